@@ -262,10 +262,10 @@ inline constexpr bool kIsConstEnum = false;
 template <typename E>
 std::span<const EnumEntry> EnumEntries();
 
-#define VANTOR_CONST_ENUM_TRAITS(E)                  \
-  template <>                                        \
+#define VANTOR_CONST_ENUM_TRAITS(E)                    \
+  template <>                                          \
   inline constexpr bool kIsConstEnum<Const::E> = true; \
-  template <>                                        \
+  template <>                                          \
   std::span<const EnumEntry> EnumEntries<Const::E>();
 VANTOR_CONST_ENUM_TRAITS(GameWinType)
 VANTOR_CONST_ENUM_TRAITS(GameState)
