@@ -29,6 +29,8 @@ TEST(JsonTest, OrderedDocumentsWriteMembersInInsertionOrder) {
   record["alpha"] = "x";
   record["mid"] = {{"b", 2}, {"a", 1}};
   EXPECT_EQ(JsonUtils::Dump(record), R"({"zeta":1,"alpha":"x","mid":{"b":2,"a":1}})");
+  EXPECT_EQ(JsonUtils::Get<int32_t>(record, "zeta", 0), 1);
+  EXPECT_EQ(JsonUtils::GetString(record, "alpha"), "x");
   EXPECT_EQ(JsonUtils::Dump(*JsonUtils::ParseOrdered(R"({"z":1,"a":2})", "t")), R"({"z":1,"a":2})");
   EXPECT_EQ(JsonUtils::Dump(*JsonUtils::Parse(R"({"z":1,"a":2})", "t")), R"({"a":2,"z":1})");
   // Text from outside may hold broken UTF-8; writing it must not throw.
