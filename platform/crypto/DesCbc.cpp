@@ -1,0 +1,67 @@
+#include "platform/crypto/DesCbc.h"
+
+#include <array>
+
+#include "platform/crypto/OpenSslContext.h"
+
+namespace Vantor::platform {
+namespace {
+
+constexpr std::string_view kCipherName = "DES-CBC";
+
+// The weak and semi-weak keys of DES, written with odd parity.
+constexpr std::array<std::array<uint8_t, 8>, 16> kWeakKeys = {{
+    {0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01},
+    {0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE},
+    {0x1F, 0x1F, 0x1F, 0x1F, 0x0E, 0x0E, 0x0E, 0x0E},
+    {0xE0, 0xE0, 0xE0, 0xE0, 0xF1, 0xF1, 0xF1, 0xF1},
+    {0x01, 0xFE, 0x01, 0xFE, 0x01, 0xFE, 0x01, 0xFE},
+    {0xFE, 0x01, 0xFE, 0x01, 0xFE, 0x01, 0xFE, 0x01},
+    {0x1F, 0xE0, 0x1F, 0xE0, 0x0E, 0xF1, 0x0E, 0xF1},
+    {0xE0, 0x1F, 0xE0, 0x1F, 0xF1, 0x0E, 0xF1, 0x0E},
+    {0x01, 0xE0, 0x01, 0xE0, 0x01, 0xF1, 0x01, 0xF1},
+    {0xE0, 0x01, 0xE0, 0x01, 0xF1, 0x01, 0xF1, 0x01},
+    {0x1F, 0xFE, 0x1F, 0xFE, 0x0E, 0xFE, 0x0E, 0xFE},
+    {0xFE, 0x1F, 0xFE, 0x1F, 0xFE, 0x0E, 0xFE, 0x0E},
+    {0x01, 0x1F, 0x01, 0x1F, 0x01, 0x0E, 0x01, 0x0E},
+    {0x1F, 0x01, 0x1F, 0x01, 0x0E, 0x01, 0x0E, 0x01},
+    {0xE0, 0xFE, 0xE0, 0xFE, 0xF1, 0xFE, 0xF1, 0xFE},
+    {0xFE, 0xE0, 0xFE, 0xE0, 0xFE, 0xF1, 0xFE, 0xF1},
+}};
+
+CipherResult Run(std::span<const uint8_t> key, std::span<const uint8_t> iv, std::span<const uint8_t> input,
+                 bool encrypt) {
+  if (key.size() != DesCbc::kKeySize) {
+    return CipherResult::Failure("DES-CBC: the key must be 8 bytes, not " + std::to_string(key.size()));
+  }
+  if (iv.size() != DesCbc::kBlockSize) {
+    return CipherResult::Failure("DES-CBC: the initialisation vector must be 8 bytes, not " +
+                                 std::to_string(iv.size()));
+  }
+  if (DesCbc::IsWeakKey(key)) return CipherResult::Failure("DES-CBC: the key is a weak or semi-weak DES key");
+  return detail::RunCipher(kCipherName, key, iv, input, encrypt);
+}
+
+}  // namespace
+
+bool DesCbc::IsWeakKey(std::span<const uint8_t> key) {
+  if (key.size() != kKeySize) return false;
+  for (const auto& weak : kWeakKeys) {
+    bool same = true;
+    for (size_t i = 0; i < kKeySize && same; ++i) same = (key[i] & 0xFE) == (weak[i] & 0xFE);
+    if (same) return true;
+  }
+  return false;
+}
+
+CipherResult DesCbc::Encrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv,
+                             std::span<const uint8_t> plain) {
+  return Run(key, iv, plain, true);
+}
+
+CipherResult DesCbc::Decrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv,
+                             std::span<const uint8_t> cipher) {
+  return Run(key, iv, cipher, false);
+}
+
+}  // namespace Vantor::platform

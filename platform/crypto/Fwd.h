@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Vantor::platform {
+
+struct CipherResult;
+class Base64;
+class Md5;
+class DesCbc;
+class Aes128Ecb;
+
+}  // namespace Vantor::platform

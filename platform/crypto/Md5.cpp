@@ -1,0 +1,93 @@
+#include "platform/crypto/Md5.h"
+
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/crypto/OpenSslContext.h"
+
+namespace Vantor::platform {
+namespace {
+
+struct DigestContextFree {
+  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+
+// Builds a digest piece by piece. MD5 ships in OpenSSL's default provider, so a failure here means a
+// broken installation: that is an internal fault and throws rather than returning a wrong digest.
+class Md5Builder {
+ public:
+  Md5Builder() : context_(EVP_MD_CTX_new()) {
+    const EVP_MD* md5 = detail::FetchDigest("MD5");
+    if (!context_ || md5 == nullptr || EVP_DigestInit_ex2(context_.get(), md5, nullptr) != 1) {
+      throw std::runtime_error("MD5 is not available: " + detail::TakeOpenSslErrors());
+    }
+  }
+  void Add(const void* data, size_t size) {
+    if (EVP_DigestUpdate(context_.get(), data, size) != 1) {
+      throw std::runtime_error("MD5 update failed: " + detail::TakeOpenSslErrors());
+    }
+  }
+  Md5::Digest Finish() {
+    Md5::Digest digest{};
+    unsigned int size = 0;
+    if (EVP_DigestFinal_ex(context_.get(), digest.data(), &size) != 1 || size != digest.size()) {
+      throw std::runtime_error("MD5 final step failed: " + detail::TakeOpenSslErrors());
+    }
+    return digest;
+  }
+
+ private:
+  std::unique_ptr<EVP_MD_CTX, DigestContextFree> context_;
+};
+
+}  // namespace
+
+Md5::Digest Md5::Hash(std::span<const uint8_t> bytes) {
+  Md5Builder builder;
+  builder.Add(bytes.data(), bytes.size());
+  return builder.Finish();
+}
+
+Md5::Digest Md5::Hash(std::string_view text) {
+  return Hash(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+std::optional<Md5::Digest> Md5::HashFile(const std::filesystem::path& path, std::string* error) {
+  std::error_code code;
+  if (!std::filesystem::is_regular_file(path, code)) {
+    if (error) *error = "Could not find file '" + path.string() + "'";
+    return std::nullopt;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    if (error) *error = "Could not open file '" + path.string() + "'";
+    return std::nullopt;
+  }
+  Md5Builder builder;
+  std::vector<char> buffer(64 * 1024);
+  while (file) {
+    file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const std::streamsize got = file.gcount();
+    if (got > 0) builder.Add(buffer.data(), static_cast<size_t>(got));
+  }
+  if (file.bad()) {
+    if (error) *error = "Could not read file '" + path.string() + "'";
+    return std::nullopt;
+  }
+  return builder.Finish();
+}
+
+std::string Md5::ToHex(const Digest& digest, bool upperCase) {
+  const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+  std::string out;
+  out.reserve(digest.size() * 2);
+  for (uint8_t byte : digest) {
+    out += digits[byte >> 4];
+    out += digits[byte & 15];
+  }
+  return out;
+}
+
+}  // namespace Vantor::platform
