@@ -209,8 +209,16 @@ std::string FormatSpan(const TimeSpan& span, std::string_view format) {
   if (format.empty() || format == "c" || format == "t" || format == "T") {
     std::string out = negative ? "-" : "";
     if (days > 0) out += std::to_string(days) + ".";
-    out += Two(hours) + ":" + Two(minutes) + ":" + Two(seconds);
-    if (millis > 0) out += "." + Pad(std::to_string(millis), 3) + "0000";
+    out += Two(hours);
+    out += ':';
+    out += Two(minutes);
+    out += ':';
+    out += Two(seconds);
+    if (millis > 0) {
+      out += '.';
+      out += Pad(std::to_string(millis), 3);
+      out += "0000";
+    }
     return out;
   }
   std::string out;
