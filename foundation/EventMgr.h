@@ -132,8 +132,9 @@ class EventMgr {
 
   // Text literals travel as strings.
   template <typename T>
-  using Param = std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>,
-                                   std::string, std::decay_t<T>>;
+  using Param =
+      std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>,
+                         std::string, std::decay_t<T>>;
 
   struct NameHash {
     using is_transparent = void;
@@ -161,7 +162,7 @@ class EventMgr {
 template <typename... P>
 class EventDispatcher final : public IEventDispatcher {
   static_assert((std::is_default_constructible_v<P> && ...), "event parameters need a default value");
-  static_assert(((!std::is_reference_v<P> && !std::is_const_v<P>) && ...), "event parameters are plain value types");
+  static_assert(((!std::is_reference_v<P> && !std::is_const_v<P>)&&...), "event parameters are plain value types");
 
  public:
   using Action = Listener<void(P...)>;

@@ -47,8 +47,7 @@ template <typename T>
 inline constexpr bool kBoxedNullable =
     std::is_pointer_v<T> || std::is_null_pointer_v<T> || boxed_detail::IsRef<T>::value ||
     boxed_detail::IsShared<T>::value || boxed_detail::IsOptional<T>::value || boxed_detail::IsVector<T>::value ||
-    std::is_same_v<T, std::string> ||
-    boxed_detail::IsFunction<T>::value;
+    std::is_same_v<T, std::string> || boxed_detail::IsFunction<T>::value;
 
 /// Readable name of a type for messages: "int", "float", "string", or the demangled C++ name.
 std::string TypeDisplayName(const std::type_info& type);
@@ -67,8 +66,8 @@ class Boxed {
   Boxed(std::nullptr_t) {}  // NOLINT
 
   template <typename T>
-    requires(!std::is_same_v<std::decay_t<T>, Boxed> && !std::is_same_v<std::decay_t<T>, std::nullptr_t>)
-  Boxed(T&& value) {  // NOLINT: boxing is implicit, as for an object parameter
+  requires(!std::is_same_v<std::decay_t<T>, Boxed> && !std::is_same_v<std::decay_t<T>, std::nullptr_t>)
+      Boxed(T&& value) {  // NOLINT: boxing is implicit, as for an object parameter
     using V = std::decay_t<T>;
     if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {
       if (value != nullptr) Store(std::string(value));
@@ -181,9 +180,12 @@ class Boxed {
     } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
       if (n.kind == Number::Kind::Floating) return false;
       if constexpr (std::is_signed_v<T>) {
-        if (n.kind == Number::Kind::Signed && sizeof(T) > n.size) out = static_cast<T>(n.i);
-        else if (n.kind == Number::Kind::Unsigned && sizeof(T) > n.size) out = static_cast<T>(n.u);
-        else return false;
+        if (n.kind == Number::Kind::Signed && sizeof(T) > n.size)
+          out = static_cast<T>(n.i);
+        else if (n.kind == Number::Kind::Unsigned && sizeof(T) > n.size)
+          out = static_cast<T>(n.u);
+        else
+          return false;
       } else {
         if (n.kind != Number::Kind::Unsigned || sizeof(T) <= n.size) return false;
         out = static_cast<T>(n.u);

@@ -30,8 +30,8 @@ class Delegate<void(Args...)> {
   /// Appends a listener; an empty listener is ignored.
   void Add(ListenerType listener) {
     if (!listener) return;
-    auto next = list_ ? std::make_shared<std::vector<ListenerType>>(*list_)
-                      : std::make_shared<std::vector<ListenerType>>();
+    auto next =
+        list_ ? std::make_shared<std::vector<ListenerType>>(*list_) : std::make_shared<std::vector<ListenerType>>();
     next->push_back(std::move(listener));
     list_ = std::move(next);
   }

@@ -21,8 +21,8 @@ struct ListenerKey {
   std::string name;
 
   ListenerKey() = default;
-  ListenerKey(const char* keyName) : name(keyName ? keyName : "") {}    // NOLINT: keys read like names
-  ListenerKey(std::string keyName) : name(std::move(keyName)) {}        // NOLINT
+  ListenerKey(const char* keyName) : name(keyName ? keyName : "") {}  // NOLINT: keys read like names
+  ListenerKey(std::string keyName) : name(std::move(keyName)) {}      // NOLINT
   ListenerKey(const void* keyTarget, std::string keyName) : target(keyTarget), name(std::move(keyName)) {}
 
   bool operator==(const ListenerKey&) const = default;
@@ -50,8 +50,7 @@ class Listener<R(Args...)> {
   /// The member function `method` called on `target`. The target must outlive the listener,
   /// unless it is an engine Object: then a call after its destroy is skipped.
   template <typename C, typename Method>
-    requires std::is_member_function_pointer_v<Method>
-  Listener(C* target, Method method) {
+  requires std::is_member_function_pointer_v<Method> Listener(C* target, Method method) {
     if (target == nullptr) throw ArgumentError("Listener target is null.");
     Identity id;
     id.kind = Kind::Method;
@@ -87,8 +86,7 @@ class Listener<R(Args...)> {
 
   /// A callable with an explicit key; equal to every listener with an equal key.
   template <typename F>
-    requires std::is_invocable_r_v<R, F&, Args...>
-  Listener(ListenerKey key, F&& callable) {
+  requires std::is_invocable_r_v<R, F&, Args...> Listener(ListenerKey key, F&& callable) {
     Identity id;
     id.kind = Kind::Keyed;
     id.key = std::move(key);
@@ -97,10 +95,9 @@ class Listener<R(Args...)> {
 
   /// A callable without a key: equal only to copies of this listener.
   template <typename F>
-    requires(!std::is_same_v<std::decay_t<F>, Listener> && !std::is_pointer_v<std::decay_t<F>> &&
-             !std::is_function_v<std::remove_reference_t<F>> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
-             std::is_invocable_r_v<R, F&, Args...>)
-  Listener(F&& callable) {  // NOLINT: lambdas convert like delegates
+  requires(!std::is_same_v<std::decay_t<F>, Listener> && !std::is_pointer_v<std::decay_t<F>> &&
+           !std::is_function_v<std::remove_reference_t<F>> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
+           std::is_invocable_r_v<R, F&, Args...>) Listener(F&& callable) {  // NOLINT: lambdas convert like delegates
     Identity id;
     id.kind = Kind::Anonymous;
     impl_ = std::make_shared<const Impl>(Impl{Function(std::forward<F>(callable)), std::move(id)});
@@ -124,8 +121,7 @@ class Listener<R(Args...)> {
     switch (a.kind) {
       case Kind::Anonymous: return false;  // different impl: different lambda instances
       case Kind::Keyed: return a.key == b.key;
-      case Kind::Method:
-        return a.target == b.target && *a.methodType == *b.methodType && a.method == b.method;
+      case Kind::Method: return a.target == b.target && *a.methodType == *b.methodType && a.method == b.method;
     }
     return false;
   }

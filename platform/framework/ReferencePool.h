@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Vantor::platform {
@@ -47,8 +47,8 @@ class ReferencePool {
   /// Throws ArgumentError("Reference is invalid.") for an empty pointer.
   static void Release(std::unique_ptr<IReference> reference);
   template <typename T>
-    requires(!std::is_same_v<T, IReference> && std::is_base_of_v<IReference, T>)
-  static void Release(std::unique_ptr<T> reference) {
+  requires(!std::is_same_v<T, IReference> &&
+           std::is_base_of_v<IReference, T>) static void Release(std::unique_ptr<T> reference) {
     Release(std::unique_ptr<IReference>(std::move(reference)));
   }
 

@@ -90,22 +90,21 @@ TEST_F(EventMgrTest, ExtraValuesAreDroppedAndCountedMissingOnesTakeDefaults) {
   mgr.ListenEvent<int32_t>(kName, IntListener("a"));
   mgr.SendEvent<int32_t, bool>(kName, 3, true);
   EXPECT_EQ(calls, std::vector<std::string>{"a3"});
-  EXPECT_EQ(Errors(), (std::vector<std::string>{
-                          "Event: params amount not match error! registerCount:1 dispatchCount:2", kTypeDetail}));
+  EXPECT_EQ(Errors(), (std::vector<std::string>{"Event: params amount not match error! registerCount:1 dispatchCount:2",
+                                                kTypeDetail}));
 
   capture.Clear();
   calls.clear();
   mgr.SendEvent(kName, platform::Boxed(4), platform::Boxed(5), platform::Boxed(6));  // untyped: count line only
   EXPECT_EQ(calls, std::vector<std::string>{"a4"});
-  EXPECT_EQ(Errors(), std::vector<std::string>{
-                          "Event: params amount not match error! registerCount:1 dispatchCount:3"});
+  EXPECT_EQ(Errors(),
+            std::vector<std::string>{"Event: params amount not match error! registerCount:1 dispatchCount:3"});
 
   capture.Clear();
   std::vector<std::string> pairs;
-  mgr.ListenEvent<int32_t, std::string>("Pair", Listener<void(int32_t, std::string)>(
-                                                    "p", [&](int32_t i, std::string s) {
-                                                      pairs.push_back(std::to_string(i) + "[" + s + "]");
-                                                    }));
+  mgr.ListenEvent<int32_t, std::string>(
+      "Pair", Listener<void(int32_t, std::string)>(
+                  "p", [&](int32_t i, std::string s) { pairs.push_back(std::to_string(i) + "[" + s + "]"); }));
   mgr.SendEvent("Pair");
   mgr.SendEvent("Pair", platform::Boxed(9));
   EXPECT_EQ(pairs, (std::vector<std::string>{"0[]", "9[]"}));
@@ -120,9 +119,8 @@ TEST_F(EventMgrTest, EmptyValueForAValueTypeReachesTheSender) {
 
 TEST_F(EventMgrTest, CastFailureInsideAListenerAbandonsTheRestOfTheDispatch) {
   mgr.ListenEvent<int32_t>(kName, IntListener("first"));
-  mgr.ListenEvent<int32_t>(kName, Listener<void(int32_t)>("bad", [](int32_t) {
-                             platform::Boxed("x").Unbox<int32_t>();
-                           }));
+  mgr.ListenEvent<int32_t>(kName,
+                           Listener<void(int32_t)>("bad", [](int32_t) { platform::Boxed("x").Unbox<int32_t>(); }));
   mgr.ListenEvent<int32_t>(kName, IntListener("last"));
   mgr.SendEvent<int32_t, int32_t>(kName, 1, 2);
   EXPECT_EQ(calls, std::vector<std::string>{"last1"});

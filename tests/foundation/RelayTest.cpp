@@ -183,8 +183,8 @@ TEST(RelayTest, LinkViewSubscribesAndRActionAddsAndRemoves) {
   IRelayLink<std::string, int32_t, bool, float>& link = relay.link();
   EXPECT_EQ(&link, &relay.link());
   std::vector<std::string> seen;
-  link.AddListener(Listener<void(std::string, int32_t, bool, float)>(
-      "four", [&](std::string s, int32_t i, bool b, float f) {
+  link.AddListener(
+      Listener<void(std::string, int32_t, bool, float)>("four", [&](std::string s, int32_t i, bool b, float f) {
         seen.push_back(s + std::to_string(i) + (b ? "T" : "F") + std::to_string(static_cast<int32_t>(f)));
       }));
   relay.Dispatch("x", 1, true, 2.0f);

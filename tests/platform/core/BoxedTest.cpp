@@ -38,12 +38,9 @@ TEST(BoxedTest, ConvertWidensNumbersOnly) {
     bool toLong, toDouble, toFloat, toInt, toUint;
   };
   const Case cases[] = {
-      {Boxed(int32_t{-3}), true, true, true, true, false},
-      {Boxed(uint32_t{3}), true, true, true, false, true},
-      {Boxed(int16_t{3}), true, true, true, true, false},
-      {Boxed(int64_t{3}), true, true, true, false, false},
-      {Boxed(1.5f), false, true, true, false, false},
-      {Boxed(1.5), false, true, false, false, false},
+      {Boxed(int32_t{-3}), true, true, true, true, false}, {Boxed(uint32_t{3}), true, true, true, false, true},
+      {Boxed(int16_t{3}), true, true, true, true, false},  {Boxed(int64_t{3}), true, true, true, false, false},
+      {Boxed(1.5f), false, true, true, false, false},      {Boxed(1.5), false, true, false, false, false},
       {Boxed(true), false, false, false, false, false},
   };
   for (const Case& c : cases) {
