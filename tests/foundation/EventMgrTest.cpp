@@ -165,6 +165,35 @@ TEST_F(EventMgrTest, ThreeParametersTyped) {
   EXPECT_TRUE(capture.entries().empty());
 }
 
+struct Controller : platform::Object {
+  int32_t moves = 0;
+  int32_t idles = 0;
+  void OnMove(int32_t count) { moves += count; }
+  void OnIdle() { ++idles; }
+};
+
+TEST_F(EventMgrTest, MemberListenersAreRemovedByObjectAndOperationAndSkipDestroyedObjects) {
+  auto controller = std::make_unique<Controller>();
+  mgr.ListenEvent<int32_t>(kName, {controller.get(), &Controller::OnMove});
+  mgr.ListenEvent("Idle", {controller.get(), &Controller::OnIdle});
+  mgr.ListenEvent<int32_t>(kName, [this](int32_t) { calls.push_back("lambda"); });
+  mgr.SendEvent(kName, 2);
+  mgr.SendEvent("Idle");
+  mgr.UnListenEvent<int32_t>(kName, {controller.get(), &Controller::OnMove});
+  mgr.UnListenEvent("Idle", {controller.get(), &Controller::OnIdle});
+  mgr.SendEvent(kName, 5);
+  mgr.SendEvent("Idle");
+  EXPECT_EQ(controller->moves, 2);
+  EXPECT_EQ(controller->idles, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"lambda", "lambda"}));
+
+  // A listener whose object is gone is skipped, never called on freed memory.
+  mgr.ListenEvent<int32_t>(kName, {controller.get(), &Controller::OnMove});
+  controller.reset();
+  mgr.SendEvent(kName, 7);
+  EXPECT_EQ(calls.size(), 3u);
+}
+
 struct HitArgs : BaseEventArgs {
   int32_t damage = 0;
   void Clear() override { damage = 0; }
