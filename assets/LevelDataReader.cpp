@@ -151,8 +151,8 @@ LevelPredefinedRecord LevelDataReader::getPredefinedData() const {
     const int32_t id = ValueOr0(preset->Ids(), 0);
     if (x < 0 || id == 0) continue;
     if (x >= kLevelFileMaxColumn) {
-      Log::Error(Format("level file predefined tile {0} names column {1}, beyond the last column {2}: skipped", id,
-                        x, kLevelFileMaxColumn - 1));
+      Log::Error(Format("level file predefined tile {0} names column {1}, beyond the last column {2}: skipped", id, x,
+                        kLevelFileMaxColumn - 1));
       continue;
     }
     lists[static_cast<size_t>(x)].push_back(id);
@@ -235,8 +235,8 @@ LevelWheelRecord LevelDataReader::getWheelRation() const {
   if (sum <= 0) return wheel;
   // A weighted wheel holds six entries; a shorter list weighs its missing keys 0 rather than reading past it.
   if (config->size() < 6)
-    Log::Error(Format("level file WheelConfig holds {0} weights instead of 6: the missing ones weigh 0",
-                      config->size()));
+    Log::Error(
+        Format("level file WheelConfig holds {0} weights instead of 6: the missing ones weigh 0", config->size()));
   for (int32_t key = 1; key <= 6; ++key) wheel.Set(key, ValueOr0(config, static_cast<flatbuffers::uoffset_t>(key - 1)));
   return wheel;
 }
@@ -261,9 +261,9 @@ std::vector<uint8_t> LevelDataReader::Rewrite(const int32_t* moveNum, const Leve
   parts.name = fbb.CreateString("g1");
   // The remaining sections are copied as the loaded file has them; nested tables must be built before the root.
   if (const auto* chest = leveldata_->GiftChestConfig()) {
-    parts.giftChest = ltw::WriteGiftChest(fbb, {chest->LightSphereRatio(), chest->BombRatio(),
-                                                chest->RocketHorizontalRatio(), chest->RocketVerticalRatio(),
-                                                chest->PlaneRatio()});
+    parts.giftChest =
+        ltw::WriteGiftChest(fbb, {chest->LightSphereRatio(), chest->BombRatio(), chest->RocketHorizontalRatio(),
+                                  chest->RocketVerticalRatio(), chest->PlaneRatio()});
   }
   if (const auto* wheel = leveldata_->WheelConfig()) parts.wheel = fbb.CreateVector(ToList(wheel));
   parts.move = moveNum ? *moveNum : leveldata_->Move();

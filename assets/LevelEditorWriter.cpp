@@ -96,7 +96,8 @@ std::optional<std::vector<uint8_t>> LevelEditorWriter::BuildLevelData(const json
 
   std::vector<fbs::Offset<fb::FBCheckerboardCell>> cellTables;
   cellTables.reserve(cellCount);
-  for (size_t i = 0; i < cellCount; ++i) cellTables.push_back(ltw::WriteCell(fbb, cells.empty() ? ltw::CellLayers{} : LayersOf(*cells[i])));
+  for (size_t i = 0; i < cellCount; ++i)
+    cellTables.push_back(ltw::WriteCell(fbb, cells.empty() ? ltw::CellLayers{} : LayersOf(*cells[i])));
   parts.grid = ltw::WriteBoard(fbb, itemIds, cellTables, size.x, size.y);
 
   std::vector<fbs::Offset<fb::FBTargetData>> targets;
@@ -164,10 +165,10 @@ std::optional<std::vector<uint8_t>> LevelEditorWriter::BuildLevelData(const json
   if (!doors.empty()) parts.save = fbb.CreateVector(doors);
 
   if (const json& gift = Member(table, EditorKey::giftRatios); gift.is_object()) {
-    parts.giftChest = ltw::WriteGiftChest(
-        fbb, {JsonApi::GetInt(gift, kGiftLightSphere), JsonApi::GetInt(gift, kGiftBomb),
-              JsonApi::GetInt(gift, kGiftRocketHorizontal), JsonApi::GetInt(gift, kGiftRocketVertical),
-              JsonApi::GetInt(gift, kGiftPlane)});
+    parts.giftChest =
+        ltw::WriteGiftChest(fbb, {JsonApi::GetInt(gift, kGiftLightSphere), JsonApi::GetInt(gift, kGiftBomb),
+                                  JsonApi::GetInt(gift, kGiftRocketHorizontal),
+                                  JsonApi::GetInt(gift, kGiftRocketVertical), JsonApi::GetInt(gift, kGiftPlane)});
   }
 
   // Six weights for wheel keys 1..6: an object keyed "1".."6", or a list of six (a Lua sequence).

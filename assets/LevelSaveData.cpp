@@ -6,9 +6,8 @@ namespace Vantor {
 
 namespace ltw = LevelTableWriter;
 
-LevelSaveData::Offset<fb::FBCheckerboardData> LevelSaveData::GetFtileGrid(const LevelGridRecord& grid,
-                                                                         GridPoint size,
-                                                                         flatbuffers::FlatBufferBuilder& builder) {
+LevelSaveData::Offset<fb::FBCheckerboardData> LevelSaveData::GetFtileGrid(const LevelGridRecord& grid, GridPoint size,
+                                                                          flatbuffers::FlatBufferBuilder& builder) {
   std::vector<int32_t> items;
   items.reserve(grid.size());
   for (const auto& cell : grid) items.push_back(cell.Get(LevelKey::tiledId));
@@ -31,14 +30,14 @@ LevelSaveData::Offset<fb::FBCheckerboardData> LevelSaveData::GetFtileGrid(const 
 }
 
 LevelSaveData::TableList<fb::FBTargetData> LevelSaveData::GetTargetsData(const LevelTargetRecord& targets,
-                                                                        flatbuffers::FlatBufferBuilder& builder) {
+                                                                         flatbuffers::FlatBufferBuilder& builder) {
   std::vector<Offset<fb::FBTargetData>> tables;
   for (const auto& [type, count] : targets) tables.push_back(ltw::WriteTarget(builder, type, count));
   return builder.CreateVector(tables);
 }
 
 LevelSaveData::TableList<fb::FBCellPreset> LevelSaveData::GetPreDefinedData(const LevelPredefinedRecord& lists,
-                                                                           flatbuffers::FlatBufferBuilder& builder) {
+                                                                            flatbuffers::FlatBufferBuilder& builder) {
   std::vector<Offset<fb::FBCellPreset>> tables;
   for (int32_t column = 0; column < kLevelFileMaxColumn; ++column) {
     const auto& ids = lists[static_cast<size_t>(column)];
@@ -69,7 +68,7 @@ LevelSaveData::TableList<fb::FBWindupPaintData> LevelSaveData::GetPreWinUpPaintD
 }
 
 LevelSaveData::TableList<fb::FBCellSet> LevelSaveData::GetSetData(const LevelSetRecord& sets,
-                                                                 flatbuffers::FlatBufferBuilder& builder) {
+                                                                  flatbuffers::FlatBufferBuilder& builder) {
   std::vector<Offset<fb::FBCellSet>> tables;
   for (const auto& [name, set] : sets) {
     ltw::SetValues v;

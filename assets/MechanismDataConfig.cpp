@@ -136,6 +136,8 @@ const std::vector<int32_t>* MechanismDataConfig::GetConnectIds(int32_t tiledId) 
   return it == connectDict_.end() ? nullptr : &it->second;
 }
 
-void MechanismDataConfig::AddTiledIdMapping(int32_t tiledId, int32_t type) { tiledIdMapping_.try_emplace(tiledId, type); }
+void MechanismDataConfig::AddTiledIdMapping(int32_t tiledId, int32_t type) {
+  tiledIdMapping_.try_emplace(tiledId, type);
+}
 
 }  // namespace Vantor
