@@ -121,16 +121,17 @@ LevelGridRecord LevelDataReader::getGridData() const {
   for (flatbuffers::uoffset_t i = 0; i < cells->size(); ++i) {
     const auto* cell = cells->Get(i);
     LevelCellRecord record;
-    record.Set(LevelKey::tiledId, ValueOr0(items, i));
-    record.Set(LevelKey::grass, cell->Grass());
-    record.Set(LevelKey::icecream, cell->Icecream());
-    record.Set(LevelKey::windupPaint, cell->WindupPaint());
-    record.Set(LevelKey::chain, cell->Chain());
-    record.Set(LevelKey::glass, cell->Glass());
-    record.Set(LevelKey::jelly, cell->Marble());
-    record.Set(LevelKey::mapJigsaw, cell->MapJigsaw());
-    record.Set(LevelKey::cape, cell->Cage());
-    record.Set(LevelKey::fillType, cell->FillType());
+    record.Reserve(10);
+    record.Append(LevelKey::tiledId, ValueOr0(items, i));
+    record.Append(LevelKey::grass, cell->Grass());
+    record.Append(LevelKey::icecream, cell->Icecream());
+    record.Append(LevelKey::windupPaint, cell->WindupPaint());
+    record.Append(LevelKey::chain, cell->Chain());
+    record.Append(LevelKey::glass, cell->Glass());
+    record.Append(LevelKey::jelly, cell->Marble());
+    record.Append(LevelKey::mapJigsaw, cell->MapJigsaw());
+    record.Append(LevelKey::cape, cell->Cage());
+    record.Append(LevelKey::fillType, cell->FillType());
     grid.push_back(std::move(record));
   }
   return grid;

@@ -84,6 +84,9 @@ class RecordMap {
     else
       entries_.emplace_back(key, std::move(value));
   }
+  /// Adds an entry without looking for the key: only for building a record whose keys are known distinct.
+  void Append(K key, V value) { entries_.emplace_back(std::move(key), std::move(value)); }
+  void Reserve(size_t count) { entries_.reserve(count); }
   V& operator[](const K& key) {
     if (V* v = Find(key)) return *v;
     entries_.emplace_back(key, V{});
