@@ -160,6 +160,43 @@ TEST(LevelFileFormat, ValuesOfOneSurviveWriteAndRead) {
   for (const auto& [key, value] : records["Grid"][0].items()) EXPECT_EQ(1, value) << key;
 }
 
+// The fields no reader looks at still carry what the writers promise, in the editor's file and in a rewrite.
+TEST(LevelFileFormat, WritersFillTheFieldsNobodyReads) {
+  const auto editor = Pack(ReadJson(TestData("editor/full_level.json")));
+  LevelDataReader reader;
+  ASSERT_TRUE(reader.loadLevelData(editor));
+  const auto rewrite = reader.RewriteMoveNum(5);
+  for (const auto* bytes : {&editor, &rewrite}) {
+    SCOPED_TRACE(bytes == &editor ? "editor" : "rewrite");
+    const auto& root = *flatbuffers::GetRoot<fb::FBGameData>(bytes->data());
+    EXPECT_EQ("g1", root.Name()->str());
+    for (const auto* target : *root.Targets()) {
+      EXPECT_FALSE(target->IsFromSettings());
+      EXPECT_EQ(0, target->BoardId());
+    }
+    for (const auto* cell : *root.Grid()->Cells()) EXPECT_FALSE(cell->IsPredefined());
+    std::vector<std::pair<int32_t, int32_t>> presets;
+    for (const auto* preset : *root.Predefined()) {
+      presets.emplace_back(preset->X(), preset->Y());
+      EXPECT_EQ(1u, preset->Ids()->size());
+    }
+    EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{0, 12}, {2, 12}, {2, 13}}), presets);
+    for (const auto* set : *root.Sets()) {
+      EXPECT_FALSE(set->CanFall());
+      EXPECT_EQ(0, set->BirdMax());
+      EXPECT_EQ(0, set->SpringToyMax());
+      EXPECT_EQ((std::vector<int32_t>{0}),
+                std::vector<int32_t>(set->TargetFills()->begin(), set->TargetFills()->end()));
+      EXPECT_EQ(std::vector<int32_t>(set->TargetColumns()->size(), 1),
+                std::vector<int32_t>(set->TargetFillRatios()->begin(), set->TargetFillRatios()->end()));
+      for (const auto* element : *set->Elements()) EXPECT_EQ(0, element->CreateRatio());
+    }
+    for (const auto* paint : *root.WindupPaints()) EXPECT_EQ(0, paint->Order());
+    for (const auto* door : *root.Save()) EXPECT_EQ(0, door->CellCount());
+    EXPECT_FALSE(root.GiftChestConfig()->IsAvailableFalling());
+  }
+}
+
 TEST(LevelFileFormat, TheIdentifierIsNotRequired) {
   auto bytes = Pack(ReadJson(TestData("editor/full_level.json")));
   const auto expected = Records(bytes);
