@@ -1,0 +1,141 @@
+#include "assets/MechanismDataConfig.h"
+
+#include "assets/ConstDataConfig.h"
+#include "assets/JsonApi.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+namespace Vantor {
+
+namespace {
+
+using nlohmann::json;
+using platform::Format;
+using platform::Log;
+
+MechanismData ReadRow(const json& row) {
+  MechanismData data;
+  data.id = JsonApi::GetInt(row, "id");
+  data.tiledId = JsonApi::GetInt(row, "tiledId");
+  data.shake = JsonApi::GetInt(row, "shake");
+  data.gemstoneType = JsonApi::GetInt(row, "gemstoneType");
+  data.connect = JsonApi::GetString(row, "connect");
+  data.size = JsonApi::GetInt(row, "size");
+  data.size_h = JsonApi::GetInt(row, "size_h");
+  data.mini_version = JsonApi::GetInt(row, "mini_version");
+  data.destructible = JsonApi::GetInt(row, "destructible");
+  data.level_res = JsonApi::GetString(row, "level_res");
+  data.tempTiledId = JsonApi::GetInt(row, "tempTiledId");
+  data.floor = JsonApi::GetInt(row, "floor");
+  return data;
+}
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+void MechanismDataConfig::Init(const ConfigTextSource& source) {
+  const auto text = source ? source(ConfigTable::MechanismFile) : std::nullopt;
+  if (text) SetText(*text);
+}
+
+void MechanismDataConfig::SetText(const std::string& text) {
+  const auto root = ParseConfigJson(text, ConfigTable::MechanismFile);
+  if (!root || !root->is_object()) return;
+  const auto it = root->find(ConfigTable::Mechanism);
+  if (it == root->end() || !it->is_array()) return;
+  for (const auto& row : *it) {
+    if (!row.is_object()) continue;
+    const MechanismData data = ReadRow(row);
+    gemstoneTypeDict_.try_emplace(data.gemstoneType, data);
+    if (auto [stored, added] = dataDict_.try_emplace(data.tiledId, data);
+        !added && data.mini_version > stored->second.mini_version)
+      stored->second = data;
+    AddTiledIdMapping(data.tiledId, data.gemstoneType);
+
+    if (!data.connect.empty() && !mainOffsetDict_.contains(data.tiledId)) {
+      const std::string connect = Trim(data.connect);
+      if (!connect.empty()) {
+        std::vector<int32_t> ids;
+        std::vector<GridPoint> offsets;
+        const auto parts = Split(connect, '|');
+        for (size_t n = 0; n < parts.size(); ++n) {
+          const int32_t i = static_cast<int32_t>(n) + 1;
+          const GridPoint offset = data.size == 0 ? GridPoint{i, 0} : GridPoint{i % data.size, i / data.size};
+          const auto id = JsonApi::ParseInt(parts[n]);
+          if (!id) {
+            // The cell keeps its place in the shape, but a broken id maps nothing.
+            Log::Error(Format("mechanism.json tile {0} has a connect entry \"{1}\" that is no tile id", data.tiledId,
+                              parts[n]));
+          } else {
+            mainOffsetDict_.try_emplace(*id, offset);
+            AddTiledIdMapping(*id, data.gemstoneType);
+          }
+          ids.push_back(id.value_or(0));
+          offsets.push_back(offset);
+        }
+        connectOffsetDict_.try_emplace(data.tiledId, offsets);
+        connectDict_.try_emplace(data.tiledId, ids);
+      }
+    }
+    if (data.tiledId > 0) mainOffsetDict_.try_emplace(data.tiledId, GridPoint{0, 0});
+  }
+}
+
+const MechanismData* MechanismDataConfig::GetData(int32_t tiledId) const {
+  const auto it = dataDict_.find(tiledId);
+  return it == dataDict_.end() ? nullptr : &it->second;
+}
+
+const MechanismData* MechanismDataConfig::GetDataByGemstoneType(int32_t type) const {
+  const auto it = gemstoneTypeDict_.find(type);
+  return it == gemstoneTypeDict_.end() ? nullptr : &it->second;
+}
+
+int32_t MechanismDataConfig::GetGemstoneTypeByTiledId(int32_t tiledId) const {
+  const auto it = tiledIdMapping_.find(tiledId);
+  return it == tiledIdMapping_.end() ? 0 : it->second;
+}
+
+bool MechanismDataConfig::HasConnectTiledData(int32_t id) const { return mainOffsetDict_.contains(id); }
+
+GridPoint MechanismDataConfig::GetConnectTiledOffset(int32_t id) const {
+  const auto it = mainOffsetDict_.find(id);
+  return it == mainOffsetDict_.end() ? GridPoint{} : it->second;
+}
+
+bool MechanismDataConfig::IsMainTiled(int32_t id) const {
+  const auto it = mainOffsetDict_.find(id);
+  return it != mainOffsetDict_.end() && it->second == GridPoint{0, 0};
+}
+
+const std::vector<GridPoint>* MechanismDataConfig::GetConnectGrids(int32_t tiledId) const {
+  const auto it = connectOffsetDict_.find(tiledId);
+  return it == connectOffsetDict_.end() ? nullptr : &it->second;
+}
+
+const std::vector<int32_t>* MechanismDataConfig::GetConnectIds(int32_t tiledId) const {
+  const auto it = connectDict_.find(tiledId);
+  return it == connectDict_.end() ? nullptr : &it->second;
+}
+
+void MechanismDataConfig::AddTiledIdMapping(int32_t tiledId, int32_t type) { tiledIdMapping_.try_emplace(tiledId, type); }
+
+}  // namespace Vantor
