@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+
+#include "platform/core/Delegate.h"
+#include "platform/core/Listener.h"
+
+namespace Vantor {
+
+namespace gemstone_event_detail {
+// What a sent value travels as: a text literal is a text, everything else its own decayed type.
+template <typename T>
+struct Payload {
+  using type = std::decay_t<T>;
+};
+template <>
+struct Payload<const char*> {
+  using type = std::string;
+};
+template <>
+struct Payload<char*> {
+  using type = std::string;
+};
+template <>
+struct Payload<std::string_view> {
+  using type = std::string;
+};
+template <typename T>
+using PayloadOf = typename Payload<std::decay_t<T>>::type;
+}  // namespace gemstone_event_detail
+
+/// A piece's own event bus, keyed by event name (GemstoneEventType). The first listener of a name fixes the
+/// name's payload shape (none, one or two values, by exact type) for the life of the bus: a listener or a raise
+/// of another shape is dropped without a message, as is a raise of a name nobody listens to. Listeners run in
+/// the order added; a raise in progress keeps the list it started with. A listener is removed by identity
+/// (object and member function, or its key), so keep the key of a lambda that must be removed later.
+///
+/// Payload values are passed by value: listen with `Listener<void(int)>`, `Listener<void(std::string)>`,
+/// `Listener<void(Ref<Gemstone>, float)>`. A text literal raised travels as `std::string`.
+class GemstoneEvent {
+ public:
+  GemstoneEvent() = default;
+  GemstoneEvent(const GemstoneEvent&) = delete;
+  GemstoneEvent& operator=(const GemstoneEvent&) = delete;
+
+  template <typename... Args>
+  void AddEventListener(std::string_view name, const platform::Listener<void(Args...)>& listener) {
+    CheckShape<Args...>();
+    auto it = eventDict.find(name);
+    if (it == eventDict.end()) it = eventDict.emplace(std::string(name), std::make_unique<TypedEvent<Args...>>()).first;
+    if (auto* typed = dynamic_cast<TypedEvent<Args...>*>(it->second.get())) typed->handlers.Add(listener);
+  }
+
+  /// Removes the last added listener equal to `listener`; nothing when the name has another shape.
+  template <typename... Args>
+  void RemoveEventListener(std::string_view name, const platform::Listener<void(Args...)>& listener) {
+    CheckShape<Args...>();
+    if (auto* typed = Find<Args...>(name)) typed->handlers.Remove(listener);
+  }
+
+  /// Raises `name` with the given values (none, one or two); reaches the listeners only when the name's
+  /// shape is exactly the values' types.
+  template <typename... Values>
+  void Invoke(std::string_view name, const Values&... values) {
+    RaiseAs<gemstone_event_detail::PayloadOf<Values>...>(name, values...);
+  }
+
+  /// True when a listener of this shape could be added under `name` (the name is new or has this shape).
+  template <typename... Args>
+  bool AcceptsShape(std::string_view name) const {
+    const auto it = eventDict.find(name);
+    return it == eventDict.end() || dynamic_cast<const TypedEvent<Args...>*>(it->second.get()) != nullptr;
+  }
+
+ private:
+  struct EventBase {
+    virtual ~EventBase() = default;
+  };
+  template <typename... Args>
+  struct TypedEvent final : EventBase {
+    platform::Delegate<void(Args...)> handlers;
+  };
+
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+
+  template <typename... Args>
+  static constexpr void CheckShape() {
+    static_assert(sizeof...(Args) <= 2, "a piece event carries at most two values");
+    static_assert((!std::is_reference_v<Args> && ...), "piece event values are passed by value");
+    static_assert((!std::is_const_v<Args> && ...), "piece event values are passed by value");
+  }
+
+  template <typename... Args>
+  TypedEvent<Args...>* Find(std::string_view name) const {
+    const auto it = eventDict.find(name);
+    return it == eventDict.end() ? nullptr : dynamic_cast<TypedEvent<Args...>*>(it->second.get());
+  }
+
+  template <typename... Args, typename... Values>
+  void RaiseAs(std::string_view name, const Values&... values) {
+    CheckShape<Args...>();
+    // The delegate call holds its own list, so a listener may drop this piece's bus while it runs.
+    if (auto* typed = Find<Args...>(name)) typed->handlers.Invoke(Args(values)...);
+  }
+
+  // Event name -> the one typed event (listener list of one payload shape) stored under it.
+  std::unordered_map<std::string, std::unique_ptr<EventBase>, NameHash, std::equal_to<>> eventDict;
+};
+
+}  // namespace Vantor
