@@ -1,0 +1,149 @@
+#include "platform/runtime/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Errors.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/PreferenceStore.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/runtime/TimeState.h"
+#include "platform/scene/World.h"
+
+namespace Vantor::platform {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine() {
+  if (current != nullptr) throw ArgumentError("Only one Engine can run at a time.");
+  current = this;
+  Scheduler::Get().Reset();
+  World::Get().Reset();
+  Time::State& t = Time::state();
+  t = Time::State{};
+  t.startMs = Clock::NowUtcMs();
+  Application::ResetQuitRequest();
+  Prefs::Close();
+}
+
+Engine::~Engine() {
+  if (!quitSent_) SendQuit();
+  Scheduler::Get().Reset();
+  World::Get().Reset();
+  Scheduler::Get().Reset();  // routines that teardown hooks started
+  Prefs::Close();
+  current = nullptr;
+}
+
+Engine* Engine::Current() { return current; }
+
+int32_t Engine::AddHook(FramePhase phase, Hook hook, int32_t order) {
+  int32_t key = nextHookKey_++;
+  HookEntry entry{key, phase, order, std::move(hook), false};
+  auto at = std::upper_bound(hooks_.begin(), hooks_.end(), entry, [](const HookEntry& a, const HookEntry& b) {
+    if (a.phase != b.phase) return a.phase < b.phase;
+    return a.order < b.order;
+  });
+  hooks_.insert(at, std::move(entry));
+  return key;
+}
+
+void Engine::RemoveHook(int32_t key) {
+  for (HookEntry& h : hooks_)
+    if (h.key == key) h.removed = true;
+  if (!stepping_) std::erase_if(hooks_, [](const HookEntry& h) { return h.removed; });
+}
+
+void Engine::RunHooks(FramePhase phase) {
+  // Keys of this phase taken first: hooks added meanwhile wait for the next pass, removed ones are skipped.
+  std::vector<int32_t> keys;
+  for (const HookEntry& h : hooks_)
+    if (h.phase == phase && !h.removed) keys.push_back(h.key);
+  for (int32_t key : keys) {
+    Hook hook;
+    for (const HookEntry& h : hooks_)
+      if (h.key == key && !h.removed) hook = h.hook;
+    if (hook) World::Guard(hook);
+  }
+}
+
+void Engine::Step(float dt) {
+  if (!(dt >= 0.0f)) dt = 0.0f;
+  stepping_ = true;
+  World& world = World::Get();
+  Scheduler& scheduler = Scheduler::Get();
+  Time::State& t = Time::state();
+
+  ++t.frameCount;
+  t.unscaledDeltaTime = dt;
+  t.deltaTime = dt * t.timeScale;
+  t.unscaledTime += static_cast<double>(dt);
+  t.time += static_cast<double>(t.deltaTime);
+
+  RunHooks(FramePhase::Input);
+
+  world.RunStarts();
+  const double step = static_cast<double>(t.fixedDeltaTime);
+  if (t.time - t.fixedTime > static_cast<double>(t.maximumDeltaTime) + step)
+    t.fixedTime = t.time - static_cast<double>(t.maximumDeltaTime);  // a long frame drops what it cannot catch up
+  while (t.fixedTime + step <= t.time + 1e-6) {
+    t.fixedTime += step;
+    t.inFixedStep = true;
+    world.RunFixedUpdates();
+    RunHooks(FramePhase::FixedUpdate);
+    t.inFixedStep = false;
+  }
+
+  world.RunStarts();
+  world.RunUpdates();
+  RunHooks(FramePhase::Update);
+
+  RunHooks(FramePhase::Poll);
+  scheduler.ResumeFrame();
+
+  world.RunLateUpdates();
+  RunHooks(FramePhase::LateUpdate);
+
+  scheduler.ResumeEndOfFrame();
+  RunHooks(FramePhase::EndOfFrame);
+  world.FlushDestroys();
+
+  RunHooks(FramePhase::Present);
+  world.ReleaseDestroyed();
+  stepping_ = false;
+  std::erase_if(hooks_, [](const HookEntry& h) { return h.removed; });
+}
+
+int32_t Engine::RunRealTime(int32_t maxFrames) {
+  using clock = std::chrono::steady_clock;
+  int32_t frames = 0;
+  auto last = clock::now();
+  while (!Application::isQuitRequested() && (maxFrames < 0 || frames < maxFrames)) {
+    int32_t rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+    auto budget = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    auto now = clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    Step(dt);
+    ++frames;
+    auto spent = clock::now() - now;
+    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+  }
+  return frames;
+}
+
+void Engine::SetPaused(bool paused) { World::Get().SendApplicationPause(paused); }
+void Engine::SetFocused(bool focused) { World::Get().SendApplicationFocus(focused); }
+void Engine::SendQuit() {
+  if (quitSent_) return;
+  quitSent_ = true;
+  World::Get().SendApplicationQuit();
+  Prefs::SaveIfDirty();
+}
+
+}  // namespace Vantor::platform

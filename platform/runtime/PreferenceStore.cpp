@@ -1,0 +1,182 @@
+#include "platform/runtime/PreferenceStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Application.h"
+
+namespace Vantor::platform {
+namespace {
+
+using nlohmann::json;
+
+bool WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) { Load(); }
+
+void PreferenceStore::Load() {
+  values_.clear();
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) return;  // no file yet: empty
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  json document = json::parse(buffer.str(), nullptr, false);
+  if (document.is_discarded() || !document.is_object() || !document.contains("values") ||
+      !document["values"].is_object()) {
+    Log::Error(Format("Preference file '{0}' is damaged; starting with no preferences", path_));
+    return;
+  }
+  for (auto& [key, entry] : document["values"].items()) {
+    const json* type = entry.is_object() && entry.contains("type") ? &entry["type"] : nullptr;
+    const json* value = entry.is_object() && entry.contains("value") ? &entry["value"] : nullptr;
+    if (type != nullptr && value != nullptr && type->is_string()) {
+      const std::string& kind = type->get_ref<const std::string&>();
+      if (kind == "int" && value->is_number_integer()) {
+        int64_t v = value->get<int64_t>();
+        if (v >= INT32_MIN && v <= INT32_MAX) {
+          values_[key] = static_cast<int32_t>(v);
+          continue;
+        }
+      } else if (kind == "float" && value->is_number()) {
+        values_[key] = value->get<float>();
+        continue;
+      } else if (kind == "string" && value->is_string()) {
+        values_[key] = value->get<std::string>();
+        continue;
+      }
+    }
+    Log::Error(Format("Preference file '{0}': the entry '{1}' is damaged and dropped", path_, key));
+  }
+}
+
+int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const int32_t* v = std::get_if<int32_t>(&it->second);
+  return v != nullptr ? *v : defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const float* v = std::get_if<float>(&it->second);
+  return v != nullptr ? *v : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, const std::string& defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const std::string* v = std::get_if<std::string>(&it->second);
+  return v != nullptr ? *v : defaultValue;
+}
+
+void PreferenceStore::SetInt(std::string_view key, int32_t value) {
+  values_.insert_or_assign(std::string(key), value);
+  dirty_ = true;
+}
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  values_.insert_or_assign(std::string(key), value);
+  dirty_ = true;
+}
+void PreferenceStore::SetString(std::string_view key, std::string value) {
+  values_.insert_or_assign(std::string(key), std::move(value));
+  dirty_ = true;
+}
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+void PreferenceStore::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  dirty_ = true;
+}
+void PreferenceStore::DeleteAll() {
+  values_.clear();
+  dirty_ = true;
+}
+
+bool PreferenceStore::Save() {
+  json entries = json::object();
+  for (const auto& [key, value] : values_) {
+    if (const int32_t* i = std::get_if<int32_t>(&value))
+      entries[key] = {{"type", "int"}, {"value", *i}};
+    else if (const float* f = std::get_if<float>(&value))
+      entries[key] = {{"type", "float"}, {"value", *f}};
+    else
+      entries[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
+  }
+  json document = {{"version", 1}, {"values", std::move(entries)}};
+  std::string text = document.dump(1);
+
+  std::filesystem::path target(path_);
+  std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  std::error_code fsError;
+  std::filesystem::create_directories(folder, fsError);
+  std::string temporary = path_ + ".tmp";
+  auto fail = [&](const char* step) {
+    Log::Error(Format("Preferences not saved to '{0}': {1} failed ({2})", path_, step, std::strerror(errno)));
+    return false;
+  };
+
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("open");
+  if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
+    int saved = errno;
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    errno = saved;
+    return fail("write");
+  }
+  if (::close(fd) != 0) return fail("close");
+  if (beforeRename_ && !beforeRename_()) return false;  // as if the program died here
+  if (std::rename(temporary.c_str(), path_.c_str()) != 0) return fail("rename");
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  dirty_ = false;
+  return true;
+}
+
+std::unique_ptr<PreferenceStore>& Prefs::instance() {
+  static std::unique_ptr<PreferenceStore> store;
+  return store;
+}
+
+PreferenceStore& Prefs::Store() {
+  auto& store = instance();
+  if (store == nullptr)
+    store = std::make_unique<PreferenceStore>((std::filesystem::path(Application::persistentDataPath()) / "prefs.json").string());
+  return *store;
+}
+
+void Prefs::SaveIfDirty() {
+  if (instance() != nullptr && instance()->dirty()) instance()->Save();
+}
+
+void Prefs::Close() { instance().reset(); }
+
+}  // namespace Vantor::platform

@@ -1,0 +1,304 @@
+#include "platform/scene/Template.h"
+
+#include <unordered_map>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
+
+namespace Vantor::platform {
+namespace {
+
+using nlohmann::json;
+
+struct PendingFields {
+  Component* component;
+  const json* fields;
+  std::string context;
+};
+
+bool ReadVector3(const json& node, const char* key, Vector3& out, const std::string& context) {
+  auto it = node.find(key);
+  if (it == node.end()) return false;
+  if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number()) {
+    Log::Error(Format("{0}: '{1}' is not three numbers", context, key));
+    return false;
+  }
+  out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+  return true;
+}
+
+SceneObject* BuildNode(const json& node, World::SceneData* scene, Transform* parent, const std::string& context,
+                       std::vector<PendingFields>& pending) {
+  if (!node.is_object()) {
+    Log::Error(Format("{0}: an object entry is not a JSON object; skipped", context));
+    return nullptr;
+  }
+  std::string name = "GameObject";
+  if (auto it = node.find("name"); it != node.end() && it->is_string()) name = it->get<std::string>();
+  std::string here = context + "/" + name;
+  auto rect = node.find("rect");
+  bool hasRect = rect != node.end();
+  SceneObject* object = World::Get().NewObject(name, scene, hasRect);
+  if (parent != nullptr) object->transform().SetParent(parent, false);
+
+  if (auto it = node.find("tag"); it != node.end()) {
+    if (it->is_string())
+      object->set_tag(it->get<std::string>());
+    else
+      Log::Error(Format("{0}: 'tag' is not a text", here));
+  }
+  if (auto it = node.find("layer"); it != node.end()) {
+    if (it->is_number_integer())
+      object->set_layer(it->get<int32_t>());
+    else
+      Log::Error(Format("{0}: 'layer' is not a whole number", here));
+  }
+  Transform& t = object->transform();
+  Vector3 v;
+  if (ReadVector3(node, "position", v, here)) t.set_localPosition(v);
+  if (ReadVector3(node, "rotation", v, here)) t.set_localEulerAngles(v);
+  if (ReadVector3(node, "scale", v, here)) t.set_localScale(v);
+  if (hasRect) {
+    if (rect->is_object())
+      pending.push_back({&t, &*rect, here});
+    else
+      Log::Error(Format("{0}: 'rect' is not a JSON object", here));
+  }
+
+  if (auto components = node.find("components"); components != node.end()) {
+    if (!components->is_array()) {
+      Log::Error(Format("{0}: 'components' is not an array", here));
+    } else {
+      for (const json& entry : *components) {
+        auto type = entry.is_object() ? entry.find("type") : entry.end();
+        if (!entry.is_object() || type == entry.end() || !type->is_string()) {
+          Log::Error(Format("{0}: a component entry has no type name; skipped", here));
+          continue;
+        }
+        std::string typeName = type->get<std::string>();
+        if (!ComponentRegistry::IsRegistered(typeName)) {
+          Log::Error(Format("{0}: unknown component type '{1}'; skipped", here, typeName));
+          continue;
+        }
+        Component* component = object->AddComponent(typeName);
+        if (auto enabled = entry.find("enabled"); enabled != entry.end() && enabled->is_boolean())
+          component->set_enabled(enabled->get<bool>());
+        if (auto fields = entry.find("fields"); fields != entry.end()) {
+          if (fields->is_object())
+            pending.push_back({component, &*fields, here + ":" + typeName});
+          else
+            Log::Error(Format("{0}: fields of '{1}' are not a JSON object", here, typeName));
+        }
+      }
+    }
+  }
+
+  if (auto children = node.find("children"); children != node.end()) {
+    if (!children->is_array()) {
+      Log::Error(Format("{0}: 'children' is not an array", here));
+    } else {
+      for (const json& child : *children) BuildNode(child, scene, &t, here, pending);
+    }
+  }
+  if (auto active = node.find("active"); active != node.end()) {
+    if (active->is_boolean())
+      object->SetActive(active->get<bool>());
+    else
+      Log::Error(Format("{0}: 'active' is not true or false", here));
+  }
+  return object;
+}
+
+/// References in a template name objects by their path from the template's root.
+Object* ResolveTemplateRef(SceneObject* root, const json& ref) {
+  if (!ref.is_object()) throw std::runtime_error("a reference");
+  if (auto id = ref.find("ref_id"); id != ref.end() && id->is_number_integer())
+    return Object::FindByInstanceID(id->get<int32_t>());
+  auto path = ref.find("ref");
+  if (path == ref.end() || !path->is_string()) throw std::runtime_error("a reference");
+  Transform* target = root->transform().Find(path->get<std::string>());
+  if (target == nullptr) throw std::runtime_error("a path inside the template");
+  auto component = ref.find("component");
+  if (component == ref.end()) return &target->sceneObject();
+  if (!component->is_string()) throw std::runtime_error("a reference with a component type name");
+  Component* found = target->sceneObject().GetComponent(component->get<std::string>());
+  if (found == nullptr) throw std::runtime_error("a reference to a component on that object");
+  return found;
+}
+
+void ApplyTemplateFields(SceneObject* root, std::vector<PendingFields>& pending) {
+  for (PendingFields& p : pending) {
+    json fields = *p.fields;
+    FieldSet set(FieldSet::Mode::Read, fields, p.context, [root](const json& ref) { return ResolveTemplateRef(root, ref); });
+    World::Guard([&] { p.component->Serialize(set); });
+  }
+}
+
+World::SceneData* SceneFor(Transform* parent) {
+  World& world = World::Get();
+  if (parent != nullptr) {
+    World::SceneData* scene = world.FindScene(parent->sceneObject().scene().handle());
+    if (scene != nullptr) return scene;
+  }
+  return world.ActiveScene();
+}
+
+}  // namespace
+
+std::unique_ptr<Template> Template::Parse(std::string_view text, std::string name) {
+  json document = json::parse(text, nullptr, false);
+  if (document.is_discarded()) {
+    Log::Error(Format("Template '{0}' is not valid JSON", name));
+    return nullptr;
+  }
+  return FromJson(std::move(document), std::move(name));
+}
+
+std::unique_ptr<Template> Template::FromJson(json document, std::string name) {
+  if (!document.is_object()) {
+    Log::Error(Format("Template '{0}' is not a JSON object", name));
+    return nullptr;
+  }
+  std::unique_ptr<Template> t(new Template());
+  if (name.empty() && document.contains("name") && document["name"].is_string()) name = document["name"].get<std::string>();
+  t->set_name(std::move(name));
+  t->document_ = std::move(document);
+  return t;
+}
+
+SceneObject* Template::Build(const json& object, Scene scene, Transform* parent, const std::string& context) {
+  World& world = World::Get();
+  World::SceneData* data = world.FindScene(scene.handle());
+  if (data == nullptr) data = SceneFor(parent);
+  world.BeginBuild();
+  std::vector<PendingFields> pending;
+  SceneObject* root = BuildNode(object, data, parent, context, pending);
+  if (root != nullptr) ApplyTemplateFields(root, pending);
+  world.EndBuild(root != nullptr ? std::vector<SceneObject*>{root} : std::vector<SceneObject*>{});
+  return root;
+}
+
+SceneObject* Template::Instantiate(Transform* parent, bool worldPositionStays) const {
+  World& world = World::Get();
+  world.BeginBuild();
+  std::vector<PendingFields> pending;
+  SceneObject* root = BuildNode(document_, SceneFor(parent), nullptr, "Template '" + name() + "'", pending);
+  if (root != nullptr) {
+    root->set_name(root->name() + "(Clone)");
+    if (parent != nullptr) root->transform().SetParent(parent, worldPositionStays);
+    ApplyTemplateFields(root, pending);
+  }
+  world.EndBuild(root != nullptr ? std::vector<SceneObject*>{root} : std::vector<SceneObject*>{});
+  return root;
+}
+
+SceneObject* Template::Instantiate(Vector3 position, Quaternion rotation, Transform* parent) const {
+  World& world = World::Get();
+  world.BeginBuild();
+  SceneObject* root = Instantiate(parent, false);
+  if (root != nullptr) root->transform().SetPositionAndRotation(position, rotation);
+  world.EndBuild(root != nullptr ? std::vector<SceneObject*>{root} : std::vector<SceneObject*>{});
+  return root;
+}
+
+// ---- copies of live objects ----
+
+namespace {
+
+struct CopyPair {
+  Component* source;
+  Component* copy;
+};
+
+}  // namespace
+
+SceneObject* Template::Copy(const SceneObject& original, Transform* parent, bool worldSpace, const Vector3* position,
+                            const Quaternion* rotation) {
+  if (!original.IsAlive()) throw ArgumentError("The Object you want to instantiate is null.");
+  World& world = World::Get();
+  std::unordered_map<int32_t, Object*> remap;  // look-ups only
+  std::vector<CopyPair> pairs;
+
+  auto copyNode = [&](auto& self, const SceneObject& source, World::SceneData* scene, Transform* under) -> SceneObject* {
+    bool rect = dynamic_cast<const RectTransform*>(&source.transform()) != nullptr;
+    SceneObject* object = world.NewObject(source.name(), scene, rect);
+    if (under != nullptr) object->transform().SetParent(under, false);
+    object->set_tag(source.tag());
+    object->set_layer(source.layer());
+    const Transform& st = source.transform();
+    Transform& t = object->transform();
+    t.set_localPosition(st.localPosition());
+    t.set_localRotation(st.localRotation());
+    t.set_localScale(st.localScale());
+    remap[source.GetInstanceID()] = object;
+    remap[st.GetInstanceID()] = &t;
+    if (rect) pairs.push_back({const_cast<Transform*>(&st), &t});
+    for (size_t i = 1; i < source.components_.size(); ++i) {
+      Component* c = source.components_[i].get();
+      if (!c->IsAlive()) continue;
+      std::unique_ptr<Component> made;
+      Component::Factory factory = c->factory_;
+      if (factory != nullptr)
+        made = factory();
+      else
+        made = ComponentRegistry::Create(c->typeName());
+      if (made == nullptr) {
+        Log::Error(Format("Instantiate: a component of '{0}' has no known type and is not copied", source.name()));
+        continue;
+      }
+      Component* raw = made.get();
+      made->enabled_ = c->enabled_;
+      made->messages_.clear();
+      object->Attach(std::move(made), factory);
+      remap[c->GetInstanceID()] = raw;
+      pairs.push_back({c, raw});
+    }
+    for (Transform* child : st.children()) self(self, child->sceneObject(), scene, &t);
+    if (!source.activeSelf()) object->SetActive(false);
+    return object;
+  };
+
+  world.BeginBuild();
+  SceneObject* root = copyNode(copyNode, original, SceneFor(parent), nullptr);
+  root->set_name(original.name() + "(Clone)");
+  Transform& t = root->transform();
+  if (parent == nullptr || worldSpace) {
+    t.set_position(original.transform().position());
+    t.set_rotation(original.transform().rotation());
+  }
+  if (parent != nullptr) t.SetParent(parent, worldSpace);
+  if (position != nullptr) t.set_position(*position);
+  if (rotation != nullptr) t.set_rotation(*rotation);
+
+  for (CopyPair& pair : pairs) {
+    json fields = json::object();
+    std::string context = "Instantiate '" + original.name() + "'";
+    FieldSet out(FieldSet::Mode::Write, fields, context);
+    World::Guard([&] { pair.source->Serialize(out); });
+    FieldSet in(FieldSet::Mode::Read, fields, context, [&remap](const json& ref) -> Object* {
+      if (!ref.is_object() || !ref.contains("ref_id")) throw std::runtime_error("a reference");
+      int32_t id = ref["ref_id"].get<int32_t>();
+      auto it = remap.find(id);
+      return it != remap.end() ? it->second : Object::FindByInstanceID(id);
+    });
+    World::Guard([&] { pair.copy->Serialize(in); });
+  }
+  world.EndBuild({root});
+  return root;
+}
+
+SceneObject* Instantiate(const SceneObject& original, Transform* parent, bool instantiateInWorldSpace) {
+  return Template::Copy(original, parent, instantiateInWorldSpace, nullptr, nullptr);
+}
+
+SceneObject* Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+  return Template::Copy(original, parent, false, &position, &rotation);
+}
+
+}  // namespace Vantor::platform

@@ -1,0 +1,367 @@
+#include "platform/scene/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Format.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+
+namespace Vantor::platform {
+
+World& World::Get() {
+  static World instance;
+  return instance;
+}
+
+// ---- objects and scenes ----
+
+SceneObject* World::NewObject(std::string name, SceneData* scene, bool rect) {
+  std::unique_ptr<SceneObject> object(new SceneObject());
+  SceneObject* raw = object.get();
+  std::unique_ptr<Transform> transform = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+  transform->object_ = raw;
+  transform->isTransform_ = true;
+  transform->awoken_ = true;
+  raw->transform_ = transform.get();
+  raw->components_.push_back(std::move(transform));
+  raw->set_name(std::move(name));
+  owned_.emplace(raw, std::move(object));
+  AttachToScene(raw, scene != nullptr ? scene : ActiveScene());
+  return raw;
+}
+
+World::SceneData* World::FindScene(int32_t handle) {
+  for (auto& s : scenes_)
+    if (s->handle == handle) return s.get();
+  return nullptr;
+}
+
+World::SceneData* World::NewScene(std::string name) {
+  auto scene = std::make_unique<SceneData>();
+  scene->handle = nextSceneHandle_++;
+  scene->name = std::move(name);
+  SceneData* raw = scene.get();
+  scenes_.push_back(std::move(scene));
+  return raw;
+}
+
+World::SceneData* World::ActiveScene() {
+  SceneData* active = FindScene(activeScene_);
+  if (active != nullptr) return active;
+  for (auto& s : scenes_) {
+    if (!s->keptAcrossLoads) {
+      activeScene_ = s->handle;
+      return s.get();
+    }
+  }
+  SceneData* fresh = NewScene("Main");
+  activeScene_ = fresh->handle;
+  return fresh;
+}
+
+World::SceneData* World::KeptScene() {
+  SceneData* kept = FindScene(keptScene_);
+  if (kept != nullptr) return kept;
+  kept = NewScene("DontDestroyOnLoad");
+  kept->keptAcrossLoads = true;
+  keptScene_ = kept->handle;
+  return kept;
+}
+
+std::vector<World::SceneData*> World::LoadedScenes(bool includeKept) {
+  std::vector<SceneData*> out;
+  for (auto& s : scenes_)
+    if (includeKept || !s->keptAcrossLoads) out.push_back(s.get());
+  return out;
+}
+
+bool World::SetActiveScene(int32_t handle) {
+  SceneData* scene = FindScene(handle);
+  if (scene == nullptr || scene->keptAcrossLoads) return false;
+  activeScene_ = handle;
+  return true;
+}
+
+void World::RemoveScene(int32_t handle) {
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->handle == handle; });
+  if (it == scenes_.end()) return;
+  std::vector<SceneObject*> roots = (*it)->roots;
+  for (SceneObject* root : roots) DestroyObjectNow(root);
+  it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->handle == handle; });
+  if (it != scenes_.end()) scenes_.erase(it);
+  if (activeScene_ == handle) activeScene_ = 0;
+  if (keptScene_ == handle) keptScene_ = 0;
+}
+
+void World::DetachFromScene(SceneObject* object) {
+  SceneData* scene = FindScene(object->sceneHandle_);
+  if (scene == nullptr) return;
+  auto it = std::find(scene->roots.begin(), scene->roots.end(), object);
+  if (it != scene->roots.end()) scene->roots.erase(it);
+}
+
+void World::AttachToScene(SceneObject* object, SceneData* scene, int32_t index) {
+  object->sceneHandle_ = scene->handle;
+  if (index < 0 || index >= static_cast<int32_t>(scene->roots.size()))
+    scene->roots.push_back(object);
+  else
+    scene->roots.insert(scene->roots.begin() + index, object);
+}
+
+// ---- lifecycle ----
+
+void World::RegisterComponent(Component* component) {
+  component->worldIndex_ = static_cast<int32_t>(components_.size());
+  components_.push_back(component);
+  ++liveSlots_;
+}
+
+void World::RefreshComponent(Component* c) {
+  if (building_ > 0 || c->dead_ || c->isTransform_) return;
+  SceneObject* object = c->object_;
+  if (object->destroying_) return;
+  if (object->activeInHierarchy_ && !c->awoken_) {
+    c->awoken_ = true;
+    Guard([&] { c->Awake(); });
+    if (c->dead_ || object->destroying_) return;
+  }
+  bool shouldLive = c->awoken_ && c->enabled_ && object->activeInHierarchy_;
+  if (shouldLive && !c->live_) {
+    c->live_ = true;
+    Guard([&] { c->OnEnable(); });
+    if (!c->started_ && !c->startQueued_ && !c->dead_) {
+      c->startQueued_ = true;
+      pendingStart_.push_back(c);
+    }
+  } else if (!shouldLive && c->live_) {
+    c->live_ = false;
+    Guard([&] { c->OnDisable(); });
+  }
+}
+
+void World::RefreshTree(SceneObject* object) {
+  std::vector<SceneObject*> order;
+  object->VisitTree([&](SceneObject& o) {
+    Transform* parent = o.transform().parent();
+    o.activeInHierarchy_ = o.activeSelf_ && (parent == nullptr || parent->sceneObject().activeInHierarchy_);
+    order.push_back(&o);
+    return true;
+  });
+  if (building_ > 0) return;
+  for (SceneObject* o : order) {
+    if (!o->IsAlive() || o->destroying_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(o->components_[i].get());
+  }
+}
+
+void World::EndBuild(const std::vector<SceneObject*>& roots) {
+  if (--building_ > 0) return;
+  for (SceneObject* root : roots)
+    if (root->IsAlive()) RefreshTree(root);
+}
+
+void World::RunStarts() {
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (c->dead_) continue;
+    c->startQueued_ = false;
+    if (!c->live_ || c->started_) continue;
+    c->started_ = true;
+    Guard([&] { c->Start(); });
+  }
+  pendingStart_.clear();
+}
+
+template <typename Hook>
+void World::RunPass(Hook hook) {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c == nullptr || !c->live_ || !c->started_) continue;
+    Guard([&] { hook(c); });
+  }
+}
+
+void World::RunFixedUpdates() {
+  RunPass([](Component* c) { c->FixedUpdate(); });
+}
+void World::RunUpdates() {
+  RunPass([](Component* c) { c->Update(); });
+}
+void World::RunLateUpdates() {
+  RunPass([](Component* c) { c->LateUpdate(); });
+}
+
+void World::SendApplicationPause(bool paused) {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; c != nullptr && c->live_) Guard([&] { c->OnApplicationPause(paused); });
+}
+void World::SendApplicationFocus(bool focused) {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; c != nullptr && c->live_) Guard([&] { c->OnApplicationFocus(focused); });
+}
+void World::SendApplicationQuit() {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; c != nullptr && c->live_) Guard([&] { c->OnApplicationQuit(); });
+}
+
+// ---- destroy ----
+
+void World::RequestDestroy(Object* object) {
+  if (auto* o = dynamic_cast<SceneObject*>(object)) {
+    if (o->destroyRequested_) return;
+    o->VisitTree([](SceneObject& child) {
+      child.destroyRequested_ = true;
+      return true;
+    });
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (c->destroyRequested_) return;
+    c->destroyRequested_ = true;
+  }
+  pendingDestroy_.emplace_back(object);
+}
+
+void World::DestroyNow(Object* object) {
+  if (auto* o = dynamic_cast<SceneObject*>(object))
+    DestroyObjectNow(o);
+  else if (auto* c = dynamic_cast<Component*>(object))
+    DestroyComponentNow(c);
+  else
+    Log::Error(Format("Destroy: '{0}' is neither a scene object nor a component", object->name()));
+}
+
+void World::FlushDestroys() {
+  // Destroy hooks may ask for more destroys; carry those out in the same flush.
+  for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
+    std::vector<Ref<Object>> batch;
+    batch.swap(pendingDestroy_);
+    for (const Ref<Object>& ref : batch)
+      if (Object* o = ref.get()) DestroyNow(o);
+  }
+}
+
+void World::DestroyObjectNow(SceneObject* object) {
+  if (!object->IsAlive() || object->destroying_) return;
+  std::vector<SceneObject*> order;  // children first
+  auto collect = [&](auto& self, SceneObject* o) -> void {
+    for (Transform* child : o->transform().children()) self(self, &child->sceneObject());
+    order.push_back(o);
+  };
+  collect(collect, object);
+  for (SceneObject* o : order) {
+    o->destroying_ = true;
+    o->destroyRequested_ = true;
+  }
+  for (SceneObject* o : order) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->live_) {
+        c->live_ = false;
+        Guard([&] { c->OnDisable(); });
+      }
+    }
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->awoken_ && !c->dead_ && !c->isTransform_) Guard([&] { c->OnDestroy(); });
+    }
+  }
+  Transform& t = object->transform();
+  if (t.parent_ != nullptr) {
+    auto& siblings = t.parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
+    t.parent_ = nullptr;
+  } else {
+    DetachFromScene(object);
+  }
+  for (SceneObject* o : order) {
+    for (auto& c : o->components_) {
+      c->dead_ = true;
+      c->destroyRequested_ = true;
+      if (c->worldIndex_ >= 0 && components_[static_cast<size_t>(c->worldIndex_)] == c.get()) {
+        components_[static_cast<size_t>(c->worldIndex_)] = nullptr;
+        --liveSlots_;
+      }
+      c->Kill();
+    }
+    o->Kill();
+    auto it = owned_.find(o);
+    if (it != owned_.end()) {
+      deadObjects_.push_back(std::move(it->second));
+      owned_.erase(it);
+    }
+  }
+}
+
+void World::DestroyComponentNow(Component* c) {
+  if (c->dead_) return;
+  if (c->isTransform_) {
+    Log::Error(Format("Can't destroy Transform component of '{0}'. If you want to destroy the game object, "
+                      "please call 'Destroy' on the game object instead.",
+                      c->sceneObject().name()));
+    return;
+  }
+  c->destroyRequested_ = true;
+  if (c->live_) {
+    c->live_ = false;
+    Guard([&] { c->OnDisable(); });
+  }
+  if (c->awoken_) Guard([&] { c->OnDestroy(); });
+  if (c->dead_) return;
+  c->dead_ = true;
+  if (c->worldIndex_ >= 0 && components_[static_cast<size_t>(c->worldIndex_)] == c) {
+    components_[static_cast<size_t>(c->worldIndex_)] = nullptr;
+    --liveSlots_;
+  }
+  c->Kill();
+  auto& list = c->object_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+  if (it != list.end()) {
+    deadComponents_.push_back(std::move(*it));
+    list.erase(it);
+  }
+}
+
+void World::ReleaseDestroyed() {
+  if (liveSlots_ != components_.size()) {
+    size_t out = 0;
+    for (Component* c : components_) {
+      if (c == nullptr) continue;
+      c->worldIndex_ = static_cast<int32_t>(out);
+      components_[out++] = c;
+    }
+    components_.resize(out);
+    liveSlots_ = out;
+  }
+  std::erase_if(pendingStart_, [](Component* c) { return c->dead_; });
+  deadComponents_.clear();
+  deadObjects_.clear();
+}
+
+void World::Reset() {
+  pendingDestroy_.clear();
+  for (int round = 0; round < 8 && !scenes_.empty(); ++round) {
+    std::vector<int32_t> handles;
+    for (auto& s : scenes_) handles.push_back(s->handle);
+    for (int32_t h : handles) RemoveScene(h);
+  }
+  // Objects made by destroy hooks during the teardown.
+  std::vector<SceneObject*> leftovers;
+  for (auto& entry : owned_) leftovers.push_back(entry.second.get());
+  for (SceneObject* o : leftovers) o->Kill();
+  for (auto& entry : owned_) deadObjects_.push_back(std::move(entry.second));
+  owned_.clear();
+  scenes_.clear();
+  activeScene_ = keptScene_ = 0;
+  pendingStart_.clear();
+  pendingDestroy_.clear();
+  ReleaseDestroyed();
+  components_.clear();
+  liveSlots_ = 0;
+  building_ = 0;
+}
+
+}  // namespace Vantor::platform
