@@ -63,8 +63,8 @@ std::vector<ArtEntry> ArtList::ParseText(std::string_view text, std::string_view
     if (space != std::string_view::npos) {
       std::string_view size = Trimmed(line.substr(space));
       if (!ParseSize(size, entry.width, entry.height)) {
-        Log::Error(Format("art list {0}:{1}: bad size \"{2}\" (expected WIDTHxHEIGHT, 1 to {3})", source,
-                          lineNumber, size, kMaxSize));
+        Log::Error(Format("art list {0}:{1}: bad size \"{2}\" (expected WIDTHxHEIGHT, 1 to {3})", source, lineNumber,
+                          size, kMaxSize));
         continue;
       }
     }

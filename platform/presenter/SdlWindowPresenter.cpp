@@ -81,8 +81,7 @@ void SdlWindowPresenter::Present(const DrawList& list) {
   if (!isOpen()) return;
   SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer_.get(), Channel(clearColor_.r), Channel(clearColor_.g), Channel(clearColor_.b),
-                         255);
+  SDL_SetRenderDrawColor(renderer_.get(), Channel(clearColor_.r), Channel(clearColor_.g), Channel(clearColor_.b), 255);
   SDL_RenderClear(renderer_.get());
   DrawListRenderer::Draw(renderer_.get(), *textures_, list);
   SDL_RenderPresent(renderer_.get());

@@ -9,7 +9,8 @@ namespace {
 
 std::vector<std::string> Describe(const std::vector<ArtEntry>& entries) {
   std::vector<std::string> out;
-  for (const ArtEntry& e : entries) out.push_back(e.name + " " + std::to_string(e.width) + "x" + std::to_string(e.height));
+  for (const ArtEntry& e : entries)
+    out.push_back(e.name + " " + std::to_string(e.width) + "x" + std::to_string(e.height));
   return out;
 }
 
@@ -27,7 +28,8 @@ TEST(ArtListTest, TextListsTakeNamesSizesAndComments) {
       "textures.txt");
   EXPECT_EQ(Describe(entries), (std::vector<std::string>{"gems/red 128x128", "ui/button 256x96", "last 2x3"}));
   EXPECT_EQ(log.Count(LogType::Error), 3u);
-  EXPECT_TRUE(log.Contains(LogType::Error, "art list textures.txt:5: bad size \"0x10\" (expected WIDTHxHEIGHT, 1 to 4096)"));
+  EXPECT_TRUE(
+      log.Contains(LogType::Error, "art list textures.txt:5: bad size \"0x10\" (expected WIDTHxHEIGHT, 1 to 4096)"));
 }
 
 TEST(ArtListTest, JsonListsTakeNamesOrObjects) {

@@ -39,9 +39,8 @@ TEST(PlaceholderArtTest, NamesTellGemsFromOtherArt) {
     const char* gem;  // null: not a gem
   };
   const Case cases[] = {
-      {"gems/red", "red"},       {"gem_blue", "blue"},    {"GemstoneYellow", "yellow"},
-      {"Gems/Purple.png", "purple"}, {"RedBox1", nullptr}, {"gem_sparkle", nullptr},
-      {"ui/button_ok", nullptr}, {"", nullptr},
+      {"gems/red", "red"},  {"gem_blue", "blue"},     {"GemstoneYellow", "yellow"}, {"Gems/Purple.png", "purple"},
+      {"RedBox1", nullptr}, {"gem_sparkle", nullptr}, {"ui/button_ok", nullptr},    {"", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

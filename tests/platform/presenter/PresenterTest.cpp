@@ -17,13 +17,13 @@ TEST(DrawListTest, SortIsStableAndSafeWithNaN) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   DrawList list;
   const SortKey keys[] = {
-      {1, 0, 0, 0},   // 0: second camera
-      {0, 2, 0, 0},   // 1
-      {0, 1, 3, 0},   // 2
-      {0, 1, 3, 0},   // 3: same key as 2, stays after it
-      {0, 1, -2, 0},  // 4
-      {nan, 1, 3, 9}, // 5: NaN camera depth counts as 0; farther than 2 and 3, so before them
-      {0, 1, 3, nan}, // 6: NaN depth counts as 0, ties with 2 and 3 and stays after them
+      {1, 0, 0, 0},    // 0: second camera
+      {0, 2, 0, 0},    // 1
+      {0, 1, 3, 0},    // 2
+      {0, 1, 3, 0},    // 3: same key as 2, stays after it
+      {0, 1, -2, 0},   // 4
+      {nan, 1, 3, 9},  // 5: NaN camera depth counts as 0; farther than 2 and 3, so before them
+      {0, 1, 3, nan},  // 6: NaN depth counts as 0, ties with 2 and 3 and stays after them
   };
   for (size_t i = 0; i < std::size(keys); ++i) {
     DrawItem& item = list.Add();
@@ -65,7 +65,40 @@ TEST(PresenterTest, HeadlessOrNoDisplayChoosesTheNullPresenterAndSaysSo) {
   EXPECT_EQ(CreatePresenter(def)->name(), "null");
   def.headless = false;
   EXPECT_EQ(CreatePresenter(def)->name(), "null");
-  EXPECT_EQ(log.Texts(LogType::Log), (std::vector<std::string>{"presenter: null (headless)", "presenter: null (no display)"}));
+  EXPECT_EQ(log.Texts(LogType::Log),
+            (std::vector<std::string>{"presenter: null (headless)", "presenter: null (no display)"}));
+}
+
+// The dummy video driver makes windows without a display, so the window presenter's own path runs here too.
+TEST(SdlWindowPresenterTest, OpensDrawsAndReportsEventsOnTheDummyDriver) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SdlWindowPresenter presenter;
+  PresenterDef def;
+  def.width = 120;
+  def.height = 80;
+  def.textureFolder = "/no/such/folder";
+  LogCapture log;
+  if (!presenter.Open(def)) GTEST_SKIP() << "SDL has no dummy video driver here";
+  EXPECT_EQ(presenter.name(), "sdl");
+  EXPECT_EQ(presenter.width(), 120);
+  EXPECT_EQ(presenter.height(), 80);
+
+  DrawList list;
+  DrawItem& gem = list.Add();
+  gem.texture = "gems/red";
+  gem.placement = {60, 40, 32, 32};
+  presenter.Present(list);
+  EXPECT_EQ(presenter.frameCount(), 1);
+  EXPECT_TRUE(log.Contains(LogType::Warning,
+                           "texture not found, using placeholder art: gems/red (/no/such/folder/gems/red.png)"));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  presenter.PollEvents();
+  std::vector<PresenterEvent> events = presenter.TakeEvents();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().type, PresenterEventType::Quit);
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST_F(SoftwareCanvasTest, AlphaAndTintBlendOverWhatIsBelow) {
   EXPECT_NEAR(mixed.r, 128, 2);
   EXPECT_EQ(mixed.g, 0);
   EXPECT_NEAR(mixed.b, 127, 2);
-  EXPECT_EQ(At(60, 4), kGreen);  // yellow × (0, 1, 1)
+  EXPECT_EQ(At(60, 4), kGreen);   // yellow × (0, 1, 1)
   EXPECT_EQ(At(36, 60), kBlack);  // red × (0, 1, 1)
 }
 
@@ -266,7 +266,11 @@ TEST_F(SoftwareCanvasTest, MissingOrUnsafeTexturesGetPlaceholderArt) {
   EXPECT_FALSE(canvas_->textures().Get("quadrants.png").placeholder);
 
   std::filesystem::path broken = folder_ / "broken.png";
-  { std::FILE* file = std::fopen(broken.c_str(), "wb"); std::fputs("not a png", file); std::fclose(file); }
+  {
+    std::FILE* file = std::fopen(broken.c_str(), "wb");
+    std::fputs("not a png", file);
+    std::fclose(file);
+  }
   EXPECT_TRUE(canvas_->textures().Get("broken").placeholder);
   EXPECT_EQ(log.Count(LogType::Error), 6u);
 
