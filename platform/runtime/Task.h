@@ -161,7 +161,9 @@ class TaskCompletionSource {
     std::exception_ptr error;
   };
   static Task<T> Await(std::shared_ptr<State> state, CancellationToken token) {
-    co_await WaitUntil([state] { return state->done; }, std::move(token));
+    State* raw = state.get();  // kept alive by the parameter for the whole frame
+    WaitAwaiter wait = WaitUntil([raw] { return raw->done; }, std::move(token));
+    co_await wait;
     if (state->error) std::rethrow_exception(state->error);
     if constexpr (!std::is_void_v<T>) co_return *state->value;
   }
