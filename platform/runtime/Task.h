@@ -109,9 +109,7 @@ class Task {
 
   /// A finished task holding a value.
   template <typename U = T>
-  static Task FromResult(U value)
-    requires(!std::is_void_v<T>)
-  {
+  static Task FromResult(U value) requires(!std::is_void_v<T>) {
     co_return value;
   }
 
@@ -132,18 +130,12 @@ class TaskCompletionSource {
   TaskCompletionSource() : state_(std::make_shared<State>()) {}
 
   template <typename U = T>
-  void SetResult(U value)
-    requires(!std::is_void_v<T>)
-  {
+  void SetResult(U value) requires(!std::is_void_v<T>) {
     if (state_->done) return;
     state_->value.emplace(std::move(value));
     state_->done = true;
   }
-  void SetResult()
-    requires std::is_void_v<T>
-  {
-    state_->done = true;
-  }
+  void SetResult() requires std::is_void_v<T> { state_->done = true; }
   void SetException(std::exception_ptr error) {
     if (state_->done) return;
     state_->error = std::move(error);

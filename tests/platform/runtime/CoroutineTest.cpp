@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/SceneFixture.h"
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/Task.h"
+#include "support/SceneFixture.h"
 
 namespace Vantor::platform {
 namespace {
@@ -38,10 +38,10 @@ TEST_F(CoroutineTest, WaitsResumeInTheRightFrames) {
   bool flag = false;
   CoroutineHandle handle = StartCoroutine(*host, Waits(trail, flag));
   EXPECT_EQ(trail, std::vector<std::string>{"start f0"});  // runs at once up to its first wait
-  Step(0.4f);  // frame 1 at 0.4 s
-  Step(0.4f);  // 0.8
-  Step(0.4f);  // 1.2: one second after frame 1
-  Step(0.4f);  // 1.6
+  Step(0.4f);                                              // frame 1 at 0.4 s
+  Step(0.4f);                                              // 0.8
+  Step(0.4f);                                              // 1.2: one second after frame 1
+  Step(0.4f);                                              // 1.6
   EXPECT_EQ(trail, (std::vector<std::string>{"start f0", "next f1", "1s f4"}));
   flag = true;
   Step(0.4f);
@@ -99,7 +99,8 @@ TEST_F(CoroutineTest, StopsWithItsComponentAndOnInactivity) {
   SceneObject* off = SceneObject::Create("Off");
   off->SetActive(false);
   EXPECT_FALSE(StartCoroutine(*off->AddComponent<Host>(), ticker(ticks)));
-  EXPECT_TRUE(log_.Contains(LogType::Error, "Coroutine couldn't be started because the the game object 'Off' is inactive!"));
+  EXPECT_TRUE(
+      log_.Contains(LogType::Error, "Coroutine couldn't be started because the the game object 'Off' is inactive!"));
 }
 
 TEST_F(CoroutineTest, AThrowingCoroutineIsLoggedAndEnds) {
@@ -223,11 +224,12 @@ TEST_F(CoroutineTest, OperationsAndCompletionSources) {
   } op;
   TaskCompletionSource<std::string> source;
   std::vector<std::string> seen;
-  StartCoroutine(*host, [](Operation& o, TaskCompletionSource<std::string>& s, std::vector<std::string>& out) -> Coroutine {
-    co_await WaitFor(o);
-    out.push_back("operation done");
-    out.push_back(co_await s.GetTask());
-  }(op, source, seen));
+  StartCoroutine(*host,
+                 [](Operation& o, TaskCompletionSource<std::string>& s, std::vector<std::string>& out) -> Coroutine {
+                   co_await WaitFor(o);
+                   out.push_back("operation done");
+                   out.push_back(co_await s.GetTask());
+                 }(op, source, seen));
   Step();
   EXPECT_TRUE(seen.empty());
   op.done = true;

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/SceneFixture.h"
 #include "platform/runtime/PreferenceStore.h"
+#include "support/SceneFixture.h"
 
 namespace Vantor::platform {
 namespace {
@@ -75,7 +75,8 @@ TEST_F(PreferenceStoreTest, DamagedFilesReadAsEmpty) {
     const char* error;
   };
   const Case cases[] = {
-      {"{\"version\": 1, \"values\": {\"level\": {\"type\": \"int\", \"val", "is damaged; starting with no preferences"},
+      {"{\"version\": 1, \"values\": {\"level\": {\"type\": \"int\", \"val",
+       "is damaged; starting with no preferences"},
       {"[1, 2, 3]", "is damaged; starting with no preferences"},
       {"", "is damaged; starting with no preferences"},
       {R"({"version": 1, "values": {"level": {"type": "int", "value": "x"}, "ok": {"type": "int", "value": 4}}})",
