@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
-#include "support/SceneFixture.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Transform.h"
+#include "support/SceneFixture.h"
 
 namespace Vantor::platform {
 namespace {

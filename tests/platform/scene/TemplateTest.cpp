@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Probe.h"
-#include "support/SceneFixture.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Template.h"
+#include "support/SceneFixture.h"
 
 namespace Vantor::platform {
 namespace {
@@ -180,12 +180,12 @@ TEST_F(TemplateTest, BrokenDocumentsAreLoggedAndTheRestIsBuilt) {
   EXPECT_EQ(piece->life, 1);
   EXPECT_FLOAT_EQ(piece->speed, 2);
   EXPECT_EQ(copy->transform().childCount(), 1);
-  for (const char* text : {"Template 'Odd'/Odd: 'position' is not three numbers",
-                           "Template 'Odd'/Odd: 'layer' is not a whole number",
-                           "Template 'Odd'/Odd: unknown component type 'Missing'; skipped",
-                           "Template 'Odd'/Odd: a component entry has no type name; skipped",
-                           "Template 'Odd'/Odd:Piece: field 'life' is not a whole number; it keeps its value",
-                           "Template 'Odd'/Odd: an object entry is not a JSON object; skipped"}) {
+  for (const char* text :
+       {"Template 'Odd'/Odd: 'position' is not three numbers", "Template 'Odd'/Odd: 'layer' is not a whole number",
+        "Template 'Odd'/Odd: unknown component type 'Missing'; skipped",
+        "Template 'Odd'/Odd: a component entry has no type name; skipped",
+        "Template 'Odd'/Odd:Piece: field 'life' is not a whole number; it keeps its value",
+        "Template 'Odd'/Odd: an object entry is not a JSON object; skipped"}) {
     EXPECT_TRUE(log_.Contains(LogType::Error, text)) << text;
   }
 }
@@ -236,8 +236,9 @@ TEST_F(TemplateTest, ScenesLoadSingleAndAdditiveAndKeepPersistentObjects) {
   EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Map.OnDestroy"), 1);
 
   EXPECT_FALSE(SceneManager::LoadScene("Nowhere").IsValid());
-  EXPECT_TRUE(log_.Contains(LogType::Error, "Scene 'Nowhere' couldn't be loaded because it has not been added to the "
-                                            "build settings or the AssetBundle has not been loaded."));
+  EXPECT_TRUE(log_.Contains(LogType::Error,
+                            "Scene 'Nowhere' couldn't be loaded because it has not been added to the "
+                            "build settings or the AssetBundle has not been loaded."));
   EXPECT_FALSE(SceneManager::LoadSceneFromDocument(nlohmann::json{{"objects", 3}}).IsValid());
   EXPECT_FALSE(SceneManager::UnloadScene(again));  // the last loaded scene stays
   SceneManager::RemoveSceneLoadedListener(key);
