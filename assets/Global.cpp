@@ -1,19 +1,11 @@
 #include "assets/Global.h"
 
+#include "foundation/MonoObject.h"
+
 namespace Vantor {
 
-platform::SceneObject* Global::monoObject() {
-  if (!monoObject_) {
-    platform::SceneObject* found = platform::SceneObject::Find(kMonoObjectName);
-    if (found == nullptr) {
-      found = platform::SceneObject::Create(kMonoObjectName);
-      platform::DontDestroyOnLoad(found);
-    }
-    monoObject_ = found;
-  }
-  return monoObject_.get();
-}
+platform::SceneObject* Global::monoObject() { return MonoObject::Get(); }
 
-void Global::set_monoObject(platform::SceneObject* object) { monoObject_ = object; }
+void Global::set_monoObject(platform::SceneObject* object) { MonoObject::Set(object); }
 
 }  // namespace Vantor

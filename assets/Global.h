@@ -63,12 +63,6 @@ struct Global {
   /// scene loads.
   static platform::SceneObject* monoObject();
   static void set_monoObject(platform::SceneObject* object);
-
-  /// The name of the host object the game looks up.
-  static constexpr const char* kMonoObjectName = "MonoObject";
-
- private:
-  static inline platform::Ref<platform::SceneObject> monoObject_;
 };
 
 }  // namespace Vantor

@@ -25,4 +25,6 @@ platform::SceneObject* MonoObject::Get() {
   return created;
 }
 
+void MonoObject::Set(platform::SceneObject* object) { held() = object; }
+
 }  // namespace Vantor

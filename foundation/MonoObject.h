@@ -11,6 +11,8 @@ class MonoObject {
   /// The held object; when it is gone, the first active scene object named "MonoObject", or else a new one of
   /// that name, kept across scene loads. The scene owns it; keep the Ref, not the pointer.
   static platform::SceneObject* Get();
+  /// Holds another object from now on (null lets the next Get find or create one).
+  static void Set(platform::SceneObject* object);
 };
 
 }  // namespace Vantor
