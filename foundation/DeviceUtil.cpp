@@ -89,14 +89,16 @@ std::string DeviceUtil::GetSupportedGraphicsFormatInfo(platform::FormatUsage usa
   std::string out;
   const std::string_view usageName = platform::FormatUsageName(usage);
   for (const auto& info : platform::kGraphicsFormats) {
-    out += Format("{0}.{1},{2}\n", usageName, info.name, TrueFalse(platform::SupportsGraphicsFormat(info.format, usage)));
+    out +=
+        Format("{0}.{1},{2}\n", usageName, info.name, TrueFalse(platform::SupportsGraphicsFormat(info.format, usage)));
   }
   return out;
 }
 
 std::string DeviceUtil::GetSupportedRenderTextureFormatInfo() {
   std::string out;
-  for (const auto& info : platform::kRenderTextureFormats) out += Format("SupportRT.{0},{1}\n", info.name, TrueFalse(info.supported));
+  for (const auto& info : platform::kRenderTextureFormats)
+    out += Format("SupportRT.{0},{1}\n", info.name, TrueFalse(info.supported));
   return out;
 }
 
@@ -109,7 +111,8 @@ std::string DeviceUtil::GetSupportedBlendingOnRenderTextureFormatInfo() {
 
 std::string DeviceUtil::GetSupportedTextureFormatInfo() {
   std::string out;
-  for (const auto& info : platform::kTextureFormats) out += Format("SupportTex.{0},{1}\n", info.name, TrueFalse(info.supported));
+  for (const auto& info : platform::kTextureFormats)
+    out += Format("SupportTex.{0},{1}\n", info.name, TrueFalse(info.supported));
   return out;
 }
 

@@ -16,13 +16,12 @@ using platform::Log;
 std::vector<fs::directory_entry> Entries(const fs::path& dir) {
   std::vector<fs::directory_entry> out;
   for (const auto& entry : fs::directory_iterator(dir)) out.push_back(entry);
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+  std::sort(out.begin(), out.end(),
+            [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
   return out;
 }
 
-bool IsRealFolder(const fs::directory_entry& entry) {
-  return entry.is_directory() && !entry.is_symlink();
-}
+bool IsRealFolder(const fs::directory_entry& entry) { return entry.is_directory() && !entry.is_symlink(); }
 
 // A plain file, or a link to one. Links to folders, sockets and the like are neither files nor folders here.
 bool IsFile(const fs::directory_entry& entry) { return entry.is_regular_file(); }
@@ -65,7 +64,8 @@ void CopyDirectoryTree(const fs::path& src, const fs::path& target) {
   const auto entries = Entries(src);
   fs::create_directories(target);
   for (const auto& entry : entries) {
-    if (IsFile(entry)) fs::copy_file(entry.path(), target / entry.path().filename(), fs::copy_options::overwrite_existing);
+    if (IsFile(entry))
+      fs::copy_file(entry.path(), target / entry.path().filename(), fs::copy_options::overwrite_existing);
   }
   for (const auto& entry : entries) {
     if (IsRealFolder(entry)) CopyDirectoryTree(entry.path(), target / entry.path().filename());
@@ -157,8 +157,8 @@ void FileUtils::CopyFile(const std::string& from, const std::string& to) {
 void FileUtils::ChangeDirName(const std::string& srcFolderPath, const std::string& destFolderPath) {
   if (!fs::is_directory(srcFolderPath)) return;
   if (fs::exists(destFolderPath)) {
-    Log::Error(Format("ChangeDirName fail, destFolderPath {0} has existed ,srcFolderPath {1}", destFolderPath,
-                      srcFolderPath));
+    Log::Error(
+        Format("ChangeDirName fail, destFolderPath {0} has existed ,srcFolderPath {1}", destFolderPath, srcFolderPath));
     return;
   }
   fs::rename(srcFolderPath, destFolderPath);
@@ -167,8 +167,7 @@ void FileUtils::ChangeDirName(const std::string& srcFolderPath, const std::strin
 void FileUtils::ChangeFileName(const std::string& srcFileName, const std::string& destFileName) {
   if (!fs::is_regular_file(srcFileName)) return;
   if (fs::exists(destFileName)) {
-    Log::Error(
-        Format("ChangeFileName fail, destFileName {0} has existed ,srcFileName {1}", destFileName, srcFileName));
+    Log::Error(Format("ChangeFileName fail, destFileName {0} has existed ,srcFileName {1}", destFileName, srcFileName));
     return;
   }
   fs::rename(srcFileName, destFileName);
@@ -191,7 +190,8 @@ void FileUtils::GetAllFiles(std::vector<std::string>& result, const std::string&
   }
 }
 
-void FileUtils::GetAllFiles(std::vector<fs::directory_entry>& result, const std::string& path, std::string_view suffix) {
+void FileUtils::GetAllFiles(std::vector<fs::directory_entry>& result, const std::string& path,
+                            std::string_view suffix) {
   if (!fs::is_directory(path)) return;
   const auto entries = Entries(path);
   std::string_view rest = suffix;

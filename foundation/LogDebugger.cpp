@@ -53,8 +53,10 @@ void LogDebugger::Init(bool isDebugMode) {
   // Before the hook: a failed clean-up is reported to the engine log, not to this run's file.
   DeleteOldLog();
   if (hookKey_ != 0) Log::RemoveHook(hookKey_);
-  hookKey_ = Log::AddHook([this](const std::string& text, const std::string& stack, LogType type) {
-    LogHandler(text, stack, type);
+  // Through the instance, never a captured pointer: the log may still run a hook list gathered before a
+  // dispose removed this hook.
+  hookKey_ = Log::AddHook([](const std::string& text, const std::string& stack, LogType type) {
+    if (HasInstance()) Instance().LogHandler(text, stack, type);
   });
   _fileName = platform::Format("{0:yyyyMMddHHmmss}.txt", LocalNow());
   if (isDebugMode) Log::Info("gameMode is Global.GameMode.Debug");
@@ -68,8 +70,8 @@ void LogDebugger::LogHandler(const std::string& condition, const std::string& st
   if (!IsOpenLogPrint) return;
   std::string time = platform::Format("{0:yyyy-MM-dd HH:mm:ss}", LocalNow());
   if (IsOnlyPrintError && (type == LogType::Log || type == LogType::Warning)) return;
-  _logInformations.push_back(
-      {std::move(time), Tag(type), condition, IsPrintStackTrace ? std::optional<std::string>(stackTrace) : std::nullopt});
+  _logInformations.push_back({std::move(time), Tag(type), condition,
+                              IsPrintStackTrace ? std::optional<std::string>(stackTrace) : std::nullopt});
   if (_logInformations.size() > kFlushLines) PrintLog();
 }
 

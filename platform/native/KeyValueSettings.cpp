@@ -1,9 +1,9 @@
 #include "platform/native/KeyValueSettings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <filesystem>
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

@@ -43,7 +43,7 @@ struct PendingCallback {
 struct HookToken {};
 
 struct NativeState {
-  std::string configPath;  // empty: the default
+  std::string configPath;                  // empty: the default
   std::optional<KeyValueSettings> config;  // read on first use
   KeyValueSettings overrides;
   std::vector<NativeEvent> events;
@@ -117,9 +117,9 @@ std::string ArgText(const Boxed& arg) {
 }
 
 bool IsRecordedMethod(std::string_view method) {
-  for (const char* known : {N::kPostEventToSdk, N::kLogAnalyticsSDKEvent, N::kLogAnalyticsRechargeSDKEvent,
-                            N::kCrashReportSetUserSceneTag, N::kCrashReportPutUserData, N::kShowFAQs,
-                            N::kSignInGoogleAccount, N::kFinishShowLogo, N::kOpenRate}) {
+  for (const char* known :
+       {N::kPostEventToSdk, N::kLogAnalyticsSDKEvent, N::kLogAnalyticsRechargeSDKEvent, N::kCrashReportSetUserSceneTag,
+        N::kCrashReportPutUserData, N::kShowFAQs, N::kSignInGoogleAccount, N::kFinishShowLogo, N::kOpenRate}) {
     if (method == known) return true;
   }
   return false;
@@ -167,8 +167,8 @@ int32_t NativeSdk::GetBuildCode() {
   const char* end = text->data() + text->size();
   const auto [ptr, error] = std::from_chars(text->data(), end, value);
   if (error != std::errc() || ptr != end) {
-    Log::Error(Format("NativeSdk: {0} '{1}' is not a whole number, using {2}", N::kConfigBuildCode, *text,
-                      kDefaultBuildCode));
+    Log::Error(
+        Format("NativeSdk: {0} '{1}' is not a whole number, using {2}", N::kConfigBuildCode, *text, kDefaultBuildCode));
     return kDefaultBuildCode;
   }
   return value;
@@ -256,8 +256,8 @@ void NativeSdk::DeliverCallbacks() {
   for (auto& callback : due) {
     SceneObject* listener = SceneObject::Find(N::kListenerObject);
     if (listener == nullptr) {
-      Log::Warning(Format("NativeSdk: no scene object {0} for the callback {1}, dropped", N::kListenerObject,
-                          callback.method));
+      Log::Warning(
+          Format("NativeSdk: no scene object {0} for the callback {1}, dropped", N::kListenerObject, callback.method));
       continue;
     }
     listener->SendMessage(callback.method, std::any(std::move(callback.payload)));

@@ -24,9 +24,7 @@ HookState& state() {
 
 }  // namespace
 
-bool NetHook::IsInstalled(const Engine& engine) {
-  return state().engine == &engine && !state().token.expired();
-}
+bool NetHook::IsInstalled(const Engine& engine) { return state().engine == &engine && !state().token.expired(); }
 
 void NetHook::Install(Engine& engine) {
   if (IsInstalled(engine)) return;

@@ -100,7 +100,8 @@ TEST_F(LogDebuggerTest, DebugModeKeepsEveryLineWithItsStackTrace) {
   debugger().OnFocus(false);
   debugger().End();
   const std::string text = Read(debugger().LogFilePath());
-  EXPECT_TRUE(text.ends_with("LogDebugger OnFocus:False\n\n\n[Info]2026-01-01 00:00:00\nLogDebugger end\n\n\n")) << text;
+  EXPECT_TRUE(text.ends_with("LogDebugger OnFocus:False\n\n\n[Info]2026-01-01 00:00:00\nLogDebugger end\n\n\n"))
+      << text;
 }
 
 TEST_F(LogDebuggerTest, PauseFocusAndQuitFlushEvenWithNothingBuffered) {

@@ -90,8 +90,9 @@ TEST_F(NativeSdkTest, ConfigurationComesFromTheSettingsFileUnderTheDataFolder) {
   EXPECT_EQ(NativeSdk::GetBuildCode(), 1);
   EXPECT_EQ(log_.Count(LogType::Error), 0u);
 
-  WriteConfig("application.config-group=develop\nnative.build-code=42\nnative.app-version=2.3.4\n"
-              "native.language=fr\nnative.country=CA\n");
+  WriteConfig(
+      "application.config-group=develop\nnative.build-code=42\nnative.app-version=2.3.4\n"
+      "native.language=fr\nnative.country=CA\n");
   EXPECT_EQ(NativeSdk::GetConfigValue("application.config-group", "release"), "develop");
   EXPECT_EQ(NativeSdk::GetBuildCode(), 42);
   EXPECT_EQ(NativeSdk::GetLanguageCode(), "fr");
@@ -213,7 +214,8 @@ TEST_F(NativeSdkTest, CallbackQueuedDuringAFrameIsDeliveredAtTheNextOne) {
 TEST_F(NativeSdkTest, CallbackWithoutListenerObjectIsDroppedWithAWarning) {
   NativeSdk::SendToListener("PostJsonEvent", "lost");
   Step();
-  EXPECT_TRUE(log_.Contains(LogType::Warning, "NativeSdk: no scene object LuaSDKListener for the callback PostJsonEvent, dropped"));
+  EXPECT_TRUE(log_.Contains(LogType::Warning,
+                            "NativeSdk: no scene object LuaSDKListener for the callback PostJsonEvent, dropped"));
   EXPECT_EQ(NativeSdk::pendingCallbacks(), 0u);
   // Later listeners do not get it.
   auto* listener = SceneObject::Create("LuaSDKListener")->AddComponent<RecordingListener>();
