@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelCheckDemo.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -121,5 +122,6 @@ int main(int argc, char** argv) {
     removed = director->removed;
   }
   Log::Info(Format("demo finished after {0} frames: {1} pieces alive, {2} removed", options.frames, alive, removed));
+  Vantor::RunLevelCheckDemo();
   return alive + removed == 8 ? 0 : 1;
 }
