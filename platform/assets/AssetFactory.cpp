@@ -26,8 +26,7 @@ std::map<AssetType, AssetFactory::Factory>& factories() {
 std::unique_ptr<Object> Default(const AssetInfo& info, std::vector<uint8_t> bytes, std::string& error) {
   switch (info.assetType) {
     case AssetType::Text:
-    case AssetType::Unknown:
-      return std::make_unique<TextAsset>(std::move(bytes));
+    case AssetType::Unknown: return std::make_unique<TextAsset>(std::move(bytes));
     case AssetType::Template: {
       const std::string text(bytes.begin(), bytes.end());
       auto made = Template::Parse(text, FileStem(info.assetPath));
@@ -55,7 +54,8 @@ void AssetFactory::Reset(AssetType type) { factories().erase(type); }
 std::unique_ptr<Object> AssetFactory::Create(const AssetInfo& info, std::vector<uint8_t> bytes, std::string& error) {
   std::unique_ptr<Object> made;
   auto found = factories().find(info.assetType);
-  made = found != factories().end() ? found->second(info, std::move(bytes), error) : Default(info, std::move(bytes), error);
+  made = found != factories().end() ? found->second(info, std::move(bytes), error)
+                                    : Default(info, std::move(bytes), error);
   if (made && made->name().empty()) made->set_name(FileStem(info.assetPath));
   if (!made && error.empty()) error = Format("The asset {0} could not be made", info.assetPath);
   return made;

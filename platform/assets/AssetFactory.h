@@ -18,8 +18,8 @@ namespace Vantor::platform {
 class AssetFactory {
  public:
   /// Gives the object, or null with the reason in `error`.
-  using Factory = std::function<std::unique_ptr<Object>(const AssetInfo& info, std::vector<uint8_t> bytes,
-                                                        std::string& error)>;
+  using Factory =
+      std::function<std::unique_ptr<Object>(const AssetInfo& info, std::vector<uint8_t> bytes, std::string& error)>;
 
   static void Register(AssetType type, Factory factory);
   /// Back to the default factory of the type.

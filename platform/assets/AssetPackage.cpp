@@ -106,8 +106,8 @@ bool AssetPackage::Initialize(std::string& error) {
             SetActiveManifest(std::move(*manifest));
             return true;
           }
-          AssetSystem::LogWarning(
-              Format("Package {0}: the saved manifest cannot be used ({1}); using the built-in one", packageName_, why));
+          AssetSystem::LogWarning(Format("Package {0}: the saved manifest cannot be used ({1}); using the built-in one",
+                                         packageName_, why));
         }
       }
       std::string why;
@@ -123,16 +123,14 @@ bool AssetPackage::Initialize(std::string& error) {
         return false;
       }
       // A host package without built-in content still starts: the update brings its first manifest.
-      AssetSystem::LogWarning(Format("Package {0} has no usable built-in manifest ({1}); it waits for an update",
-                                     packageName_, why));
+      AssetSystem::LogWarning(
+          Format("Package {0} has no usable built-in manifest ({1}); it waits for an update", packageName_, why));
       PackageManifest empty;
       empty.packageName = packageName_;
       SetActiveManifest(std::move(empty));
       return true;
     }
-    case PlayMode::Web:
-      error = "Web play mode is not supported on this platform";
-      return false;
+    case PlayMode::Web: error = "Web play mode is not supported on this platform"; return false;
   }
   error = Format("Unknown play mode {0}", static_cast<int32_t>(parameters_.playMode));
   return false;
@@ -261,9 +259,9 @@ std::shared_ptr<AssetHandle> AssetPackage::Load(const AssetInfo& given, AssetTyp
   std::shared_ptr<detail::AssetProvider> provider;
   if (auto found = byPath_.find(info.assetPath); found != byPath_.end()) {
     provider = found->second;
-    if (provider->status == OperationStatus::Failed && provider->refCount <= 0) {
-      // A failed load is tried afresh (the bundle may have been downloaded since).
-      provider->destroyed = true;
+    if (provider->status == OperationStatus::Failed) {
+      // A failed load is tried afresh (the bundle may have been downloaded since); handles to the old
+      // attempt keep reading as failed.
       providers_.erase(std::remove(providers_.begin(), providers_.end(), provider), providers_.end());
       byPath_.erase(found);
       provider.reset();
@@ -377,8 +375,7 @@ void AssetPackage::Advance(detail::AssetProvider& provider) {
     std::string error;
     auto loaded = bundle ? OpenBundle(*bundle, error) : nullptr;
     if (!loaded) {
-      Finish(provider, false,
-             error.empty() ? Format("The asset {0} has no bundle", provider.info.assetPath) : error);
+      Finish(provider, false, error.empty() ? Format("The asset {0} has no bundle", provider.info.assetPath) : error);
       return;
     }
     auto entry = loaded->entries.find(asset->assetPath);
@@ -469,24 +466,24 @@ void AssetPackage::ForceUnloadAllAssets() {
 // ---------------------------------------------------------------- updates
 
 std::shared_ptr<UpdatePackageVersionOperation> AssetPackage::UpdatePackageVersionAsync(bool appendTimeTicks,
-                                                                                      int32_t timeout) {
+                                                                                       int32_t timeout) {
   auto operation = std::make_shared<UpdatePackageVersionOperation>(weak_from_this(), appendTimeTicks, timeout);
   UpdatePackageVersionOperation::Start(operation);
   return operation;
 }
 
 std::shared_ptr<UpdatePackageManifestOperation> AssetPackage::UpdatePackageManifestAsync(std::string packageVersion,
-                                                                                        bool autoSaveVersion,
-                                                                                        int32_t timeout) {
-  auto operation =
-      std::make_shared<UpdatePackageManifestOperation>(weak_from_this(), std::move(packageVersion), autoSaveVersion, timeout);
+                                                                                         bool autoSaveVersion,
+                                                                                         int32_t timeout) {
+  auto operation = std::make_shared<UpdatePackageManifestOperation>(weak_from_this(), std::move(packageVersion),
+                                                                    autoSaveVersion, timeout);
   UpdatePackageManifestOperation::Start(operation);
   return operation;
 }
 
 std::shared_ptr<ResourceDownloaderOperation> AssetPackage::CreateResourceDownloader(int32_t downloadingMaxNumber,
-                                                                                   int32_t failedTryAgain,
-                                                                                   int32_t timeout) {
+                                                                                    int32_t failedTryAgain,
+                                                                                    int32_t timeout) {
   std::vector<BundleDesc> files;
   if (parameters_.playMode == PlayMode::Host && active_ && initializeStatus_ == OperationStatus::Succeed) {
     std::set<std::string> seen;
@@ -519,8 +516,8 @@ bool AssetPackage::SavePackageVersion() {
     if (!ReadManifest(builtin, version, why)) return false;
     std::error_code ec;
     fs::create_directories(manifestFilesRoot(), ec);
-    for (const std::string& name :
-         {PackageManifest::ManifestFileName(packageName_, version), PackageManifest::HashFileName(packageName_, version)})
+    for (const std::string& name : {PackageManifest::ManifestFileName(packageName_, version),
+                                    PackageManifest::HashFileName(packageName_, version)})
       fs::copy_file(builtin / name, manifestFilesRoot() / name, fs::copy_options::overwrite_existing, ec);
   }
   return WriteSavedVersion(version);

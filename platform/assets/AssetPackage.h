@@ -101,16 +101,16 @@ class AssetPackage : public std::enable_shared_from_this<AssetPackage> {
   // --- updates (host mode; the other modes answer at once with what they have)
   /// Asks the content server for its package version ("PackageManifest_<package>.version").
   std::shared_ptr<UpdatePackageVersionOperation> UpdatePackageVersionAsync(bool appendTimeTicks = true,
-                                                                          int32_t timeout = 60);
+                                                                           int32_t timeout = 60);
   /// Brings the manifest of that version into use: from the local copy when it checks out, else from the
   /// server (its MD5 file first). A damaged manifest leaves the one in use.
   std::shared_ptr<UpdatePackageManifestOperation> UpdatePackageManifestAsync(std::string packageVersion,
-                                                                            bool autoSaveVersion = true,
-                                                                            int32_t timeout = 60);
+                                                                             bool autoSaveVersion = true,
+                                                                             int32_t timeout = 60);
   /// A downloader of every bundle of the manifest in use that is neither built in nor cached.
   /// `failedTryAgain` is how often a failed file is tried again; `timeout` bounds each file, in seconds.
   std::shared_ptr<ResourceDownloaderOperation> CreateResourceDownloader(int32_t downloadingMaxNumber,
-                                                                       int32_t failedTryAgain, int32_t timeout = 60);
+                                                                        int32_t failedTryAgain, int32_t timeout = 60);
   /// Stores the version in use, so that the next start uses its manifest. False outside host mode or
   /// when the file cannot be written.
   bool SavePackageVersion();
@@ -160,9 +160,9 @@ class AssetPackage : public std::enable_shared_from_this<AssetPackage> {
   InitializeParameters parameters_;
   OperationStatus initializeStatus_ = OperationStatus::None;
   std::optional<PackageManifest> active_;
-  std::vector<std::filesystem::path> simulateSources_;  // simulate mode: by asset index
-  std::map<std::string, std::shared_ptr<LoadedBundle>> bundles_;                  // by bundle name
-  std::vector<std::shared_ptr<detail::AssetProvider>> providers_;                 // load order
+  std::vector<std::filesystem::path> simulateSources_;                              // simulate mode: by asset index
+  std::map<std::string, std::shared_ptr<LoadedBundle>> bundles_;                    // by bundle name
+  std::vector<std::shared_ptr<detail::AssetProvider>> providers_;                   // load order
   std::unordered_map<std::string, std::shared_ptr<detail::AssetProvider>> byPath_;  // looked up only
 };
 

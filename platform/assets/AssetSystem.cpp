@@ -125,7 +125,9 @@ void AssetSystem::DestroyPackage(const std::string& packageName) {
   s.packageOrder.erase(std::remove(s.packageOrder.begin(), s.packageOrder.end(), packageName), s.packageOrder.end());
 }
 
-void AssetSystem::SetDefaultPackage(std::shared_ptr<AssetPackage> package) { state().defaultPackage = std::move(package); }
+void AssetSystem::SetDefaultPackage(std::shared_ptr<AssetPackage> package) {
+  state().defaultPackage = std::move(package);
+}
 std::shared_ptr<AssetPackage> AssetSystem::DefaultPackage() { return state().defaultPackage; }
 
 void AssetSystem::SetFetcher(std::shared_ptr<IRemoteFetcher> fetcher) { state().fetcher = std::move(fetcher); }
@@ -164,20 +166,28 @@ void AssetSystem::AddOperation(std::shared_ptr<AsyncOperation> operation) {
 }
 
 void AssetSystem::LogInfo(std::string_view text) {
-  if (auto& logger = state().logger) logger->Log(text);
-  else Log::Info(text);
+  if (auto& logger = state().logger)
+    logger->Log(text);
+  else
+    Log::Info(text);
 }
 void AssetSystem::LogWarning(std::string_view text) {
-  if (auto& logger = state().logger) logger->Warning(text);
-  else Log::Warning(text);
+  if (auto& logger = state().logger)
+    logger->Warning(text);
+  else
+    Log::Warning(text);
 }
 void AssetSystem::LogError(std::string_view text) {
-  if (auto& logger = state().logger) logger->Error(text);
-  else Log::Error(text);
+  if (auto& logger = state().logger)
+    logger->Error(text);
+  else
+    Log::Error(text);
 }
 void AssetSystem::LogException(const std::exception& error) {
-  if (auto& logger = state().logger) logger->Exception(error);
-  else Log::Exception(error);
+  if (auto& logger = state().logger)
+    logger->Exception(error);
+  else
+    Log::Exception(error);
 }
 
 }  // namespace Vantor::platform

@@ -30,9 +30,9 @@ enum class OperationStatus : int32_t { None = 0, Processing = 1, Succeed = 2, Fa
 
 /// What an asset becomes when it loads. The packer takes it from the file extension (see AssetTypeForPath).
 enum class AssetType : int32_t {
-  Unknown = 0,  // in a load request: whatever the manifest says
-  Text = 1,     // text and bytes: .txt .json .bytes .xml .lua .csv .asset and anything unlisted
-  Template = 2, // .prefab: an object tree document
+  Unknown = 0,   // in a load request: whatever the manifest says
+  Text = 1,      // text and bytes: .txt .json .bytes .xml .lua .csv .asset and anything unlisted
+  Template = 2,  // .prefab: an object tree document
   SpriteAtlas = 3,
   Sprite = 4,
   AudioClip = 5,

@@ -25,8 +25,8 @@ void AsyncOperation::Completed(Callback callback) {
 void AsyncOperation::WaitForAsyncComplete() {
   if (isDone() || status_ == OperationStatus::None) return;
   OnForceComplete();
-  const auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(static_cast<int64_t>(waitLimitSeconds() * 1000.0f));
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int64_t>(waitLimitSeconds() * 1000.0f));
   while (!isDone()) {
     OnUpdate();
     if (isDone()) break;

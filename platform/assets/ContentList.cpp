@@ -126,7 +126,8 @@ std::optional<ContentBuild> ContentList::Load(const fs::path& listFile, const fs
 
     auto add = [&](ContentAsset asset) -> bool {
       if (!IsSafeLocation(asset.assetPath)) {
-        if (error) *error = Format("{0}: the location {1} is not a plain relative path", listFile.string(), asset.assetPath);
+        if (error)
+          *error = Format("{0}: the location {1} is not a plain relative path", listFile.string(), asset.assetPath);
         return false;
       }
       if (!seenPaths.insert(asset.assetPath).second) {
@@ -250,8 +251,10 @@ std::optional<PackageManifest> ContentPacker::Pack(const ContentBuild& build, co
   const std::string json = manifest.ToJson();
   const std::string hash = Md5::ToHex(Md5::Hash(json), false);
   std::string why;
-  if (!WriteFileAtomically(folder / PackageManifest::ManifestFileName(build.packageName, build.packageVersion), json, &why) ||
-      !WriteFileAtomically(folder / PackageManifest::HashFileName(build.packageName, build.packageVersion), hash, &why) ||
+  if (!WriteFileAtomically(folder / PackageManifest::ManifestFileName(build.packageName, build.packageVersion), json,
+                           &why) ||
+      !WriteFileAtomically(folder / PackageManifest::HashFileName(build.packageName, build.packageVersion), hash,
+                           &why) ||
       !WriteFileAtomically(folder / PackageManifest::VersionFileName(build.packageName), build.packageVersion, &why))
     return fail(why);
   return manifest;

@@ -57,7 +57,8 @@ class ContentList {
 
   /// Reads the list and resolves its sources. Strict (the content tool): any missing source or root is an
   /// error. Lenient (simulate mode): a missing root or folder is logged as a warning and skipped.
-  static std::optional<ContentBuild> Load(const std::filesystem::path& listFile, const std::filesystem::path& contentRoot,
+  static std::optional<ContentBuild> Load(const std::filesystem::path& listFile,
+                                          const std::filesystem::path& contentRoot,
                                           const std::map<std::string, std::filesystem::path>& roots, bool strict,
                                           std::string* error);
 };

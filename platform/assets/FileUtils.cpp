@@ -57,8 +57,8 @@ bool WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes, s
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view text, std::string* error) {
-  return WriteFileAtomically(
-      path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
+  return WriteFileAtomically(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                             error);
 }
 
 std::string TrimText(std::string_view text) {

@@ -90,7 +90,8 @@ std::optional<PackageManifest> PackageManifest::FromJson(std::string_view text, 
         !ReadField(item, "assetPath", asset.assetPath) || !IsSafeLocation(asset.assetPath) ||
         !ReadField(item, "assetType", type) || (asset.assetType = AssetTypeFromName(type)) == AssetType::Unknown ||
         !ReadField(item, "bundleId", asset.bundleId) || asset.bundleId < 0 ||
-        static_cast<size_t>(asset.bundleId) >= manifest.bundleList.size() || !ReadTags(item, "assetTags", asset.assetTags))
+        static_cast<size_t>(asset.bundleId) >= manifest.bundleList.size() ||
+        !ReadTags(item, "assetTags", asset.assetTags))
       return Fail(error, Format("bad asset entry {0}", manifest.assetList.size()));
     manifest.assetList.push_back(std::move(asset));
   }
@@ -130,10 +131,11 @@ void PackageManifest::BuildIndex() {
   for (size_t i = 0; i < assetList.size(); ++i) {
     const AssetDesc& asset = assetList[i];
     if (!byLocation_.emplace(asset.assetPath, i).second)
-      Log::Warning(Format("Package {0} lists the asset {1} twice; the first entry is kept", packageName, asset.assetPath));
+      Log::Warning(
+          Format("Package {0} lists the asset {1} twice; the first entry is kept", packageName, asset.assetPath));
     if (!asset.address.empty() && !byLocation_.emplace(asset.address, i).second)
-      Log::Warning(Format("Package {0}: the address {1} is taken; it keeps naming the first asset", packageName,
-                          asset.address));
+      Log::Warning(
+          Format("Package {0}: the address {1} is taken; it keeps naming the first asset", packageName, asset.address));
   }
   for (size_t i = 0; i < assetList.size(); ++i) byLocation_.emplace(StripExtension(assetList[i].assetPath), i);
 }

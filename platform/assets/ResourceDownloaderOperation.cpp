@@ -33,8 +33,8 @@ int64_t ResourceDownloaderOperation::CurrentDownloadBytes() const {
 }
 
 float ResourceDownloaderOperation::waitLimitSeconds() const {
-  const auto rounds = static_cast<float>(files_.size()) * static_cast<float>(failedTryAgain_ + 1) /
-                      static_cast<float>(maxNumber_);
+  const auto rounds =
+      static_cast<float>(files_.size()) * static_cast<float>(failedTryAgain_ + 1) / static_cast<float>(maxNumber_);
   return (static_cast<float>(timeout_ > 0 ? timeout_ : 60) + 1.0f) * (rounds + 1.0f) + 5.0f;
 }
 
@@ -60,7 +60,8 @@ void ResourceDownloaderOperation::StartFile(size_t file, int32_t attempt) {
     }
   }
   std::string url;
-  if (remote_) url = attempt % 2 == 0 ? remote_->GetRemoteMainURL(desc.fileName) : remote_->GetRemoteFallbackURL(desc.fileName);
+  if (remote_)
+    url = attempt % 2 == 0 ? remote_->GetRemoteMainURL(desc.fileName) : remote_->GetRemoteFallbackURL(desc.fileName);
   slots_.push_back(Slot{file, attempt, AssetSystem::fetcher().Fetch(url, timeout_)});
 }
 
@@ -71,7 +72,8 @@ bool ResourceDownloaderOperation::Store(const BundleDesc& file, const std::vecto
   else if (Md5::ToHex(Md5::Hash(bytes), false) != file.fileHash)
     mismatch = "MD5 differs";
   if (!mismatch.empty()) {
-    error = Format("The downloaded file {0} does not match its manifest ({1}); it is not cached", file.fileName, mismatch);
+    error =
+        Format("The downloaded file {0} does not match its manifest ({1}); it is not cached", file.fileName, mismatch);
     return false;
   }
   return WriteFileAtomically(cacheFolder_ / file.fileName, bytes, &error);
@@ -125,7 +127,8 @@ void ResourceDownloaderOperation::OnUpdate() {
 
 void ResourceDownloaderOperation::ReportProgress() {
   const int64_t bytes = CurrentDownloadBytes();
-  set_progress(totalBytes_ > 0 ? static_cast<float>(static_cast<double>(bytes) / static_cast<double>(totalBytes_)) : 1.0f);
+  set_progress(totalBytes_ > 0 ? static_cast<float>(static_cast<double>(bytes) / static_cast<double>(totalBytes_))
+                               : 1.0f);
   if (bytes == lastReportedBytes_) return;
   lastReportedBytes_ = bytes;
   if (!OnDownloadProgressCallback) return;

@@ -74,7 +74,8 @@ class BuiltinFiles {
   static std::filesystem::path DefaultRoot();
   /// True when the built-in folder holds that file; names that are no plain file name are refused.
   static bool FileExists(const std::string& packageName, const std::string& fileName);
-  static bool FileExists(const std::filesystem::path& root, const std::string& packageName, const std::string& fileName);
+  static bool FileExists(const std::filesystem::path& root, const std::string& packageName,
+                         const std::string& fileName);
 };
 
 /// The default built-in query: the file is in the built-in folder under `root`.
