@@ -16,14 +16,10 @@ using Mode = AnimatorController::ConditionMode;
 
 const char* TypeName(Type t) {
   switch (t) {
-    case Type::Float:
-      return "float";
-    case Type::Int:
-      return "int";
-    case Type::Bool:
-      return "bool";
-    case Type::Trigger:
-      return "trigger";
+    case Type::Float: return "float";
+    case Type::Int: return "int";
+    case Type::Bool: return "bool";
+    case Type::Trigger: return "trigger";
   }
   return "?";
 }
@@ -68,8 +64,7 @@ void Animator::Rebind() {
   for (const auto& layer : controller_->layers()) layers_.push_back({layer.defaultState, 0.0, true});
 }
 
-int32_t Animator::ParameterIndex(std::string_view name, Type type, bool forSet) const {
-  (void)forSet;
+int32_t Animator::ParameterIndex(std::string_view name, Type type) const {
   if (!controller_) {
     Log::Warning("Animator has no controller; parameter \"" + std::string(name) + "\" ignored");
     return -1;
@@ -90,30 +85,30 @@ int32_t Animator::ParameterIndex(std::string_view name, Type type, bool forSet) 
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (int32_t i = ParameterIndex(name, Type::Float, true); i >= 0) values_[static_cast<size_t>(i)].f = value;
+  if (int32_t i = ParameterIndex(name, Type::Float); i >= 0) values_[static_cast<size_t>(i)].f = value;
 }
 void Animator::SetInteger(std::string_view name, int32_t value) {
-  if (int32_t i = ParameterIndex(name, Type::Int, true); i >= 0) values_[static_cast<size_t>(i)].i = value;
+  if (int32_t i = ParameterIndex(name, Type::Int); i >= 0) values_[static_cast<size_t>(i)].i = value;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-  if (int32_t i = ParameterIndex(name, Type::Bool, true); i >= 0) values_[static_cast<size_t>(i)].b = value;
+  if (int32_t i = ParameterIndex(name, Type::Bool); i >= 0) values_[static_cast<size_t>(i)].b = value;
 }
 void Animator::SetTrigger(std::string_view name) {
-  if (int32_t i = ParameterIndex(name, Type::Trigger, true); i >= 0) values_[static_cast<size_t>(i)].b = true;
+  if (int32_t i = ParameterIndex(name, Type::Trigger); i >= 0) values_[static_cast<size_t>(i)].b = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
-  if (int32_t i = ParameterIndex(name, Type::Trigger, true); i >= 0) values_[static_cast<size_t>(i)].b = false;
+  if (int32_t i = ParameterIndex(name, Type::Trigger); i >= 0) values_[static_cast<size_t>(i)].b = false;
 }
 float Animator::GetFloat(std::string_view name) const {
-  int32_t i = ParameterIndex(name, Type::Float, false);
+  int32_t i = ParameterIndex(name, Type::Float);
   return i >= 0 ? values_[static_cast<size_t>(i)].f : 0.0f;
 }
 int32_t Animator::GetInteger(std::string_view name) const {
-  int32_t i = ParameterIndex(name, Type::Int, false);
+  int32_t i = ParameterIndex(name, Type::Int);
   return i >= 0 ? values_[static_cast<size_t>(i)].i : 0;
 }
 bool Animator::GetBool(std::string_view name) const {
-  int32_t i = ParameterIndex(name, Type::Bool, false);
+  int32_t i = ParameterIndex(name, Type::Bool);
   return i >= 0 ? values_[static_cast<size_t>(i)].b : false;
 }
 bool Animator::HasParameter(std::string_view name) const {
@@ -222,18 +217,10 @@ bool Animator::Holds(const AnimatorController::Transition& t, int32_t layer) con
     bool ok = false;
     float number = p.type == Type::Int ? static_cast<float>(v.i) : v.f;
     switch (c.mode) {
-      case Mode::If:
-        ok = v.b;
-        break;
-      case Mode::IfNot:
-        ok = !v.b;
-        break;
-      case Mode::Greater:
-        ok = number > c.threshold;
-        break;
-      case Mode::Less:
-        ok = number < c.threshold;
-        break;
+      case Mode::If: ok = v.b; break;
+      case Mode::IfNot: ok = !v.b; break;
+      case Mode::Greater: ok = number > c.threshold; break;
+      case Mode::Less: ok = number < c.threshold; break;
       case Mode::Equals:
         ok = p.type == Type::Int ? v.i == static_cast<int32_t>(std::lround(c.threshold)) : v.f == c.threshold;
         break;

@@ -67,8 +67,7 @@ class Animator : public AnimatedComponent {
   /// Plays `state` now. `layer` -1 looks through the layers for it. A normalised time below 0 (the
   /// default) starts a new state at 0 and keeps the time of the state already playing.
   /// An unknown state is logged as a warning and nothing changes.
-  void Play(std::string_view state, int32_t layer = -1,
-            float normalizedTime = -std::numeric_limits<float>::infinity());
+  void Play(std::string_view state, int32_t layer = -1, float normalizedTime = -std::numeric_limits<float>::infinity());
 
   int32_t layerCount() const;
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int32_t layer) const;
@@ -103,7 +102,7 @@ class Animator : public AnimatedComponent {
     int32_t i = 0;
     bool b = false;
   };
-  int32_t ParameterIndex(std::string_view name, AnimatorController::ParameterType type, bool forSet) const;
+  int32_t ParameterIndex(std::string_view name, AnimatorController::ParameterType type) const;
   bool Holds(const AnimatorController::Transition& t, int32_t layer) const;
   void EnterState(int32_t layer, int32_t state, double time);
   void Notify(StateChange change, int32_t layer, int32_t state);

@@ -68,8 +68,7 @@ void SkeletonAnimationState::EndEntry(const EntryPtr& entry) {
   if (entry->started_) Queue(Kind::End, entry);
 }
 
-SkeletonAnimationState::EntryPtr SkeletonAnimationState::SetAnimation(int32_t track, std::string_view name,
-                                                                       bool loop) {
+SkeletonAnimationState::EntryPtr SkeletonAnimationState::SetAnimation(int32_t track, std::string_view name, bool loop) {
   EntryPtr entry = MakeEntry(track, name, loop);
   if (!entry) return nullptr;
   EntryPtr& slot = Slot(track);
@@ -84,7 +83,7 @@ SkeletonAnimationState::EntryPtr SkeletonAnimationState::SetAnimation(int32_t tr
 }
 
 SkeletonAnimationState::EntryPtr SkeletonAnimationState::AddAnimation(int32_t track, std::string_view name, bool loop,
-                                                                       float delay) {
+                                                                      float delay) {
   EntryPtr entry = MakeEntry(track, name, loop);
   if (!entry) return nullptr;
   EntryPtr& slot = Slot(track);

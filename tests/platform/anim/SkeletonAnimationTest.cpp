@@ -68,8 +68,8 @@ TEST_F(SkeletonAnimationTest, QueuedAnimationsFollowWithTheirDelays) {
   Step(0.2f);
   EXPECT_EQ(s.GetCurrent(0)->animationName(), "idle_loop");
   EXPECT_NEAR(s.GetCurrent(0)->trackTime(), 0.1f, 1e-5f);  // the rest of the frame carried over
-  EXPECT_EQ(journal, (std::vector<std::string>{"start shengcheng", "complete shengcheng", "end shengcheng",
-                                                "start idle_loop"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"start shengcheng", "complete shengcheng", "end shengcheng", "start idle_loop"}));
   Step(0.5f);  // a looping entry completes each loop
   EXPECT_EQ(journal.back(), "complete idle_loop");
 
