@@ -455,6 +455,11 @@ void AssetPackage::UnloadUnusedAssets() {
 
 void AssetPackage::ForceUnloadAllAssets() {
   for (auto& provider : providers_) {
+    if (provider->status == OperationStatus::Processing) {
+      // Waits on such a handle end; its callbacks do not run, the package is going away under them.
+      provider->status = OperationStatus::Failed;
+      provider->error = Format("The asset {0} was unloaded before it finished loading", provider->info.assetPath);
+    }
     provider->destroyed = true;
     provider->asset.reset();
   }

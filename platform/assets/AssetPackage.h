@@ -93,7 +93,8 @@ class AssetPackage : public std::enable_shared_from_this<AssetPackage> {
 
   /// Unloads the assets no handle uses, then the bundles no asset needs.
   void UnloadUnusedAssets();
-  /// Unloads every asset and bundle; every handle reads as invalid afterwards.
+  /// Unloads every asset and bundle; every handle reads as invalid afterwards, and loads under way end as
+  /// failed without calling their callbacks.
   void ForceUnloadAllAssets();
   int32_t loadedAssetCount() const { return static_cast<int32_t>(providers_.size()); }
   int32_t loadedBundleCount() const { return static_cast<int32_t>(bundles_.size()); }

@@ -49,13 +49,17 @@ bool Fail(std::string* error, const char* text) {
 }  // namespace
 
 std::vector<uint8_t> BundleFile::Write(const std::vector<BundleEntry>& entries) {
-  std::vector<uint8_t> out(kFrontPadSize, 0);
-  std::memcpy(out.data(), kPadMark, sizeof(kPadMark) - 1);
-  out.insert(out.end(), kMagic, kMagic + 4);
+  size_t total = kFrontPadSize + 8;
+  for (const BundleEntry& entry : entries) total += 12 + entry.assetPath.size() + entry.bytes.size();
+  std::vector<uint8_t> out;
+  out.reserve(total);
+  for (size_t i = 0; i < kFrontPadSize; ++i)
+    out.push_back(i + 1 < sizeof(kPadMark) ? static_cast<uint8_t>(kPadMark[i]) : 0);
+  for (size_t i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(kMagic[i]));
   PutU32(out, static_cast<uint32_t>(entries.size()));
   for (const BundleEntry& entry : entries) {
     PutU32(out, static_cast<uint32_t>(entry.assetPath.size()));
-    out.insert(out.end(), entry.assetPath.begin(), entry.assetPath.end());
+    for (char c : entry.assetPath) out.push_back(static_cast<uint8_t>(c));
     PutU64(out, entry.bytes.size());
     out.insert(out.end(), entry.bytes.begin(), entry.bytes.end());
   }

@@ -71,7 +71,10 @@ void UpdatePackageVersionOperation::OnUpdate() {
   const std::string fileName = PackageManifest::VersionFileName(package->packageName());
   if (!job_) {
     std::string url = attempt_ == 0 ? remote.GetRemoteMainURL(fileName) : remote.GetRemoteFallbackURL(fileName);
-    if (appendTimeTicks_) url += "?" + std::to_string(Clock::NowUtcMs());
+    if (appendTimeTicks_) {
+      url += '?';
+      url += std::to_string(Clock::NowUtcMs());
+    }
     job_ = AssetSystem::fetcher().Fetch(url, timeout_);
   }
   if (!job_->isDone()) return;

@@ -110,7 +110,10 @@ TEST_F(AssetLoadTest, AssetsUnloadOnlyOnceEveryHandleIsReleased) {
   EXPECT_EQ(package->loadedAssetCount(), 1);
   EXPECT_EQ(package->loadedBundleCount(), 1);
 
+  auto pending = package->LoadAssetAsync(kGemstone);
   package->ForceUnloadAllAssets();
+  EXPECT_TRUE(pending->isDone());  // a wait on it ends
+  EXPECT_EQ(pending->status(), OperationStatus::Failed);
   EXPECT_FALSE(text->IsValid());
   EXPECT_EQ(text->AssetObject(), nullptr);
   EXPECT_EQ(package->loadedBundleCount(), 0);
