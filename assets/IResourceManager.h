@@ -10,7 +10,6 @@
 #include "platform/assets/AssetInfo.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/assets/PackageOperations.h"
-#include "platform/assets/TextAsset.h"
 #include "platform/core/Boxed.h"
 #include "platform/core/Object.h"
 #include "platform/runtime/Cancellation.h"
@@ -58,14 +57,10 @@ struct LoadAssetCallbacks {
   LoadAssetUpdateCallback m_LoadAssetUpdateCallback;
 };
 
-/// The asset type a load asks for when the caller names a C++ type; Unknown loads whatever the manifest
-/// says, and the caller's cast decides.
+/// The asset type a typed load asks the package for. The manifest decides what an asset loads as, so a typed
+/// load asks for any type and the cast to T filters: an asset of another type gives null without an error.
 template <typename T>
 inline constexpr pf::AssetType kAssetTypeOf = pf::AssetType::Unknown;
-template <>
-inline constexpr pf::AssetType kAssetTypeOf<pf::TextAsset> = pf::AssetType::Text;
-template <>
-inline constexpr pf::AssetType kAssetTypeOf<pf::Template> = pf::AssetType::Template;
 
 class ResourceModule;
 
