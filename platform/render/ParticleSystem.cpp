@@ -46,6 +46,7 @@ void ParticleSystem::Restart() {
 
 void ParticleSystem::Play(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& system) {
+    system.playOnEnable_ = false;
     if (system.paused_) {
       system.paused_ = false;
       system.playing_ = true;
@@ -103,7 +104,8 @@ void ParticleSystem::EmitOne() {
   p.lifetime = settings_.startLifetime;
   p.size = settings_.startSize;
   p.startColor = settings_.startColor;
-  p.color = settings_.colorOverLifetime ? settings_.startColor * settings_.colorOverLifetimeStart : settings_.startColor;
+  p.color =
+      settings_.colorOverLifetime ? settings_.startColor * settings_.colorOverLifetimeStart : settings_.startColor;
   particles_.push_back(p);
 }
 
@@ -179,11 +181,15 @@ void ParticleSystem::RunStopAction() {
   }
 }
 
-void ParticleSystem::OnEnable() {
-  if (settings_.playOnAwake && !playing_) Play(false);
-}
+void ParticleSystem::OnEnable() { playOnEnable_ = true; }
+
+void ParticleSystem::OnDisable() { playOnEnable_ = false; }
 
 void ParticleSystem::Update() {
+  if (playOnEnable_) {
+    playOnEnable_ = false;
+    if (settings_.playOnAwake && !playing_ && !paused_) Restart();
+  }
   Simulate(settings_.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
@@ -213,10 +219,10 @@ void ParticleSystem::Serialize(FieldSet& fields) {
   fields.Field("randomSeed", s.randomSeed);
   if (!fields.reading()) return;
   s.bursts.clear();
-  for (const Vector4& b : bursts)
-    s.bursts.push_back({b.x, Mathf::RoundToInt(b.y), Mathf::RoundToInt(b.z), b.w});
+  for (const Vector4& b : bursts) s.bursts.push_back({b.x, Mathf::RoundToInt(b.y), Mathf::RoundToInt(b.z), b.w});
   if (int32_t(s.stopAction) < 0 || int32_t(s.stopAction) > 2) s.stopAction = ParticleStopAction::None;
-  if (int32_t(s.simulationSpace) < 0 || int32_t(s.simulationSpace) > 1) s.simulationSpace = ParticleSimulationSpace::Local;
+  if (int32_t(s.simulationSpace) < 0 || int32_t(s.simulationSpace) > 1)
+    s.simulationSpace = ParticleSimulationSpace::Local;
   set_settings(s);
 }
 

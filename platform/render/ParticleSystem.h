@@ -65,7 +65,8 @@ struct ParticleSettings {
 /// Particles as data: emission by rate and bursts, ageing, movement and colour over life, advanced in the
 /// component's update by the frame time. Nothing is drawn here; a ParticleSystemRenderer on the same object
 /// puts the particles in the draw list.
-///  - Play starts (or resumes) the system; on an active object with playOnAwake it plays when enabled.
+///  - Play starts (or resumes) the system; with playOnAwake it starts by itself in its first update after
+///    being enabled (so settings given right after AddComponent apply).
 ///  - A non-looping system stops emitting after its duration and stops playing when its last particle dies.
 ///  - Stop ends emission (and with StopEmittingAndClear removes the particles); the system no longer plays.
 ///  - Once stopped with no particle left, the stop action runs: Destroy removes the object at the end of the
@@ -103,6 +104,7 @@ class ParticleSystem : public Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
@@ -121,7 +123,8 @@ class ParticleSystem : public Component {
   bool emitting_ = false;
   bool hasPlayed_ = false;
   bool stopActionDone_ = false;
-  float time_ = 0.0f;      // seconds into the current cycle, after the start delay
+  bool playOnEnable_ = false;  // enabled since the last update: playOnAwake starts it there
+  float time_ = 0.0f;          // seconds into the current cycle, after the start delay
   float delayLeft_ = 0.0f;
   float rateCarry_ = 0.0f;
   uint32_t random_ = 1;

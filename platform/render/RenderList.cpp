@@ -50,9 +50,7 @@ struct View {
     }
     return Rect::MinMaxRect(x0, y0, x1, y1);
   }
-  bool InClipRange(float depth) const {
-    return depth >= camera.nearClipPlane() && depth <= camera.farClipPlane();
-  }
+  bool InClipRange(float depth) const { return depth >= camera.nearClipPlane() && depth <= camera.farClipPlane(); }
   /// Sees the screen rectangle: overlapping the camera's part of the screen (a point-sized one touching it).
   bool Overlaps(const Rect& r) const {
     return r.xMax() >= pixelRect.xMin() && r.xMin() <= pixelRect.xMax() && r.yMax() >= pixelRect.yMin() &&

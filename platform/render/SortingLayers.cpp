@@ -11,8 +11,13 @@ namespace Vantor::platform {
 namespace {
 
 std::vector<SortingLayer> BuiltIn() {
-  return {{0, RenderNames::DefaultLayer}, {1, "GemBottom"}, {2, "GemStone"}, {3, "GemTop"},
-          {4, "InProps"},                 {5, "OutProps"},  {6, "TipsUI"}};
+  return {{0, RenderNames::DefaultLayer},
+          {1, "GemBottom"},
+          {2, "GemStone"},
+          {3, "GemTop"},
+          {4, "InProps"},
+          {5, "OutProps"},
+          {6, "TipsUI"}};
 }
 
 std::vector<SortingLayer>& table() {
@@ -48,8 +53,8 @@ bool SortingLayers::Load(const nlohmann::json& document, std::string_view contex
     for (const auto& other : layers) repeated = repeated || other.id == layer.id || other.name == layer.name;
     bool badDefault = (layer.name == RenderNames::DefaultLayer) != (layer.id == 0);
     if (repeated || badDefault) {
-      Log::Error(Format("Sorting layer table {0}: layer {1} (id {2}) repeats a name or id, or misplaces Default",
-                        where, layer.name, layer.id));
+      Log::Error(Format("Sorting layer table {0}: layer {1} (id {2}) repeats a name or id, or misplaces Default", where,
+                        layer.name, layer.id));
       continue;
     }
     layers.push_back(std::move(layer));

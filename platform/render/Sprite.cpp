@@ -34,7 +34,8 @@ Vector2 Sprite::normalizedPivot() const {
 
 Bounds Sprite::bounds() const {
   Vector2 size = worldSize();
-  Vector3 center((rect_.width * 0.5f - pivot_.x) / pixelsPerUnit_, (rect_.height * 0.5f - pivot_.y) / pixelsPerUnit_, 0);
+  Vector3 center((rect_.width * 0.5f - pivot_.x) / pixelsPerUnit_, (rect_.height * 0.5f - pivot_.y) / pixelsPerUnit_,
+                 0);
   return Bounds(center, Vector3(size.x, size.y, 0.0f));
 }
 

@@ -58,12 +58,13 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& documen
     }
     float pivot[2] = {0.5f, 0.5f};
     if (entry.contains("pivot") && !ReadFloats(entry["pivot"], pivot, 2)) {
-      Log::Error(Format("Sprite atlas {0}: sprite {1} has a broken pivot; centred", where,
-                        entry["name"].get<std::string>()));
+      Log::Error(
+          Format("Sprite atlas {0}: sprite {1} has a broken pivot; centred", where, entry["name"].get<std::string>()));
       pivot[0] = pivot[1] = 0.5f;
     }
     float ppu = atlasPpu;
-    if (entry.contains("pixelsPerUnit") && entry["pixelsPerUnit"].is_number()) ppu = entry["pixelsPerUnit"].get<float>();
+    if (entry.contains("pixelsPerUnit") && entry["pixelsPerUnit"].is_number())
+      ppu = entry["pixelsPerUnit"].get<float>();
     try {
       auto sprite = Sprite::Create(texture, Rect(rect[0], rect[1], rect[2], rect[3]), {pivot[0], pivot[1]}, ppu,
                                    entry["name"].get<std::string>());
