@@ -21,4 +21,11 @@ inline constexpr const char* kEventCountNotMatch =
 // SceneSingleton: name of the object made for a manager that no scene holds.
 inline constexpr const char* kSingletonObjectPrefix = "Singleton of ";
 
+// The persistent object the long-lived components hang on, and the start-up flow's host object.
+inline constexpr const char* kMonoObjectName = "MonoObject";
+inline constexpr const char* kGameStateMachineMgrName = "GameStateMachineMgr";
+
+// TimeTaskManager: a task's callback failed ({0} the message, {1} the call stack).
+inline constexpr const char* kUpdateTimeTaskException = "UpdateTimeTask Exception:{0} {1}";
+
 }  // namespace Vantor::Texts

@@ -72,9 +72,7 @@ struct Mathf {
     return delta;
   }
   /// Equal within a relative tolerance of 1e-6 (and a few denormals near zero).
-  static bool Approximately(float a, float b) {
-    return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
-  }
+  static bool Approximately(float a, float b) { return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f); }
 
   /// Nearest whole number; halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
   static float Round(float v) { return std::nearbyint(v); }

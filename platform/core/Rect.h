@@ -11,7 +11,9 @@ struct Rect {
   constexpr Rect() = default;
   constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
   constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
-  static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) { return {xmin, ymin, xmax - xmin, ymax - ymin}; }
+  static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
+    return {xmin, ymin, xmax - xmin, ymax - ymin};
+  }
 
   float xMin() const { return Mathf::Min(x, x + width); }
   float yMin() const { return Mathf::Min(y, y + height); }
@@ -29,9 +31,7 @@ struct Rect {
     return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
   }
   /// The point at normalised coordinates (0..1 across the rectangle).
-  static Vector2 NormalizedToPoint(const Rect& r, Vector2 n) {
-    return {r.x + r.width * n.x, r.y + r.height * n.y};
-  }
+  static Vector2 NormalizedToPoint(const Rect& r, Vector2 n) { return {r.x + r.width * n.x, r.y + r.height * n.y}; }
   static Vector2 PointToNormalized(const Rect& r, Vector2 p) {
     return {Mathf::InverseLerp(r.x, r.xMax(), p.x), Mathf::InverseLerp(r.y, r.yMax(), p.y)};
   }

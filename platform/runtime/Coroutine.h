@@ -20,6 +20,11 @@ namespace Vantor::platform {
 /// when its component is destroyed or its object becomes inactive (checked each frame before resuming).
 /// A routine that throws is logged at the exception level and ends. Awaiting another Coroutine runs it as
 /// part of this one (its exception reaches the awaiter).
+///
+/// Compiler note (g++ 12): a temporary with a destructor made inside a `co_await` expression is destroyed
+/// twice, e.g. `co_await WaitUntil([ptr = sharedPtr] { ... })` or `co_await Foo(Bar{text})`. Build such an
+/// argument or the awaiter into a local first (`auto wait = WaitUntil(pred); co_await wait;`). Lambdas that
+/// capture only references or plain values, and arguments passed as named variables, are fine.
 class Coroutine {
  public:
   struct promise_type : PromiseBase {

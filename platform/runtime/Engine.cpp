@@ -111,6 +111,7 @@ void Engine::Step(float dt) {
 
   scheduler.ResumeEndOfFrame();
   RunHooks(FramePhase::EndOfFrame);
+  RunTimedDestroys();
   world.FlushDestroys();
 
   RunHooks(FramePhase::Present);
@@ -135,6 +136,56 @@ int32_t Engine::RunRealTime(int32_t maxFrames) {
     if (spent < budget) std::this_thread::sleep_for(budget - spent);
   }
   return frames;
+}
+
+void Engine::DestroyAfter(Object* object, float seconds) {
+  if (object == nullptr) return;
+  if (seconds <= 0.0f) {
+    World::Get().RequestDestroy(object);
+    return;
+  }
+  timedDestroys_.emplace_back(object, Time::timeAsDouble() + static_cast<double>(seconds));
+}
+
+void Engine::RunTimedDestroys() {
+  if (timedDestroys_.empty()) return;
+  double now = Time::timeAsDouble();
+  std::vector<std::pair<Ref<Object>, double>> waiting;
+  for (auto& [ref, due] : timedDestroys_) {
+    if (!ref) continue;
+    if (due <= now + 1e-9)
+      World::Get().RequestDestroy(ref.get());
+    else
+      waiting.emplace_back(std::move(ref), due);
+  }
+  timedDestroys_ = std::move(waiting);
+}
+
+ScopedHook::ScopedHook(FramePhase phase, Engine::Hook hook, int32_t order) : engine_(Engine::Current()) {
+  if (engine_ == nullptr) throw ArgumentError("A frame hook needs a running Engine.");
+  key_ = engine_->AddHook(phase, std::move(hook), order);
+}
+
+ScopedHook& ScopedHook::operator=(ScopedHook&& o) noexcept {
+  if (this != &o) {
+    Reset();
+    engine_ = std::exchange(o.engine_, nullptr);
+    key_ = std::exchange(o.key_, 0);
+  }
+  return *this;
+}
+
+void ScopedHook::Reset() {
+  if (engine_ != nullptr && engine_ == Engine::Current() && key_ != 0) engine_->RemoveHook(key_);
+  engine_ = nullptr;
+  key_ = 0;
+}
+
+void Destroy(Object* object, float delaySeconds) {
+  if (Engine* engine = Engine::Current())
+    engine->DestroyAfter(object, delaySeconds);
+  else if (object != nullptr)
+    World::Get().RequestDestroy(object);
 }
 
 void Engine::SetPaused(bool paused) { World::Get().SendApplicationPause(paused); }

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
+
+#include "platform/core/Ref.h"
 
 namespace Vantor::platform {
 
@@ -53,6 +56,10 @@ class Engine {
   int32_t AddHook(FramePhase phase, Hook hook, int32_t order = 0);
   void RemoveHook(int32_t key);
 
+  /// Destroys the object (scene object or component) at the end of the first frame whose scaled time has gone
+  /// `seconds` past now; 0 or less is the end of this frame.
+  void DestroyAfter(Object* object, float seconds);
+
   /// Application events, delivered to every enabled component on an active object.
   void SetPaused(bool paused);
   void SetFocused(bool focused);
@@ -68,11 +75,38 @@ class Engine {
     bool removed;
   };
   void RunHooks(FramePhase phase);
+  void RunTimedDestroys();
 
-  std::vector<HookEntry> hooks_;  // sorted by phase, then order, then key
+  std::vector<HookEntry> hooks_;                               // sorted by phase, then order, then key
+  std::vector<std::pair<Ref<Object>, double>> timedDestroys_;  // in the order asked
   int32_t nextHookKey_ = 1;
   bool quitSent_ = false;
   bool stepping_ = false;
 };
+
+/// A frame hook that removes itself when it goes out of scope (or when the engine is gone first).
+/// Keep one as a member of whatever owns the hook.
+class ScopedHook {
+ public:
+  ScopedHook() = default;
+  ScopedHook(FramePhase phase, Engine::Hook hook, int32_t order = 0);
+  ScopedHook(ScopedHook&& o) noexcept : engine_(std::exchange(o.engine_, nullptr)), key_(std::exchange(o.key_, 0)) {}
+  ScopedHook& operator=(ScopedHook&& o) noexcept;
+  ~ScopedHook() { Reset(); }
+  void Reset();
+  explicit operator bool() const { return key_ != 0; }
+
+ private:
+  Engine* engine_ = nullptr;
+  int32_t key_ = 0;
+};
+
+/// Destroy after a delay in scaled seconds, through the live engine (at once at the end of this frame when
+/// no engine runs).
+void Destroy(Object* object, float delaySeconds);
+template <typename T>
+void Destroy(const Ref<T>& ref, float delaySeconds) {
+  Destroy(static_cast<Object*>(ref.get()), delaySeconds);
+}
 
 }  // namespace Vantor::platform

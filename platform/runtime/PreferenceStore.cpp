@@ -169,7 +169,8 @@ std::unique_ptr<PreferenceStore>& Prefs::instance() {
 PreferenceStore& Prefs::Store() {
   auto& store = instance();
   if (store == nullptr)
-    store = std::make_unique<PreferenceStore>((std::filesystem::path(Application::persistentDataPath()) / "prefs.json").string());
+    store = std::make_unique<PreferenceStore>(
+        (std::filesystem::path(Application::persistentDataPath()) / "prefs.json").string());
   return *store;
 }
 

@@ -154,9 +154,7 @@ void Scheduler::Resume(bool endOfFrame) {
         case WaitKind::EndOfFrame: ready = true; break;
         case WaitKind::Seconds: ready = Time::timeAsDouble() >= waits_[i].spec.until; break;
         case WaitKind::SecondsRealtime: ready = Time::unscaledTimeAsDouble() >= waits_[i].spec.until; break;
-        case WaitKind::Predicate:
-          try {
-            ready = waits_[i].spec.predicate();
+        case WaitKind::Predicate: try { ready = waits_[i].spec.predicate();
           } catch (...) {
             *waits_[i].error = std::current_exception();
             ready = true;

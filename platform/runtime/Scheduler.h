@@ -15,8 +15,8 @@ namespace Vantor::platform {
 
 /// What every coroutine frame of ours carries, so that waits can find their way back.
 struct PromiseBase {
-  uint64_t waitId = 0;   // the scheduler wait this frame is suspended in (0: none)
-  int32_t rootId = 0;    // the started coroutine this frame runs for (0: a task)
+  uint64_t waitId = 0;  // the scheduler wait this frame is suspended in (0: none)
+  int32_t rootId = 0;   // the started coroutine this frame runs for (0: a task)
   std::coroutine_handle<> continuation;
   std::exception_ptr error;
   ~PromiseBase();

@@ -109,9 +109,7 @@ class Task {
 
   /// A finished task holding a value.
   template <typename U = T>
-  static Task FromResult(U value)
-    requires(!std::is_void_v<T>)
-  {
+  static Task FromResult(U value) requires(!std::is_void_v<T>) {
     co_return value;
   }
 
@@ -132,18 +130,12 @@ class TaskCompletionSource {
   TaskCompletionSource() : state_(std::make_shared<State>()) {}
 
   template <typename U = T>
-  void SetResult(U value)
-    requires(!std::is_void_v<T>)
-  {
+  void SetResult(U value) requires(!std::is_void_v<T>) {
     if (state_->done) return;
     state_->value.emplace(std::move(value));
     state_->done = true;
   }
-  void SetResult()
-    requires std::is_void_v<T>
-  {
-    state_->done = true;
-  }
+  void SetResult() requires std::is_void_v<T> { state_->done = true; }
   void SetException(std::exception_ptr error) {
     if (state_->done) return;
     state_->error = std::move(error);
@@ -161,7 +153,9 @@ class TaskCompletionSource {
     std::exception_ptr error;
   };
   static Task<T> Await(std::shared_ptr<State> state, CancellationToken token) {
-    co_await WaitUntil([state] { return state->done; }, std::move(token));
+    State* raw = state.get();  // kept alive by the parameter for the whole frame
+    WaitAwaiter wait = WaitUntil([raw] { return raw->done; }, std::move(token));
+    co_await wait;
     if (state->error) std::rethrow_exception(state->error);
     if constexpr (!std::is_void_v<T>) co_return *state->value;
   }

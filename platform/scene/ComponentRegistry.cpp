@@ -44,7 +44,9 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
   return it->second.factory();
 }
 
-bool ComponentRegistry::IsRegistered(std::string_view name) { return registry().byName.find(name) != registry().byName.end(); }
+bool ComponentRegistry::IsRegistered(std::string_view name) {
+  return registry().byName.find(name) != registry().byName.end();
+}
 
 std::string_view ComponentRegistry::NameOf(std::type_index type) {
   Registry& r = registry();
@@ -52,6 +54,8 @@ std::string_view ComponentRegistry::NameOf(std::type_index type) {
   return it == r.byType.end() ? std::string_view() : std::string_view(it->second);
 }
 
-std::string_view ComponentRegistry::NameOf(const Component& component) { return NameOf(std::type_index(typeid(component))); }
+std::string_view ComponentRegistry::NameOf(const Component& component) {
+  return NameOf(std::type_index(typeid(component)));
+}
 
 }  // namespace Vantor::platform

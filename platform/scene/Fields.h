@@ -32,7 +32,11 @@ class FieldSet {
   using RefReader = std::function<Object*(const nlohmann::json& ref)>;
 
   FieldSet(Mode mode, nlohmann::json& data, std::string context, RefReader reader = {}, RefWriter writer = {})
-      : mode_(mode), data_(data), context_(std::move(context)), reader_(std::move(reader)), writer_(std::move(writer)) {}
+      : mode_(mode),
+        data_(data),
+        context_(std::move(context)),
+        reader_(std::move(reader)),
+        writer_(std::move(writer)) {}
 
   Mode mode() const { return mode_; }
   bool reading() const { return mode_ == Mode::Read; }

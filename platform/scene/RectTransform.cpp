@@ -11,7 +11,8 @@ Rect RectTransform::ParentRect() const {
 
 Vector2 RectTransform::AnchorReference() const {
   Rect p = ParentRect();
-  Vector2 anchor = {anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x, anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+  Vector2 anchor = {anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+                    anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
   return {p.x + p.width * anchor.x, p.y + p.height * anchor.y};
 }
 

@@ -52,9 +52,10 @@ Scene SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
   std::optional<nlohmann::json> document;
   if (state().source) World::Guard([&] { document = state().source(name); });
   if (!document) {
-    Log::Error(Format("Scene '{0}' couldn't be loaded because it has not been added to the build settings or the "
-                      "AssetBundle has not been loaded.",
-                      name));
+    Log::Error(
+        Format("Scene '{0}' couldn't be loaded because it has not been added to the build settings or the "
+               "AssetBundle has not been loaded.",
+               name));
     return Scene();
   }
   if (document->is_object() && !document->contains("name")) (*document)["name"] = name;

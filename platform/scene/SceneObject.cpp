@@ -106,7 +106,8 @@ void SceneObject::BroadcastMessage(std::string_view message, const std::any& arg
   });
   bool received = false;
   for (const auto& target : targets)
-    if (SceneObject* o = target.get(); o != nullptr && o->activeInHierarchy()) received |= o->SendMessageHere(message, argument);
+    if (SceneObject* o = target.get(); o != nullptr && o->activeInHierarchy())
+      received |= o->SendMessageHere(message, argument);
   if (!received && options == SendMessageOptions::RequireReceiver)
     Log::Error(Format("BroadcastMessage {0} has no receiver!", message));
 }

@@ -135,7 +135,8 @@ Object* ResolveTemplateRef(SceneObject* root, const json& ref) {
 void ApplyTemplateFields(SceneObject* root, std::vector<PendingFields>& pending) {
   for (PendingFields& p : pending) {
     json fields = *p.fields;
-    FieldSet set(FieldSet::Mode::Read, fields, p.context, [root](const json& ref) { return ResolveTemplateRef(root, ref); });
+    FieldSet set(FieldSet::Mode::Read, fields, p.context,
+                 [root](const json& ref) { return ResolveTemplateRef(root, ref); });
     World::Guard([&] { p.component->Serialize(set); });
   }
 }
@@ -166,7 +167,8 @@ std::unique_ptr<Template> Template::FromJson(json document, std::string name) {
     return nullptr;
   }
   std::unique_ptr<Template> t(new Template());
-  if (name.empty() && document.contains("name") && document["name"].is_string()) name = document["name"].get<std::string>();
+  if (name.empty() && document.contains("name") && document["name"].is_string())
+    name = document["name"].get<std::string>();
   t->set_name(std::move(name));
   t->document_ = std::move(document);
   return t;
@@ -225,7 +227,8 @@ SceneObject* Template::Copy(const SceneObject& original, Transform* parent, bool
   std::unordered_map<int32_t, Object*> remap;  // look-ups only
   std::vector<CopyPair> pairs;
 
-  auto copyNode = [&](auto& self, const SceneObject& source, World::SceneData* scene, Transform* under) -> SceneObject* {
+  auto copyNode = [&](auto& self, const SceneObject& source, World::SceneData* scene,
+                      Transform* under) -> SceneObject* {
     bool rect = dynamic_cast<const RectTransform*>(&source.transform()) != nullptr;
     SceneObject* object = world.NewObject(source.name(), scene, rect);
     if (under != nullptr) object->transform().SetParent(under, false);

@@ -52,16 +52,18 @@ class Template : public Object {
 /// A deep copy of a live object with its components, their declared fields and its children, named with
 /// "(Clone)". References inside the copied tree point to the copies; others stay as they were. Under a parent
 /// the local placement is kept, or with instantiateInWorldSpace the world placement.
-SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr, bool instantiateInWorldSpace = false);
-SceneObject* Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
-inline SceneObject* Instantiate(const Template& original, Transform* parent = nullptr, bool worldPositionStays = false) {
+SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr,
+                         bool instantiateInWorldSpace = false);
+SceneObject* Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation,
+                         Transform* parent = nullptr);
+inline SceneObject* Instantiate(const Template& original, Transform* parent = nullptr,
+                                bool worldPositionStays = false) {
   return original.Instantiate(parent, worldPositionStays);
 }
 /// Copies the component's object and gives the copy's matching component.
 template <typename T>
-T* Instantiate(const T& original, Transform* parent = nullptr, bool instantiateInWorldSpace = false)
-  requires std::is_base_of_v<Component, T>
-{
+T* Instantiate(const T& original, Transform* parent = nullptr,
+               bool instantiateInWorldSpace = false) requires std::is_base_of_v<Component, T> {
   const SceneObject& object = original.sceneObject();
   size_t index = 0;
   while (index < object.componentCount() && object.componentAt(index) != &original) ++index;

@@ -82,7 +82,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   SceneObject& self = sceneObject();
   if (parent != nullptr && (parent == this || parent->IsChildOf(*this))) {
-    Log::Error(Format("SetParent: '{0}' cannot hang under its own child '{1}'", self.name(), parent->sceneObject().name()));
+    Log::Error(
+        Format("SetParent: '{0}' cannot hang under its own child '{1}'", self.name(), parent->sceneObject().name()));
     return;
   }
   Vector3 worldPosition = position();

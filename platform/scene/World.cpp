@@ -299,9 +299,10 @@ void World::DestroyObjectNow(SceneObject* object) {
 void World::DestroyComponentNow(Component* c) {
   if (c->dead_) return;
   if (c->isTransform_) {
-    Log::Error(Format("Can't destroy Transform component of '{0}'. If you want to destroy the game object, "
-                      "please call 'Destroy' on the game object instead.",
-                      c->sceneObject().name()));
+    Log::Error(
+        Format("Can't destroy Transform component of '{0}'. If you want to destroy the game object, "
+               "please call 'Destroy' on the game object instead.",
+               c->sceneObject().name()));
     return;
   }
   c->destroyRequested_ = true;

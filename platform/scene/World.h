@@ -92,7 +92,7 @@ class World {
   void RunPass(Hook hook);
 
   std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> owned_;  // look-ups only
-  std::vector<std::unique_ptr<SceneData>> scenes_;  // load order
+  std::vector<std::unique_ptr<SceneData>> scenes_;                              // load order
   int32_t activeScene_ = 0;
   int32_t keptScene_ = 0;
   int32_t nextSceneHandle_ = 1;

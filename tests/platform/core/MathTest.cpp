@@ -100,8 +100,8 @@ TEST(QuaternionTest, EulerTurnsZThenXThenY) {
   ExpectNear(Quaternion::Euler(0, 90, 90) * Vector3::up(), Vector3::forward());
   // X first turns forward to down, which Y keeps.
   ExpectNear(Quaternion::Euler(90, 90, 0) * Vector3::forward(), Vector3::down());
-  EXPECT_EQ(Quaternion::Euler(10, 20, 30), Quaternion::Euler(0, 20, 0) * Quaternion::Euler(10, 0, 0) *
-                                               Quaternion::Euler(0, 0, 30));
+  EXPECT_EQ(Quaternion::Euler(10, 20, 30),
+            Quaternion::Euler(0, 20, 0) * Quaternion::Euler(10, 0, 0) * Quaternion::Euler(0, 0, 30));
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTrip) {

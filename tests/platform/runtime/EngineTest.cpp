@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/SceneFixture.h"
 #include "platform/runtime/Coroutine.h"
 #include "platform/scene/SceneObject.h"
+#include "support/SceneFixture.h"
 
 namespace Vantor::platform {
 namespace {
@@ -58,9 +58,9 @@ TEST_F(EngineTest, OneFrameRunsInTheDocumentedOrder) {
   Destroy(o->AddComponent<Recorder>());  // a second recorder, destroyed at the end of the first frame
   journal.clear();
   Step(0.02f);
-  std::vector<std::string> expected = {"hook0", "O.Start", "O.FixedUpdate", "hook1", "O.Update", "hook2",
-                                       "hook3", "coroutine", "O.LateUpdate", "hook4", "end of frame", "hook5",
-                                       "O.OnDisable", "O.OnDestroy", "hook6"};
+  std::vector<std::string> expected = {"hook0",        "O.Start", "O.FixedUpdate", "hook1",        "O.Update",
+                                       "hook2",        "hook3",   "coroutine",     "O.LateUpdate", "hook4",
+                                       "end of frame", "hook5",   "O.OnDisable",   "O.OnDestroy",  "hook6"};
   // The destroyed recorder also starts and updates during its last frame.
   std::vector<std::string> firstRecorderOnly;
   bool seenStart = false;
@@ -189,8 +189,8 @@ TEST_F(EngineTest, StartComesBeforeTheFirstUpdateAfterActivation) {
   o->SetActive(true);
   EXPECT_EQ(journal, (std::vector<std::string>{"Late.Awake", "Late.OnEnable"}));
   Step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"Late.Awake", "Late.OnEnable", "Late.Start", "Late.Update",
-                                               "Late.LateUpdate"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"Late.Awake", "Late.OnEnable", "Late.Start", "Late.Update", "Late.LateUpdate"}));
   // Added during an update: it starts and updates from the next frame on.
   struct Spawner : Component {
     void Update() override {
@@ -204,6 +204,31 @@ TEST_F(EngineTest, StartComesBeforeTheFirstUpdateAfterActivation) {
   Step();
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "Spawned.Start"), 1);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "Spawned.Update"), 1);
+}
+
+}  // namespace
+}  // namespace Vantor::platform
+
+namespace Vantor::platform {
+namespace {
+
+TEST_F(EngineTest, DelayedDestroyAndScopedHooks) {
+  SceneObject* effect = SceneObject::Create("Effect");
+  Ref<SceneObject> ref = effect;
+  Destroy(effect, 0.5f);
+  Step(0.2f, 2);
+  EXPECT_TRUE(ref);
+  Step(0.2f);  // 0.6 s: gone at the end of this frame
+  EXPECT_FALSE(ref);
+
+  int calls = 0;
+  {
+    ScopedHook hook(FramePhase::Poll, [&] { ++calls; });
+    Step();
+    EXPECT_TRUE(hook);
+  }
+  Step();
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

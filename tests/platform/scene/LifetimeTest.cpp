@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "Probe.h"
-#include "support/SceneFixture.h"
 #include "platform/scene/Scene.h"
+#include "support/SceneFixture.h"
 
 namespace Vantor::platform {
 namespace {
@@ -99,8 +99,8 @@ TEST_F(LifetimeTest, DestroyRunsDisableThenDestroyChildrenFirst) {
   Step();
   EXPECT_FALSE(refG);
   std::vector<std::string> tail(Journal().end() - 6, Journal().end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"G.OnDisable", "G.OnDestroy", "C.OnDisable", "C.OnDestroy",
-                                             "P.OnDisable", "P.OnDestroy"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{"G.OnDisable", "G.OnDestroy", "C.OnDisable", "C.OnDestroy", "P.OnDisable",
+                                            "P.OnDestroy"}));
 }
 
 TEST_F(LifetimeTest, ImmediateDestroyInsideAnUpdateIsSafe) {

@@ -1,0 +1,56 @@
+#include "assets/GameSetting.h"
+
+#include "platform/core/Mathf.h"
+#include "platform/runtime/PreferenceStore.h"
+#include "platform/runtime/Screen.h"
+
+namespace Vantor {
+
+using platform::Prefs;
+using platform::Screen;
+
+void GameSetting::setGameResolution(float scale) {
+  if (_originResX == 0) _originResX = Screen::width();
+  if (_originResY == 0) _originResY = Screen::height();
+  if (scale == _scale) return;
+  _scale = scale;
+  // The sizes are truncated toward zero, as a cast to int does.
+  float width = static_cast<float>(_originResX) * scale;
+  float height = static_cast<float>(_originResY) * scale;
+  Screen::SetResolution(platform::Mathf::TruncToInt(width), platform::Mathf::TruncToInt(height), true);
+}
+
+void GameSetting::applyDeviceSetting() { Screen::set_sleepTimeout(Screen::NeverSleep); }
+
+void GameSetting::setGrass(int32_t value) { showGrass = value != 0; }
+
+void GameSetting::LoadSwitches() {
+  sound_music_vol = Prefs::GetFloat(kMusicKey, 0.5f);
+  sound_fx_vol = Prefs::GetFloat(kFxKey, 1.0f);
+  vibration = Prefs::GetFloat(kVibrationKey, 1.0f);
+  hint = Prefs::GetInt(kHintKey, 1);
+}
+
+void GameSetting::SetSwitch(Switch which, bool on) {
+  switch (which) {
+    case Switch::Music:
+      sound_music_vol = on ? 0.5f : 0.0f;
+      Prefs::SetFloat(kMusicKey, sound_music_vol);
+      break;
+    case Switch::Fx:
+      sound_fx_vol = on ? 1.0f : 0.0f;
+      Prefs::SetFloat(kFxKey, sound_fx_vol);
+      break;
+    case Switch::Vibration:
+      vibration = on ? 1.0f : 0.0f;
+      Prefs::SetFloat(kVibrationKey, vibration);
+      break;
+    case Switch::Hint:
+      hint = on ? 1 : 0;
+      Prefs::SetInt(kHintKey, hint);
+      break;
+  }
+  Prefs::Save();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,108 @@
+#include "foundation/TimeTaskManager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "foundation/FoundationTexts.h"
+#include "foundation/TimeManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
+
+namespace Vantor {
+
+namespace {
+
+// Seconds to whole ms as the level clock counts them: the product in single precision, truncated.
+int64_t WholeMs(float seconds) {
+  const float ms = seconds * 1000.0f;
+  return platform::Mathf::TruncToLong(static_cast<double>(ms));
+}
+
+}  // namespace
+
+TimeTaskManager::TimeTaskManager() : alive_(std::make_shared<bool>(true)) {}
+
+TimeTaskManager::~TimeTaskManager() { *alive_ = false; }
+
+std::shared_ptr<TimeTask> TimeTaskManager::WaitTime(std::string key, float time, Callback callback) {
+  if (!callback) return nullptr;
+  auto task = std::make_shared<TimeTask>();
+  task->CurrentTimeStamp = TimeManager::GetCurrentClientTimestamp();
+  task->EndTimeStamp = task->CurrentTimeStamp + WholeMs(time);
+  task->FinishCallback = std::move(callback);
+  task->Key = std::move(key);
+  timeTasks.push_back(task);
+  return task;
+}
+
+std::shared_ptr<TimeTask> TimeTaskManager::WaitNextFrame(std::string key, Callback callback) {
+  if (!callback) return nullptr;
+  auto task = std::make_shared<TimeTask>();
+  task->CurrentTimeStamp = TimeManager::GetCurrentClientTimestamp();
+  task->EndTimeStamp = task->CurrentTimeStamp;
+  task->FinishCallback = std::move(callback);
+  task->Key = std::move(key);
+  timeTasks.push_back(task);
+  return task;
+}
+
+void TimeTaskManager::UpdateTimeTask(float dt) {
+  if (timeTasks.empty()) return;
+  const int64_t ms = WholeMs(dt);
+  // The gathered list shares the tasks, so a task removed by an earlier callback still runs safely.
+  std::vector<std::shared_ptr<TimeTask>> due;
+  for (size_t i = timeTasks.size(); i-- > 0;) {
+    TimeTask& task = *timeTasks[i];
+    task.CurrentTimeStamp += ms;
+    if (task.CurrentTimeStamp >= task.EndTimeStamp) due.push_back(timeTasks[i]);
+  }
+  if (due.empty()) return;
+  std::stable_sort(due.begin(), due.end(), [](const std::shared_ptr<TimeTask>& a, const std::shared_ptr<TimeTask>& b) {
+    return a->EndTimeStamp < b->EndTimeStamp;
+  });
+  std::shared_ptr<bool> alive = alive_;
+  for (const std::shared_ptr<TimeTask>& task : due) {
+    RunTask(*task);
+    if (!*alive) return;  // a callback dropped the manager with its owner
+    Erase(task.get());
+  }
+}
+
+void TimeTaskManager::RemoveTask(std::string_view key, bool complete) {
+  if (!complete) {
+    for (size_t i = timeTasks.size(); i-- > 0;)
+      if (timeTasks[i]->Key == key) timeTasks.erase(timeTasks.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
+  std::vector<std::shared_ptr<TimeTask>> gathered;
+  for (size_t i = timeTasks.size(); i-- > 0;)
+    if (timeTasks[i]->Key == key) gathered.push_back(timeTasks[i]);
+  std::shared_ptr<bool> alive = alive_;
+  for (const std::shared_ptr<TimeTask>& task : gathered) {
+    RunTask(*task);
+    if (!*alive) return;
+    Erase(task.get());
+  }
+}
+
+void TimeTaskManager::Clear() { timeTasks.clear(); }
+
+void TimeTaskManager::RunTask(const TimeTask& task) {
+  if (!task.FinishCallback) return;
+  try {
+    task.FinishCallback();
+  } catch (const std::exception& error) {
+    platform::Log::Error(platform::Format(Texts::kUpdateTimeTaskException, error.what(), ""));
+  } catch (...) {
+    platform::Log::Error(platform::Format(Texts::kUpdateTimeTaskException, "unknown exception", ""));
+  }
+}
+
+void TimeTaskManager::Erase(const TimeTask* task) {
+  auto it = std::find_if(timeTasks.begin(), timeTasks.end(),
+                         [task](const std::shared_ptr<TimeTask>& t) { return t.get() == task; });
+  if (it != timeTasks.end()) timeTasks.erase(it);
+}
+
+}  // namespace Vantor

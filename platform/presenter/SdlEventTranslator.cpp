@@ -1,0 +1,69 @@
+#include "platform/presenter/SdlEventTranslator.h"
+
+namespace Vantor::platform {
+
+PresenterEvent SdlEventTranslator::Touch(TouchPhase phase, float x, float y) const {
+  PresenterEvent event;
+  event.type = PresenterEventType::Touch;
+  event.fingerId = 0;
+  event.phase = phase;
+  event.x = x;
+  event.y = static_cast<float>(height_) - y;
+  return event;
+}
+
+void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<PresenterEvent>& out) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT || touching_) return;
+      touching_ = true;
+      lastX_ = static_cast<float>(event.button.x), lastY_ = static_cast<float>(event.button.y);
+      out.push_back(Touch(TouchPhase::Began, lastX_, lastY_));
+      return;
+    case SDL_MOUSEMOTION:
+      if (!touching_) return;
+      lastX_ = static_cast<float>(event.motion.x), lastY_ = static_cast<float>(event.motion.y);
+      out.push_back(Touch(TouchPhase::Moved, lastX_, lastY_));
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT || !touching_) return;
+      touching_ = false;
+      lastX_ = static_cast<float>(event.button.x), lastY_ = static_cast<float>(event.button.y);
+      out.push_back(Touch(TouchPhase::Ended, lastX_, lastY_));
+      return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (event.key.repeat != 0) return;
+      const char* name = SDL_GetKeyName(event.key.keysym.sym);
+      if (name == nullptr || name[0] == '\0') return;
+      PresenterEvent key;
+      key.type = event.type == SDL_KEYDOWN ? PresenterEventType::KeyDown : PresenterEventType::KeyUp;
+      key.key = name;
+      out.push_back(std::move(key));
+      return;
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        height_ = event.window.data2;
+        PresenterEvent resize;
+        resize.type = PresenterEventType::Resize;
+        resize.width = event.window.data1;
+        resize.height = event.window.data2;
+        out.push_back(resize);
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && touching_) {
+        // The release will go to another window; end the touch here so it is not held for ever.
+        touching_ = false;
+        out.push_back(Touch(TouchPhase::Ended, lastX_, lastY_));
+      }
+      return;
+    case SDL_QUIT: {
+      PresenterEvent quit;
+      quit.type = PresenterEventType::Quit;
+      out.push_back(quit);
+      return;
+    }
+    default: return;
+  }
+}
+
+}  // namespace Vantor::platform

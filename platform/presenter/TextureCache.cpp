@@ -1,0 +1,101 @@
+#include "platform/presenter/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+namespace Vantor::platform {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string folder, std::string fontPath)
+    : renderer_(renderer), folder_(std::move(folder)), fontPath_(std::move(fontPath)) {}
+
+TextureCache::~TextureCache() {
+  // Textures go before the font and always before the renderer that made them.
+  entries_.clear();
+}
+
+bool TextureCache::IsSafeName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos) {
+    return false;
+  }
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    std::string_view part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::string TextureCache::FileName(std::string_view name) {
+  std::string file(name);
+  if (file.size() < 4 || file.compare(file.size() - 4, 4, ".png") != 0) file += ".png";
+  return file;
+}
+
+const TextureCache::Entry& TextureCache::Get(std::string_view name) {
+  std::string key(name);
+  auto found = entries_.find(key);
+  if (found == entries_.end()) found = entries_.emplace(key, Load(key)).first;
+  return found->second.entry;
+}
+
+TextureCache::Slot TextureCache::Load(const std::string& name) {
+  if (name.empty()) {
+    SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!white) return {};
+    SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    return FromSurface(white.get(), false);
+  }
+  if (!IsSafeName(name)) {
+    Log::Error(Format("texture name is not a safe relative path: \"{0}\"", name));
+    return FromSurface(Placeholder(name).get(), true);
+  }
+  std::string path = (std::filesystem::path(folder_) / FileName(name)).string();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    Log::Warning(Format("texture not found, using placeholder art: {0} ({1})", name, path));
+    return FromSurface(Placeholder(name).get(), true);
+  }
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  if (!loaded) {
+    Log::Error(Format("texture could not be loaded, using placeholder art: {0}: {1}", path, IMG_GetError()));
+    return FromSurface(Placeholder(name).get(), true);
+  }
+  // One pixel layout for every texture, so that blending and tint behave the same whatever the file held.
+  SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!converted) {
+    Log::Error(Format("texture could not be converted, using placeholder art: {0}: {1}", path, SDL_GetError()));
+    return FromSurface(Placeholder(name).get(), true);
+  }
+  return FromSurface(converted.get(), false);
+}
+
+SurfacePtr TextureCache::Placeholder(const std::string& name) {
+  if (!fontTried_) {
+    fontTried_ = true;
+    font_ = PlaceholderArt::OpenFont(fontPath_);
+  }
+  return PlaceholderArt::Paint(name, kPlaceholderSize, kPlaceholderSize, font_.get());
+}
+
+TextureCache::Slot TextureCache::FromSurface(SDL_Surface* surface, bool placeholder) {
+  Slot slot;
+  if (surface == nullptr) return slot;
+  slot.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+  if (!slot.texture) {
+    Log::Error(Format("texture could not be created: {0}", SDL_GetError()));
+    return slot;
+  }
+  SDL_SetTextureBlendMode(slot.texture.get(), SDL_BLENDMODE_BLEND);
+  slot.entry = {slot.texture.get(), surface->w, surface->h, placeholder};
+  return slot;
+}
+
+}  // namespace Vantor::platform

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "foundation/TimeTaskManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+
+namespace Vantor {
+namespace {
+
+using platform::LogType;
+
+class TimeTaskManagerTest : public ::testing::Test {
+ protected:
+  platform::FakeClock clock_;
+  platform::LogCapture log_;
+  TimeTaskManager tasks;
+  std::vector<std::string> ran;
+
+  TimeTaskManager::Callback Note(std::string name) {
+    return [this, name] { ran.push_back(name); };
+  }
+};
+
+TEST_F(TimeTaskManagerTest, CountsWholeMillisecondsOfTheOwnersFrameTime) {
+  tasks.WaitTime("a", 0.5f, Note("a"));
+  tasks.UpdateTimeTask(0.2f);
+  tasks.UpdateTimeTask(0.2f);
+  EXPECT_TRUE(ran.empty());
+  tasks.UpdateTimeTask(0.2f);  // 600 ms
+  EXPECT_EQ(ran, std::vector<std::string>{"a"});
+  EXPECT_EQ(tasks.Count(), 0u);
+
+  tasks.WaitTime("b", 0.001f, Note("b"));
+  for (int i = 0; i < 100; ++i) tasks.UpdateTimeTask(0.0005f);  // each adds 0 ms
+  EXPECT_EQ(ran.size(), 1u);
+  clock_.Advance(60000);  // the device clock plays no part once the task exists
+  tasks.UpdateTimeTask(0.0005f);
+  EXPECT_EQ(ran.size(), 1u);
+}
+
+TEST_F(TimeTaskManagerTest, NextFrameTasksAndMissingCallbacks) {
+  EXPECT_EQ(tasks.WaitTime("a", 1.0f, nullptr), nullptr);
+  EXPECT_EQ(tasks.WaitNextFrame("a", nullptr), nullptr);
+  EXPECT_EQ(tasks.Count(), 0u);
+  tasks.WaitNextFrame("a", Note("next"));
+  tasks.UpdateTimeTask(0.0f);
+  EXPECT_EQ(ran, std::vector<std::string>{"next"});
+}
+
+TEST_F(TimeTaskManagerTest, DueTasksRunEarliestEndFirstTiesMostRecentFirst) {
+  tasks.WaitTime("a", 0.3f, Note("300"));
+  tasks.WaitTime("a", 0.1f, Note("100"));
+  tasks.WaitTime("a", 0.2f, Note("200-first"));
+  tasks.WaitTime("a", 0.2f, Note("200-second"));
+  tasks.UpdateTimeTask(0.5f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"100", "200-second", "200-first", "300"}));
+}
+
+TEST_F(TimeTaskManagerTest, EveryGatheredTaskRunsEvenAfterAClear) {
+  auto target = std::make_unique<int32_t>(0);
+  tasks.WaitTime("a", 0.1f, [&] {
+    ran.push_back("clear");
+    tasks.Clear();
+    tasks.WaitNextFrame("a", Note("added"));
+  });
+  tasks.WaitTime("a", 0.2f, [&] { ran.push_back("removed-but-runs"); });
+  tasks.UpdateTimeTask(0.3f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"clear", "removed-but-runs"}));
+  EXPECT_EQ(tasks.Count(), 1u);  // the task added by a callback waits for the next update
+  tasks.UpdateTimeTask(0.0f);
+  EXPECT_EQ(ran.back(), "added");
+}
+
+TEST_F(TimeTaskManagerTest, RemoveTaskRunsOrDropsTheKeysTasks) {
+  tasks.WaitTime("a", 5, Note("a1"));
+  tasks.WaitTime("b", 5, Note("b1"));
+  tasks.WaitTime("a", 5, [&] {
+    ran.push_back("a2");
+    tasks.WaitTime("a", 5, Note("a3"));  // stays
+  });
+  tasks.RemoveTask("a", true);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a2", "a1"}));
+  ASSERT_EQ(tasks.Count(), 2u);
+  EXPECT_EQ(tasks.tasks()[0]->Key, "b");
+  EXPECT_EQ(tasks.tasks()[1]->Key, "a");
+
+  tasks.RemoveTask("a", false);
+  tasks.RemoveTask("b", false);
+  EXPECT_EQ(tasks.Count(), 0u);
+  EXPECT_EQ(ran.size(), 2u);
+}
+
+TEST_F(TimeTaskManagerTest, AFailingCallbackIsLoggedAndTheOthersStillRun) {
+  tasks.WaitTime("a", 0.1f, [] { throw std::runtime_error("boom"); });
+  tasks.WaitTime("a", 0.2f, Note("after"));
+  tasks.UpdateTimeTask(0.5f);
+  EXPECT_EQ(ran, std::vector<std::string>{"after"});
+  EXPECT_EQ(tasks.Count(), 0u);
+  EXPECT_EQ(log_.Texts(LogType::Error), std::vector<std::string>{"UpdateTimeTask Exception:boom "});
+}
+
+TEST_F(TimeTaskManagerTest, ACallbackMayDropTheManagerItRunsIn) {
+  auto owned = std::make_unique<TimeTaskManager>();
+  owned->WaitTime("GemManager", 0.1f, [&] { owned.reset(); });
+  owned->WaitTime("GemManager", 0.2f, Note("never"));
+  owned->UpdateTimeTask(0.5f);
+  EXPECT_EQ(owned, nullptr);
+  EXPECT_TRUE(ran.empty());
+}
+
+}  // namespace
+}  // namespace Vantor
