@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace Vantor {
 
 /// The phone's vibration. On the desktop a vibration is recorded (and logged) instead of felt.
-/// Everything here acts only while the player's vibration setting is 1; the setting is read through
-/// `vibrationSetting`, which the settings code points at its value (until then it reads 1).
+/// Everything here acts only while the player's vibration setting (GameSetting::vibration) is 1.
 class GameVibration {
  public:
   GameVibration() = delete;
@@ -20,16 +18,10 @@ class GameVibration {
     float time = 0.0f;
   };
 
-  static inline std::function<float()> vibrationSetting = [] { return 1.0f; };
-  /// Runs a call after that many seconds of game time: the clock's delayed call. Until the clock points it at
-  /// itself, the calls are counted down by the frame driver's updates.
-  using DelayCall = std::function<void(float seconds, std::function<void()> call)>;
-  static void SetDelayCall(DelayCall delayCall);
-
   /// One short vibration of that strength (GlobalDefine::ShockBaseValue is the standard one).
   static void VibratePop(int64_t strength);
   /// `times` vibrations of `vibrateTime` each, `interval` seconds apart: the first at once, the others
-  /// through the delayed calls. Each one checks the setting when its time comes.
+  /// through the clock's delayed calls (none without a clock). Each one checks the setting when its time comes.
   static void VibrationTimes(int32_t times, float interval, int64_t vibrateTime);
 
   /// The vibrations so far, oldest first.

@@ -2,11 +2,21 @@
 
 #include <cmath>
 
+#include "assets/GameSetting.h"
+#include "foundation/TimeManager.h"
+#include "platform/core/Listener.h"
 #include "platform/core/Mathf.h"
 
 namespace Vantor {
 
 namespace pf = platform;
+
+void SoundFxManager::OnCreate() { TimeManager::AddFrameWork(pf::Listener<void()>(this, &SoundFxManager::update)); }
+
+void SoundFxManager::OnDispose() {
+  TimeManager::RemoveFrameWork(pf::Listener<void()>(this, &SoundFxManager::update));
+  StopAll();
+}
 
 void SoundFxManager::SetAudioSystem(pf::AudioSystem* system) {
   StopAll();
@@ -18,7 +28,7 @@ void SoundFxManager::SetAudioSystem(pf::AudioSystem* system) {
   music_ = std::make_unique<pf::AudioSource>(*system);
   music_->set_category(pf::AudioCategory::Music);
   music_->set_loop(true);
-  setMusicVol(musicVolume_ >= 0.0f ? musicVolume_ : (musicVolumeSetting ? musicVolumeSetting() : 1.0f));
+  setMusicVol(musicVolume_ >= 0.0f ? musicVolume_ : GameSetting::sound_music_vol);
 }
 
 pf::AudioSystem* SoundFxManager::system() const {
@@ -29,7 +39,7 @@ pf::AudioSystem* SoundFxManager::system() const {
 bool SoundFxManager::hasAudioSystem() const { return system() != nullptr; }
 
 float SoundFxManager::EffectVolume() const {
-  float volume = fxVolumeSetting ? fxVolumeSetting() : 1.0f;
+  float volume = GameSetting::sound_fx_vol;
   return std::isfinite(volume) ? volume : 0.0f;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,18 +28,15 @@ class AudioChannel {
   platform::SoundChannel channel_;
 };
 
-/// The game's sounds: short effect clips by name ("Gemstone/kongtou1"), and the music. The clock calls
-/// `update` first in each of its frames.
+/// The game's sounds: short effect clips by name ("Gemstone/kongtou1"), and the music. Made, it hands its
+/// `update` to the clock, which runs it first in each of its frames.
 ///
-/// Effects play at the player's effect volume, and not at all while `enableSound` is off or that volume is
-/// 0 or less. The player's volumes are read through `fxVolumeSetting` and `musicVolumeSetting`, which the
-/// settings code points at its values (until then they read 1 and 0.5).
+/// Effects play at the player's effect volume (GameSetting::sound_fx_vol), and not at all while
+/// `enableSound` is off or that volume is 0 or less. The music starts at GameSetting::sound_music_vol.
 class SoundFxManager : public Singleton<SoundFxManager> {
  public:
   /// Sound effects on or off for the whole game.
   static inline bool enableSound = true;
-  static inline std::function<float()> fxVolumeSetting = [] { return 1.0f; };
-  static inline std::function<float()> musicVolumeSetting = [] { return 0.5f; };
 
   /// Where the sounds go. The system is owned by you; the manager keeps only a weak link to it, so a
   /// system that is gone makes every play silent. Null disconnects.
@@ -70,6 +66,8 @@ class SoundFxManager : public Singleton<SoundFxManager> {
  private:
   friend class Singleton<SoundFxManager>;
   SoundFxManager() = default;
+  void OnCreate() override;
+  void OnDispose() override;
   platform::AudioSystem* system() const;
   float EffectVolume() const;
 

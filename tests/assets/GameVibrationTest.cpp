@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/GameSetting.h"
 #include "assets/GlobalDefine.h"
+#include "foundation/TimeManager.h"
 #include "support/SceneFixture.h"
 
 namespace Vantor {
@@ -12,10 +14,12 @@ namespace pf = platform;
 
 class GameVibrationTest : public pf::SceneTest {
  protected:
-  GameVibrationTest() { GameVibration::ClearRecords(); }
+  GameVibrationTest() {
+    GameVibration::ClearRecords();
+    TimeManager::Instance();
+  }
   ~GameVibrationTest() override {
-    GameVibration::vibrationSetting = [] { return 1.0f; };
-    GameVibration::SetDelayCall(nullptr);
+    GameSetting::vibration = 1.0f;
     GameVibration::ClearRecords();
   }
 };
@@ -28,7 +32,7 @@ TEST_F(GameVibrationTest, PopIsRecordedWhileTheSettingIsOne) {
 }
 
 TEST_F(GameVibrationTest, VibrationOffGivesNoVibration) {
-  GameVibration::vibrationSetting = [] { return 0.0f; };
+  GameSetting::vibration = 0.0f;
   GameVibration::VibratePop(GlobalDefine::ShockBaseValue);
   GameVibration::VibrationTimes(5, 0.04f, 10);
   Step(0.125f, 8);
@@ -53,24 +57,17 @@ TEST_F(GameVibrationTest, SeriesComesIntervalApartOnGameTime) {
 
 TEST_F(GameVibrationTest, SettingTurnedOffStopsTheRestOfASeries) {
   GameVibration::VibrationTimes(4, 0.25f, 10);
-  GameVibration::vibrationSetting = [] { return 0.0f; };
+  GameSetting::vibration = 0.0f;
   Step(0.25f, 6);
   EXPECT_EQ(GameVibration::records().size(), 1u);
 }
 
-TEST_F(GameVibrationTest, DelayedCallsCanGoThroughTheClock) {
-  std::vector<float> delays;
-  std::vector<std::function<void()>> calls;
-  GameVibration::SetDelayCall([&](float seconds, std::function<void()> call) {
-    delays.push_back(seconds);
-    calls.push_back(std::move(call));
-  });
-  GameVibration::VibrationTimes(3, 0.15f, 10);
-  EXPECT_EQ(delays, (std::vector<float>{0.15f, 0.3f}));
-  for (auto& call : calls) call();
-  EXPECT_EQ(GameVibration::records().size(), 3u);
-  GameVibration::VibrationTimes(0, 0.15f, 10);
-  EXPECT_EQ(GameVibration::records().size(), 3u);
+TEST_F(GameVibrationTest, WithoutAClockOnlyTheFirstComes) {
+  platform::DestroyImmediate(TimeManager::Existing());
+  GameVibration::VibrationTimes(3, 0.25f, 10);
+  GameVibration::VibrationTimes(0, 0.25f, 10);
+  Step(0.25f, 4);
+  EXPECT_EQ(GameVibration::records().size(), 1u);
 }
 
 }  // namespace

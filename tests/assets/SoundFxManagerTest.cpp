@@ -1,5 +1,8 @@
 #include "assets/SoundFxManager.h"
 
+#include "assets/GameSetting.h"
+#include "foundation/TimeManager.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioHook.h"
@@ -27,7 +30,7 @@ class SoundFxManagerTest : public pf::SceneTest {
   ~SoundFxManagerTest() override {
     SoundFxManager::Dispose();
     SoundFxManager::enableSound = true;
-    SoundFxManager::fxVolumeSetting = [] { return 1.0f; };
+    GameSetting::sound_fx_vol = 1.0f;
     engine().RemoveHook(hook_);
   }
   SoundFxManager& sound() { return SoundFxManager::Instance(); }
@@ -51,15 +54,16 @@ TEST_F(SoundFxManagerTest, LoopingChannelPlaysUntilStopped) {
   AudioChannel().stop();
 }
 
-TEST_F(SoundFxManagerTest, OneShotEndsAndTheFrameWorkForgetsIt) {
+TEST_F(SoundFxManagerTest, OneShotEndsAndTheClocksFrameWorkForgetsIt) {
+  TimeManager::Instance();
   AudioChannel pop = sound().PlaySound("Gemstone/kongtou1");
   EXPECT_EQ(sound().activeChannelCount(), 1u);
   Step(0.125f);
-  sound().update();
+  EXPECT_EQ(sound().activeChannelCount(), 1u);
+  Step(0.125f);  // the clip ends in this frame's audio step, after the clock's update
+  EXPECT_FALSE(pop.isPlaying());
   EXPECT_EQ(sound().activeChannelCount(), 1u);
   Step(0.125f);
-  EXPECT_FALSE(pop.isPlaying());
-  sound().update();
   EXPECT_EQ(sound().activeChannelCount(), 0u);
 }
 
@@ -67,22 +71,21 @@ TEST_F(SoundFxManagerTest, NothingPlaysWhileEffectsAreOffOrMuted) {
   SoundFxManager::enableSound = false;
   EXPECT_TRUE(sound().PlaySound("Gemstone/kongtou1").empty());
   SoundFxManager::enableSound = true;
-  SoundFxManager::fxVolumeSetting = [] { return 0.0f; };
+  GameSetting::sound_fx_vol = 0.0f;
   EXPECT_TRUE(sound().PlaySound("Gemstone/kongtou1").empty());
   EXPECT_EQ(audio_->playingCount(), 0u);
   EXPECT_EQ(log_.Count(pf::LogType::Error), 0u);
 
-  SoundFxManager::fxVolumeSetting = [] { return 1.0f; };
+  GameSetting::sound_fx_vol = 1.0f;
   EXPECT_TRUE(sound().PlaySound("no/such/clip").empty());
   EXPECT_EQ(log_.Count(pf::LogType::Error), 1u);
 }
 
 TEST_F(SoundFxManagerTest, EffectVolumeFollowsTheSetting) {
-  float setting = 0.5f;
-  SoundFxManager::fxVolumeSetting = [&] { return setting; };
+  GameSetting::sound_fx_vol = 0.5f;
   AudioChannel loop = sound().PlaySound("Gemstone/feizeifly", true);
   EXPECT_FLOAT_EQ(loop.channel().volume(), 0.5f);
-  setting = 0.0f;  // muted while it plays
+  GameSetting::sound_fx_vol = 0.0f;  // muted while it plays
   sound().update();
   EXPECT_FLOAT_EQ(loop.channel().volume(), 0.0f);
   EXPECT_TRUE(loop.isPlaying());

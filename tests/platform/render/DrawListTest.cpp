@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "platform/presenter/NullPresenter.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/TextMesh.h"
@@ -135,6 +137,37 @@ TEST_F(DrawListTest, TextLabelsAreItemsWithTheirText) {
   EXPECT_NEAR(items[0].size.x, 0.75f * 192.0f, 1e-3f);
   EXPECT_NEAR(items[0].size.y, 0.5f * 192.0f, 1e-3f);
   EXPECT_EQ(items[0].pivot, Vector2(0.5f, 0.5f));
+}
+
+TEST_F(DrawListTest, PresenterListCarriesTheItemsInDrawOrder) {
+  MakeCamera("Main Camera", 5.0f, {0, 0});
+  SpriteRenderer* top = MakeSprite("top", {0.5f, 0, 0}, "GemTop");
+  MakeSprite("bottom", {0, 0, 0}, "GemBottom")->set_color(Color(1, 0, 0, 0.5f));
+  SceneObject::Create("label")->AddComponent<TextMesh>()->set_text("x");  // no text in the presenter's list
+  top->set_flipY(true);
+
+  DrawList list;
+  list.Add();  // what the last frame left is cleared
+  BuildDrawList(list);
+  ASSERT_EQ(list.size(), 2u);
+  const DrawItem& bottom = list.items()[0];
+  EXPECT_EQ(bottom.texture, "gems");
+  EXPECT_FLOAT_EQ(bottom.source.width, 200.0f);
+  EXPECT_FLOAT_EQ(bottom.placement.x, 540.0f);
+  EXPECT_FLOAT_EQ(bottom.placement.width, 384.0f);
+  EXPECT_FLOAT_EQ(bottom.color.a, 0.5f);
+  EXPECT_EQ(bottom.key.layerOrder, 1);
+  const DrawItem& upper = list.items()[1];
+  EXPECT_FLOAT_EQ(upper.placement.x, 540.0f + 96.0f);
+  EXPECT_TRUE(upper.flipY);
+  EXPECT_EQ(upper.key.layerOrder, 3);
+
+  NullPresenter presenter;
+  int32_t hook = InstallPresenter(engine(), presenter);
+  Step();
+  EXPECT_EQ(presenter.frameCount(), 1);
+  EXPECT_EQ(presenter.lastItemCount(), 2u);
+  engine().RemoveHook(hook);
 }
 
 }  // namespace
