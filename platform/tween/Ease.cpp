@@ -44,22 +44,14 @@ float Easing::Evaluate(Ease ease, float t, float overshoot, float period) {
   if (t >= 1.0f) return 1.0f;
   switch (ease) {
     case Ease::Unset:
-    case Ease::Linear:
-      return t;
-    case Ease::InSine:
-      return 1.0f - std::cos(t * kHalfPi);
-    case Ease::OutSine:
-      return std::sin(t * kHalfPi);
-    case Ease::InOutSine:
-      return -0.5f * (std::cos(kPi * t) - 1.0f);
-    case Ease::InQuad:
-      return t * t;
-    case Ease::OutQuad:
-      return -t * (t - 2.0f);
-    case Ease::InOutQuad:
-      return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
-    case Ease::InCubic:
-      return t * t * t;
+    case Ease::Linear: return t;
+    case Ease::InSine: return 1.0f - std::cos(t * kHalfPi);
+    case Ease::OutSine: return std::sin(t * kHalfPi);
+    case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return -t * (t - 2.0f);
+    case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
+    case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: {
       float u = t - 1.0f;
       return u * u * u + 1.0f;
@@ -69,8 +61,7 @@ float Easing::Evaluate(Ease ease, float t, float overshoot, float period) {
       float u = 2.0f * t - 2.0f;
       return 0.5f * u * u * u + 1.0f;
     }
-    case Ease::InQuart:
-      return t * t * t * t;
+    case Ease::InQuart: return t * t * t * t;
     case Ease::OutQuart: {
       float u = t - 1.0f;
       return 1.0f - u * u * u * u;
@@ -80,8 +71,7 @@ float Easing::Evaluate(Ease ease, float t, float overshoot, float period) {
       float u = t - 1.0f;
       return 1.0f - 8.0f * u * u * u * u;
     }
-    case Ease::InQuint:
-      return t * t * t * t * t;
+    case Ease::InQuint: return t * t * t * t * t;
     case Ease::OutQuint: {
       float u = t - 1.0f;
       return 1.0f + u * u * u * u * u;
@@ -91,15 +81,12 @@ float Easing::Evaluate(Ease ease, float t, float overshoot, float period) {
       float u = t - 1.0f;
       return 1.0f + 16.0f * u * u * u * u * u;
     }
-    case Ease::InExpo:
-      return std::pow(2.0f, 10.0f * (t - 1.0f));
-    case Ease::OutExpo:
-      return 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::InExpo: return std::pow(2.0f, 10.0f * (t - 1.0f));
+    case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
       if (t < 0.5f) return 0.5f * std::pow(2.0f, 20.0f * t - 10.0f);
       return 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
-    case Ease::InCirc:
-      return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
     case Ease::OutCirc: {
       float u = t - 1.0f;
       return std::sqrt(1.0f - u * u);
@@ -109,17 +96,14 @@ float Easing::Evaluate(Ease ease, float t, float overshoot, float period) {
       float u = 2.0f * t - 2.0f;
       return 0.5f * (std::sqrt(1.0f - u * u) + 1.0f);
     }
-    case Ease::InElastic:
-      return Elastic(t, period, true);
-    case Ease::OutElastic:
-      return Elastic(t, period, false);
+    case Ease::InElastic: return Elastic(t, period, true);
+    case Ease::OutElastic: return Elastic(t, period, false);
     case Ease::InOutElastic: {
       float p = period > 0.0f ? period : 0.45f;
       if (t < 0.5f) return 0.5f * Elastic(2.0f * t, p, true);
       return 0.5f + 0.5f * Elastic(2.0f * t - 1.0f, p, false);
     }
-    case Ease::InBack:
-      return t * t * ((overshoot + 1.0f) * t - overshoot);
+    case Ease::InBack: return t * t * ((overshoot + 1.0f) * t - overshoot);
     case Ease::OutBack: {
       float u = t - 1.0f;
       return u * u * ((overshoot + 1.0f) * u + overshoot) + 1.0f;
@@ -133,10 +117,8 @@ float Easing::Evaluate(Ease ease, float t, float overshoot, float period) {
       float u = 2.0f * t - 2.0f;
       return 0.5f * (u * u * ((s + 1.0f) * u + s) + 2.0f);
     }
-    case Ease::InBounce:
-      return 1.0f - OutBounce(1.0f - t);
-    case Ease::OutBounce:
-      return OutBounce(t);
+    case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce:
       if (t < 0.5f) return 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t));
       return 0.5f * OutBounce(2.0f * t - 1.0f) + 0.5f;

@@ -104,8 +104,7 @@ bool Sequence::TargetsAlive() const {
 }
 
 void Sequence::Startup() {
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const Entry& a, const Entry& b) { return a.start < b.start; });
+  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.start < b.start; });
 }
 
 void Sequence::OnLoopEnded() {
@@ -120,7 +119,8 @@ void Sequence::OnKilled() {
 
 void Sequence::RenderEntry(Entry& entry, double head, double last, bool rewind) {
   if (entry.callback) {
-    bool crossed = head >= last ? (last < entry.start && entry.start <= head) : (head <= entry.start && entry.start < last);
+    bool crossed =
+        head >= last ? (last < entry.start && entry.start <= head) : (head <= entry.start && entry.start < last);
     if (crossed) {
       auto callback = entry.callback;
       Guarded(callback);

@@ -17,8 +17,8 @@ class ShakeTween : public ValueTween<Vector3> {
   /// `amount` is the shake strength per axis or the punch vector; `vibrato` the swings per second for a
   /// shake or in all for a punch; `randomness` in degrees (0 to 180) how far each shake swing turns from
   /// the last; `elasticity` (0 to 1) how far a punch swings back; `fadeOut` lets a shake die away.
-  ShakeTween(Getter getter, Setter setter, float duration, Kind kind, Vector3 amount, int32_t vibrato,
-             float randomness, float elasticity, bool fadeOut);
+  ShakeTween(Getter getter, Setter setter, float duration, Kind kind, Vector3 amount, int32_t vibrato, float randomness,
+             float elasticity, bool fadeOut);
 
   const std::vector<Vector3>& offsets() const { return offsets_; }
 

@@ -137,17 +137,11 @@ float Tween::EaseValue(float fraction) const {
   return Easing::Evaluate(ease, fraction, overshoot_, period_);
 }
 
-bool Tween::Guarded(const std::function<void()>& f) {
-  try {
-    f();
-    return true;
-  } catch (const std::exception& error) {
-    Log::Exception(error);
-  } catch (...) {
+void Tween::LogFailure(const std::exception* error) {
+  if (error != nullptr)
+    Log::Exception(*error);
+  else
     Log::Exception("tween callback threw a non-standard exception");
-  }
-  KillNow();
-  return false;
 }
 
 void Tween::Fire(const Callback& callback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,7 +124,20 @@ class Tween : public std::enable_shared_from_this<Tween> {
   /// Inner tweens of a sequence move both ways; a top-level tween only forward.
   void Goto(double total);
   /// Runs `f` inside a catch: an exception is logged and the tween killed; false then.
-  bool Guarded(const std::function<void()>& f);
+  template <class F>
+  bool Guarded(F&& f) {
+    try {
+      f();
+      return true;
+    } catch (const std::exception& error) {
+      LogFailure(&error);
+    } catch (...) {
+      LogFailure(nullptr);
+    }
+    KillNow();
+    return false;
+  }
+  static void LogFailure(const std::exception* error);
   void Fire(const Callback& callback);
   void KillNow();
   void SetNested() { nested_ = true; }

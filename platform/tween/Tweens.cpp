@@ -86,8 +86,8 @@ TweenPtr Tweens::MoveZ(Transform& transform, float end, const TweenDef& def) {
 }
 TweenPtr Tweens::LocalMove(Transform& transform, Vector3 end, const TweenDef& def) {
   Ref<Transform> t(&transform);
-  return Start(std::make_shared<ValueTween<Vector3>>(GetLocalPosition(t), SetLocalPosition(t), end, def.duration),
-               def, t);
+  return Start(std::make_shared<ValueTween<Vector3>>(GetLocalPosition(t), SetLocalPosition(t), end, def.duration), def,
+               t);
 }
 TweenPtr Tweens::LocalMoveX(Transform& transform, float end, const TweenDef& def) {
   Ref<Transform> t(&transform);
@@ -161,13 +161,12 @@ TweenPtr Tweens::RotateQuaternion(Transform& transform, Quaternion end, const Tw
 }
 TweenPtr Tweens::LocalRotateQuaternion(Transform& transform, Quaternion end, const TweenDef& def) {
   Ref<Transform> t(&transform);
-  return Start(
-      std::make_shared<ValueTween<Quaternion>>([t] { return t ? t->localRotation() : Quaternion::identity(); },
-                                               [t](const Quaternion& q) {
-                                                 if (Transform* x = t.get()) x->set_localRotation(q);
-                                               },
-                                               end, def.duration),
-      def, t);
+  return Start(std::make_shared<ValueTween<Quaternion>>([t] { return t ? t->localRotation() : Quaternion::identity(); },
+                                                        [t](const Quaternion& q) {
+                                                          if (Transform* x = t.get()) x->set_localRotation(q);
+                                                        },
+                                                        end, def.duration),
+               def, t);
 }
 
 namespace {
@@ -206,8 +205,8 @@ TweenPtr Tweens::ShakeScale(Transform& transform, const TweenDef& def, Vector3 s
 TweenPtr Tweens::PunchPosition(Transform& transform, Vector3 punch, const TweenDef& def, int32_t vibrato,
                                float elasticity) {
   Ref<Transform> t(&transform);
-  return Start(MakeShake(GetLocalPosition(t), SetLocalPosition(t), def, ShakeTween::Kind::Punch, punch, vibrato,
-                         0.0f, elasticity, true),
+  return Start(MakeShake(GetLocalPosition(t), SetLocalPosition(t), def, ShakeTween::Kind::Punch, punch, vibrato, 0.0f,
+                         elasticity, true),
                def, t);
 }
 TweenPtr Tweens::PunchRotation(Transform& transform, Vector3 punch, const TweenDef& def, int32_t vibrato,

@@ -61,8 +61,7 @@ class Tweens {
   static TweenPtr ScaleZ(Transform& transform, float end, const TweenDef& def);
 
   // Rotation, to Euler angles in degrees or to a quaternion.
-  static TweenPtr Rotate(Transform& transform, Vector3 euler, const TweenDef& def,
-                         RotateMode mode = RotateMode::Fast);
+  static TweenPtr Rotate(Transform& transform, Vector3 euler, const TweenDef& def, RotateMode mode = RotateMode::Fast);
   static TweenPtr LocalRotate(Transform& transform, Vector3 euler, const TweenDef& def,
                               RotateMode mode = RotateMode::Fast);
   static TweenPtr RotateQuaternion(Transform& transform, Quaternion end, const TweenDef& def);
@@ -86,23 +85,22 @@ class Tweens {
   template <ColorHolder T>
   static TweenPtr ColorTo(T& holder, Color end, const TweenDef& def) {
     Ref<T> ref(&holder);
-    return Start(std::make_shared<ValueTween<Color>>(
-                     [ref] { return ref ? static_cast<Color>(ref->color()) : Color(); },
-                     [ref](const Color& c) {
-                       if (T* h = ref.get()) h->set_color(c);
-                     },
-                     end, def.duration),
+    return Start(std::make_shared<ValueTween<Color>>([ref] { return ref ? static_cast<Color>(ref->color()) : Color(); },
+                                                     [ref](const Color& c) {
+                                                       if (T* h = ref.get()) h->set_color(c);
+                                                     },
+                                                     end, def.duration),
                  def, Ref<Object>(&holder));
   }
   template <ColorHolder T>
   static TweenPtr Fade(T& holder, float alpha, const TweenDef& def) {
     Ref<T> ref(&holder);
-    return Start(std::make_shared<ValueTween<float>>(
-                     [ref] { return ref ? static_cast<Color>(ref->color()).a : 0.0f; },
-                     [ref](const float& a) {
-                       if (T* h = ref.get()) h->set_color(static_cast<Color>(h->color()).WithAlpha(a));
-                     },
-                     alpha, def.duration),
+    return Start(std::make_shared<ValueTween<float>>([ref] { return ref ? static_cast<Color>(ref->color()).a : 0.0f; },
+                                                     [ref](const float& a) {
+                                                       if (T* h = ref.get())
+                                                         h->set_color(static_cast<Color>(h->color()).WithAlpha(a));
+                                                     },
+                                                     alpha, def.duration),
                  def, Ref<Object>(&holder));
   }
 

@@ -91,7 +91,7 @@ TEST_F(TweenTest, ScaleDelayAndRelativeOffset) {
   EXPECT_EQ(started, 0);
   EXPECT_EQ(node.localPosition(), Vector3(1, 1, 0));
   node.set_localPosition(Vector3(1, 3, 0));  // moved during the delay: the start is read when it ends
-  Step(0.2f);                                 // 0.1 s past the delay
+  Step(0.2f);                                // 0.1 s past the delay
   EXPECT_EQ(started, 1);
   EXPECT_NEAR(node.localPosition().y, 3.0f - 0.5f, 1e-5f);
   Step(0.3f);
@@ -117,8 +117,8 @@ TEST_F(TweenTest, YoyoAndRestartLoops) {
     float at;
     float yoyoX;
     float restartX;
-  } rows[] = {{0.5f, 0.5f, 0.5f}, {0.9f, 0.9f, 0.9f}, {1.5f, 0.5f, 0.5f}, {1.75f, 0.25f, 0.75f}, {2.0f, 0.0f, 0.0f},
-              {2.25f, 0.0f, 0.25f}};
+  } rows[] = {{0.5f, 0.5f, 0.5f},    {0.9f, 0.9f, 0.9f}, {1.5f, 0.5f, 0.5f},
+              {1.75f, 0.25f, 0.75f}, {2.0f, 0.0f, 0.0f}, {2.25f, 0.0f, 0.25f}};
   float now = 0.0f;
   for (const auto& row : rows) {
     Step(row.at - now);
@@ -280,7 +280,7 @@ TEST_F(TweenTest, CompletingOrKillingFromInsideCallbacksIsSafe) {
   def.onComplete = [&] {
     ++completes;
     self->Kill(true);
-    TweenManager::Kill(other);          // kills a tween later in this step
+    TweenManager::Kill(other);              // kills a tween later in this step
     Tweens::LocalMoveZ(other, 3.0f, 1.0f);  // and starts one, which moves from the next frame
   };
   self = Tweens::LocalMoveX(node, 1.0f, def);
@@ -321,8 +321,8 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndKillsOnlyItsTween) {
 
   // A throwing setter counts the same.
   float v = 0.0f;
-  TweenPtr setter = Tweens::To<float>([&] { return v; }, [](const float&) { throw std::runtime_error("setter broke"); },
-                                      1.0f, 1.0f);
+  TweenPtr setter =
+      Tweens::To<float>([&] { return v; }, [](const float&) { throw std::runtime_error("setter broke"); }, 1.0f, 1.0f);
   Step(0.1f);
   EXPECT_FALSE(setter->IsActive());
   EXPECT_TRUE(log_.Contains(LogType::Exception, "setter broke"));
