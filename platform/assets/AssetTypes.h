@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Vantor::platform {
+
+/// Where a package's content comes from.
+enum class PlayMode : int32_t {
+  /// Straight from the readable sources under content/ (no bundles); locations still go through a manifest.
+  EditorSimulate = 0,
+  /// Only the built-in folder that ships with the program.
+  Offline = 1,
+  /// The built-in folder, the local cache of downloaded bundles and a remote content address.
+  Host = 2,
+  /// A browser build; nothing on the desktop runs it, so it fails with a clear error.
+  Web = 3,
+};
+
+/// How closely a bundle file is checked against its manifest entry when it is opened.
+enum class VerifyLevel : int32_t {
+  Low = 0,     // size
+  Middle = 1,  // size and MD5
+  High = 2,    // size and MD5
+};
+
+/// The state of every asynchronous operation and load handle.
+enum class OperationStatus : int32_t { None = 0, Processing = 1, Succeed = 2, Failed = 3 };
+
+/// What an asset becomes when it loads. The packer takes it from the file extension (see AssetTypeForPath).
+enum class AssetType : int32_t {
+  Unknown = 0,   // in a load request: whatever the manifest says
+  Text = 1,      // text and bytes: .txt .json .bytes .xml .lua .csv .asset and anything unlisted
+  Template = 2,  // .prefab: an object tree document
+  SpriteAtlas = 3,
+  Sprite = 4,
+  AudioClip = 5,
+  Scene = 6,  // .unity .scene: a scene document
+  Material = 7,
+};
+
+/// "Text", "Template", ...; "Unknown" for anything else.
+std::string_view AssetTypeName(AssetType type);
+/// The type of that name; Unknown when there is none.
+AssetType AssetTypeFromName(std::string_view name);
+/// The type the packer gives a source file, from its extension (case-insensitive).
+AssetType AssetTypeForPath(std::string_view path);
+
+std::string_view PlayModeName(PlayMode mode);
+
+/// A name that may stand as one file name inside our folders: letters, digits, '_', '-' and '.', not
+/// starting with '.', at most 200 characters. Names from manifests and servers are checked with it before
+/// they reach a path.
+bool IsSafeFileName(std::string_view name);
+
+/// A location the packer accepts: relative, '/'-separated, no empty, "." or ".." part, no '\\' or ':'.
+bool IsSafeLocation(std::string_view location);
+
+}  // namespace Vantor::platform
