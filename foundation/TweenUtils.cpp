@@ -100,8 +100,7 @@ std::vector<float> TweenUtils::ShakeAngles(float duration, int32_t times, float 
   return angles;
 }
 
-SequencePtr TweenUtils::DoShake(Transform& node, float duration, int32_t times, float strength,
-                                float initDirection) {
+SequencePtr TweenUtils::DoShake(Transform& node, float duration, int32_t times, float strength, float initDirection) {
   std::vector<float> angles = ShakeAngles(duration, times, strength, initDirection);
   float swing = duration / static_cast<float>(angles.size());
   Vector3 euler = node.localEulerAngles();
@@ -123,24 +122,22 @@ Vector3 TweenUtils::BezierControlPoint(Vector3 start, Vector3 end, float curveHe
   return control;
 }
 
-TweenPtr TweenUtils::BezierTimer(Transform& node, Vector3 start, Vector3 end, Vector3 control, float time,
-                                 bool local) {
+TweenPtr TweenUtils::BezierTimer(Transform& node, Vector3 start, Vector3 end, Vector3 control, float time, bool local) {
   Ref<Transform> ref(&node);
   TweenDef def(time);
   def.target = &node;
-  auto tween = Tweens::To<float>(
-      [] { return 0.0f; },
-      [ref, start, end, control, time, local](const float& timer) {
-        Transform* t = ref.get();
-        if (t == nullptr) return;
-        float share = time > 0.0f ? timer / time : 1.0f;
-        Vector3 point = GetBezierPoint(share, start, control, end);
-        if (local)
-          t->set_localPosition(point);
-        else
-          t->set_position(point);
-      },
-      time, def);
+  auto tween = Tweens::To<float>([] { return 0.0f; },
+                                 [ref, start, end, control, time, local](const float& timer) {
+                                   Transform* t = ref.get();
+                                   if (t == nullptr) return;
+                                   float share = time > 0.0f ? timer / time : 1.0f;
+                                   Vector3 point = GetBezierPoint(share, start, control, end);
+                                   if (local)
+                                     t->set_localPosition(point);
+                                   else
+                                     t->set_position(point);
+                                 },
+                                 time, def);
   return tween;
 }
 
@@ -169,14 +166,13 @@ TweenPtr TweenUtils::DoTextureOffsetY(std::function<Vector2()> getOffset, std::f
                                       platform::Object* target, float from, float to, float time) {
   TweenDef def(time);
   def.target = target;
-  auto tween = Tweens::To<float>(
-      [] { return 0.0f; },
-      [getOffset = std::move(getOffset), setOffset = std::move(setOffset)](const float& y) {
-        Vector2 offset = getOffset();
-        offset.y = y;
-        setOffset(offset);
-      },
-      to, def);
+  auto tween = Tweens::To<float>([] { return 0.0f; },
+                                 [getOffset = std::move(getOffset), setOffset = std::move(setOffset)](const float& y) {
+                                   Vector2 offset = getOffset();
+                                   offset.y = y;
+                                   setOffset(offset);
+                                 },
+                                 to, def);
   tween->From(from);
   return tween;
 }

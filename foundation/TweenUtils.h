@@ -96,8 +96,8 @@ class TweenUtils {
                                                     platform::Vector3 endPoint, platform::Vector3 controlPoint,
                                                     float flyTime);
   /// The same with the control point of BezierControlPoint(start, end, curveHeight, centre).
-  static platform::TweenPtr DoLocalBezierMove(platform::Transform& node, platform::Vector3 start,
-                                              platform::Vector3 end, float curveHeight, float time, float centre);
+  static platform::TweenPtr DoLocalBezierMove(platform::Transform& node, platform::Vector3 start, platform::Vector3 end,
+                                              float curveHeight, float time, float centre);
   static platform::TweenPtr DoBezierMove(platform::Transform& node, platform::Vector3 startPoint,
                                          platform::Vector3 endPoint, float curveHeight, float flyTime,
                                          float centerPoint);
@@ -108,7 +108,9 @@ class TweenUtils {
   static platform::TweenPtr DoPandavfxMask(R& meshRenderer, float from, float to, float time) {
     platform::Ref<R> ref(&meshRenderer);
     return DoTextureOffsetY(
-        [ref] { return ref ? static_cast<platform::Vector2>(ref->material().GetTextureOffset(kMainTex)) : platform::Vector2(); },
+        [ref] {
+          return ref ? static_cast<platform::Vector2>(ref->material().GetTextureOffset(kMainTex)) : platform::Vector2();
+        },
         [ref](platform::Vector2 offset) {
           if (R* r = ref.get()) r->material().SetTextureOffset(kMainTex, offset);
         },
@@ -116,8 +118,8 @@ class TweenUtils {
   }
   /// DoPandavfxMask through a getter and setter of the offset; `target` is what they reach.
   static platform::TweenPtr DoTextureOffsetY(std::function<platform::Vector2()> getOffset,
-                                             std::function<void(platform::Vector2)> setOffset,
-                                             platform::Object* target, float from, float to, float time);
+                                             std::function<void(platform::Vector2)> setOffset, platform::Object* target,
+                                             float from, float to, float time);
 
  private:
   static platform::TweenPtr BezierTimer(platform::Transform& node, platform::Vector3 start, platform::Vector3 end,

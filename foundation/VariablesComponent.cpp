@@ -7,9 +7,7 @@
 
 namespace Vantor {
 
-void VariablesComponent::Register() {
-  platform::ComponentRegistry::Register<VariablesComponent>("VariablesComponent");
-}
+void VariablesComponent::Register() { platform::ComponentRegistry::Register<VariablesComponent>("VariablesComponent"); }
 
 platform::Object* VariablesComponent::Find(std::string_view key) const {
   for (size_t i = 0; i < keys.size(); ++i) {

@@ -43,7 +43,8 @@ TEST(MathUtilsTest, CellsAndBoardPositionsConvertBothWays) {
     // Anywhere inside the cell's 1.22 square lands in the cell; its lower-left edge belongs to it.
     EXPECT_EQ(MathUtils::PositionToGridPos(centre + Vector3(0.6f, 0.6f, 0.0f)), c.cell);
     EXPECT_EQ(MathUtils::PositionToGridPos(centre - Vector3(0.6f, 0.6f, 0.0f)), c.cell);
-    EXPECT_EQ(MathUtils::PositionToGridPos(centre + Vector3(0.62f, -0.62f, 0.0f)), (Vector2Int{c.cell.x + 1, c.cell.y - 1}));
+    EXPECT_EQ(MathUtils::PositionToGridPos(centre + Vector3(0.62f, -0.62f, 0.0f)),
+              (Vector2Int{c.cell.x + 1, c.cell.y - 1}));
   }
   EXPECT_EQ(MathUtils::LocalXToGridPosX(-4.85f - 0.61f), -1);  // floor, not truncation
   EXPECT_EQ(MathUtils::LocalYToGridPosY(-5.75f), 0);
@@ -79,12 +80,10 @@ TEST(MathUtilsTest, IntersectCountsSharedCellsAndTouchingSharesNone) {
     int32_t cells;
   };
   const Case cases[] = {
-      {{0, 0, 2, 2}, {2, 0, 2, 2}, 0},  // share an edge
-      {{0, 0, 2, 2}, {2, 2, 1, 1}, 0},  // share a corner
-      {{0, 0, 2, 2}, {1, 1, 2, 2}, 1},
-      {{0, 0, 3, 3}, {1, 0, 1, 3}, 3},  // inside
-      {{0, 0, 4, 2}, {-1, -1, 6, 6}, 8},
-      {{0, 0, 0, 3}, {0, 0, 3, 3}, 0},  // empty
+      {{0, 0, 2, 2}, {2, 0, 2, 2}, 0},                                     // share an edge
+      {{0, 0, 2, 2}, {2, 2, 1, 1}, 0},                                     // share a corner
+      {{0, 0, 2, 2}, {1, 1, 2, 2}, 1},   {{0, 0, 3, 3}, {1, 0, 1, 3}, 3},  // inside
+      {{0, 0, 4, 2}, {-1, -1, 6, 6}, 8}, {{0, 0, 0, 3}, {0, 0, 3, 3}, 0},  // empty
       {{5, 5, 1, 1}, {0, 0, 2, 2}, 0},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,8 @@
 
 #include "foundation/TweenUtils.h"
 #include "platform/core/Mathf.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
@@ -22,6 +24,10 @@ using platform::SceneObject;
 using platform::Transform;
 using platform::Vector2;
 using platform::Vector3;
+
+// The sprite and mesh renderers of the render module fit the shapes the helpers take.
+static_assert(SpriteBoxHolder<platform::SpriteRenderer>);
+static_assert(TextureOffsetHolder<platform::MeshRenderer>);
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);
