@@ -38,7 +38,8 @@ bool HasExtension(const fs::path& file) {
 bool Matches(const fs::path& file, std::string_view suffix) {
   if (suffix.empty()) return !HasExtension(file);
   const std::string name = file.filename().string();
-  const std::string tail = "." + std::string(suffix);
+  std::string tail(1, '.');
+  tail.append(suffix);
   return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
 }
 

@@ -24,7 +24,8 @@ std::string PathUtils::FileNameWithoutSuffix(std::string_view path) {
 }
 
 std::string PathUtils::FileNameWithSuffix(std::string_view fileName, std::string_view suffix) {
-  const std::string tail = "." + std::string(suffix);
+  std::string tail(1, '.');
+  tail.append(suffix);
   if (EndsWith(fileName, tail)) return std::string(fileName);
   return std::string(fileName) + tail;
 }

@@ -8,6 +8,21 @@
 
 #include "LevelCheckDemo.h"
 #include "platform/core/Format.h"
+#include "platform/input/GestureRecognizer.h"
+#include "platform/input/InputHook.h"
+#include "platform/input/InputState.h"
+#include "platform/presenter/Presenter.h"
+#include "platform/render/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ColliderPicker.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/PresenterBridge.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/runtime/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -26,7 +41,7 @@ using namespace Vantor::platform;
 
 struct Options {
   bool headless = false;
-  int frames = 60;
+  int frames = -1;  // headless: 60; in a window: until it is closed
   std::string dataDir;
 };
 
@@ -42,7 +57,7 @@ Options ParseOptions(int argc, char** argv) {
       options.dataDir = argv[++i];
     }
   }
-  if (options.frames < 0) options.frames = 0;
+  if (options.frames < 0 && options.headless) options.frames = 60;
   return options;
 }
 
@@ -92,14 +107,54 @@ const char* kPieceTemplate = R"({"name": "piece", "components": [{"type": "DemoP
 int main(int argc, char** argv) {
   Options options = ParseOptions(argc, argv);
   if (!options.dataDir.empty()) Application::SetDataRoot(options.dataDir);
-  Log::Info(options.headless ? "presenter: null (headless)" : "presenter: null (no window yet)");
   Random::InitState(20261231);
   ComponentRegistry::Register<DemoPiece>("DemoPiece");
+  RegisterRenderComponents();
+  SortingLayers::LoadFile(std::string(VANTOR_CONTENT_DIR) + "/sorting_layers.json");
+
+  PresenterDef presenterDef;
+  presenterDef.headless = options.headless;
+  presenterDef.title = "Vantor";
+  presenterDef.textureFolder = VANTOR_ART_DIR;
+  std::unique_ptr<Presenter> presenter = CreatePresenter(presenterDef);
+  const bool windowed = presenter->name() != "null";
+  // Without a window the program has no one to close it: run the headless frame count.
+  if (!windowed && options.frames < 0) options.frames = 60;
+  if (windowed) Screen::SetSize(presenter->width(), presenter->height());
 
   int alive = 0;
   int removed = 0;
   {
     Engine engine;
+    InputState input;
+    GestureRecognizer gestures;
+    InstallPresenterInput(engine, *presenter, input);
+    InstallInput(engine, input, gestures);
+    int32_t presentHook = InstallPresenter(engine, *presenter);
+
+    SceneObject* cameraObject = SceneObject::Create("Main Camera");
+    cameraObject->set_tag("MainCamera");
+    cameraObject->transform().set_position({0.03f, 0.0f, -10.0f});  // centred on the 9 columns
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->set_orthographicSize(10.0f);
+    ColliderPicker picker(camera);
+    gestures.AddPicker(&picker);
+
+    // A tap on a piece removes it.
+    gestures.AddHandler([](const Gesture& gesture) {
+      if (gesture.type != GestureType::Tap || !gesture.pick) return;
+      Object* hit = Object::FindByInstanceID(gesture.pick->instanceId);
+      auto* piece = dynamic_cast<SceneObject*>(hit);
+      if (piece == nullptr) return;
+      Log::Info(Format("frame {0}: {1} tapped away", Time::frameCount(), piece->name()));
+      Destroy(piece);
+    });
+
+    const char* kGemArt[] = {"gems/red", "gems/green", "gems/blue", "gems/yellow", "gems/pink", "gems/purple"};
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    for (const char* art : kGemArt)
+      sprites.push_back(Sprite::Create(Texture::Create(art, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 128.0f, art));
+
     std::unique_ptr<Template> pieceTemplate = Template::Parse(kPieceTemplate, "piece");
     SceneObject* board = SceneObject::Create("Board");
     DemoDirector* director = board->AddComponent<DemoDirector>();
@@ -109,6 +164,10 @@ int main(int argc, char** argv) {
       piece->set_name(Format("piece {0}", i));
       piece->transform().set_localPosition({static_cast<float>(i) * 1.22f - 4.85f, 5.0f, 0.0f});
       piece->GetComponent<DemoPiece>()->speed = 0.5f + 0.25f * static_cast<float>(i % 4);
+      auto* renderer = piece->AddComponent<SpriteRenderer>();
+      renderer->set_sprite(sprites[static_cast<size_t>(i) % sprites.size()].get());
+      renderer->set_sortingLayerName("GemStone");
+      piece->AddComponent<BoxCollider2D>()->set_size({1.0f, 1.0f});
       pieces.emplace_back(piece);
     }
 
@@ -120,8 +179,10 @@ int main(int argc, char** argv) {
     }
     for (const auto& piece : pieces) alive += piece ? 1 : 0;
     removed = director->removed;
+    engine.RemoveHook(presentHook);
   }
   Log::Info(Format("demo finished after {0} frames: {1} pieces alive, {2} removed", options.frames, alive, removed));
   Vantor::RunLevelCheckDemo();
-  return alive + removed == 8 ? 0 : 1;
+  // Pieces tapped away in a window count as neither alive nor removed by the director.
+  return alive + removed <= 8 ? 0 : 1;
 }

@@ -7,7 +7,7 @@ namespace Vantor::platform {
 
 enum class PresenterEventType : int32_t { Touch = 0, KeyDown = 1, KeyUp = 2, Resize = 3, Quit = 4 };
 
-enum class TouchPhase : int32_t { Began = 0, Moved = 1, Ended = 2 };
+enum class PointerPhase : int32_t { Began = 0, Moved = 1, Ended = 2 };
 
 /// One thing the player or the window did, in neutral terms for the input module and the screen model.
 /// The mouse is a touch: finger 0, Began on a left press, Moved while held, Ended on release (also when the
@@ -16,7 +16,7 @@ struct PresenterEvent {
   PresenterEventType type = PresenterEventType::Quit;
   // Touch
   int32_t fingerId = 0;
-  TouchPhase phase = TouchPhase::Began;
+  PointerPhase phase = PointerPhase::Began;
   /// Screen pixels, origin at the bottom-left corner, y up: the same space as DrawList positions.
   float x = 0.0f, y = 0.0f;
   // KeyDown, KeyUp: SDL's key name ("A", "Space", "Escape", "Left"); key repeats are not reported.

@@ -2,7 +2,7 @@
 
 namespace Vantor::platform {
 
-PresenterEvent SdlEventTranslator::Touch(TouchPhase phase, float x, float y) const {
+PresenterEvent SdlEventTranslator::Touch(PointerPhase phase, float x, float y) const {
   PresenterEvent event;
   event.type = PresenterEventType::Touch;
   event.fingerId = 0;
@@ -18,18 +18,18 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<Presenter
       if (event.button.button != SDL_BUTTON_LEFT || touching_) return;
       touching_ = true;
       lastX_ = static_cast<float>(event.button.x), lastY_ = static_cast<float>(event.button.y);
-      out.push_back(Touch(TouchPhase::Began, lastX_, lastY_));
+      out.push_back(Touch(PointerPhase::Began, lastX_, lastY_));
       return;
     case SDL_MOUSEMOTION:
       if (!touching_) return;
       lastX_ = static_cast<float>(event.motion.x), lastY_ = static_cast<float>(event.motion.y);
-      out.push_back(Touch(TouchPhase::Moved, lastX_, lastY_));
+      out.push_back(Touch(PointerPhase::Moved, lastX_, lastY_));
       return;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT || !touching_) return;
       touching_ = false;
       lastX_ = static_cast<float>(event.button.x), lastY_ = static_cast<float>(event.button.y);
-      out.push_back(Touch(TouchPhase::Ended, lastX_, lastY_));
+      out.push_back(Touch(PointerPhase::Ended, lastX_, lastY_));
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -53,7 +53,7 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<Presenter
       } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && touching_) {
         // The release will go to another window; end the touch here so it is not held for ever.
         touching_ = false;
-        out.push_back(Touch(TouchPhase::Ended, lastX_, lastY_));
+        out.push_back(Touch(PointerPhase::Ended, lastX_, lastY_));
       }
       return;
     case SDL_QUIT: {

@@ -23,7 +23,7 @@ class SdlEventTranslator {
   void set_height(int32_t height) { height_ = height; }
 
  private:
-  PresenterEvent Touch(TouchPhase phase, float x, float y) const;
+  PresenterEvent Touch(PointerPhase phase, float x, float y) const;
 
   int32_t height_;
   bool touching_ = false;

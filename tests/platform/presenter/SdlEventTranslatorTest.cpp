@@ -50,10 +50,10 @@ TEST(SdlEventTranslatorTest, MouseIsFingerZeroWithYUp) {
 
   ASSERT_EQ(out.size(), 5u);
   struct Expected {
-    TouchPhase phase;
+    PointerPhase phase;
     float x, y;
   };
-  const Expected touches[] = {{TouchPhase::Began, 10, 10}, {TouchPhase::Moved, 20, 20}};
+  const Expected touches[] = {{PointerPhase::Began, 10, 10}, {PointerPhase::Moved, 20, 20}};
   for (size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(out[i].type, PresenterEventType::Touch);
     EXPECT_EQ(out[i].fingerId, 0);
@@ -65,7 +65,7 @@ TEST(SdlEventTranslatorTest, MouseIsFingerZeroWithYUp) {
   EXPECT_EQ(out[2].width, 300);
   EXPECT_EQ(out[2].height, 200);
   EXPECT_EQ(out[3].y, 50.0f);  // flipped against the new height
-  EXPECT_EQ(out[4].phase, TouchPhase::Ended);
+  EXPECT_EQ(out[4].phase, PointerPhase::Ended);
   EXPECT_EQ(out[4].y, 49.0f);
   EXPECT_FALSE(translator.touching());
 }
@@ -77,7 +77,7 @@ TEST(SdlEventTranslatorTest, LosingFocusEndsAHeldTouch) {
   translator.Translate(Window(SDL_WINDOWEVENT_FOCUS_LOST), out);
   translator.Translate(Mouse(SDL_MOUSEBUTTONUP, 12, 40), out);
   ASSERT_EQ(out.size(), 2u);
-  EXPECT_EQ(out[1].phase, TouchPhase::Ended);
+  EXPECT_EQ(out[1].phase, PointerPhase::Ended);
   EXPECT_EQ(out[1].x, 10.0f);
   EXPECT_EQ(out[1].y, 60.0f);
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+// The board's texts: log lines, time-task keys. Tests assert the log lines as they stand.
+
+#include <string_view>
+
+namespace Vantor::BoardTexts {
+
+inline constexpr std::string_view GemManagerTaskKey = "GemManager";
+/// A piece's time tasks run under this prefix followed by its instance id.
+inline constexpr std::string_view GemstoneTaskKeyPrefix = "Gemstone";
+
+inline constexpr std::string_view ChangeStateFail = "ChangeState fail:{0}";
+inline constexpr std::string_view MissingHitStrategy = "缺少hitStrategy, 类型:{0}";
+inline constexpr std::string_view DisposeMissingHitTargetStrategy = "Dispose缺少hitTargetStrategy!!!!";
+inline constexpr std::string_view DisposeByNeighborMissingHitTargetStrategy =
+    "DisposeByNeighbor缺少hitTargetStrategy!!!!";
+inline constexpr std::string_view DisposeTargetNotFound = "找不到Dispose目标!!!";
+inline constexpr std::string_view CrusherIndexError = "CrusherItem index error:{0}, currentIndex:{1}";
+
+inline constexpr std::string_view ReplaceBird = "Repalce BirdRepalce Bird";
+inline constexpr std::string_view ReplaceBird2 = "Repalce Bird 2";
+inline constexpr std::string_view InstanceIdNotSet = "没有正确设置InstanceId:{0}";
+inline constexpr std::string_view ReplaceTargetExist = "ReplaceGemstone target gemstone exist:{0},{1}";
+inline constexpr std::string_view MoveToWrongPos = "GemstoneMoveTo gemstone wrong pos:{0},{1} type:{2}";
+inline constexpr std::string_view MoveToTargetExist = "GemstoneMoveTo tiled:{0} target gemstone exist:{1},{2} type:{3}";
+inline constexpr std::string_view MoveToDataModelWrongPos = "GemstoneMoveTo dataModel wrong pos:{0},{1}";
+inline constexpr std::string_view PositionError = "Check Gemstone position error! column:{0} row:{1} gem:{2},{3}";
+inline constexpr std::string_view CellItemOutOfBoard = "SetCellItem out of board:{0},{1} tiled:{2}";
+
+}  // namespace Vantor::BoardTexts

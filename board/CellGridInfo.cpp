@@ -1,0 +1,232 @@
+#include "board/CellGridInfo.h"
+
+#include <algorithm>
+
+#include "board/BoardServices.h"
+#include "board/Gemstone.h"
+
+namespace Vantor {
+
+using GT = Const::GemstoneType;
+
+void CellGridInfo::init(int32_t colIndex, int32_t row) {
+  columnIndex = colIndex;
+  rowIndex = row;
+  freezeTime = 0.0f;
+}
+
+void CellGridInfo::SetGem(Gemstone* piece) {
+  if (piece == nullptr) return;
+  RemoveGem(false);
+  gem_ = piece;
+  OnGemstoneEnter.Invoke(GemstoneRef(piece));
+}
+
+void CellGridInfo::RemoveGem(bool isDispose) {
+  if (Gemstone* piece = gem_.get()) {
+    OnGemstoneExit.Invoke(GemstoneRef(piece), isDispose);
+    gem_.reset();
+  }
+}
+
+namespace {
+bool TakeFromSlot(GemstoneRef& slot, Gemstone* piece) {
+  if (slot.get() != piece) return false;
+  slot.reset();
+  return true;
+}
+bool TakeFromList(std::vector<GemstoneRef>& list, Gemstone* piece) {
+  const auto it = std::find_if(list.begin(), list.end(), [&](const GemstoneRef& p) { return p.get() == piece; });
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+}  // namespace
+
+bool CellGridInfo::RemoveGemFromGrid(Gemstone* piece, bool isDispose) {
+  if (piece == nullptr) return false;
+  if (gem_.get() == piece) {
+    if (!isDispose) OnGemstoneExit.Invoke(GemstoneRef(piece), false);
+    gem_.reset();
+    return true;
+  }
+  if (TakeFromSlot(grass, piece)) return true;
+  if (TakeFromSlot(icecream, piece)) {
+    std::erase(gemstones, piece);
+    return true;
+  }
+  if (TakeFromSlot(chain, piece) || TakeFromSlot(glass, piece) || TakeFromSlot(jelly, piece) ||
+      TakeFromSlot(mapJigsaw, piece))
+    return true;
+  if (TakeFromSlot(windupPaint, piece)) {
+    std::erase(gemstones, piece);
+    return true;
+  }
+  return TakeFromList(others, piece) || TakeFromList(inDisposeGemstone, piece);
+}
+
+void CellGridInfo::MakeStoneToGemPos(Gemstone* piece) {
+  if (gem_ || piece == nullptr || !Contains(piece->InstanceId())) return;
+  for (GemstoneRef* slot : {&grass, &icecream, &chain, &glass, &jelly, &mapJigsaw, &windupPaint}) {
+    if (slot->get() == piece) {
+      slot->reset();
+      gem_ = piece;
+      return;
+    }
+  }
+  if (TakeFromList(others, piece)) gem_ = piece;
+}
+
+bool CellGridInfo::Contains(int32_t instanceId) const {
+  for (const GemstoneRef* slot : {&gem_, &grass, &icecream, &chain, &glass, &jelly, &mapJigsaw, &windupPaint})
+    if (const Gemstone* p = slot->get(); p != nullptr && p->InstanceId() == instanceId) return true;
+  for (const auto& p : others)
+    if (p && p->InstanceId() == instanceId) return true;
+  return false;
+}
+
+bool CellGridInfo::Contains(Const::GemstoneType type) const {
+  for (const GemstoneRef* slot : {&gem_, &grass, &icecream, &chain, &glass, &jelly, &mapJigsaw, &windupPaint})
+    if (const Gemstone* p = slot->get(); p != nullptr && p->gemstoneType() == type) return true;
+  for (const auto& p : others)
+    if (p && p->gemstoneType() == type) return true;
+  return false;
+}
+
+const std::vector<Gemstone*>& CellGridInfo::GetAllGemstone() {
+  gemstones.clear();
+  for (const GemstoneRef* slot : {&gem_, &grass, &icecream, &chain, &glass, &jelly, &mapJigsaw, &windupPaint})
+    if (Gemstone* p = slot->get()) gemstones.push_back(p);
+  for (const auto& p : others)
+    if (p) gemstones.push_back(p.get());
+  return gemstones;
+}
+
+Gemstone* CellGridInfo::GetTopGemstone() const {
+  if (icecream) return icecream.get();
+  if (glass) return glass.get();
+  if (chain) return chain.get();
+  if (windupPaint) return windupPaint.get();
+  for (const auto& p : others)
+    if (p && p->gemstoneType() == GT::CameraLock && p->isStopFill()) return p.get();
+  return nullptr;
+}
+
+bool CellGridInfo::GetTopHasStopFallItem() {
+  for (Gemstone* p : GetAllGemstone())
+    if (p->isStopFill()) return true;
+  return false;
+}
+
+bool CellGridInfo::IsTopAndGemAllDispose() const {
+  if (windupPaint) return false;
+  for (const GemstoneRef* slot : {&icecream, &glass, &chain})
+    if (*slot && !(*slot)->isDispose()) return false;
+  for (const auto& p : others)
+    if (p && !p->isDispose()) return false;
+  return !gem_ || gem_->isDispose();
+}
+
+Gemstone* CellGridInfo::GetGemstoneByType(Const::GemstoneType type) {
+  for (Gemstone* p : GetAllGemstone())
+    if (p->gemstoneType() == type && !p->isDispose()) return p;
+  return nullptr;
+}
+
+Gemstone* CellGridInfo::GetGemstoneByTiledId(int32_t tileId) {
+  for (Gemstone* p : GetAllGemstone())
+    if (p->tiledId() == tileId) return p;
+  return nullptr;
+}
+
+bool CellGridInfo::IsGemstoneSelectable(Gemstone* piece) const {
+  if (piece == nullptr) return false;
+  Gemstone* top = GetTopGemstone();
+  return top == nullptr || top == piece;
+}
+
+bool CellGridInfo::isEmpty() const {
+  return !gem_ && !grass && !icecream && !windupPaint && !chain && !glass && !jelly && !mapJigsaw;
+}
+
+bool CellGridInfo::containsOnlyJelly() const {
+  return !gem_ && !grass && !icecream && !windupPaint && !chain && !glass && jelly && !mapJigsaw;
+}
+
+bool CellGridInfo::HasItemGemstone() const {
+  if (!gem_) return false;
+  switch (gem_->gemstoneType()) {
+    case GT::LightSphere:
+    case GT::SuperLightSphere:
+    case GT::Rocket:
+    case GT::Bomb:
+    case GT::Plane: return true;
+    default: return false;
+  }
+}
+
+void CellGridInfo::AddOtherGem(Gemstone* piece) {
+  if (piece == nullptr) return;
+  others.emplace_back(piece);
+  piece->SetPosition(columnIndex, rowIndex, false);
+}
+
+void CellGridInfo::MakeGemInDisposeList() {
+  if (gem_ && gem_->isDispose()) {
+    inDisposeGemstone.push_back(gem_);
+    gem_.reset();
+  }
+}
+
+void CellGridInfo::UpdateFrame(float deltaTime) {
+  // Each slot is read when its turn comes: an update may move a piece out of the cell.
+  for (GemstoneRef* slot : {&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw})
+    if (GemstoneRef piece = *slot) piece->UpdateFrame(deltaTime);
+  for (size_t i = others.size(); i-- > 0;) {
+    if (i >= others.size()) continue;
+    if (GemstoneRef piece = others[i]) piece->UpdateFrame(deltaTime);
+  }
+}
+
+void CellGridInfo::DisposeAllGemstone() {
+  for (GemstoneRef* slot : {&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw}) {
+    if (GemstoneRef piece = *slot) piece->KillSelf();
+    slot->reset();
+  }
+  for (size_t i = others.size(); i-- > 0;) {
+    if (i >= others.size()) continue;
+    if (GemstoneRef piece = others[i]) piece->KillSelf();
+  }
+  others.clear();
+  for (size_t i = inDisposeGemstone.size(); i-- > 0;) {
+    if (i >= inDisposeGemstone.size()) continue;
+    if (GemstoneRef piece = inDisposeGemstone[i]) piece->KillSelf();
+  }
+  inDisposeGemstone.clear();
+}
+
+void CellGridInfo::SetFreezeTime(float time, Const::GridFreezeType type) {
+  freezeTime = time;
+  freezeType = type;
+}
+
+bool CellGridInfo::ReduceFreezeTime(float deltaTime) {
+  if (freezeTime <= 0.0f) return true;
+  freezeTime -= deltaTime;
+  return freezeTime <= 0.0f;
+}
+
+bool CellGridInfo::IsFrozen(Const::GridFreezeType type) const { return freezeTime > 0.0f && freezeType == type; }
+
+bool CellGridInfo::RemoveFreeze() {
+  const int32_t column = columnIndex;
+  const int32_t row = rowIndex;
+  const bool sphereInUse = BoardServices::GemController().hasUsingItem([column, row](const GemstoneRef& item) {
+    return item && item->gemstoneType() == GT::LightSphere && item->ColumnIndex() == column && item->RowIndex() == row;
+  });
+  if (sphereInUse) return false;
+  freezeTime = 0.0f;
+  return true;
+}
+
+}  // namespace Vantor

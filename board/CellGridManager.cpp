@@ -1,0 +1,304 @@
+#include "board/CellGridManager.h"
+
+#include <algorithm>
+
+#include "board/BoardTexts.h"
+#include "board/Gemstone.h"
+#include "board/TiledIdTable.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Transform.h"
+
+namespace Vantor {
+
+using platform::Format;
+using platform::Log;
+using GT = Const::GemstoneType;
+
+void CellGridManager::initCheckerboard(int32_t columnCount, int32_t rowCount) {
+  columnNum = std::max(columnCount, 0);
+  rowNum = std::max(rowCount, 0);
+  checkerboardData.clear();
+  fillIndexList.clear();
+  fillIndexHash.clear();
+  availBoardData.clear();
+  for (int32_t c = 0; c < columnNum; ++c) {
+    auto& column = checkerboardData.emplace_back();
+    for (int32_t r = 0; r < rowNum; ++r) {
+      auto cell = std::make_unique<CellGridInfo>();
+      cell->init(c, r);
+      column.push_back(std::move(cell));
+    }
+  }
+  newFillGemstoneList.clear();
+  isShuffle = false;
+}
+
+void CellGridManager::SetFillIndex(int32_t column, int32_t row, int32_t fillType) {
+  auto& points = fillIndexList[column];
+  points.push_back(FillPoint{fillType, column, row, column, row});
+  std::stable_sort(points.begin(), points.end(), [](const FillPoint& a, const FillPoint& b) { return a.Y < b.Y; });
+  fillIndexHash.insert(column + row * columnNum);
+}
+
+void CellGridManager::CheckAvailGrids() {
+  for (auto& column : checkerboardData)
+    for (auto& cell : column)
+      if (Gemstone* g = cell->gem(); g != nullptr && g->gemstoneType() != GT::None)
+        availBoardData.push_back(cell.get());
+}
+
+void CellGridManager::ClearGemstone() {
+  for (auto& column : checkerboardData)
+    for (auto& cell : column) cell->DisposeAllGemstone();
+  checkerboardData.clear();
+  availBoardData.clear();
+  gemstoneDict.clear();
+  newFillGemstoneList.clear();
+  fillIndexList.clear();
+  fillIndexHash.clear();
+}
+
+void CellGridManager::SetPieceDepth(Gemstone* piece, float depth) {
+  platform::Vector3 p = piece->transform().localPosition();
+  p.z = depth;
+  piece->transform().set_localPosition(p);
+}
+
+void CellGridManager::SetGemstone(int32_t column, int32_t row, Gemstone* piece) {
+  CellGridInfo* cell = GetCellGrid(column, row);
+  if (cell == nullptr || piece == nullptr) return;
+  if (Gemstone* old = cell->gem(); old != nullptr && old->gemstoneType() == GT::Bird)
+    Log::Error(BoardTexts::ReplaceBird);
+  cell->SetGem(piece);
+  addNewGemstone(piece);
+  SetPieceDepth(piece, 0.0f);
+  piece->SetPosition(column, row, false);
+}
+
+void CellGridManager::SetCellItem(int32_t column, int32_t row, Gemstone* piece) {
+  if (piece == nullptr) return;
+  // A row outside the board is refused as a column is: such a cell does not exist.
+  CellGridInfo* cell = GetCellGrid(column, row);
+  if (cell == nullptr) {
+    Log::Error(Format(BoardTexts::CellItemOutOfBoard, column, row, piece->tiledId()));
+    return;
+  }
+  float depth = 0.0f;
+  switch (piece->gemstoneType()) {
+    case GT::Grass:
+    case GT::PurpleGrass:
+    case GT::Trap:
+    case GT::NewGrass:
+      cell->grass = piece;
+      depth = 0.1f;
+      break;
+    case GT::Icecream:
+      cell->icecream = piece;
+      depth = -0.1f;
+      break;
+    case GT::Chain:
+      cell->chain = piece;
+      depth = -0.1f;
+      break;
+    case GT::Glass:
+      cell->glass = piece;
+      depth = -0.1f;
+      break;
+    case GT::NewSafeItem:
+      cell->windupPaint = piece;
+      depth = -0.1f;
+      break;
+    case GT::Marble:
+      cell->jelly = piece;
+      depth = 0.1f;
+      break;
+    case GT::MapJigsaw: cell->mapJigsaw = piece; break;
+    default: cell->AddOtherGem(piece); break;
+  }
+  piece->SetPosition(column, row, false);
+  SetPieceDepth(piece, depth);
+  addNewGemstone(piece);
+}
+
+void CellGridManager::RemoverCellItem(int32_t column, int32_t row, Const::GemstoneType type) {
+  CellGridInfo* cell = GetCellGrid(column, row);
+  if (cell == nullptr) return;
+  switch (type) {
+    case GT::Grass:
+    case GT::PurpleGrass: cell->grass.reset(); break;
+    case GT::Icecream: cell->icecream.reset(); break;
+    case GT::Chain: cell->chain.reset(); break;
+    case GT::Glass: cell->glass.reset(); break;
+    case GT::Marble: cell->jelly.reset(); break;
+    case GT::MapJigsaw: cell->mapJigsaw.reset(); break;
+    case GT::WindupPaint: cell->windupPaint.reset(); break;
+    default: break;
+  }
+}
+
+void CellGridManager::addNewGemstone(Gemstone* piece) {
+  if (piece == nullptr || piece->gemstoneType() == GT::Empty) return;
+  if (piece->InstanceId() == 0) {
+    Log::Error(Format(BoardTexts::InstanceIdNotSet, piece->tiledId()));
+    return;
+  }
+  gemstoneDict.try_emplace(piece->InstanceId(), piece);
+}
+
+bool CellGridManager::SwapGemstone(Gemstone* a, Gemstone* b, bool updatePosition) {
+  if (a == nullptr || b == nullptr) return false;
+  const int32_t ac = a->ColumnIndex(), ar = a->RowIndex(), bc = b->ColumnIndex(), br = b->RowIndex();
+  CellGridInfo* cellA = GetCellGrid(ac, ar);
+  CellGridInfo* cellB = GetCellGrid(bc, br);
+  if (cellA == nullptr || cellB == nullptr || cellA->gem() != a || cellB->gem() != b) return false;
+  cellA->SetGem(b);
+  cellB->SetGem(a);
+  if (updatePosition) {
+    a->UpdatePosition(bc, br);
+    b->UpdatePosition(ac, ar);
+  } else {
+    a->SetPosition(bc, br, false);
+    b->SetPosition(ac, ar, false);
+  }
+  return true;
+}
+
+void CellGridManager::ReplaceGemstone(int32_t column, int32_t row, Gemstone* piece) {
+  if (piece == nullptr) return;
+  for (auto& cells : checkerboardData) {
+    for (auto& cell : cells) {
+      Gemstone* g = cell->gem();
+      if (g == nullptr || g->InstanceId() != piece->InstanceId()) continue;
+      if (g->gemstoneType() == GT::Bird) Log::Error(BoardTexts::ReplaceBird2);
+      cell->RemoveGem(false);
+      gemstoneDict.erase(piece->InstanceId());
+      if (cell->IsFrozen(Const::GridFreezeType::Replace)) cell->RemoveFreeze();
+      break;
+    }
+  }
+  SetGemstone(column, row, piece);
+}
+
+void CellGridManager::MoveGemstoneToEmptyGrid(int32_t column, int32_t row, int32_t instanceId) {
+  CellGridInfo* target = GetCellGrid(column, row);
+  Gemstone* piece = GetGemstoneByInstanceId(instanceId);
+  const Gemstone* occupant = target != nullptr ? target->gem() : nullptr;
+  if (target == nullptr ||
+      (occupant != nullptr && occupant->InstanceId() != instanceId && occupant->gemstoneType() != GT::Empty)) {
+    Log::Error(Format(BoardTexts::ReplaceTargetExist, column, row));
+    return;
+  }
+  if (piece == nullptr) return;
+  for (auto& cells : checkerboardData) {
+    for (auto& cell : cells) {
+      Gemstone* g = cell->gem();
+      if (g == nullptr || g->InstanceId() != instanceId) continue;
+      if (g->gemstoneType() == GT::Bird) Log::Error(BoardTexts::ReplaceBird2);
+      cell->RemoveGem(false);
+      gemstoneDict.erase(instanceId);
+      break;
+    }
+  }
+  SetGemstone(column, row, piece);
+}
+
+void CellGridManager::RemoveFromNewFillList(Gemstone* piece) {
+  for (auto& [column, list] : newFillGemstoneList)
+    std::erase_if(list, [piece](const GemstoneRef& p) { return p.get() == piece; });
+}
+
+void CellGridManager::GemstoneMoveTo(Gemstone* piece, int32_t column, int32_t row, bool refreshPos, bool checkSource) {
+  CellGridInfo* target = GetCellGrid(column, row);
+  if (target == nullptr || piece == nullptr) return;
+  auto place = [&](Gemstone* p, int32_t c, int32_t r) {
+    if (refreshPos)
+      p->UpdatePosition(c, r);
+    else
+      p->SetPosition(c, r, false);
+  };
+  Gemstone* occupant = target->gem();
+  if (occupant == piece) {
+    place(piece, column, row);
+    return;
+  }
+  if (occupant != nullptr && !occupant->isDispose() && occupant->gemstoneType() != GT::Empty) {
+    Log::Error(
+        Format(BoardTexts::MoveToTargetExist, piece->tiledId(), column, row, EnumToString(occupant->gemstoneType())));
+    return;
+  }
+  CellGridInfo* source = GetCellGrid(piece->ColumnIndex(), piece->RowIndex());
+  if (checkSource && (source == nullptr || source->gem() == nullptr)) {
+    Log::Error(Format(BoardTexts::MoveToWrongPos, column, row, EnumToString(piece->gemstoneType())));
+    return;
+  }
+  RemoveFromNewFillList(piece);
+  if (source != nullptr) source->RemoveGemFromGrid(piece, false);
+  if (occupant != nullptr && occupant->isDispose()) target->inDisposeGemstone.emplace_back(occupant);
+  target->SetGem(piece);
+  addNewGemstone(piece);
+  GemstoneDataModel& model = piece->DataModel();
+  for (size_t i = 0; i < model.childGemstones.size() && i < model.childOffsets.size(); ++i) {
+    if (Gemstone* child = model.childGemstones[i].get()) {
+      const platform::Vector2Int offset = model.childOffsets[i];
+      GemstoneMoveTo(child, column + offset.x, row + offset.y, refreshPos, checkSource);
+    }
+  }
+  place(piece, column, row);
+}
+
+void CellGridManager::GemstoneMoveTo(GemstoneDataModel& dataModel, int32_t column, int32_t row, bool refreshPos) {
+  CellGridInfo* cell = GetCellGrid(dataModel.ColumnIndex(), dataModel.RowIndex());
+  Gemstone* piece = cell != nullptr ? cell->gem() : nullptr;
+  if (piece == nullptr || piece->InstanceId() != dataModel.InstanceId) {
+    Log::Error(Format(BoardTexts::MoveToDataModelWrongPos, dataModel.ColumnIndex(), dataModel.RowIndex()));
+    return;
+  }
+  GemstoneMoveTo(piece, column, row, refreshPos, true);
+}
+
+bool CellGridManager::RemoverGemstone(int32_t column, int32_t row, bool removeFromDict) {
+  CellGridInfo* cell = GetCellGrid(column, row);
+  if (cell == nullptr) return false;
+  Gemstone* piece = cell->gem();
+  if (piece == nullptr) return false;
+  if (removeFromDict) gemstoneDict.erase(piece->InstanceId());
+  piece->set_isNewFill(false);
+  if (auto it = newFillGemstoneList.find(column); it != newFillGemstoneList.end())
+    std::erase_if(it->second, [piece](const GemstoneRef& p) { return p.get() == piece; });
+  cell->RemoveGem(false);
+  return true;
+}
+
+bool CellGridManager::RemoverGemstone(Gemstone* piece) {
+  if (piece == nullptr) return false;
+  bool removed = false;
+  for (auto& cells : checkerboardData) {
+    for (auto& cell : cells) {
+      if (cell->gem() != piece) continue;
+      gemstoneDict.erase(piece->InstanceId());
+      cell->RemoveGem(false);
+      removed = true;
+      break;
+    }
+  }
+  piece->set_isNewFill(false);
+  return removed;
+}
+
+bool CellGridManager::RemoverGemstoneFromBord(Gemstone* piece, bool isDispose) {
+  if (checkerboardData.empty()) return true;
+  if (piece == nullptr) return false;
+  CellGridInfo* cell = GetCellGrid(piece->ColumnIndex(), piece->RowIndex());
+  if (cell == nullptr) return false;
+  const bool removed = cell->RemoveGemFromGrid(piece, isDispose);
+  if (removed) gemstoneDict.erase(piece->InstanceId());
+  piece->set_isNewFill(false);
+  return removed;
+}
+
+Const::GemstoneType CellGridManager::TiledIdToGemstoneType(int32_t tiledId) {
+  return TiledIdTable::TiledIdToGemstoneType(tiledId);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "assets/Const.h"
+#include "board/CellGridInfo.h"
+#include "board/FillPoint.h"
+#include "board/GemstoneRef.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector.h"
+
+namespace Vantor {
+
+class Gemstone;
+class GemstoneDataModel;
+
+/// The board of the running level: one board at a time, held as static state. It keeps the cells, the
+/// registry of pieces on the board, the fill points of the columns, and answers the board-wide queries of
+/// matching, falling, refill, damage and hints. The board controller builds it at level start (initCheckerboard,
+/// then SetGemstone, SetCellItem and SetFillIndex for the level's cells); the level controller calls
+/// updateGemstonesByFrame each frame.
+///
+/// A spawn cell is the cell directly above a fill point; queries hide what stands there unless told to include
+/// new fills. Bad coordinates give null, false or an empty list.
+class CellGridManager {
+ public:
+  CellGridManager() = delete;
+
+  // ---- state ----
+  static inline std::vector<std::vector<std::unique_ptr<CellGridInfo>>> checkerboardData;
+  static inline std::vector<CellGridInfo*> availBoardData;
+  static inline int32_t columnNum = 20;
+  static inline int32_t rowNum = 20;
+  static inline std::map<int32_t, std::vector<FillPoint>> fillIndexList;
+  static inline std::unordered_set<int32_t> fillIndexHash;
+  /// The registry of pieces on the board by instance id (ordered by id for any walk over it).
+  static inline std::map<int32_t, GemstoneRef> gemstoneDict;
+  static inline std::map<int32_t, std::vector<GemstoneRef>> newFillGemstoneList;
+  static inline bool isShuffle = false;
+
+  // ---- building and clearing ----
+  static void initCheckerboard(int32_t columnCount, int32_t rowCount);
+  static void SetFillIndex(int32_t column, int32_t row, int32_t fillType);
+  static void CheckAvailGrids();
+  static void ClearGemstone();
+
+  // ---- placing and moving ----
+  static void SetGemstone(int32_t column, int32_t row, Gemstone* piece);
+  static void SetCellItem(int32_t column, int32_t row, Gemstone* piece);
+  static void RemoverCellItem(int32_t column, int32_t row, Const::GemstoneType type);
+  static void addNewGemstone(Gemstone* piece);
+  static bool SwapGemstone(Gemstone* a, Gemstone* b, bool updatePosition);
+  static void ReplaceGemstone(int32_t column, int32_t row, Gemstone* piece);
+  static void MoveGemstoneToEmptyGrid(int32_t column, int32_t row, int32_t instanceId);
+  static void GemstoneMoveTo(Gemstone* piece, int32_t column, int32_t row, bool refreshPos, bool checkSource);
+  static void GemstoneMoveTo(GemstoneDataModel& dataModel, int32_t column, int32_t row, bool refreshPos);
+  static bool RemoverGemstone(int32_t column, int32_t row, bool removeFromDict);
+  static bool RemoverGemstone(Gemstone* piece);
+  static bool RemoverGemstoneFromBord(Gemstone* piece, bool isDispose);
+
+  // ---- queries ----
+  static Gemstone* GetGemstone(int32_t column, int32_t row, bool ignoreOcclude, bool includeNewFill);
+  static Gemstone* GetUnDisposeGemstone(int32_t column, int32_t row, bool ignoreOcclude, bool includeNewFill);
+  static Gemstone* GetGemstoneBottom(int32_t column, int32_t row, bool ignoreOcclude, bool includeNewFill);
+  static CellGridInfo* GetCellGrid(int32_t column, int32_t row);
+  /// The cell, or a fresh empty cell outside the grid (valid until the next such call).
+  static CellGridInfo& GetCellItem(int32_t column, int32_t row);
+  static Gemstone* GetCellItemIcecream(int32_t column, int32_t row);
+  static bool HasJelly(int32_t column, int32_t row);
+  static bool gridContainsOwner(Gemstone* piece, int32_t x, int32_t y);
+  static Gemstone* GetFirstInDisposeGemstone(int32_t column, int32_t row);
+  static bool isHereGemstone(int32_t column, int32_t row);
+  static bool isInGrid(int32_t column, int32_t row);
+  static bool isListNull() { return checkerboardData.empty(); }
+  static bool HasCellGrid(int32_t column, int32_t row) { return GetCellGrid(column, row) != nullptr; }
+  static Gemstone* GetGemstoneByInstanceId(int32_t instanceId);
+
+  // ---- lists (spawn cells skipped; column by column unless said) ----
+  static std::vector<Gemstone*> GetGemstones(bool cullItem, bool cullLock, bool cullStaticItem, bool ignoreOcclude);
+  static std::vector<Gemstone*> GetNormalGemstones(bool ignoreLock, bool ignoreStaticItem, bool ignoreOcclude);
+  static std::vector<Gemstone*> GetGemstonesByType(Const::GemstoneType type, bool cullLock, bool ignoreOcclude);
+  static std::vector<Gemstone*> GetGemstoneListByType(Const::GemstoneType type);
+  static std::vector<Gemstone*> GetRowGemstones(int32_t row, bool ignoreOcclude);
+  static std::vector<Gemstone*> GetColGemstones(int32_t col, bool ignoreOcclude);
+  /// Special items not in use, row by row.
+  static std::vector<Gemstone*> GetGemAllItem(bool ignoreOcclude);
+  /// Main pieces that are not static items, row by row.
+  static std::vector<Gemstone*> GetGamestoneList();
+
+  // ---- counts ----
+  static int32_t GetCountByType(Const::GemstoneType type, bool excludeTopMask);
+  static std::map<Const::GemstoneType, int32_t> GetCountByTypeList(const std::vector<Const::GemstoneType>& types,
+                                                                   bool excludeTopMask);
+  static bool ContainGemstone(Const::GemstoneType type);
+  static bool GetHasItemByGemType(Const::GemstoneType type);
+  /// First column from the left and from the right in the row, first row from the bottom and from the top in
+  /// the column, holding a piece of a type other than None; -1 where none.
+  static std::array<float, 4> GetCurrentPointSide(int32_t column, int32_t row);
+
+  // ---- fall queries ----
+  static bool isFillIndex(int32_t column, int32_t row);
+  static bool isDropFillIndex(int32_t column, int32_t row);
+  static bool CanFallFromTop(int32_t column, int32_t row);
+  static int32_t getNextDropIndex(int32_t column, int32_t row);
+  static int32_t getFinalDropIndex(int32_t column, int32_t row);
+  static bool TopFillGemLikeCurrent(platform::Vector2Int pos, Const::GemstoneType type);
+  static Gemstone* getPreviouGem(int32_t column, int32_t row, int32_t offset);
+  static Gemstone* GetBelowGemstone(int32_t column, int32_t row);
+  static bool hasDisposeGemstoneBelow(int32_t column, int32_t row);
+  static bool checkBelowFallIn(int32_t column, int32_t row, Gemstone* piece);
+  static bool checkBelowFallIn(platform::Vector2Int position);
+  static bool isAllStandStill();
+  static bool isRowStandStill(int32_t column);
+
+  // ---- fill queries ----
+  static const std::vector<FillPoint>* GetFillIndex(int32_t column);
+  static std::vector<FillPoint> GetDropFills();
+  static std::vector<FillPoint> GetDropFills(int32_t column);
+  static bool hasNewFillGemstone(int32_t column, int32_t row);
+  static int32_t GetGemCountInNewFillListByType(Const::GemstoneType type);
+  static void setNewFillGemstone(Gemstone* piece);
+
+  // ---- freeze ----
+  static void SetFreezeCellGrid(int32_t column, int32_t row, float time, Const::GridFreezeType type);
+  static void RemoveFreezeCellGrid(int32_t column, int32_t row);
+  static bool isFreezeCell(int32_t column, int32_t row);
+
+  // ---- frame and shuffle ----
+  /// Freeze timers, the misplaced-piece check, every cell's pieces, then the refills still entering.
+  static void updateGemstonesByFrame(float deltaTime);
+  /// Shuffles a dead board: up to 5 arrangements until the hint search finds a line of three, then every
+  /// shuffled piece moves to its new cell in 0.3 s and the board is checked for matches 0.6 s later.
+  static void ExchangeAllGemstone();
+
+  static Const::GemstoneType TiledIdToGemstoneType(int32_t tiledId);
+
+ private:
+  static void RemoveFromNewFillList(Gemstone* piece);
+  static void SetPieceDepth(Gemstone* piece, float depth);
+};
+
+}  // namespace Vantor

@@ -1,0 +1,282 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/Const.h"
+#include "board/BaseDisplayModel.h"
+#include "board/DamageParams.h"
+#include "board/GemstoneDataModel.h"
+#include "board/GemstoneEvent.h"
+#include "board/GemstoneRef.h"
+#include "board/IHitTargetStrategy.h"
+#include "platform/core/Delegate.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector.h"
+#include "platform/framework/Messenger.h"
+#include "platform/scene/Component.h"
+
+namespace Vantor {
+
+class GemDamageConfig;
+
+/// The board piece: a component on a scene object and the base of every item kind. It owns its data model,
+/// its event bus, its display model and its hit-target strategy; it is the entry of every hit and ends its own
+/// life. Pieces never update themselves: the board grid calls UpdateFrame on each piece every level frame.
+///
+/// The scene owns the piece; keep a Ref<Gemstone>, not the pointer. Delayed work (the delayed kill, time
+/// tasks) holds a Ref and checks it when it runs, so it never touches a destroyed piece.
+class Gemstone : public platform::Component {
+ public:
+  Gemstone();
+  ~Gemstone() override;
+
+  // ---- fields, in the design's order ----
+  /// Raised when the piece has been taken off the board, with the parameters of its last hit.
+  platform::Delegate<void(platform::Ref<Gemstone>, DamageParams)> OnDisposeEvent;
+  std::unique_ptr<IHitTargetStrategy> hitTargetStrategy;
+  /// Trigger ids and neighbour instance ids that already hit this piece (with checkHitGemstone).
+  std::set<int32_t> hitGemstone;
+  bool checkHitGemstone = false;
+  std::vector<GemstoneRef> targetGemstone;
+  float autoUseDelay = -1.0f;
+  bool isGuideLock = false;
+  bool isGuideTime = false;
+  std::vector<platform::Subscription> subcrieEvents;
+  std::optional<platform::Subscription> subscription1, subscription2, subscription3, subscription4, subscription5,
+      subscription6;
+  bool isUpTier = false;
+  static constexpr int64_t MAX_POOL_LIFE_TIME = 300;
+  float liveTime = 0.0f;
+  bool showGemstoneDisplay = true;
+  bool isDestroy = false;
+  bool firstIdleStop = false;
+
+  // ---- properties ----
+  const GemDamageConfig* DamageConfig() const { return damageConfig; }
+  void set_DamageConfig(const GemDamageConfig* config) { damageConfig = config; }
+  GemstoneDataModel& DataModel() const { return *dataModel; }
+  BaseDisplayModel* DisplayModel() const { return displayModel.get(); }
+  void set_DisplayModel(std::unique_ptr<BaseDisplayModel> model) { displayModel = std::move(model); }
+  GemstoneEvent& Event() const { return *gemstoneEvent; }
+  bool damageTarget() const { return _damageTarget; }
+  void set_damageTarget(bool value) { _damageTarget = value; }
+  bool LocalPosFlag() const { return _localPosFlag; }
+  void set_LocalPosFlag(bool value) { _localPosFlag = value; }
+  Gemstone* swapGemstone() const { return _swapGemstone.get(); }
+  /// Also links the data models (null for null).
+  void set_swapGemstone(Gemstone* partner);
+  bool FinishUndateFrame() const { return finishUpdateFrame; }
+  void set_FinishUndateFrame(bool value) { finishUpdateFrame = value; }
+  bool CreateDisplayModel() const { return createDisplayModel; }
+  void set_CreateDisplayModel(bool value) { createDisplayModel = value; }
+  bool CanNeighborMatch() const { return canNeighborMatch; }
+  void set_CanNeighborMatch(bool value) { canNeighborMatch = value; }
+  const DamageParams& GetDamageParams() const { return damageParams; }
+  bool HasDamageParams() const { return hasDamageParams; }
+  void setTargetGemstone(Gemstone* target);
+
+  // Forwards to the data model.
+#define VANTOR_GEMSTONE_FORWARD(type, name)     \
+  type name() const { return dataModel->name; } \
+  void set_##name(type value) { dataModel->name = value; }
+  VANTOR_GEMSTONE_FORWARD(Const::GemstoneType, gemstoneType)
+  VANTOR_GEMSTONE_FORWARD(Const::MatchType, matchType)
+  VANTOR_GEMSTONE_FORWARD(int32_t, InstanceId)
+  VANTOR_GEMSTONE_FORWARD(int32_t, tiledId)
+  VANTOR_GEMSTONE_FORWARD(bool, isSwaping)
+  VANTOR_GEMSTONE_FORWARD(bool, isStaticItem)
+  VANTOR_GEMSTONE_FORWARD(bool, isUnMatch)
+  VANTOR_GEMSTONE_FORWARD(bool, isUnDestroy)
+  VANTOR_GEMSTONE_FORWARD(bool, isFillInSide)
+  VANTOR_GEMSTONE_FORWARD(bool, isCellItem)
+  VANTOR_GEMSTONE_FORWARD(bool, isLock)
+  VANTOR_GEMSTONE_FORWARD(OperationType, OpType)
+  VANTOR_GEMSTONE_FORWARD(bool, isUnShuffe)
+  VANTOR_GEMSTONE_FORWARD(bool, isCantInDown)
+  VANTOR_GEMSTONE_FORWARD(bool, isStopFill)
+  VANTOR_GEMSTONE_FORWARD(bool, isUnFillInSide)
+  VANTOR_GEMSTONE_FORWARD(bool, isNormal)
+  VANTOR_GEMSTONE_FORWARD(bool, isItem)
+  VANTOR_GEMSTONE_FORWARD(bool, isUseing)
+  VANTOR_GEMSTONE_FORWARD(bool, isNewGuideLock)
+  VANTOR_GEMSTONE_FORWARD(platform::Vector2, targetPosIndex)
+  VANTOR_GEMSTONE_FORWARD(Const::PatternType, patternType)
+  VANTOR_GEMSTONE_FORWARD(Const::ComboType, comboType)
+  VANTOR_GEMSTONE_FORWARD(int32_t, matchGroupId)
+  VANTOR_GEMSTONE_FORWARD(int32_t, matchGroupIndex)
+  VANTOR_GEMSTONE_FORWARD(bool, isMoveing)
+  VANTOR_GEMSTONE_FORWARD(bool, isChecked)
+  VANTOR_GEMSTONE_FORWARD(bool, isNewFill)
+  VANTOR_GEMSTONE_FORWARD(float, stopFallInTime)
+  VANTOR_GEMSTONE_FORWARD(bool, isDrag)
+  VANTOR_GEMSTONE_FORWARD(float, fallInTime)
+#undef VANTOR_GEMSTONE_FORWARD
+  Const::Trigger trigger() const { return dataModel->triggerInfo.TriggerType; }
+  void set_trigger(Const::Trigger value) { dataModel->triggerInfo.TriggerType = value; }
+  int32_t TriggerInstanceId() const { return dataModel->triggerInfo.InstanceId; }
+  void set_TriggerInstanceId(int32_t value) { dataModel->triggerInfo.InstanceId = value; }
+  bool isAttackable() const { return dataModel->isAttackable(); }
+  void set_isAttackable(bool value) { dataModel->set_isAttackable(value); }
+  int32_t life() const { return dataModel->life(); }
+  /// Plain write, no event (SetLife raises LifeChange).
+  void set_life(int32_t value) { dataModel->set_life(value); }
+  bool MultipleCom() const { return dataModel->MultipleCom(); }
+  void set_MultipleCom(bool value) { dataModel->set_MultipleCom(value); }
+  int32_t ColumnIndex() const { return dataModel->ColumnIndex(); }
+  int32_t columnIndex() const { return dataModel->ColumnIndex(); }
+  int32_t RowIndex() const { return dataModel->RowIndex(); }
+  int32_t rowIndex() const { return dataModel->RowIndex(); }
+  platform::Vector2Int FallInTargetPos() const { return dataModel->fallInTargetPos; }
+  int32_t FallInWidth() const { return dataModel->FallInWidth(); }
+  int32_t FallInHeight() const { return dataModel->FallInHeight(); }
+  bool isDispose() const { return dataModel->isDispose(); }
+  float LiveTime() const { return liveTime; }
+  /// True while this piece's main piece (following the links up) is falling, so every part of a multi-cell
+  /// piece counts as falling while its main piece falls.
+  bool isFallIn() const;
+
+  // ---- virtual operations ----
+  virtual void ResetLiveStartTime() { liveTime = 0.0f; }
+  virtual bool CheckPoolLife() { return liveTime < static_cast<float>(MAX_POOL_LIFE_TIME); }
+  virtual void RealDispose();
+  virtual void SetObjParent(platform::Transform* parent);
+  virtual void InitEvent();
+  virtual void init(int32_t tileId);
+  /// The reaction to every state change of the data model.
+  virtual void OnStateChange(GemstoneState current, GemstoneState prev);
+  virtual void Reactivate(int32_t tileId);
+  virtual void UpdateFrame(float deltaTime);
+  virtual void OnStopToFall() {}
+  virtual void OnStartToFall() {}
+  virtual bool CanSwipe(int32_t toX, int32_t toY) {
+    (void)toX, (void)toY;
+    return true;
+  }
+  /// One hit without parameters.
+  virtual void Dispose();
+  /// One hit with parameters.
+  virtual void Dispose(const DamageParams& param);
+  /// A hit by a match next to the piece; a hit handed to the main piece answers false.
+  virtual bool DisposeByNeighbor(Gemstone* neighbor);
+  /// On entering Disposed: the cell's layer items are hit, then the delayed removal.
+  virtual void OnDispose();
+  /// Disposes the piece (when not yet) and schedules its removal; answers the delay.
+  virtual float NormalDelayKillSelf(float addDelay);
+  virtual void onHit() {}
+  virtual bool AutoRunCanWithNeighborMatchExplode(Gemstone* gem) { return CanWithNeighborMatchExplode(gem); }
+  virtual bool CanWithNeighborMatchExplode(Gemstone* gem);
+  virtual void PlayEffect(const std::string& effectName, platform::Vector3 localPosition,
+                          platform::Transform* pointNode);
+  virtual platform::SceneObject* PlayNormalEffect(const std::string& effectName, platform::Vector3 localPosition,
+                                                  platform::Transform* pointNode);
+  virtual void PlayAnimatorAni(const std::string& aniName);
+  virtual bool SetLock(float unlockTime) { return dataModel->SetLock(unlockTime); }
+  virtual void SetSortLayer(const std::string& layerName, int32_t sortOrder);
+  virtual bool isAlive() const { return !isDispose(); }
+  virtual bool GetMultipleCombFlag() const { return MultipleCom() && life() == 1; }
+  virtual Gemstone* GetMainGemstone();
+
+  // ---- display forwards (nothing without a display model) ----
+  void AniEvent(int32_t value);
+  void OnShowHint(Const::SwipeType swipe);
+  void OnDisableHint();
+  void DisposeLightEffect();
+  void HideGemstoneObjActive();
+  platform::SceneObject* getGemstoneObj() const;
+  void showScaleTweenAnimate();
+  void SetSpriteMask(int32_t interaction);
+  void SetMeshRenderSortLayer(const std::string& layer, int32_t order);
+  void updateShadowPosition(float z);
+  /// Plays the display's light-sphere hit look, only when the piece's trigger is LightSphere.
+  void OnHit();
+  template <typename T>
+  T* GetDisplayModel() const {
+    return dynamic_cast<T*>(displayModel.get());
+  }
+
+  // ---- cells and moves ----
+  void SetPosition(int32_t x, int32_t y, bool refreshPos) { dataModel->SetPosition(x, y, refreshPos); }
+  /// Sets the cell with its local position and puts the transform there; nothing for a refill still idle
+  /// above the board.
+  void UpdatePosition(int32_t x, int32_t y);
+  /// Moves the piece to a cell over `time` seconds (ease in-sine) and sets its cell at once; nothing while the
+  /// piece is in use. `isMoveing` holds until the move ends. With displays off the piece arrives after `time`
+  /// on its time tasks.
+  void TweenPosition(int32_t col, int32_t row, Const::SwipeType swipe, float time);
+  /// The same without setting the model's cell first.
+  void TweenPosition2(int32_t col, int32_t row, Const::SwipeType swipe, float time);
+  /// Marks a piece created above a fill point as a refill and starts its fall one row down.
+  void SetNewFill();
+  /// The diagonal fall point of the grid's stand-still test; the lower-left cell wins when both are open.
+  platform::Vector2Int getNextFallPoint();
+
+  // ---- removal ----
+  /// Takes the piece off the board, raises the dispose event (once), and destroys its scene object.
+  void KillSelf();
+  /// An attackable piece only: destroys the scene object and takes the piece off the grid at once.
+  void justDestroy();
+  void InvokeDiposeEvent();
+  /// The scene object is being destroyed: the piece stops, drops its tasks, subscriptions and links.
+  void DoDestory();
+  void DisposeSubscription();
+  void ResetGemstoneData();
+
+  // ---- triggers ----
+  void SetSkillTriggerInfo(Const::Trigger kind, int32_t skillDamageId, Const::GemstoneType type);
+  void SetGemstoneTriggerInfo(Const::Trigger kind, Gemstone* source);
+  void SetTriggerInfo(const TriggerInfo& info);
+  void ResetTrigger();
+  static bool isTriggerByItem(Const::Trigger kind);
+
+  // ---- others ----
+  /// Sets the life and raises LifeChange with the new value when it differs.
+  void SetLife(int32_t value);
+  void Unlock() { dataModel->Unlock(); }
+  void WaitTime(float time, std::function<void()> callback) { dataModel->WaitTime(time, std::move(callback)); }
+  void WaitNextFrame(std::function<void()> callback) { dataModel->WaitNextFrame(std::move(callback)); }
+  void RegisterLightHit(float maxFallTime, std::function<void(int32_t)> callback) {
+    dataModel->RegisterLightHit(maxFallTime, std::move(callback));
+  }
+  bool isDelayUseItem() const { return isItem() && autoUseDelay > 0.0f && isLock(); }
+  IHitStrategy* GetHitStrategy() const { return dataModel->HitStrategy(); }
+  Gemstone* GetTouchEventTarget();
+  bool IsMoveableStone() const { return dataModel->IsMoveableStone(); }
+
+ protected:
+  void OnDestroy() override { DoDestory(); }
+  void OnApplicationQuit() override;
+
+  const GemDamageConfig* damageConfig = nullptr;
+  std::unique_ptr<GemstoneDataModel> dataModel;
+  std::unique_ptr<BaseDisplayModel> displayModel;
+  std::unique_ptr<GemstoneEvent> gemstoneEvent;
+  bool _damageTarget = false;
+  bool _localPosFlag = false;
+  GemstoneRef _swapGemstone;
+  bool finishUpdateFrame = false;
+  bool createDisplayModel = true;
+  bool canNeighborMatch = false;
+  DamageParams damageParams;
+  bool hasDamageParams = false;
+
+ private:
+  /// Runs the tail of a hit on this piece (repeat check, hit strategy); shared by both Dispose forms.
+  void HitSelf();
+  void ScheduleKill(float delay);
+};
+
+// ---- GemstoneRef, now that Gemstone is complete ----
+inline GemstoneRef::GemstoneRef(Gemstone* piece) : ref_(static_cast<platform::Component*>(piece)) {}
+inline GemstoneRef::GemstoneRef(const platform::Ref<Gemstone>& piece) : GemstoneRef(piece.get()) {}
+inline Gemstone* GemstoneRef::get() const { return static_cast<Gemstone*>(ref_.get()); }
+inline Gemstone* GemstoneRef::operator->() const { return static_cast<Gemstone*>(&*ref_); }
+inline Gemstone& GemstoneRef::operator*() const { return static_cast<Gemstone&>(*ref_); }
+inline GemstoneRef::operator platform::Ref<Gemstone>() const { return platform::Ref<Gemstone>(get()); }
+
+}  // namespace Vantor

@@ -1,0 +1,273 @@
+#include "board/GemstoneDataModel.h"
+
+#include <utility>
+
+#include "assets/GlobalDefine.h"
+#include "board/BoardServices.h"
+#include "board/BoardTexts.h"
+#include "board/GemDisposeState.h"
+#include "board/GemFallinState.h"
+#include "board/GemIdleState.h"
+#include "board/Gemstone.h"
+#include "board/GemstoneConfig.h"
+#include "board/GemstoneEventType.h"
+#include "foundation/TimeTaskManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+namespace Vantor {
+
+using platform::Format;
+using platform::Log;
+using platform::Vector2Int;
+using platform::Vector3;
+
+GemstoneDataModel::GemstoneDataModel(Gemstone* owner) : owner_(owner) {}
+
+GemstoneDataModel::~GemstoneDataModel() = default;
+
+GemstoneDataModel* GemstoneDataModel::swapGemstone() const {
+  Gemstone* partner = swapPartner_.get();
+  return partner == nullptr ? nullptr : &partner->DataModel();
+}
+
+void GemstoneDataModel::set_LocalPosition(Vector3 position) {
+  _localPosition = position;
+  for (size_t i = 0; i < childGemstones.size(); ++i) {
+    Gemstone* child = childGemstones[i].get();
+    if (child == nullptr) continue;
+    GemstoneDataModel& childModel = child->DataModel();
+    const Vector2Int offset = childModel.CellPosition() - cellPosition;
+    child->set_LocalPosFlag(true);
+    childModel.set_LocalPosition(Vector3(position.x + static_cast<float>(offset.x) * GlobalDefine::GridSize,
+                                         position.y + static_cast<float>(offset.y) * GlobalDefine::GridSize,
+                                         position.z));
+  }
+}
+
+const std::string& GemstoneDataModel::TimeTaskKey() {
+  if (!timeTaskKey) timeTaskKey = std::string(BoardTexts::GemstoneTaskKeyPrefix) + std::to_string(InstanceId);
+  return *timeTaskKey;
+}
+
+void GemstoneDataModel::Init() {
+  stateMachine = std::make_unique<StateMachineType>(this);
+  stateMachine->AddState(std::make_shared<GemDisposeState>());
+  stateMachine->AddState(std::make_shared<GemIdleState>());
+  stateMachine->AddState(std::make_shared<GemFallinState>());
+  stateMachine->SetDefaultState(GemstoneState::Idle);
+  gemstoneEvent = std::make_unique<GemstoneEvent>();
+  triggerInfo = TriggerInfo{};
+}
+
+void GemstoneDataModel::AddState(std::shared_ptr<StateType> state) { stateMachine->AddState(std::move(state)); }
+
+void GemstoneDataModel::SetGemstoneConfig(const GemstoneConfig& config) {
+  tiledId = config.tiledId;
+  gemstoneType = config.gemstoneType;
+  isStaticItem = config.isStaticItem;
+  isUnMatch = config.isUnMatch;
+  _isisAttackable = config.isAttackable;
+  isFillInSide = config.isFillInSide;
+  isCellItem = config.isCellItem;
+  isUnShuffe = config.isUnShuffe;
+  isCantInDown = config.isCantInDown;
+  isStopFill = config.isStopFill;
+  isUnFillInSide = config.isUnFillInSide;
+  isNormal = config.isNormal;
+  isItem = config.isItem;
+  multipleCom = config.multipleCom;
+  _life = config.life;
+  switch (config.hitStrategyType) {
+    case HitStrategyType::DecLife: hitStrategy = std::make_unique<DecLifeStrategy>(); break;
+    case HitStrategyType::LoopHit: hitStrategy = std::make_unique<LoopHitStrategt>(); break;
+    case HitStrategyType::Crusher: hitStrategy = std::make_unique<CrusherHitStrategy>(); break;
+    case HitStrategyType::ColorGrid: hitStrategy = std::make_unique<ColorGridStrategy>(); break;
+    default: break;  // any other selector keeps the strategy the piece has
+  }
+}
+
+void GemstoneDataModel::Reset() {
+  matchType = Const::MatchType::None;
+  triggerInfo.TriggerType = Const::Trigger::Unknown;
+  triggerInfo.InstanceId = 0;
+  isSwaping = isStaticItem = isUnMatch = isUnDestroy = isFillInSide = isCellItem = isLock = false;
+  isUnShuffe = isCantInDown = isUnFillInSide = isNormal = isItem = isUseing = isNewGuideLock = false;
+  isMoveing = isChecked = isNewFill = isDrag = false;
+  _isisAttackable = true;
+  OpType = OperationType::AllOp;
+  autoUnlockTime = 0.0f;
+  stopFallInTime = 0.0f;
+  fallInTime = 0.0f;
+  autoUseDelay = -1.0f;
+  swapPartner_.reset();
+  patternType = Const::PatternType::None;
+  comboType = Const::ComboType::None;
+  matchGroupId = -1;
+  matchGroupIndex = -1;
+  cellPosition = Vector2Int(-1, -1);
+  if (stateMachine) stateMachine->ChangeState(GemstoneState::Idle);
+}
+
+float GemstoneDataModel::ColToPosition(int32_t column) {
+  return static_cast<float>(column) * GlobalDefine::GridSize - 4.85f;
+}
+float GemstoneDataModel::RowToPosition(int32_t row) { return static_cast<float>(row) * GlobalDefine::GridSize - 5.75f; }
+Vector3 GemstoneDataModel::CellToLocalPosition(int32_t column, int32_t row) {
+  return Vector3(ColToPosition(column), RowToPosition(row), 0.0f);
+}
+Vector3 GemstoneDataModel::GetCellLocalPosition(int32_t column, int32_t row) const {
+  Vector3 position = CellToLocalPosition(column, row);
+  position.z = isItem ? -0.01f : 0.0f;
+  return position;
+}
+
+void GemstoneDataModel::SetPosition(int32_t x, int32_t y, bool refreshPos) {
+  cellPosition = Vector2Int(x, y);
+  if (refreshPos) set_LocalPosition(GetCellLocalPosition(x, y));
+}
+
+GemstoneState GemstoneDataModel::CurrentState() const {
+  if (!stateMachine || stateMachine->CurrentState() == nullptr) return GemstoneState::None;
+  return stateMachine->CurrentState()->StateKey;
+}
+
+bool GemstoneDataModel::IsState(GemstoneState state) const { return CurrentState() == state; }
+
+bool GemstoneDataModel::isDispose() const {
+  const GemstoneState state = CurrentState();
+  return state == GemstoneState::Disposed || state == GemstoneState::DisposeFly || state == GemstoneState::SpecialFly;
+}
+
+bool GemstoneDataModel::ChangeState(GemstoneState state, std::any userData) {
+  const GemstoneState previous = CurrentState();
+  if (previous == state) return false;
+  if (!stateMachine || !stateMachine->ChangeState(state, std::move(userData))) {
+    Log::Error(Format(BoardTexts::ChangeStateFail, GemstoneStateName(state)));
+    return false;
+  }
+  OnStateChangeEvent.Invoke(state, previous);
+  return true;
+}
+
+bool GemstoneDataModel::ChangeIdle() {
+  if (auto* idle = dynamic_cast<GemIdleState*>(stateMachine->GetState(GemstoneState::Idle))) {
+    idle->localPositionFlag = false;
+    idle->localPosition = Vector3::zero();
+  }
+  return ChangeState(GemstoneState::Idle);
+}
+
+bool GemstoneDataModel::ChangeIdle(Vector3 localPosition) {
+  if (auto* idle = dynamic_cast<GemIdleState*>(stateMachine->GetState(GemstoneState::Idle))) {
+    idle->localPositionFlag = true;
+    idle->localPosition = localPosition;
+  }
+  return ChangeState(GemstoneState::Idle);
+}
+
+bool GemstoneDataModel::ChangeFallin(Vector2Int target) {
+  if (auto* fallin = dynamic_cast<GemFallinState*>(stateMachine->GetState(GemstoneState::Fallin)))
+    fallin->fallInTarget = target;
+  return ChangeState(GemstoneState::Fallin);
+}
+
+void GemstoneDataModel::Update(float deltaTime) {
+  if (decLifeTime > 0.0f) decLifeTime -= deltaTime;
+  if (isDispose() || isNewGuideLock || gemstoneType == Const::GemstoneType::None) return;
+  if (isLock && autoUnlockTime > 0.0f) {
+    autoUnlockTime -= deltaTime;
+    if (autoUnlockTime <= 0.0f) Unlock();
+  }
+  if (!isStaticItem && !isMoveing && stateMachine) stateMachine->Update(deltaTime);
+}
+
+bool GemstoneDataModel::SetLock(float unlockTime) {
+  isLock = true;
+  autoUnlockTime = unlockTime;
+  return true;
+}
+
+void GemstoneDataModel::Unlock() {
+  isLock = false;
+  autoUnlockTime = 0.0f;
+}
+
+bool GemstoneDataModel::BeHit() {
+  if (!hitStrategy) {
+    Log::Error(Format(BoardTexts::MissingHitStrategy, EnumToString(gemstoneType)));
+    return false;
+  }
+  if (!hitStrategy->CanHit(*this)) return false;
+  hitStrategy->DoBeHit(*this);
+  return true;
+}
+
+bool GemstoneDataModel::CanDecLife() const {
+  return _isisAttackable && !IsState(GemstoneState::Disposed) && _life > 0 && decLifeTime <= 0.0f;
+}
+
+bool GemstoneDataModel::DecLife() {
+  if (!CanDecLife()) return false;
+  _life -= 1;
+  if (DecLifeCD > 0.0f) decLifeTime = DecLifeCD;
+  gemstoneEvent->Invoke(GemstoneEventType::LifeChange, _life);
+  if (_life == 0) ChangeState(GemstoneState::Disposed);
+  return true;
+}
+
+void GemstoneDataModel::WaitTime(float time, std::function<void()> callback) {
+  if (!callback) return;
+  if (TimeTaskManager* tasks = BoardServices::TimeTasks()) tasks->WaitTime(TimeTaskKey(), time, std::move(callback));
+}
+
+void GemstoneDataModel::WaitNextFrame(std::function<void()> callback) {
+  if (!callback) return;
+  if (TimeTaskManager* tasks = BoardServices::TimeTasks()) tasks->WaitNextFrame(TimeTaskKey(), std::move(callback));
+}
+
+void GemstoneDataModel::Dispose() {
+  if (TimeTaskManager* tasks = BoardServices::TimeTasks()) tasks->RemoveTask(TimeTaskKey(), false);
+}
+
+void GemstoneDataModel::RegisterLightHit(float maxFallTime, std::function<void(int32_t)> callback) {
+  if (!IsFalling()) {
+    if (callback) callback(InstanceId);
+    return;
+  }
+  LightHitCallBack = std::move(callback);
+  lightMaxFallTime = maxFallTime;
+}
+
+void GemstoneDataModel::setTriggerInfo(Gemstone* source, Const::Trigger kind) {
+  if (source == nullptr) return;
+  triggerInfo.InstanceId = source->InstanceId();
+  triggerInfo.GemstoneType = source->gemstoneType();
+  triggerInfo.TriggerType = kind;
+}
+
+void GemstoneDataModel::CheckMatches() {
+  IGemManagerServices& level = BoardServices::GemManager();
+  stopFallInTime = level.GameRunTime();
+  if (isNormal) level.CheckMatches(cellPosition, 3, false, gemstoneType);
+}
+
+bool GemstoneDataModel::IsSwapGemstoneUsingItem() const {
+  const GemstoneDataModel* partner = swapGemstone();
+  return partner != nullptr && partner->isUseing;
+}
+
+void GemIdleState::OnEnter(GemstoneDataModel* model, const std::any&) {
+  if (localPositionFlag) {
+    model->set_LocalPosition(localPosition);
+    localPositionFlag = false;
+  } else {
+    localPosition = Vector3::zero();
+  }
+}
+
+void GemFallinState::OnEnter(GemstoneDataModel* model, const std::any&) { model->fallInTargetPos = fallInTarget; }
+
+void GemDisposeState::OnEnter(GemstoneDataModel* model, const std::any&) { model->Unlock(); }
+
+}  // namespace Vantor

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/Const.h"
+#include "board/GemstoneEvent.h"
+#include "board/GemstoneRef.h"
+#include "board/GemstoneState.h"
+#include "board/IHitStrategy.h"
+#include "board/TriggerInfo.h"
+#include "foundation/BaseStateMachine.h"
+#include "platform/core/Delegate.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector.h"
+
+namespace Vantor {
+
+class Gemstone;
+class GemstoneConfig;
+
+/// The plain data half of a board piece: its cell and local position, type and tile id, behaviour flags, life,
+/// lock, trigger record, the links of multi-cell pieces, its fall bookkeeping and its state machine. The piece
+/// owns it for its whole life; the board reads it through the piece.
+class GemstoneDataModel {
+ public:
+  using StateMachineType = BaseStateMachine<GemstoneState, GemstoneDataModel*>;
+  using StateType = IBaseState<GemstoneState, GemstoneDataModel*>;
+
+  /// `owner` is the piece that owns this model (it outlives the model); null for a model on its own.
+  explicit GemstoneDataModel(Gemstone* owner = nullptr);
+  ~GemstoneDataModel();
+  GemstoneDataModel(const GemstoneDataModel&) = delete;
+  GemstoneDataModel& operator=(const GemstoneDataModel&) = delete;
+
+  // ---- fields, in the design's order ----
+  std::unique_ptr<StateMachineType> stateMachine;
+  /// Raised after each successful state change with (current, previous).
+  platform::Delegate<void(GemstoneState, GemstoneState)> OnStateChangeEvent;
+  std::unique_ptr<GemstoneEvent> gemstoneEvent;
+  std::unique_ptr<IHitStrategy> hitStrategy;
+  TriggerInfo triggerInfo;
+  Const::GemstoneType gemstoneType = Const::GemstoneType::None;
+  Const::MatchType matchType = Const::MatchType::None;
+  int32_t InstanceId = 0;
+  int32_t tiledId = 0;
+  platform::Vector2Int cellPosition;
+  bool isSwaping = false;
+  bool isStaticItem = false;
+  bool isUnMatch = false;
+  bool isUnDestroy = false;
+  bool isFillInSide = false;
+  bool isCellItem = false;
+  bool isLock = false;
+  OperationType OpType = OperationType::AllOp;
+  float autoUnlockTime = 0.0f;
+  bool isUnShuffe = false;
+  bool isCantInDown = false;
+  bool isStopFill = false;
+  bool isUnFillInSide = false;
+  bool isNormal = false;
+  bool isItem = false;
+  bool isUseing = false;
+  bool isNewGuideLock = false;
+  platform::Vector2 targetPosIndex;
+  Const::PatternType patternType = Const::PatternType::None;
+  Const::ComboType comboType = Const::ComboType::None;
+  int32_t matchGroupId = -1;
+  int32_t matchGroupIndex = -1;
+  bool isMoveing = false;
+  bool isChecked = false;
+  bool isNewFill = false;
+  float stopFallInTime = 0.0f;
+  bool isDrag = false;
+  float fallInTime = 0.0f;
+  float prevFallInTime = 0.0f;
+  float DecLifeCD = 0.0f;
+  platform::Vector2Int fallInTargetPos;
+  float autoUseDelay = -1.0f;
+  bool isUpTier = false;
+  /// A deferred light-sphere hit, called with the instance id.
+  std::function<void(int32_t)> LightHitCallBack;
+  float lightMaxFallTime = 0.5f;
+  /// The main piece of a multi-cell piece; empty on the main piece itself.
+  GemstoneRef mainGemstone;
+  std::vector<GemstoneRef> childGemstones;
+  std::vector<platform::Vector2Int> childOffsets;
+
+  // ---- properties ----
+  StateMachineType& StateMachine() { return *stateMachine; }
+  GemstoneEvent& Event() { return *gemstoneEvent; }
+  IHitStrategy* HitStrategy() const { return hitStrategy.get(); }
+  void set_HitStrategy(std::unique_ptr<IHitStrategy> strategy) { hitStrategy = std::move(strategy); }
+  Gemstone* owner() const { return owner_; }
+  /// The swap partner's data model, or null; read through the partner's Ref, so it is null once the partner
+  /// is destroyed.
+  GemstoneDataModel* swapGemstone() const;
+  void set_swapGemstone(Gemstone* partner) { swapPartner_ = partner; }
+
+  platform::Vector3 LocalPosition() const { return _localPosition; }
+  /// Sets the position and moves the child pieces along (each keeps its cell offset, takes this z).
+  void set_LocalPosition(platform::Vector3 position);
+  platform::Vector2Int CellPosition() const { return cellPosition; }
+  int32_t ColumnIndex() const { return cellPosition.x; }
+  int32_t RowIndex() const { return cellPosition.y; }
+  bool isAttackable() const { return _isisAttackable; }
+  void set_isAttackable(bool value) { _isisAttackable = value; }
+  bool MultipleCom() const { return multipleCom; }
+  void set_MultipleCom(bool value) { multipleCom = value; }
+  int32_t life() const { return _life; }
+  /// Plain write, no event.
+  void set_life(int32_t value) { _life = value; }
+  float DecLifeTime() const { return decLifeTime; }
+  int32_t FallInWidth() const { return _fallInWidth; }
+  void set_FallInWidth(int32_t value) { _fallInWidth = value; }
+  int32_t FallInHeight() const { return _fallInHeight; }
+  void set_FallInHeight(int32_t value) { _fallInHeight = value; }
+  /// "Gemstone" and the instance id; made on first use and kept.
+  const std::string& TimeTaskKey();
+
+  // ---- life cycle ----
+  /// Makes the state machine (Disposed, Idle, Fallin; Idle by default), the event bus and the trigger record.
+  void Init();
+  /// Copies a tile kind's flags and life, and makes its hit strategy (other selectors keep the current one).
+  void SetGemstoneConfig(const GemstoneConfig& config);
+  /// For reuse: fresh flags, cell (-1, -1), straight to Idle without the state-change callback. Type, tile id,
+  /// life, strategy, fall size and links stay for the next configuration to set.
+  void Reset();
+  void AddState(std::shared_ptr<StateType> state);
+
+  // ---- cells ----
+  void SetPosition(int32_t x, int32_t y, bool refreshPos);
+  /// The local position of the piece's cell (items 0.01 in front).
+  platform::Vector3 GetCellLocalPosition(int32_t column, int32_t row) const;
+  static float ColToPosition(int32_t column);
+  static float RowToPosition(int32_t row);
+  static platform::Vector3 CellToLocalPosition(int32_t column, int32_t row);
+
+  // ---- states ----
+  /// False, with nothing raised, for the current state; false with "ChangeState fail:{0}" for a state that is
+  /// not registered; else changes, raises OnStateChangeEvent(new, previous) and answers true.
+  bool ChangeState(GemstoneState state, std::any userData = {});
+  bool ChangeDispose() { return ChangeState(GemstoneState::Disposed); }
+  bool ChangeIdle();
+  bool ChangeIdle(platform::Vector3 localPosition);
+  bool ChangeFallin(platform::Vector2Int target);
+  bool IsState(GemstoneState state) const;
+  GemstoneState CurrentState() const;
+  bool isDispose() const;
+
+  /// Per frame: life cool-down, then (unless disposed, held by a tutorial or of no type) the automatic unlock
+  /// and the state machine of a piece that neither is static nor moves.
+  void Update(float deltaTime);
+
+  // ---- lock ----
+  bool SetLock(float unlockTime);
+  void Unlock();
+  bool GetLock() const { return isLock; }
+
+  // ---- hits ----
+  bool BeHit();
+  bool CanDecLife() const;
+  bool DecLife();
+
+  // ---- delays ----
+  /// Hands the callback to the level's time tasks under this piece's key; ignored for a null callback.
+  void WaitTime(float time, std::function<void()> callback);
+  void WaitNextFrame(std::function<void()> callback);
+  /// Drops every time task of this piece.
+  void Dispose();
+  void RegisterLightHit(float maxFallTime, std::function<void(int32_t)> callback);
+
+  void setTriggerInfo(Gemstone* source, Const::Trigger kind);
+  void CheckMatches();
+  bool IsSwapGemstoneUsingItem() const;
+  bool DealGemstoneDrop() const { return true; }
+
+  // ---- fall rules (GemstoneDataModelFall.cpp) ----
+  bool CanFallin();
+  platform::Vector2Int GetFallinPos();
+  /// The diagonal fall point; the lower-right cell wins when both are open.
+  platform::Vector2Int getNextFallPoint();
+  bool CanNearFallTo(platform::Vector2Int cell);
+  bool readyToFallin();
+  bool IsMoveableStone() const;
+  float fallInLength() const;
+  bool IsVaildFallinPos(int32_t x, int32_t y);
+  bool CheckSelfOrEmpty(int32_t x, int32_t y);
+  bool CheckNextFallingGemstone(int32_t x, int32_t y);
+  static bool isOverlay(Gemstone* piece, platform::Vector3 position, float distance);
+  Gemstone* CheckOverlayGemstone(float distance);
+  Gemstone* CheckOverlayGemstone(platform::Vector3 position, float distance);
+  Gemstone* getFallTargetNextGemstone(int32_t x, int32_t y);
+
+ private:
+  bool IsFalling() const { return IsState(GemstoneState::Fallin); }
+  /// The overlap candidate of a cell: its main piece, else the nearest piece still being removed there.
+  Gemstone* OverlapCandidate(int32_t column, int32_t row, platform::Vector3 position) const;
+
+  Gemstone* owner_ = nullptr;
+  GemstoneRef swapPartner_;
+  platform::Vector3 _localPosition;
+  bool _isisAttackable = true;
+  bool multipleCom = false;
+  int32_t _life = 1;
+  float decLifeTime = 0.0f;
+  int32_t _fallInWidth = 1;
+  int32_t _fallInHeight = 1;
+  std::optional<std::string> timeTaskKey;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,229 @@
+#include "platform/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Mathf.h"
+#include "platform/runtime/Time.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+
+namespace Vantor::platform {
+namespace {
+
+// Shorter cycles would make a long frame loop for ever over its bursts.
+constexpr float MinimumDuration = 0.001f;
+
+}  // namespace
+
+void ParticleSystem::set_settings(const ParticleSettings& settings) {
+  settings_ = settings;
+  settings_.duration = std::max(settings_.duration, MinimumDuration);
+  settings_.maxParticles = std::max<int32_t>(settings_.maxParticles, 0);
+  random_ = settings_.randomSeed != 0 ? settings_.randomSeed : 1u;
+}
+
+template <typename F>
+void ParticleSystem::ForEach(bool withChildren, F&& action) {
+  if (!withChildren) {
+    action(*this);
+    return;
+  }
+  for (ParticleSystem* system : sceneObject().GetComponentsInChildren<ParticleSystem>(true)) action(*system);
+}
+
+void ParticleSystem::Restart() {
+  playing_ = true;
+  paused_ = false;
+  emitting_ = true;
+  hasPlayed_ = true;
+  stopActionDone_ = false;
+  time_ = 0.0f;
+  delayLeft_ = std::max(settings_.startDelay, 0.0f);
+  rateCarry_ = 0.0f;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+  ForEach(withChildren, [](ParticleSystem& system) {
+    system.playOnEnable_ = false;
+    if (system.paused_) {
+      system.paused_ = false;
+      system.playing_ = true;
+    } else if (!system.playing_) {
+      system.Restart();
+    }
+  });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
+  ForEach(withChildren, [behavior](ParticleSystem& system) {
+    system.playing_ = false;
+    system.paused_ = false;
+    system.emitting_ = false;
+    if (behavior == ParticleStopBehavior::StopEmittingAndClear) system.particles_.clear();
+  });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+  ForEach(withChildren, [](ParticleSystem& system) {
+    if (!system.playing_) return;
+    system.playing_ = false;
+    system.paused_ = true;
+  });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+  ForEach(withChildren, [](ParticleSystem& system) { system.particles_.clear(); });
+}
+
+void ParticleSystem::Emit(int32_t count) {
+  for (int32_t i = 0; i < count; ++i) EmitOne();
+}
+
+float ParticleSystem::NextRandom() {
+  // xorshift32: the system's own sequence, so effects never draw on the game's random numbers.
+  random_ ^= random_ << 13;
+  random_ ^= random_ >> 17;
+  random_ ^= random_ << 5;
+  return float(random_ >> 8) / 16777216.0f;
+}
+
+void ParticleSystem::EmitOne() {
+  if (int32_t(particles_.size()) >= settings_.maxParticles) return;
+  float angle = NextRandom() * 2.0f * Mathf::PI;
+  float radius = NextRandom() * std::max(settings_.shapeRadius, 0.0f);
+  Vector3 direction(std::cos(angle), std::sin(angle), 0.0f);
+  Particle p;
+  p.position = direction * radius;
+  p.velocity = direction * settings_.startSpeed;
+  if (settings_.simulationSpace == ParticleSimulationSpace::World) {
+    p.position = transform().TransformPoint(p.position);
+    p.velocity = transform().TransformDirection(p.velocity);
+  }
+  p.lifetime = settings_.startLifetime;
+  p.size = settings_.startSize;
+  p.startColor = settings_.startColor;
+  p.color =
+      settings_.colorOverLifetime ? settings_.startColor * settings_.colorOverLifetimeStart : settings_.startColor;
+  particles_.push_back(p);
+}
+
+void ParticleSystem::EmitDue(float from, float to) {
+  if (to <= from) return;
+  rateCarry_ += std::max(settings_.rateOverTime, 0.0f) * (to - from);
+  while (rateCarry_ >= 1.0f) {
+    rateCarry_ -= 1.0f;
+    EmitOne();
+  }
+  for (const ParticleBurst& burst : settings_.bursts) {
+    int32_t cycles = std::max<int32_t>(burst.cycles, 1);
+    float interval = std::max(burst.repeatInterval, 0.0f);
+    for (int32_t c = 0; c < cycles; ++c) {
+      float at = burst.time + float(c) * interval;
+      if (at >= settings_.duration) break;
+      if (at >= from && at < to) Emit(burst.count);
+    }
+  }
+}
+
+void ParticleSystem::Simulate(float dt) {
+  if (!(dt > 0.0f) || !std::isfinite(dt)) dt = 0.0f;
+  if (paused_) return;
+
+  for (Particle& p : particles_) {
+    p.age += dt;
+    p.position += p.velocity * dt;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  if (settings_.colorOverLifetime) {
+    for (Particle& p : particles_) {
+      float t = p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f;
+      p.color = p.startColor * Color::Lerp(settings_.colorOverLifetimeStart, settings_.colorOverLifetimeEnd, t);
+    }
+  }
+
+  if (playing_ && emitting_) {
+    float step = dt;
+    if (delayLeft_ > 0.0f) {
+      delayLeft_ -= step;
+      step = delayLeft_ < 0.0f ? -delayLeft_ : 0.0f;
+      if (delayLeft_ < 0.0f) delayLeft_ = 0.0f;
+    }
+    while (step > 0.0f && emitting_) {
+      float end = time_ + step;
+      if (end < settings_.duration) {
+        EmitDue(time_, end);
+        time_ = end;
+        break;
+      }
+      EmitDue(time_, settings_.duration);
+      step = end - settings_.duration;
+      if (settings_.loop) {
+        time_ = 0.0f;
+        if (step == 0.0f) break;
+      } else {
+        time_ = settings_.duration;
+        emitting_ = false;
+      }
+    }
+  }
+  if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+  if (!playing_ && !paused_ && hasPlayed_ && !stopActionDone_ && particles_.empty()) RunStopAction();
+}
+
+void ParticleSystem::RunStopAction() {
+  stopActionDone_ = true;
+  switch (settings_.stopAction) {
+    case ParticleStopAction::Destroy: Destroy(&sceneObject()); break;
+    case ParticleStopAction::Disable: sceneObject().SetActive(false); break;
+    case ParticleStopAction::None: break;
+  }
+}
+
+void ParticleSystem::OnEnable() { playOnEnable_ = true; }
+
+void ParticleSystem::OnDisable() { playOnEnable_ = false; }
+
+void ParticleSystem::Update() {
+  if (playOnEnable_) {
+    playOnEnable_ = false;
+    if (settings_.playOnAwake && !playing_ && !paused_) Restart();
+  }
+  Simulate(settings_.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+void ParticleSystem::Serialize(FieldSet& fields) {
+  ParticleSettings s = settings_;
+  fields.Field("duration", s.duration);
+  fields.Field("loop", s.loop);
+  fields.Field("startDelay", s.startDelay);
+  fields.Field("startLifetime", s.startLifetime);
+  fields.Field("startSpeed", s.startSpeed);
+  fields.Field("startSize", s.startSize);
+  fields.Field("startColor", s.startColor);
+  fields.Field("colorOverLifetime", s.colorOverLifetime);
+  fields.Field("colorOverLifetimeStart", s.colorOverLifetimeStart);
+  fields.Field("colorOverLifetimeEnd", s.colorOverLifetimeEnd);
+  fields.Field("shapeRadius", s.shapeRadius);
+  fields.Field("rateOverTime", s.rateOverTime);
+  // Bursts as [time, count, cycles, repeatInterval].
+  std::vector<Vector4> bursts;
+  for (const auto& b : s.bursts) bursts.emplace_back(b.time, float(b.count), float(b.cycles), b.repeatInterval);
+  fields.Field("bursts", bursts);
+  fields.Field("maxParticles", s.maxParticles);
+  fields.Field("playOnAwake", s.playOnAwake);
+  fields.Field("stopAction", s.stopAction);
+  fields.Field("simulationSpace", s.simulationSpace);
+  fields.Field("useUnscaledTime", s.useUnscaledTime);
+  fields.Field("randomSeed", s.randomSeed);
+  if (!fields.reading()) return;
+  s.bursts.clear();
+  for (const Vector4& b : bursts) s.bursts.push_back({b.x, Mathf::RoundToInt(b.y), Mathf::RoundToInt(b.z), b.w});
+  if (int32_t(s.stopAction) < 0 || int32_t(s.stopAction) > 2) s.stopAction = ParticleStopAction::None;
+  if (int32_t(s.simulationSpace) < 0 || int32_t(s.simulationSpace) > 1)
+    s.simulationSpace = ParticleSimulationSpace::Local;
+  set_settings(s);
+}
+
+}  // namespace Vantor::platform

@@ -1,0 +1,75 @@
+#pragma once
+
+// The frame's draw items as the render model produces them: a flat list of quads in screen pixels (origin at
+// the bottom-left corner, y up), sorted in draw order. A presenter reads only this list.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Vector.h"
+
+namespace Vantor::platform {
+
+class Camera;
+
+/// Draw order: cameras by depth, then the sorting layer's place in the table, then the order in the layer,
+/// then distance from the camera (the farther drawn first).
+struct RenderSortKey {
+  float cameraDepth = 0.0f;
+  int32_t layerOrder = 0;
+  int32_t orderInLayer = 0;
+  float depth = 0.0f;
+};
+
+/// True when a is drawn before b. A strict weak order even with NaN values (NaN counts as 0).
+bool RenderDrawsBefore(const RenderSortKey& a, const RenderSortKey& b);
+
+enum class RenderItemKind : int32_t { Sprite = 0, Particle = 1, Text = 2 };
+
+struct RenderItem {
+  RenderItemKind kind = RenderItemKind::Sprite;
+  /// The renderer that made the item and the camera it was seen through (instance ids).
+  int32_t rendererId = 0;
+  int32_t cameraId = 0;
+  /// Texture name for the presenter's texture cache; empty draws a plain quad in the colour.
+  std::string texture;
+  /// Part of the texture, in texture pixels from its bottom-left corner; empty means all of it.
+  Rect source;
+  /// Where the pivot lands, in screen pixels.
+  Vector2 position;
+  /// The quad's size in screen pixels.
+  Vector2 size;
+  /// Degrees, counter-clockwise, about the pivot.
+  float rotation = 0.0f;
+  /// The pivot as a fraction of the size from the quad's bottom-left corner.
+  Vector2 pivot = {0.5f, 0.5f};
+  /// The renderer's colour times its material's tint.
+  Color color = Color::white();
+  bool flipX = false;
+  bool flipY = false;
+  /// When set, only the part inside `clip` (screen pixels) is drawn: sprite masks and partial cameras.
+  bool clipped = false;
+  Rect clip;
+  /// The material's main texture offset and scale.
+  Vector2 textureOffset;
+  Vector2 textureScale = Vector2::one();
+  /// Text items: the label's text and font.
+  std::string text;
+  std::string font;
+  RenderSortKey key;
+};
+
+/// The visible renderers of one camera as draw items in draw order. Visible: enabled on an active object
+/// whose layer the camera sees, with something to draw, and overlapping the camera's part of the screen.
+/// A renderer visible only inside masks is clipped to the box of the masks that act on it, and not drawn
+/// when none does; one visible only outside masks is drawn whole (a box clip cannot cut a hole).
+std::vector<RenderItem> BuildDrawList(const Camera& camera);
+/// Every enabled camera's items, cameras by depth, in one sorted list.
+std::vector<RenderItem> BuildDrawList();
+/// Stable sort into draw order.
+void SortDrawList(std::vector<RenderItem>& items);
+
+}  // namespace Vantor::platform

@@ -1,0 +1,107 @@
+#include "platform/render/SpriteAtlas.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+namespace Vantor::platform {
+namespace {
+
+bool ReadFloats(const nlohmann::json& j, float* out, size_t count) {
+  if (!j.is_array() || j.size() != count) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!j[i].is_number()) return false;
+    out[i] = j[i].get<float>();
+  }
+  return true;
+}
+
+}  // namespace
+
+SpriteAtlas::SpriteAtlas(std::string name, std::shared_ptr<Texture> texture) : texture_(std::move(texture)) {
+  set_name(std::move(name));
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view text, std::string_view context) {
+  nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+  if (document.is_discarded()) {
+    Log::Error(Format("Sprite atlas {0} is not valid JSON", std::string(context)));
+    return nullptr;
+  }
+  return FromJson(document, context);
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& document, std::string_view context) {
+  const std::string where(context);
+  if (!document.is_object() || !document.contains("sprites") || !document["sprites"].is_array()) {
+    Log::Error(Format("Sprite atlas {0} has no sprite list", where));
+    return nullptr;
+  }
+  std::string name = document.value("name", std::string(context));
+  std::shared_ptr<Texture> texture;
+  if (document.contains("texture") && document["texture"].is_string()) {
+    int32_t width = document.value("width", 0), height = document.value("height", 0);
+    texture = Texture::Create(document["texture"].get<std::string>(), width, height);
+  }
+  float atlasPpu = 100.0f;
+  if (document.contains("pixelsPerUnit") && document["pixelsPerUnit"].is_number())
+    atlasPpu = document["pixelsPerUnit"].get<float>();
+
+  auto atlas = std::make_unique<SpriteAtlas>(name, texture);
+  size_t index = 0;
+  for (const auto& entry : document["sprites"]) {
+    const size_t at = index++;
+    float rect[4];
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("rect") ||
+        !ReadFloats(entry["rect"], rect, 4)) {
+      Log::Error(Format("Sprite atlas {0}: sprite entry {1} needs a name and a rect of four numbers", where, at));
+      continue;
+    }
+    float pivot[2] = {0.5f, 0.5f};
+    if (entry.contains("pivot") && !ReadFloats(entry["pivot"], pivot, 2)) {
+      Log::Error(
+          Format("Sprite atlas {0}: sprite {1} has a broken pivot; centred", where, entry["name"].get<std::string>()));
+      pivot[0] = pivot[1] = 0.5f;
+    }
+    float ppu = atlasPpu;
+    if (entry.contains("pixelsPerUnit") && entry["pixelsPerUnit"].is_number())
+      ppu = entry["pixelsPerUnit"].get<float>();
+    try {
+      auto sprite = Sprite::Create(texture, Rect(rect[0], rect[1], rect[2], rect[3]), {pivot[0], pivot[1]}, ppu,
+                                   entry["name"].get<std::string>());
+      float border[4];
+      if (entry.contains("border") && ReadFloats(entry["border"], border, 4))
+        sprite->set_border({border[0], border[1], border[2], border[3]});
+      atlas->Add(std::move(sprite));
+    } catch (const std::exception& error) {
+      Log::Error(Format("Sprite atlas {0}: sprite {1} skipped: {2}", where, entry["name"].get<std::string>(),
+                        std::string(error.what())));
+    }
+  }
+  return atlas;
+}
+
+Sprite* SpriteAtlas::Add(std::unique_ptr<Sprite> sprite) {
+  if (sprite == nullptr) return nullptr;
+  if (byName_.contains(sprite->name())) {
+    Log::Warning(Format("Sprite atlas {0} already has a sprite named {1}", name(), sprite->name()));
+    return nullptr;
+  }
+  Sprite* raw = sprite.get();
+  byName_.emplace(raw->name(), raw);
+  sprites_.push_back(std::move(sprite));
+  return raw;
+}
+
+Sprite* SpriteAtlas::GetSprite(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+std::vector<Sprite*> SpriteAtlas::GetSprites() const {
+  std::vector<Sprite*> out;
+  out.reserve(sprites_.size());
+  for (const auto& s : sprites_) out.push_back(s.get());
+  return out;
+}
+
+}  // namespace Vantor::platform
