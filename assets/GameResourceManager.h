@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,6 +17,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/net/WebRequest.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/runtime/Coroutine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -24,17 +26,17 @@
 namespace Vantor {
 
 /// Which type the atlas keys "<atlas>.spriteatlas[<sprite>]" give, the atlas type it is cut from, and how a
-/// sprite is found in its atlas by name. Only a type with a specialisation is a sprite here; every other type
-/// takes an atlas key as a plain location. The drawing module's sprite gets its specialisation here:
-///
-///     template <> struct AtlasSpriteOf<pf::Sprite> {
-///       static constexpr bool kIsSprite = true;
-///       using Atlas = pf::SpriteAtlas;
-///       static pf::Sprite* Find(const Atlas& atlas, std::string_view name) { return atlas.GetSprite(name); }
-///     };
+/// sprite is found in its atlas by name. Only a type with a specialisation is a sprite here (the drawing
+/// module's Sprite, below); every other type takes an atlas key as a plain location.
 template <typename T>
 struct AtlasSpriteOf {
   static constexpr bool kIsSprite = false;
+};
+template <>
+struct AtlasSpriteOf<pf::Sprite> {
+  static constexpr bool kIsSprite = true;
+  using Atlas = pf::SpriteAtlas;
+  static pf::Sprite* Find(const Atlas& atlas, std::string_view name) { return atlas.GetSprite(name); }
 };
 
 /// An atlas key split into its atlas location and sprite name.
@@ -158,7 +160,8 @@ class LoadAssetsByTagOperation : public pf::AsyncOperation {
     if (_steps == ESteps::LoadAssets) {
       auto package = pf::AssetSystem::DefaultPackage();
       if (package) {
-        for (const pf::AssetInfo& info : package->GetAssetInfos(_tag)) _handles.push_back(package->LoadAssetAsync(info, 0));
+        for (const pf::AssetInfo& info : package->GetAssetInfos(_tag))
+          _handles.push_back(package->LoadAssetAsync(info, 0));
       }
       _steps = ESteps::CheckResult;
     }

@@ -92,7 +92,7 @@ class IResourceManager {
   virtual bool SavePackageVersion() = 0;
   /// The package's start in the play mode in force; null when it was started already or the mode is unknown.
   virtual pf::Task<std::shared_ptr<pf::InitializationOperation>> InitPackage(std::string packageName,
-                                                                            std::string simulatePipeline) = 0;
+                                                                             std::string simulatePipeline) = 0;
 
   virtual const std::string& DefaultPackageName() const = 0;
   virtual void set_DefaultPackageName(const std::string& name) = 0;
@@ -176,8 +176,8 @@ class IResourceManager {
   template <typename T>
   pf::Task<T*> LoadAssetAsync(std::string location, pf::CancellationToken cancellationToken,
                               std::string packageName = "") {
-    return Cast<T>(LoadAssetAsync(std::move(location), kAssetTypeOf<T>, std::move(cancellationToken),
-                                  std::move(packageName)));
+    return Cast<T>(
+        LoadAssetAsync(std::move(location), kAssetTypeOf<T>, std::move(cancellationToken), std::move(packageName)));
   }
 
  private:

@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include "platform/assets/AssetFactory.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/SceneObject.h"
@@ -133,6 +135,15 @@ void ResourceManager::SetReadWritePath(const std::string& path) {
 void ResourceManager::Initialize() {
   if (m_ObjectPoolManager == nullptr) throw pf::ArgumentError(ResourceTexts::kObjectPoolManagerInvalid);
   if (!AssetSystem::isInitialized()) AssetSystem::Initialize(std::make_shared<ResourceLogger>());
+  // Sprite atlases load as the drawing module's atlases, so that atlas keys find their sprites.
+  pf::AssetFactory::Register(
+      AssetType::SpriteAtlas,
+      [](const AssetInfo& info, std::vector<uint8_t> bytes, std::string& error) -> std::unique_ptr<Object> {
+        auto atlas = pf::SpriteAtlas::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                            info.assetPath);
+        if (!atlas) error = pf::Format("The sprite atlas {0} is no atlas document", info.assetPath);
+        return atlas;
+      });
   AssetSystem::SetOperationSystemMaxTimeSlice(m_Milliseconds);
   DefaultPackage = AssetSystem::TryGetPackage(_defaultPackageName);
   if (!DefaultPackage) DefaultPackage = AssetSystem::CreatePackage(_defaultPackageName);
@@ -167,7 +178,7 @@ void ResourceManager::SetHostServerURL(const std::string& url) {
 bool ResourceManager::SavePackageVersion() { return DefaultPackage ? DefaultPackage->SavePackageVersion() : false; }
 
 Task<std::shared_ptr<pf::InitializationOperation>> ResourceManager::InitPackage(std::string packageName,
-                                                                               std::string simulatePipeline) {
+                                                                                std::string simulatePipeline) {
   (void)simulatePipeline;  // the content list stands for the simulated build of every pipeline
   if (m_PackageMap.count(packageName) != 0) {
     pf::Log::Error(ResourceTexts::kAlreadyInitPackage + packageName);
@@ -180,7 +191,8 @@ Task<std::shared_ptr<pf::InitializationOperation>> ResourceManager::InitPackage(
   pf::InitializeParameters parameters;
   parameters.cacheVerifyLevel = m_VerifyLevel;
   if (!m_ReadOnlyPath.empty())
-    parameters.buildinRootDirectory = (std::filesystem::path(m_ReadOnlyPath) / pf::BuiltinFiles::kRootFolderName).string();
+    parameters.buildinRootDirectory =
+        (std::filesystem::path(m_ReadOnlyPath) / pf::BuiltinFiles::kRootFolderName).string();
   if (!m_ReadWritePath.empty())
     parameters.sandboxRootDirectory =
         (std::filesystem::path(m_ReadWritePath) / pf::BuiltinFiles::kRootFolderName).string();
@@ -236,7 +248,8 @@ std::shared_ptr<AssetPackage> ResourceManager::PackageFor(const std::string& pac
   std::shared_ptr<AssetPackage> package =
       packageName.empty() ? AssetSystem::DefaultPackage() : AssetSystem::TryGetPackage(packageName);
   if (!package)
-    throw pf::ArgumentError(ResourceTexts::kPackageNotExist + (packageName.empty() ? _defaultPackageName : packageName));
+    throw pf::ArgumentError(ResourceTexts::kPackageNotExist +
+                            (packageName.empty() ? _defaultPackageName : packageName));
   return package;
 }
 
@@ -249,8 +262,8 @@ AssetInfo ResourceManager::GetAssetInfo(const std::string& location, const std::
   if (location.empty()) throw pf::ArgumentError(ResourceTexts::kAssetNameInvalid);
   const std::string key = packageName.empty() ? location : packageName + "/" + location;
   if (auto found = _assetInfoMap.find(key); found != _assetInfoMap.end()) return found->second;
-  std::shared_ptr<AssetPackage> package = packageName.empty() ? AssetSystem::DefaultPackage()
-                                                              : AssetSystem::TryGetPackage(packageName);
+  std::shared_ptr<AssetPackage> package =
+      packageName.empty() ? AssetSystem::DefaultPackage() : AssetSystem::TryGetPackage(packageName);
   if (!package && !packageName.empty()) throw pf::ArgumentError(ResourceTexts::kPackageNotExist + packageName);
   if (!package || package->InitializeStatus() != OperationStatus::Succeed) {
     // A package that has not started yet knows nothing; that is no answer about the asset, so it is not kept.

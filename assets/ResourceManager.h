@@ -147,7 +147,7 @@ class ResourceManager : public SceneSingleton<ResourceManager>, public IResource
   void SetHostServerURL(const std::string& url) override;
   bool SavePackageVersion() override;
   pf::Task<std::shared_ptr<pf::InitializationOperation>> InitPackage(std::string packageName,
-                                                                    std::string simulatePipeline) override;
+                                                                     std::string simulatePipeline) override;
   /// The packages started through InitPackage, by name.
   const std::map<std::string, std::shared_ptr<pf::AssetPackage>>& PackageMap() const { return m_PackageMap; }
 
@@ -170,8 +170,9 @@ class ResourceManager : public SceneSingleton<ResourceManager>, public IResource
                                                  const std::string& packageName = "") override;
   std::shared_ptr<pf::AssetHandle> GetHandleAsync(const std::string& location, pf::AssetType type,
                                                   const std::string& packageName = "") override;
-  void LoadAssetAsync(const std::string& location, int32_t priority, std::shared_ptr<const LoadAssetCallbacks> callbacks,
-                      pf::Boxed userData = {}, const std::string& packageName = "") override;
+  void LoadAssetAsync(const std::string& location, int32_t priority,
+                      std::shared_ptr<const LoadAssetCallbacks> callbacks, pf::Boxed userData = {},
+                      const std::string& packageName = "") override;
   void LoadAssetAsync(const std::string& location, pf::AssetType type, int32_t priority,
                       std::shared_ptr<const LoadAssetCallbacks> callbacks, pf::Boxed userData = {},
                       const std::string& packageName = "") override;

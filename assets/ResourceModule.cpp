@@ -148,8 +148,8 @@ std::shared_ptr<pf::UpdatePackageManifestOperation> ResourceModule::UpdatePackag
 std::shared_ptr<pf::ResourceDownloaderOperation> ResourceModule::CreateResourceDownloader(
     const std::string& customPackageName) {
   auto package = PackageOf(NameOr(customPackageName));
-  Downloader = package ? package->CreateResourceDownloader(m_DownloadingMaxNum, m_FailedTryAgain, DownloadingTimeout)
-                       : nullptr;
+  Downloader =
+      package ? package->CreateResourceDownloader(m_DownloadingMaxNum, m_FailedTryAgain, DownloadingTimeout) : nullptr;
   return Downloader;
 }
 
@@ -220,8 +220,7 @@ void ResourceModule::Update() {
   m_ObjectPoolManager->Update();
   m_LastUnloadUnusedAssetsOperationElapseSeconds += pf::Time::unscaledDeltaTime();
   if (!m_AsyncOperation &&
-      (m_ForceUnloadUnusedAssets ||
-       m_LastUnloadUnusedAssetsOperationElapseSeconds >= m_MaxUnloadUnusedAssetsInterval ||
+      (m_ForceUnloadUnusedAssets || m_LastUnloadUnusedAssetsOperationElapseSeconds >= m_MaxUnloadUnusedAssetsInterval ||
        (m_PreorderUnloadUnusedAssets &&
         m_LastUnloadUnusedAssetsOperationElapseSeconds >= m_MinUnloadUnusedAssetsInterval))) {
     Log::Info(ResourceTexts::kUnloadUnusedAssets);

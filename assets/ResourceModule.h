@@ -79,7 +79,7 @@ class ResourceModule : public SceneSingleton<ResourceModule> {
   bool SavePackageVersion();
   /// Null, with "Resource component is invalid." logged, before Init.
   pf::Task<std::shared_ptr<pf::InitializationOperation>> InitPackage(std::string customPackageName,
-                                                                    std::string simulatePipeline = "");
+                                                                     std::string simulatePipeline = "");
   /// "" before Init or for a package that does not exist.
   std::string GetPackageVersion(const std::string& customPackageName = "") const;
   std::shared_ptr<pf::UpdatePackageVersionOperation> UpdatePackageVersionAsync(

@@ -14,31 +14,6 @@
 #include "platform/scene/Template.h"
 
 namespace Vantor::test {
-
-// A stand-in for the drawing module's sprites: an atlas document's sprites by name.
-class TestSprite : public platform::Object {};
-class TestAtlas : public platform::Object {
- public:
-  std::vector<std::unique_ptr<TestSprite>> sprites;
-  TestSprite* Get(std::string_view name) const {
-    for (const auto& sprite : sprites)
-      if (sprite->name() == name) return sprite.get();
-    return nullptr;
-  }
-};
-
-}  // namespace Vantor::test
-
-namespace Vantor {
-template <>
-struct AtlasSpriteOf<test::TestSprite> {
-  static constexpr bool kIsSprite = true;
-  using Atlas = test::TestAtlas;
-  static test::TestSprite* Find(const Atlas& atlas, std::string_view name) { return atlas.Get(name); }
-};
-}  // namespace Vantor
-
-namespace Vantor::test {
 namespace {
 
 using platform::LogType;
@@ -49,20 +24,6 @@ constexpr const char* kPoker = "Assets/GameResources/Gem/GemAtlas/Poker/Poker.sp
 
 class GameResourceManagerTest : public ResourceTest {
  protected:
-  GameResourceManagerTest() {
-    platform::AssetFactory::Register(platform::AssetType::SpriteAtlas, [](const platform::AssetInfo&,
-                                                                          std::vector<uint8_t> bytes, std::string&) {
-      auto atlas = std::make_unique<TestAtlas>();
-      const auto document = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-      if (document.is_object() && document.contains("sprites")) {
-        for (const auto& entry : document["sprites"]) {
-          atlas->sprites.push_back(std::make_unique<TestSprite>());
-          atlas->sprites.back()->set_name(entry.value("name", ""));
-        }
-      }
-      return std::unique_ptr<platform::Object>(std::move(atlas));
-    });
-  }
   ~GameResourceManagerTest() override { platform::AssetFactory::Reset(platform::AssetType::SpriteAtlas); }
 
   GameResourceManager& facade() { return *GameResourceManager::instance(); }
@@ -105,15 +66,15 @@ TEST_F(GameResourceManagerTest, LivesOnTheGlobalObject) {
 TEST_F(GameResourceManagerTest, SpritesComeOutOfTheirAtlas) {
   StartModule();
   const std::string key = std::string(kPoker) + "[Poker_2]";
-  TestSprite* sprite = facade().LoadAsset<TestSprite>(key);
+  platform::Sprite* sprite = facade().LoadAsset<platform::Sprite>(key);
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->name(), "Poker_2");
 
   // Asked as another type, the key is a plain location, which the package does not know.
-  EXPECT_EQ(facade().LoadAsset<TestAtlas>(key), nullptr);
+  EXPECT_EQ(facade().LoadAsset<platform::SpriteAtlas>(key), nullptr);
   EXPECT_TRUE(log_.Contains(LogType::Error, "非法资源key:" + key));
   // The atlas itself, by its plain location.
-  EXPECT_NE(facade().LoadAsset<TestAtlas>(kPoker), nullptr);
+  EXPECT_NE(facade().LoadAsset<platform::SpriteAtlas>(kPoker), nullptr);
 
   struct Case {
     std::string key;
@@ -127,18 +88,20 @@ TEST_F(GameResourceManagerTest, SpritesComeOutOfTheirAtlas) {
   for (const Case& c : failures) {
     SCOPED_TRACE(c.key);
     log_.Clear();
-    EXPECT_EQ(facade().LoadAsset<TestSprite>(c.key), nullptr);
+    EXPECT_EQ(facade().LoadAsset<platform::Sprite>(c.key), nullptr);
     EXPECT_TRUE(log_.Contains(LogType::Error, c.error));
     int called = 0;
-    facade().LoadAssetAsync<TestSprite>(c.key, std::function<void(TestSprite*)>([&](TestSprite*) { ++called; }));
+    facade().LoadAssetAsync<platform::Sprite>(
+        c.key, std::function<void(platform::Sprite*)>([&](platform::Sprite*) { ++called; }));
     Step();
     EXPECT_EQ(called, 0);
     EXPECT_EQ(log_.Count(LogType::Error), 2u);
   }
 
-  TestSprite* handed = nullptr;
-  facade().LoadAssetAsync<TestSprite>(std::string(kPoker) + "[Poker_1]",
-                                      std::function<void(TestSprite*)>([&](TestSprite* s) { handed = s; }));
+  platform::Sprite* handed = nullptr;
+  facade().LoadAssetAsync<platform::Sprite>(
+      std::string(kPoker) + "[Poker_1]",
+      std::function<void(platform::Sprite*)>([&](platform::Sprite* s) { handed = s; }));
   ASSERT_NE(handed, nullptr);
   EXPECT_EQ(handed->name(), "Poker_1");
 }
@@ -147,7 +110,7 @@ TEST_F(GameResourceManagerTest, AnAtlasOfAnotherKindIsReportedMissing) {
   StartModule();
   platform::AssetFactory::Reset(platform::AssetType::SpriteAtlas);  // the atlas loads as a plain document
   const std::string key = std::string(kPoker) + "[Poker_1]";
-  EXPECT_EQ(facade().LoadAsset<TestSprite>(key), nullptr);
+  EXPECT_EQ(facade().LoadAsset<platform::Sprite>(key), nullptr);
   EXPECT_TRUE(log_.Contains(LogType::Error, "找不到图集:" + key));
 }
 

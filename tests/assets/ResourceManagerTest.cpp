@@ -112,9 +112,8 @@ TEST_F(ResourceManagerTest, AnInterruptedFirstLoadDoesNotBlockTheNext) {
        [](CancellationTokenSource&, auto&) {}},
       {"typed callback throws",
        [](ResourceManager& m, CancellationTokenSource&, auto&) {
-         m.LoadAsset<Template>(kGemstone, std::function<void(Template*)>([](Template*) {
-                                 throw std::runtime_error("handler fault");
-                               }));
+         m.LoadAsset<Template>(
+             kGemstone, std::function<void(Template*)>([](Template*) { throw std::runtime_error("handler fault"); }));
        },
        [](CancellationTokenSource&, auto&) {}},
   };

@@ -58,8 +58,8 @@ class TrickleServer {
     while ((got = ::recv(client_, buffer, sizeof(buffer), 0)) > 0) request_.append(buffer, static_cast<size_t>(got));
     if (!headed_) {
       if (request_.empty()) return;  // wait for the request before answering
-      const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(bodySize_) +
-                               "\r\nConnection: close\r\n\r\n";
+      const std::string head =
+          "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(bodySize_) + "\r\nConnection: close\r\n\r\n";
       if (!SendAll(head)) return;
       headed_ = true;
     }
@@ -96,8 +96,8 @@ class TrickleServer {
 // Each tick: the server sends a chunk, the request takes in everything sent so far (real time), then the
 // client clock moves on by `tickMs` and the decorator is asked. Gives the client time (ms since the start)
 // at which it reported done, or -1.
-int64_t RunUntilDone(TrickleServer& server, WebReuqestDecorator& decorator, platform::FakeClock& clock,
-                     int64_t tickMs, int64_t limitMs) {
+int64_t RunUntilDone(TrickleServer& server, WebReuqestDecorator& decorator, platform::FakeClock& clock, int64_t tickMs,
+                     int64_t limitMs) {
   // The connection comes up in real time, before the client clock starts to move.
   const auto connectLimit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!server.answering() && std::chrono::steady_clock::now() < connectLimit) {
