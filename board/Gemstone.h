@@ -36,7 +36,7 @@ class Gemstone : public platform::Component {
   Gemstone();
   ~Gemstone() override;
 
-  // ---- fields, in the design's order ----
+  // ---- fields, in declaration order ----
   /// Raised when the piece has been taken off the board, with the parameters of its last hit.
   platform::Delegate<void(platform::Ref<Gemstone>, DamageParams)> OnDisposeEvent;
   std::unique_ptr<IHitTargetStrategy> hitTargetStrategy;
