@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/core/Vector.h"
+
+namespace Vantor {
+
+class Gemstone;
+
+/// The "ItemSwap" message: an item piece moved by a swap, and the cell it came from.
+struct ItemSwapArgs {
+  platform::Ref<Gemstone> ItemGemstone;
+  platform::Vector2Int FromPos;
+};
+
+}  // namespace Vantor
