@@ -1,11 +1,11 @@
 #pragma once
 
+#include "board/Gemstone.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
 
 namespace Vantor {
 
-class Gemstone;
 
 /// The "ItemSwap" message: an item piece moved by a swap, and the cell it came from.
 struct ItemSwapArgs {
