@@ -57,7 +57,8 @@ void LiftToInterface(Gemstone& piece) {
   if (board == nullptr || ui == nullptr) return;
   platform::Transform& t = piece.transform();
   t.set_position(InterfaceUtils::ViewportToUIWorldPoint(InterfaceUtils::WorldToViewportPoint(t.position())));
-  if (board->orthographicSize() > 0.0f) t.set_localScale(t.localScale() * (ui->orthographicSize() / board->orthographicSize()));
+  if (board->orthographicSize() > 0.0f)
+    t.set_localScale(t.localScale() * (ui->orthographicSize() / board->orthographicSize()));
 }
 
 void StartCurve(const std::shared_ptr<Flight>& flight, bool first, float controlHeight) {

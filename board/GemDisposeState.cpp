@@ -1,5 +1,6 @@
 #include "board/GemDisposeState.h"
 
+#include "board/Gemstone.h"
 #include "board/GemstoneDataModel.h"
 
 namespace Vantor {

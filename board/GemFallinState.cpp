@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "assets/GlobalDefine.h"
 #include "assets/EventMsg.h"
+#include "assets/GlobalDefine.h"
 #include "board/BoardTexts.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"

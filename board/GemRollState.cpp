@@ -29,8 +29,8 @@ void GemRollState::OnEnter(GemstoneDataModel* model, const std::any&) {
   time = 0.0f;
   rolling = false;
   rollTargetPos = Vector3::zero();
-  entity = platform::Ref<GemstoneEntity>(
-      dynamic_cast<GemstoneEntity*>(Grid::GetGemstoneByInstanceId(model->InstanceId)));
+  entity =
+      platform::Ref<GemstoneEntity>(dynamic_cast<GemstoneEntity*>(Grid::GetGemstoneByInstanceId(model->InstanceId)));
   GemstoneEntity* snail = entity.get();
   snailItemComponent = snail != nullptr ? snail->GetEntityComponent<SnailItemComponent>() : nullptr;
   if (snailItemComponent == nullptr) {

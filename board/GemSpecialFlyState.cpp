@@ -8,10 +8,10 @@
 #include "board/Gemstone.h"
 #include "board/GemstoneDataModel.h"
 #include "board/GemstoneEventType.h"
+#include "platform/scene/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
-#include "platform/scene/Transform.h"
 
 namespace Vantor {
 
@@ -30,7 +30,8 @@ Vector3 GemSpecialFlyState::ReboundPoint(Vector3 start, Vector3 goal, float prog
   const float distance = away.magnitude();
   const Vector3 back = distance > 1e-5f ? start + away * (0.5f) : start;  // rebound length d * 0.5
   const float u = std::clamp(progress, 0.0f, 1.0f);
-  if (u < kBackShare) return Vector3::Lerp(start, back, platform::Easing::Evaluate(platform::Ease::OutSine, u / kBackShare));
+  if (u < kBackShare)
+    return Vector3::Lerp(start, back, platform::Easing::Evaluate(platform::Ease::OutSine, u / kBackShare));
   const float v = (u - kBackShare) / (1.0f - kBackShare);
   return Vector3::Lerp(back, goal, platform::Easing::Evaluate(platform::Ease::InSine, v));
 }
@@ -57,12 +58,12 @@ void GemSpecialFlyState::OnEnter(GemstoneDataModel* model, const std::any& userD
   platform::TweenDef def(time);
   def.ease = platform::Ease::Linear;  // the rebound eases its own two legs
   def.target = Ref<platform::Object>(&piece->transform());
-  auto tween = platform::Tweens::To<float>(
-      [] { return 0.0f; },
-      [node, start, goal](const float& u) {
-        if (platform::Transform* t = node.get()) t->set_position(ReboundPoint(start, goal, u));
-      },
-      1.0f, def);
+  auto tween = platform::Tweens::To<float>([] { return 0.0f; },
+                                           [node, start, goal](const float& u) {
+                                             if (platform::Transform* t = node.get())
+                                               t->set_position(ReboundPoint(start, goal, u));
+                                           },
+                                           1.0f, def);
   tween->OnComplete([self, finish] {
     Gemstone* p = self.get();
     if (p == nullptr || p->isDestroy) return;

@@ -44,12 +44,11 @@ void Gemstone::InitGemEventListener() {
       if (p != nullptr && static_cast<int32_t>(p->gemstoneType()) == type && !p->isNewGuideLock()) p->GuideMakeTop();
     });
   if (Missing(subscription4))
-    subscription4 =
-        messenger.Subscribe<int32_t>(std::string(BoardTexts::EndNewItemGuide), owner, [self](int32_t type) {
-          Gemstone* p = self.get();
-          if (p != nullptr && static_cast<int32_t>(p->gemstoneType()) == type && p->isNewGuideLock())
-            p->FinishGuideMakeTop();
-        });
+    subscription4 = messenger.Subscribe<int32_t>(std::string(BoardTexts::EndNewItemGuide), owner, [self](int32_t type) {
+      Gemstone* p = self.get();
+      if (p != nullptr && static_cast<int32_t>(p->gemstoneType()) == type && p->isNewGuideLock())
+        p->FinishGuideMakeTop();
+    });
   if (Missing(subscription5))
     subscription5 = messenger.Subscribe(std::string(BoardTexts::GuideEnd), owner, [self] {
       if (Gemstone* p = self.get()) p->OnGuideEnd();

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "assets/EventMsg.h"
 #include "assets/Global.h"
 #include "assets/GlobalDefine.h"
-#include "assets/EventMsg.h"
 #include "board/BoardServices.h"
 #include "board/BoardTexts.h"
 #include "board/Gemstone.h"

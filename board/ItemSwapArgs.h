@@ -6,7 +6,6 @@
 
 namespace Vantor {
 
-
 /// The "ItemSwap" message: an item piece moved by a swap, and the cell it came from.
 struct ItemSwapArgs {
   platform::Ref<Gemstone> ItemGemstone;

@@ -84,7 +84,8 @@ TEST_F(GemFallinStateTest, ARefillTrainKeepsItsSpacingAndStacksInOrder) {
     }
     Frame();
     for (size_t i = 1; i < train.size(); ++i)
-      closest = std::fmin(closest, train[i]->transform().localPosition().y - train[i - 1]->transform().localPosition().y);
+      closest =
+          std::fmin(closest, train[i]->transform().localPosition().y - train[i - 1]->transform().localPosition().y);
   }
   ASSERT_EQ(train.size(), colours.size());
   EXPECT_GE(closest, GlobalDefine::GridSize - 1e-3f);  // never closer than one cell
@@ -107,8 +108,8 @@ TEST_F(GemFallinStateTest, APieceCloseAboveAFallingPieceQueuesOneCellBehindIt) {
   lower->transform().set_localPosition(lower->DataModel().LocalPosition());
   upper->DataModel().ChangeFallin({0, 3});
   EXPECT_TRUE(upper->DataModel().IsState(GemstoneState::Idle));
-  EXPECT_NEAR(upper->DataModel().LocalPosition().y,
-              lower->transform().localPosition().y + GlobalDefine::GridSize, 1e-5f);
+  EXPECT_NEAR(upper->DataModel().LocalPosition().y, lower->transform().localPosition().y + GlobalDefine::GridSize,
+              1e-5f);
 }
 
 TEST_F(GemFallinStateTest, LandingEventsOfANormalGemAndOfAnItem) {
@@ -128,9 +129,10 @@ TEST_F(GemFallinStateTest, LandingEventsOfANormalGemAndOfAnItem) {
   for (auto name : {GemstoneEventType::StartFall, GemstoneEventType::StopFall, GemstoneEventType::EnterIdle}) {
     gem->Event().AddEventListener(name, Listener<void()>("g", [&gemEvents, name] { gemEvents.emplace_back(name); }));
     item->Event().AddEventListener(name, Listener<void()>("i", [&, name] {
-      itemEvents.emplace_back(name);
-      if (name == GemstoneEventType::StopFall) itemEvents.emplace_back(sent.empty() ? "-" : sent.back());
-    }));
+                                     itemEvents.emplace_back(name);
+                                     if (name == GemstoneEventType::StopFall)
+                                       itemEvents.emplace_back(sent.empty() ? "-" : sent.back());
+                                   }));
   }
   Frames(60);
   EXPECT_EQ(gemEvents, (std::vector<std::string>{"StartFall", "StopFall"}));

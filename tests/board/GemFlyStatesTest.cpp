@@ -211,8 +211,8 @@ TEST_F(SnailTest, TheRollClearsGemsUntilTheEdge) {
   Place(3, 0, MakePiece(GT::Green, 2));
   Place(4, 0, MakePiece(GT::Yellow, 4));
   snail->DataModel().ChangeState(GemstoneState::Roll);
-  EXPECT_EQ(component->heard.front(),
-            std::string(GemstoneEventType::DisplayForceEvent) + ":" + std::string(ItemAnimationEvent::SnailStartRollRight));
+  EXPECT_EQ(component->heard.front(), std::string(GemstoneEventType::DisplayForceEvent) + ":" +
+                                          std::string(ItemAnimationEvent::SnailStartRollRight));
   Frames(120);
   EXPECT_TRUE(snail->DataModel().IsState(GemstoneState::Idle));
   EXPECT_EQ(snail->ColumnIndex(), 4);

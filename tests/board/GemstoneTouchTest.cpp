@@ -79,16 +79,13 @@ TEST_F(GemstoneTouchTest, DragsToSwipeDirections) {
     std::optional<Vector2Int> target;
   };
   const std::vector<Case> cases = {
-      {70.0f, 0.0f, std::nullopt},     // exactly the threshold is not beyond it
-      {70.5f, 0.0f, Vector2Int(2, 1)},  // right
-      {-70.5f, 0.0f, Vector2Int(0, 1)}, // left
-      {0.0f, 71.0f, Vector2Int(1, 2)},  // up: row 0 is the bottom row
-      {0.0f, -71.0f, Vector2Int(1, 0)}, // down
-      {0.0f, -70.0f, std::nullopt},
-      {80.0f, 80.0f, Vector2Int(2, 1)},   // a tie goes horizontal
-      {-80.0f, -80.0f, Vector2Int(0, 1)},
-      {30.0f, 90.0f, Vector2Int(1, 2)},
-      {-69.0f, 69.0f, std::nullopt},
+      {70.0f, 0.0f, std::nullopt},                                           // exactly the threshold is not beyond it
+      {70.5f, 0.0f, Vector2Int(2, 1)},                                       // right
+      {-70.5f, 0.0f, Vector2Int(0, 1)},                                      // left
+      {0.0f, 71.0f, Vector2Int(1, 2)},                                       // up: row 0 is the bottom row
+      {0.0f, -71.0f, Vector2Int(1, 0)},                                      // down
+      {0.0f, -70.0f, std::nullopt},       {80.0f, 80.0f, Vector2Int(2, 1)},  // a tie goes horizontal
+      {-80.0f, -80.0f, Vector2Int(0, 1)}, {30.0f, 90.0f, Vector2Int(1, 2)}, {-69.0f, 69.0f, std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SwapOf(c.dx, c.dy), c.target) << c.dx << "," << c.dy;
@@ -139,8 +136,9 @@ TEST_F(GemstoneTouchTest, DragsAreIgnoredWithoutMovesUnderALockWhileFallingOrUnd
 TEST_F(GemstoneTouchTest, ASwipeTowardsABlockedCellShowsTheBlockAndPublishesStartDrop) {
   play.blockedCells.insert({2, 1});
   std::vector<Const::SwipeType> blocks;
-  centre->Event().AddEventListener(GemstoneEventType::SwipeBlock,
-                                   Listener<void(Const::SwipeType)>("b", [&](Const::SwipeType s) { blocks.push_back(s); }));
+  centre->Event().AddEventListener(
+      GemstoneEventType::SwipeBlock,
+      Listener<void(Const::SwipeType)>("b", [&](Const::SwipeType s) { blocks.push_back(s); }));
   std::vector<GemstoneDataModel*> drops;
   auto subscription = platform::Messenger::Default().Subscribe<GemstoneDataModel*>(
       std::string(EventMsg::StartDrop), [&](GemstoneDataModel* m) { drops.push_back(m); });
@@ -211,10 +209,11 @@ TEST_F(GemstoneTouchTest, AnItemSwapPublishesWhereTheItemCameFrom) {
   Gemstone* item = pieces[{0, 0}];
   item->set_isItem(true);
   std::vector<Vector2Int> from;
-  auto subscription = platform::Messenger::Default().Subscribe<ItemSwapArgs>(
-      std::string(EventMsg::ItemSwap), [&](const ItemSwapArgs& a) {
-        if (a.ItemGemstone.get() == item) from.push_back(a.FromPos);
-      });
+  auto subscription = platform::Messenger::Default().Subscribe<ItemSwapArgs>(std::string(EventMsg::ItemSwap),
+                                                                             [&](const ItemSwapArgs& a) {
+                                                                               if (a.ItemGemstone.get() == item)
+                                                                                 from.push_back(a.FromPos);
+                                                                             });
   item->OnSwapPositionChange(1, 0);
   item->OnItemSwapPositionChange(1, 0);
   subscription.Dispose();
