@@ -22,6 +22,9 @@ inline constexpr std::string_view ComponentsNotBuilt =
 inline constexpr std::string_view PieceTemplateMissing =
     "piece template {0} could not be loaded: a bare piece object stands in";
 inline constexpr std::string_view ViewTemplateMissing = "view template {0} could not be loaded";
+inline constexpr std::string_view UnknownGemstoneAction = "unknown display action kind {0}";
+inline constexpr std::string_view BrokenGemstoneAction = "broken display action: {0}";
+inline constexpr std::string_view BrokenItemAnimatorHandlers = "ItemAnimator handlers on {0} are broken: {1}";
 
 inline constexpr std::string_view ChangeStateFail = "ChangeState fail:{0}";
 inline constexpr std::string_view MissingHitStrategy = "缺少hitStrategy, 类型:{0}";

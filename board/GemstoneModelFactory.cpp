@@ -12,6 +12,7 @@
 #include "board/GemstoneEntity.h"
 #include "board/GemstoneEventType.h"
 #include "board/GemstonePool.h"
+#include "board/ItemAnimator.h"
 #include "board/TiledIdTable.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetPackage.h"
@@ -496,6 +497,7 @@ void GemstoneModelFactory::SetTemplateLoader(TemplateLoader loader) {
 }
 
 const Template* GemstoneModelFactory::LoadTemplate(const std::string& location) {
+  ItemAnimator::RegisterType();
   TemplateCache& cache = Templates();
   if (const auto it = cache.views.find(location); it != cache.views.end()) return it->second.get();
   auto loaded = LoadWith(location);
@@ -504,6 +506,7 @@ const Template* GemstoneModelFactory::LoadTemplate(const std::string& location) 
 }
 
 void GemstoneModelFactory::LoadGemstoneTemplates() {
+  ItemAnimator::RegisterType();  // view templates carry it
   TemplateCache& cache = Templates();
   if (!cache.gemstone) cache.gemstone = LoadPieceTemplate(kGemstonePrefab, true);
   if (!cache.gemstoneNoTouch) cache.gemstoneNoTouch = LoadPieceTemplate(kGemstoneNoTouchPrefab, false);
