@@ -19,6 +19,7 @@
 #include "platform/assets/AssetSystem.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/render/RenderModule.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
@@ -167,6 +168,16 @@ const Template& TouchTemplate() {
 const Template& NoTouchTemplate() {
   GemstoneModelFactory::LoadGemstoneTemplates();
   return *Templates().gemstoneNoTouch;
+}
+
+// The piece template carries a collider and view templates an animator: their types must be known first.
+void RegisterTemplateTypes() {
+  static const bool registered = [] {
+    platform::RegisterRenderComponents();
+    ItemAnimator::RegisterType();
+    return true;
+  }();
+  (void)registered;
 }
 
 // ---- instance ids ----
@@ -497,7 +508,7 @@ void GemstoneModelFactory::SetTemplateLoader(TemplateLoader loader) {
 }
 
 const Template* GemstoneModelFactory::LoadTemplate(const std::string& location) {
-  ItemAnimator::RegisterType();
+  RegisterTemplateTypes();
   TemplateCache& cache = Templates();
   if (const auto it = cache.views.find(location); it != cache.views.end()) return it->second.get();
   auto loaded = LoadWith(location);
@@ -506,7 +517,7 @@ const Template* GemstoneModelFactory::LoadTemplate(const std::string& location) 
 }
 
 void GemstoneModelFactory::LoadGemstoneTemplates() {
-  ItemAnimator::RegisterType();  // view templates carry it
+  RegisterTemplateTypes();
   TemplateCache& cache = Templates();
   if (!cache.gemstone) cache.gemstone = LoadPieceTemplate(kGemstonePrefab, true);
   if (!cache.gemstoneNoTouch) cache.gemstoneNoTouch = LoadPieceTemplate(kGemstoneNoTouchPrefab, false);
