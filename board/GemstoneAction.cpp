@@ -89,8 +89,7 @@ void GemstoneAction::Reset() {
 
 void GemstoneAction::Register(std::string kind, Factory factory) { Kinds()[std::move(kind)] = std::move(factory); }
 
-std::unique_ptr<GemstoneAction> GemstoneAction::Create(const nlohmann::json& description,
-                                                       platform::SceneObject& root) {
+std::unique_ptr<GemstoneAction> GemstoneAction::Create(const nlohmann::json& description, platform::SceneObject& root) {
   try {
     const std::string kind = description.at("kind").get<std::string>();
     const auto it = Kinds().find(kind);

@@ -53,8 +53,8 @@ class GemstoneAction {
   // ---- kinds by name, for view templates ----
   /// Builds an action of a kind from its template description; `root` is the view object that paths in the
   /// description are relative to.
-  using Factory = std::function<std::unique_ptr<GemstoneAction>(const nlohmann::json& description,
-                                                                platform::SceneObject& root)>;
+  using Factory =
+      std::function<std::unique_ptr<GemstoneAction>(const nlohmann::json& description, platform::SceneObject& root)>;
   /// Each presentation kind registers itself when its module starts.
   static void Register(std::string kind, Factory factory);
   /// The action the description names ("kind", "delay" and the kind's own keys); null, with an error line,

@@ -61,75 +61,129 @@ std::optional<Row> RowFor(int32_t type, int32_t tiledId) {
     case 29: return Row{2, kUnMatch | kUnShuffe, HT::HitSelf, H::DecLife, Preset::Default, "CoffeeCup.prefab"};
     case 30: return Row{1, kSU | kCellItem, HT::HitSelf, H::DecLife, Preset::Default, "CoffeeItem.prefab"};
     case 56:
-      return Row{1, kSU | kCellItem | kStopFill, HT::None, H::LoopHit, Preset::Default,
-                 "Assets/GameResources/Gem/Prefabs/Shutters.prefab", true};
+      return Row{1,
+                 kSU | kCellItem | kStopFill,
+                 HT::None,
+                 H::LoopHit,
+                 Preset::Default,
+                 "Assets/GameResources/Gem/Prefabs/Shutters.prefab",
+                 true};
     case 1002:
-      return Row{1, kSU | kNoDefaultDispose | kNew, HT::HitMainGemstone, H::Crusher, Preset::Default,
+      return Row{1,
+                 kSU | kNoDefaultDispose | kNew,
+                 HT::HitMainGemstone,
+                 H::Crusher,
+                 Preset::Default,
                  "CrystalCrusherItem.prefab"};
     case 1003:
       return Row{4, kSU | kNew | kPosBySize, HT::HitMainGemstone, H::DecLife, Preset::ItemOnly, "CameraItem.prefab"};
     case 1004:
-      return Row{1, kSU | kCellItem | kNotAttackable | kNew | kNoDamageTarget, HT::HitSelf, H::DecLife,
-                 Preset::Default, "CameraFocusItem.prefab"};
+      return Row{1,
+                 kSU | kCellItem | kNotAttackable | kNew | kNoDamageTarget,
+                 HT::HitSelf,
+                 H::DecLife,
+                 Preset::Default,
+                 "CameraFocusItem.prefab"};
     case 1005:
-      return Row{1, kUnMatch | kUnDestroy | kUnShuffe | kNew, HT::HitSelf, H::LoopHit, Preset::NormalOnly,
+      return Row{1,
+                 kUnMatch | kUnDestroy | kUnShuffe | kNew,
+                 HT::HitSelf,
+                 H::LoopHit,
+                 Preset::NormalOnly,
                  "NewSnailItem.prefab"};
     case 1006:
-      return Row{1, kSU | kMultipleCom | kNoDefaultDispose | kNew, HT::HitMainGemstone, H::Crusher, Preset::Default,
+      return Row{1,
+                 kSU | kMultipleCom | kNoDefaultDispose | kNew,
+                 HT::HitMainGemstone,
+                 H::Crusher,
+                 Preset::Default,
                  "BoxingItem.prefab"};
     case 1007:
-      return Row{1, kSU | kCellItem | kStopFill | kNew, HT::HitSelf, H::LoopHit, Preset::Default,
-                 "NewSafeItem.prefab"};
+      return Row{1, kSU | kCellItem | kStopFill | kNew, HT::HitSelf, H::LoopHit, Preset::Default, "NewSafeItem.prefab"};
     case 1008:
-      return Row{3, kSU | kNoDefaultDispose | kNew | kPosBySize, HT::HitMainGemstone, H::DecLife, Preset::Default,
+      return Row{3,
+                 kSU | kNoDefaultDispose | kNew | kPosBySize,
+                 HT::HitMainGemstone,
+                 H::DecLife,
+                 Preset::Default,
                  "ColaBoxItem.prefab"};
     case 1009:
       return Row{3, kSU | kNew | kPosBySize, HT::HitMainGemstone, H::DecLife, Preset::ItemOnly, "TotemItem2.prefab"};
     case 1010:
-      return Row{1, kUnMatch | kUnDestroy | kUnShuffe | kNew, HT::HitSelf, H::LoopHit, Preset::ItemOnly,
-                 "WizardItem2.prefab"};
+      return Row{
+          1, kUnMatch | kUnDestroy | kUnShuffe | kNew, HT::HitSelf, H::LoopHit, Preset::ItemOnly, "WizardItem2.prefab"};
     case 1011:
-      return Row{1, kSU | kUnDestroy | kCellItem | kNotAttackable | kNew, HT::HitSelf, H::LoopHit, Preset::ItemOnly,
+      return Row{1,
+                 kSU | kUnDestroy | kCellItem | kNotAttackable | kNew,
+                 HT::HitSelf,
+                 H::LoopHit,
+                 Preset::ItemOnly,
                  "WizardLockItem.prefab"};
     case 1012:
-      return Row{2, kSU | kCellItem | kUnShuffe | kNoDefaultDispose | kNew, HT::HitSelf, H::DecLife, Preset::ItemOnly,
+      return Row{2,
+                 kSU | kCellItem | kUnShuffe | kNoDefaultDispose | kNew,
+                 HT::HitSelf,
+                 H::DecLife,
+                 Preset::ItemOnly,
                  "TrapItem.prefab"};
     case 1013:
-      return Row{tiledId == 1031 ? 1 : 2, kSU | kCellItem | kNew, HT::HitSelf, H::DecLife, Preset::Default,
-                 "NewGrassItem.prefab"};
-    case 1014:
-      return Row{1, kSU | kNew, HT::HitSelf, H::LoopHit, Preset::Default, "EnergyStoneItem.prefab"};
+      return Row{tiledId == 1031 ? 1 : 2, kSU | kCellItem | kNew, HT::HitSelf, H::DecLife,
+                 Preset::Default,         "NewGrassItem.prefab"};
+    case 1014: return Row{1, kSU | kNew, HT::HitSelf, H::LoopHit, Preset::Default, "EnergyStoneItem.prefab"};
     case 1015:
-      return Row{4, kSU | kNoDefaultDispose | kNew, HT::HitMainGemstone, H::ColorGrid, Preset::ColorType,
-                 "MortarItem.prefab"};
+      return Row{
+          4, kSU | kNoDefaultDispose | kNew, HT::HitMainGemstone, H::ColorGrid, Preset::ColorType, "MortarItem.prefab"};
     case 1019:
-      return Row{1, kSU | kNoDefaultDispose | kNew | kPosBySize, HT::HitMainGemstone, H::ColorGrid, Preset::Default,
+      return Row{1,
+                 kSU | kNoDefaultDispose | kNew | kPosBySize,
+                 HT::HitMainGemstone,
+                 H::ColorGrid,
+                 Preset::Default,
                  "NewCellarItem.prefab"};
     default: break;
   }
   if (tiledId == 1081)
     return Row{1, kSU | kNoDefaultDispose | kNew, HT::HitSelf, H::DecLife, Preset::ItemOnly, "Diamond.prefab"};
   switch (type) {
-    case 1016:
-      return Row{1, kSU | kNew, HT::HitSelf, H::LoopHit, Preset::ItemOnly, "DiamondCabinetItem.prefab"};
+    case 1016: return Row{1, kSU | kNew, HT::HitSelf, H::LoopHit, Preset::ItemOnly, "DiamondCabinetItem.prefab"};
     case 1017:
-      return Row{4, kSU | kNoDefaultDispose | kNew | kPosBySize, HT::HitMainGemstone, H::DecLife, Preset::Default,
+      return Row{4,
+                 kSU | kNoDefaultDispose | kNew | kPosBySize,
+                 HT::HitMainGemstone,
+                 H::DecLife,
+                 Preset::Default,
                  "FishTankItem.prefab"};
     case 1018:
-      return Row{2, kUnMatch | kUnShuffe | kNoDefaultDispose | kNew | kPosBySize, HT::HitMainGemstone, H::DecLife,
-                 Preset::Default, "FishTankMediumItem.prefab"};
+      return Row{2,
+                 kUnMatch | kUnShuffe | kNoDefaultDispose | kNew | kPosBySize,
+                 HT::HitMainGemstone,
+                 H::DecLife,
+                 Preset::Default,
+                 "FishTankMediumItem.prefab"};
     case 1020:
-      return Row{2, kUnMatch | kUnShuffe | kNoDefaultDispose | kNew, HT::HitSelf, H::DecLife, Preset::Default,
+      return Row{2,
+                 kUnMatch | kUnShuffe | kNoDefaultDispose | kNew,
+                 HT::HitSelf,
+                 H::DecLife,
+                 Preset::Default,
                  "FishItem.prefab"};
     case 1021:
-      return Row{2, kSU | kNoDefaultDispose | kNew, HT::HitSelf, H::DecLife, Preset::Default,
-                 "DinosaurSkeletonItem.prefab"};
+      return Row{
+          2, kSU | kNoDefaultDispose | kNew, HT::HitSelf, H::DecLife, Preset::Default, "DinosaurSkeletonItem.prefab"};
     case 1022:
-      return Row{1, kSU | kUnDestroy | kNotAttackable | kNoDefaultDispose | kNew | kPosBySize, HT::HitMainGemstone,
-                 H::DecLife, Preset::ItemOnly, "StoneTreasureItem.prefab"};
+      return Row{1,
+                 kSU | kUnDestroy | kNotAttackable | kNoDefaultDispose | kNew | kPosBySize,
+                 HT::HitMainGemstone,
+                 H::DecLife,
+                 Preset::ItemOnly,
+                 "StoneTreasureItem.prefab"};
     case 1023:
-      return Row{1, kSU | kUnDestroy | kNotAttackable | kNoDefaultDispose | kNew | kPosBySize | kNotInteractable,
-                 HT::HitMainGemstone, H::DecLife, Preset::ItemOnly, "BatteryItem.prefab"};
+      return Row{1,
+                 kSU | kUnDestroy | kNotAttackable | kNoDefaultDispose | kNew | kPosBySize | kNotInteractable,
+                 HT::HitMainGemstone,
+                 H::DecLife,
+                 Preset::ItemOnly,
+                 "BatteryItem.prefab"};
     default: break;
   }
   return std::nullopt;
@@ -154,7 +208,8 @@ void Apply(const Row& row, GemstoneConfig& config) {
   config.hitTargetStrategyType = row.hitTarget;
   config.hitStrategyType = row.hit;
   config.gemDamageConfig = PresetOf(row.damage);
-  config.GemPrefabName = row.wholePath ? std::string(row.prefab) : std::string(GemstoneConfigManager::kPrefabRoot) + row.prefab;
+  config.GemPrefabName =
+      row.wholePath ? std::string(row.prefab) : std::string(GemstoneConfigManager::kPrefabRoot) + row.prefab;
 }
 
 }  // namespace

@@ -85,9 +85,8 @@ void GemstoneEntity::Init(const GemstoneConfig& config) {
   }
   if (isMainTile_ && !listensBoardInit_) {
     listensBoardInit_ = true;
-    Event::EventMgr::Instance().ListenEvent(
-        EventMsg::GemstoneAfterInitFinish,
-        platform::Listener<void()>(this, &GemstoneEntity::OnBoardInitFinish));
+    Event::EventMgr::Instance().ListenEvent(EventMsg::GemstoneAfterInitFinish,
+                                            platform::Listener<void()>(this, &GemstoneEntity::OnBoardInitFinish));
   }
 }
 
@@ -102,8 +101,8 @@ GemstoneComponent* GemstoneEntity::AddEntityComponent(std::unique_ptr<GemstoneCo
 }
 
 void GemstoneEntity::RemoveEntityComponent(GemstoneComponent* component) {
-  const auto it = std::find_if(components_.begin(), components_.end(),
-                               [component](const auto& c) { return c.get() == component; });
+  const auto it =
+      std::find_if(components_.begin(), components_.end(), [component](const auto& c) { return c.get() == component; });
   if (it == components_.end()) return;
   std::unique_ptr<GemstoneComponent> owned = std::move(*it);
   components_.erase(it);
@@ -177,9 +176,8 @@ platform::Transform* GemstoneEntity::seat() const {
 void GemstoneEntity::OnDestroy() {
   if (listensBoardInit_) {
     listensBoardInit_ = false;
-    Event::EventMgr::Instance().UnListenEvent(
-        EventMsg::GemstoneAfterInitFinish,
-        platform::Listener<void()>(this, &GemstoneEntity::OnBoardInitFinish));
+    Event::EventMgr::Instance().UnListenEvent(EventMsg::GemstoneAfterInitFinish,
+                                              platform::Listener<void()>(this, &GemstoneEntity::OnBoardInitFinish));
   }
   // Detached last added first, then disposed and freed together.
   ++updating_;

@@ -125,8 +125,7 @@ void GemstoneComponent::AddEventListener(std::string_view name, const platform::
   if (gemstoneEntity != nullptr) gemstoneEntity->AddEventListener(name, listener);
 }
 template <typename... Args>
-void GemstoneComponent::RemoveEventListener(std::string_view name,
-                                            const platform::Listener<void(Args...)>& listener) {
+void GemstoneComponent::RemoveEventListener(std::string_view name, const platform::Listener<void(Args...)>& listener) {
   if (gemstoneEntity != nullptr) gemstoneEntity->RemoveEventListener(name, listener);
 }
 

@@ -135,7 +135,8 @@ std::unique_ptr<Template> LoadFromDefaultPackage(const std::string& location) {
   auto handle = package->LoadAssetSync(location, platform::AssetType::Template);
   if (!handle) return nullptr;
   std::unique_ptr<Template> copy;
-  if (const auto* loaded = handle->GetAssetObject<Template>()) copy = Template::FromJson(loaded->document(), loaded->name());
+  if (const auto* loaded = handle->GetAssetObject<Template>())
+    copy = Template::FromJson(loaded->document(), loaded->name());
   handle->Release();  // the copy keeps the document; the package may unload the asset
   return copy;
 }
@@ -148,8 +149,7 @@ std::unique_ptr<Template> LoadWith(const std::string& location) {
 // What stands in for a piece template the content does not have: the nodes the pieces look up.
 std::unique_ptr<Template> BarePieceTemplate(bool touch) {
   nlohmann::json children = nlohmann::json::array();
-  if (touch)
-    children.push_back({{"name", "touchCollider"}, {"components", {{{"type", "BoxCollider2D"}}}}});
+  if (touch) children.push_back({{"name", "touchCollider"}, {"components", {{{"type", "BoxCollider2D"}}}}});
   children.push_back({{"name", "item"}});
   return Template::FromJson({{"name", touch ? "Gemstone" : "GemstoneNoTouch"}, {"children", children}},
                             touch ? "Gemstone" : "GemstoneNoTouch");
@@ -238,11 +238,16 @@ nlohmann::json CellarColors(int32_t tiledId) {
     case 20001:
       for (GT type : {GT::Red, GT::Yellow, GT::Blue, GT::Green}) colors.push_back(color(type, 1));
       break;
-    case 1071: case 20002: colors.push_back(color(GT::Blue, 4)); break;
-    case 1073: case 20003: colors.push_back(color(GT::Green, 4)); break;
-    case 1075: case 20004: colors.push_back(color(GT::Red, 4)); break;
-    case 1077: case 20005: colors.push_back(color(GT::Yellow, 4)); break;
-    case 1079: case 20006: colors.push_back(color(GT::Pink, 4)); break;
+    case 1071:
+    case 20002: colors.push_back(color(GT::Blue, 4)); break;
+    case 1073:
+    case 20003: colors.push_back(color(GT::Green, 4)); break;
+    case 1075:
+    case 20004: colors.push_back(color(GT::Red, 4)); break;
+    case 1077:
+    case 20005: colors.push_back(color(GT::Yellow, 4)); break;
+    case 1079:
+    case 20006: colors.push_back(color(GT::Pink, 4)); break;
     default: break;
   }
   return colors;
@@ -295,9 +300,9 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
     case 1002:
       // Every cell of a crusher carries its crusher part: the arms need it to know their side.
       c = {A("CrusherItemComponent", {{"baseTiles", {1014, 1018}},
-                                       {"baseLives", {2, 0}},
-                                       {"partTiles", {1001, 1002, 1003, 1004}},
-                                       {"selfKill", true}}),
+                                      {"baseLives", {2, 0}},
+                                      {"partTiles", {1001, 1002, 1003, 1004}},
+                                      {"selfKill", true}}),
            D("CrystalCrusherItemDisplayComponent")};
       break;
     case 1003:
@@ -308,16 +313,14 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
       c = {M("SnailItemComponent"), M("BoardTargetComponent", {{"isTarget", false}}), D("CommonDisplayComponent")};
       break;
     case 1006:
-      c = {A("CrusherItemComponent", {{"baseTiles", {1017}},
-                                       {"baseLives", {0}},
-                                       {"partTiles", {1010, 1011, 1012, 1013}},
-                                       {"selfKill", false}}),
+      c = {A("CrusherItemComponent",
+             {{"baseTiles", {1017}}, {"baseLives", {0}}, {"partTiles", {1010, 1011, 1012, 1013}}, {"selfKill", false}}),
            M("BoxingItemComponent"), M("BoardTargetComponent", {{"isTarget", true}}), D("BoxingDisplayComponent")};
       break;
     case 1007: c = {M("CollectTargetComponent"), D("SafeItemDisplayComponent"), D("CommonDisplayComponent")}; break;
     case 1008:
-      c = {M("ColaBoxItemComponent"), M("BoardTargetComponent", {{"isTarget", true}}),
-           D("ColaBoxItemDisplayComponent"), D("CommonDisplayComponent", {{"hideOnDispose", false}, {"shake", true}})};
+      c = {M("ColaBoxItemComponent"), M("BoardTargetComponent", {{"isTarget", true}}), D("ColaBoxItemDisplayComponent"),
+           D("CommonDisplayComponent", {{"hideOnDispose", false}, {"shake", true}})};
       break;
     case 1009:
       c = {M("TotemItemComponent"), D("TotemItemDisplayComponent"), D("CommonDisplayComponent", {{"shake", true}})};
@@ -328,9 +331,7 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
       break;
     case 1011: c = {A("WizardLockItemComponent")}; break;
     case 1012: c = {M("TrapItemComponent"), D("CommonDisplayComponent", {{"hideOnDispose", false}})}; break;
-    case 1013:
-      c = {D("CommonDisplayComponent"), D("BoardTargetComponent"), D("BottomGemstoneTargetComponent")};
-      break;
+    case 1013: c = {D("CommonDisplayComponent"), D("BoardTargetComponent"), D("BottomGemstoneTargetComponent")}; break;
     case 1014:
       c = {M("EnergyStoneItemComponent"), M("GemstoneGeneratorComponent"), M("BoardTargetComponent"),
            D("CommonDisplayComponent", {{"shake", true}})};
@@ -361,10 +362,22 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
     default: break;
   }
   switch (type) {
-    case 29: case 1002: case 1003: case 1004: case 1005: case 1006: case 1008: case 1014: case 1015:
-    case 1017: case 1018: case 1019: case 1020: case 1021: case 1022: case 1023:
-      a.canNeighborMatch = true;
-      break;
+    case 29:
+    case 1002:
+    case 1003:
+    case 1004:
+    case 1005:
+    case 1006:
+    case 1008:
+    case 1014:
+    case 1015:
+    case 1017:
+    case 1018:
+    case 1019:
+    case 1020:
+    case 1021:
+    case 1022:
+    case 1023: a.canNeighborMatch = true; break;
     case 1009: a.canNeighborMatch = false; break;
     default: break;
   }
@@ -386,8 +399,8 @@ bool GemstoneModelFactory::isMainGemstone(int32_t tiledId) {
   return mechanism != nullptr && mechanism->IsMainTiled(tiledId);
 }
 
-Gemstone* GemstoneModelFactory::createModel(int32_t column, int32_t row, int32_t tiledId,
-                                            platform::Transform* parent, bool createDisplay) {
+Gemstone* GemstoneModelFactory::createModel(int32_t column, int32_t row, int32_t tiledId, platform::Transform* parent,
+                                            bool createDisplay) {
   createDisplay = createDisplay && Global::ShowGemDisplay;
   LoadGemstoneTemplates();
   Gemstone* piece = isEntityGemstone(tiledId)
@@ -460,8 +473,8 @@ Gemstone* GemstoneModelFactory::CreateGemstone(int32_t column, int32_t row, int3
       // A tile the class table does not serve may name the tile it stands for.
       const MechanismDataConfig* mechanism = DataManager::Instance().MechanismDataConfig();
       const MechanismData* data = mechanism != nullptr ? mechanism->GetData(tiledId) : nullptr;
-      const MechanismData* temp = data != nullptr && data->tempTiledId != 0 ? mechanism->GetData(data->tempTiledId)
-                                                                             : nullptr;
+      const MechanismData* temp =
+          data != nullptr && data->tempTiledId != 0 ? mechanism->GetData(data->tempTiledId) : nullptr;
       if (temp != nullptr) {
         tiledId = temp->tiledId;
         piece = CreateGemstoneComponent(*object, tiledId, column, row);
@@ -474,7 +487,8 @@ Gemstone* GemstoneModelFactory::CreateGemstone(int32_t column, int32_t row, int3
     }
   }
   piece->set_CreateDisplayModel(createDisplay);
-  if (GemstonePool* pool = GemstonePool::Instance(); pool != nullptr && GemstonePool::IsMgrGemstone(piece->gemstoneType()))
+  if (GemstonePool* pool = GemstonePool::Instance();
+      pool != nullptr && GemstonePool::IsMgrGemstone(piece->gemstoneType()))
     pool->PushToAlivePool(tiledId, piece);
   piece->set_InstanceId(GetAndIncreaseInstanceId());
   if (reused)

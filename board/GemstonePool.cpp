@@ -13,8 +13,8 @@ platform::Ref<GemstonePool> _instance;
 }  // namespace
 
 GemstonePool::GemstonePool()
-    : managerTyps{GT::Blue, GT::Green,       GT::Orange, GT::Red,     GT::Pink,    GT::Yellow,
-                  GT::Coin, GT::Egg,         GT::CrystalVase, GT::Wennie, GT::Scallop, GT::Bird} {}
+    : managerTyps{GT::Blue, GT::Green, GT::Orange,      GT::Red,    GT::Pink,    GT::Yellow,
+                  GT::Coin, GT::Egg,   GT::CrystalVase, GT::Wennie, GT::Scallop, GT::Bird} {}
 
 void GemstonePool::Init() {
   if (_instance) return;

@@ -98,7 +98,9 @@ TEST_F(GemstoneContentTest, EveryTileOfTheBuiltInLevelsMapsToItsKind) {
   def.persistentDataPath = dataRoot();
   def.loadAsset = LevelFolderAssetSource(BinaryDir() / "content" / "levels");
   def.levelTable = [] { return static_cast<const ConstDataConfig*>(nullptr); };
-  def.tiledIdToGemstoneType = [](int32_t tile) { return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(tile)); };
+  def.tiledIdToGemstoneType = [](int32_t tile) {
+    return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(tile));
+  };
   LevelManager levels(def);
 
   std::set<int32_t> tiles;
@@ -109,7 +111,7 @@ TEST_F(GemstoneContentTest, EveryTileOfTheBuiltInLevelsMapsToItsKind) {
     for (const LevelCellRecord& cell : levels.getGridData()) {
       for (const auto& [key, value] : cell) {
         if (value == 0 || key == LevelKey::fillType) continue;
-        if (key == LevelKey::tiledId && value == 11) continue;       // no piece
+        if (key == LevelKey::tiledId && value == 11) continue;        // no piece
         if (key == LevelKey::windupPaint && value == 1019) continue;  // marks a safe-door cell
         tiles.insert(value);
       }

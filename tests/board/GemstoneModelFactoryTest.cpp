@@ -57,9 +57,9 @@ TEST_F(GemstoneModelFactoryTest, TheTemplateFollowsDisplayTouchAndTile) {
   };
   // New grass tiles are entities: the entity path asks only whether the kind is interactable.
   const Case cases[] = {
-      {true, 1, true},       {false, 1, false},     {true, 31, false},   {true, 32, false},
-      {true, 156, false},    {true, 1031, true},    {true, 1032, true},  {true, 1047, true},
-      {false, 1047, false},  {true, 1110, false},  // the battery is not interactable
+      {true, 1, true},      {false, 1, false},   {true, 31, false},  {true, 32, false},
+      {true, 156, false},   {true, 1031, true},  {true, 1032, true}, {true, 1047, true},
+      {false, 1047, false}, {true, 1110, false},  // the battery is not interactable
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "tile " << c.tile << " display " << c.showDisplay);
@@ -167,8 +167,8 @@ TEST_F(GemstoneModelFactoryTest, ComponentsFollowTheAssemblyAndTheCell) {
 
   // The energy stone keeps its generator and target logic for headless play.
   auto* stone = dynamic_cast<GemstoneEntity*>(Make(1047));
-  EXPECT_EQ(ComponentNames(*stone), (std::vector<std::string>{"EnergyStoneItemComponent",
-                                                              "GemstoneGeneratorComponent", "BoardTargetComponent"}));
+  EXPECT_EQ(ComponentNames(*stone), (std::vector<std::string>{"EnergyStoneItemComponent", "GemstoneGeneratorComponent",
+                                                              "BoardTargetComponent"}));
 
   // A coffee cup without display has nothing; with display every part, in order.
   EXPECT_TRUE(dynamic_cast<GemstoneEntity*>(Make(88))->Components().empty());
@@ -180,7 +180,8 @@ TEST_F(GemstoneModelFactoryTest, ComponentsFollowTheAssemblyAndTheCell) {
   EXPECT_EQ(cup->Components()[2]->Name(), "DisposeGeneralItemComponent");
   // Its view template is not in the content: reported once, the piece stands without a view.
   EXPECT_EQ(cup->gemstoneObj(), nullptr);
-  EXPECT_TRUE(log_.Contains(LogType::Error, "view template Assets/ArtRes/Gem/Prefab/CoffeeCup.prefab could not be loaded"));
+  EXPECT_TRUE(
+      log_.Contains(LogType::Error, "view template Assets/ArtRes/Gem/Prefab/CoffeeCup.prefab could not be loaded"));
 }
 
 TEST_F(GemstoneModelFactoryTest, EntitySettingsAndTheInitFinish) {
@@ -193,24 +194,24 @@ TEST_F(GemstoneModelFactoryTest, EntitySettingsAndTheInitFinish) {
   EXPECT_TRUE(crusher->CanNeighborMatch());
   EXPECT_NE(dynamic_cast<HitMainGemstoneStrategy*>(crusher->hitTargetStrategy.get()), nullptr);
   EXPECT_FALSE(crusher->MultipleCom());
-  EXPECT_TRUE(GemstoneModelFactory::GetEntityAssembly(1005).multipleCom);                 // camera
-  EXPECT_EQ(GemstoneModelFactory::GetEntityAssembly(1038).canNeighborMatch, false);       // totem
+  EXPECT_TRUE(GemstoneModelFactory::GetEntityAssembly(1005).multipleCom);                    // camera
+  EXPECT_EQ(GemstoneModelFactory::GetEntityAssembly(1038).canNeighborMatch, false);          // totem
   EXPECT_FALSE(GemstoneModelFactory::GetEntityAssembly(1019).canNeighborMatch.has_value());  // the safe
   EXPECT_FALSE(GemstoneModelFactory::GetEntityAssembly(21).canNeighborMatch.has_value());
 
   // A component hears "GemstoneInitFinish" once every part is attached, with the piece's id already given.
   std::vector<int32_t> heard;
   registeredComponents.push_back("EnergyStoneItemComponent");
-  GemstoneModelFactory::RegisterComponent("EnergyStoneItemComponent", [&heard](GemstoneEntity& entity,
-                                                                               const ComponentEntry&) {
-    auto* component = entity.AddEntityComponent<RecordingComponent>();
-    component->AddEventListener(GemstoneEventType::GemstoneInitFinish,
-                                platform::Listener<void()>("init", [&heard, &entity] {
-                                  heard.push_back(static_cast<int32_t>(entity.Components().size()));
-                                  heard.push_back(entity.InstanceId());
-                                }));
-    return component;
-  });
+  GemstoneModelFactory::RegisterComponent(
+      "EnergyStoneItemComponent", [&heard](GemstoneEntity& entity, const ComponentEntry&) {
+        auto* component = entity.AddEntityComponent<RecordingComponent>();
+        component->AddEventListener(GemstoneEventType::GemstoneInitFinish,
+                                    platform::Listener<void()>("init", [&heard, &entity] {
+                                      heard.push_back(static_cast<int32_t>(entity.Components().size()));
+                                      heard.push_back(entity.InstanceId());
+                                    }));
+        return component;
+      });
   RegisterRecording("GemstoneGeneratorComponent");
   RegisterRecording("BoardTargetComponent");
   Gemstone* stone = Make(1047);
@@ -223,11 +224,20 @@ TEST_F(GemstoneModelFactoryTest, TheTablesGiveEachTileItsEntry) {
     const char* className;
     int32_t life;
   };
-  const Case cases[] = {{0, "ItemModel", 0},        {14, "ItemModel", 0},       {1100, "ItemModel", 0},
-                        {13, "EmptyItemModel", 0},  {21, "BoxItemModel", 1},    {24, "BoxItemModel", 4},
-                        {9000, "BoxItemModel", 1},  {29, "MelsonItemModel", 3}, {32, "GrassItemModel", 2},
-                        {1092, "LeafItemModel", 0}, {56, "TallGrassItemModel", 0}, {80, "CellarItemModel", 0},
-                        {237, "PokerSmallItemModel", 0}, {9999, "SuperLightSphereItemModel", 0}};
+  const Case cases[] = {{0, "ItemModel", 0},
+                        {14, "ItemModel", 0},
+                        {1100, "ItemModel", 0},
+                        {13, "EmptyItemModel", 0},
+                        {21, "BoxItemModel", 1},
+                        {24, "BoxItemModel", 4},
+                        {9000, "BoxItemModel", 1},
+                        {29, "MelsonItemModel", 3},
+                        {32, "GrassItemModel", 2},
+                        {1092, "LeafItemModel", 0},
+                        {56, "TallGrassItemModel", 0},
+                        {80, "CellarItemModel", 0},
+                        {237, "PokerSmallItemModel", 0},
+                        {9999, "SuperLightSphereItemModel", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tile);
     const ItemModelEntry* entry = GemstoneModelFactory::GetItemModelEntry(c.tile);

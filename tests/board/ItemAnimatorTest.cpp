@@ -115,7 +115,7 @@ TEST_F(ItemAnimatorTest, HitsDisposalAndEvents) {
   EXPECT_TRUE(animator->HasEvent("StartFall"));
   EXPECT_FALSE(animator->HasEvent("StopFall"));
   animator->HandleEvent("StartFall");
-  animator->HandleEvent("StartFall");  // running and not restartable: ignored
+  animator->HandleEvent("StartFall");       // running and not restartable: ignored
   animator->HandleForceEvent("StartFall");  // always reset first
   EXPECT_EQ(started, (std::vector<std::string>{"fall", "fall"}));
   animator->StopAllEventAction();
