@@ -10,6 +10,22 @@ inline constexpr std::string_view GemManagerTaskKey = "GemManager";
 /// A piece's time tasks run under this prefix followed by its instance id.
 inline constexpr std::string_view GemstoneTaskKeyPrefix = "Gemstone";
 
+// The piece factory, its helpers and the entity pieces.
+inline constexpr std::string_view LevelNeedTiledId = "level {0} need tiledId {1}";
+inline constexpr std::string_view ConnectDataMismatch = "tiledId:{0} connect 数据不一致!!";
+inline constexpr std::string_view AddEntityComponentError = "AddEntityComponent {0} error: {1}";
+inline constexpr std::string_view MustDetachBeforeAttach = "Must Detach Before Attach";
+inline constexpr std::string_view ItemModelNotBuilt =
+    "tile {0} needs the item model {1}, which is not built yet: a plain piece stands in";
+inline constexpr std::string_view ComponentsNotBuilt =
+    "tile {0} needs the components {1}, which are not built yet: the piece stands without them";
+inline constexpr std::string_view PieceTemplateMissing =
+    "piece template {0} could not be loaded: a bare piece object stands in";
+inline constexpr std::string_view ViewTemplateMissing = "view template {0} could not be loaded";
+inline constexpr std::string_view UnknownGemstoneAction = "unknown display action kind {0}";
+inline constexpr std::string_view BrokenGemstoneAction = "broken display action: {0}";
+inline constexpr std::string_view BrokenItemAnimatorHandlers = "ItemAnimator handlers on {0} are broken: {1}";
+
 inline constexpr std::string_view ChangeStateFail = "ChangeState fail:{0}";
 inline constexpr std::string_view MissingHitStrategy = "缺少hitStrategy, 类型:{0}";
 inline constexpr std::string_view DisposeMissingHitTargetStrategy = "Dispose缺少hitTargetStrategy!!!!";

@@ -16,6 +16,7 @@
 #include "board/GemstoneEvent.h"
 #include "board/GemstoneRef.h"
 #include "board/IHitTargetStrategy.h"
+#include "foundation/QXIPoolObj.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
@@ -33,7 +34,7 @@ class GemDamageConfig;
 ///
 /// The scene owns the piece; keep a Ref<Gemstone>, not the pointer. Delayed work (the delayed kill, time
 /// tasks) holds a Ref and checks it when it runs, so it never touches a destroyed piece.
-class Gemstone : public platform::Component {
+class Gemstone : public platform::Component, public QXIPoolObj {
  public:
   Gemstone();
   ~Gemstone() override;

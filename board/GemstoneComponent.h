@@ -3,23 +3,53 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Listener.h"
+
 namespace Vantor {
 
 class GemstoneEntity;
 
-/// A part of a component-built piece (logic or display). The entity owns its components.
+/// A part of a component-built piece (logic or display). The entity owns its components; a component keeps
+/// only plain pointers to its entity, which outlives it. A kind overrides OnAttach, OnDetach and, where it
+/// animates or counts time, OnUpdateFrame; it subscribes in OnAttach and unsubscribes the same listeners in
+/// OnDetach.
 class GemstoneComponent {
  public:
+  explicit GemstoneComponent(std::string name = "GemstoneComponent") : componentName(std::move(name)) {}
   virtual ~GemstoneComponent() = default;
-  /// Called once when the entity takes the component.
-  virtual void OnAttach(GemstoneEntity& entity) { entity_ = &entity; }
-  /// An entity-wide event (`value` empty when the event carries none).
-  virtual void OnBroadcast(std::string_view eventName, std::string_view value) { (void)eventName, (void)value; }
+  GemstoneComponent(const GemstoneComponent&) = delete;
+  GemstoneComponent& operator=(const GemstoneComponent&) = delete;
 
-  GemstoneEntity* entity() const { return entity_; }
+  // ---- fields, in the design's order ----
+  /// The kind's class name.
+  std::string componentName;
+  GemstoneEntity* parent = nullptr;
+  GemstoneEntity* gemstoneEntity = nullptr;
 
- protected:
-  GemstoneEntity* entity_ = nullptr;  // the entity owns this component and outlives it
+  // ---- virtual operations, in the design's order ----
+  virtual const std::string& Name() const { return componentName; }
+  virtual GemstoneEntity* Parent() const { return parent; }
+  virtual void Dispose() {}
+  /// Refuses, with "Must Detach Before Attach", a component already attached; else keeps the entity and
+  /// calls OnAttach.
+  virtual void Attach(GemstoneEntity* entity);
+  /// When attached: OnDetach, then the entity is forgotten.
+  virtual void Detach();
+  virtual void AddEventHandler() {}
+  virtual void RemoveEventHandler() {}
+  virtual void UpdateFrame(float deltaTime) { OnUpdateFrame(deltaTime); }
+  virtual void OnAttach() {}
+  virtual void OnDetach() {}
+  virtual void OnUpdateFrame(float deltaTime) { (void)deltaTime; }
+
+  /// Subscribes to (or unsubscribes from) the entity's own event bus; nothing while detached.
+  template <typename... Args>
+  void AddEventListener(std::string_view name, const platform::Listener<void(Args...)>& listener);
+  template <typename... Args>
+  void RemoveEventListener(std::string_view name, const platform::Listener<void(Args...)>& listener);
+
+  /// The entity, or null while detached.
+  GemstoneEntity* entity() const { return gemstoneEntity; }
 };
 
 }  // namespace Vantor

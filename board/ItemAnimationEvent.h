@@ -4,6 +4,8 @@
 
 namespace Vantor::ItemAnimationEvent {
 
+inline constexpr std::string_view StartFall = "StartFall";
+inline constexpr std::string_view StopFall = "StopFall";
 inline constexpr std::string_view SnailStartRollLeft = "SnailStartRollLeft";
 inline constexpr std::string_view SnailEndRollLeft = "SnailEndRollLeft";
 inline constexpr std::string_view SnailStartRollRight = "SnailStartRollRight";

@@ -46,9 +46,6 @@ class TestSnailComponent : public SnailItemComponent {
   std::vector<std::string> heard;
   int32_t stops = 0;
   void OnRollStop() override { ++stops; }
-  void OnBroadcast(std::string_view name, std::string_view value) override {
-    heard.push_back(std::string(name) + (value.empty() ? "" : ":" + std::string(value)));
-  }
 };
 
 class GemFlyStatesTest : public PlayTest {
@@ -165,6 +162,17 @@ class SnailTest : public PlayTest {
     snail->set_tiledId(1009);
     component = snail->AddEntityComponent<TestSnailComponent>();
     component->rollOffset = Vector2Int(1, 0);
+    // The entity broadcasts on its own event bus: hear the display events there.
+    TestSnailComponent* heardBy = component;
+    snail->AddEventListener(
+        GemstoneEventType::DisplayForceEvent,
+        platform::Listener<void(std::string)>(platform::ListenerKey("test display"), [heardBy](std::string value) {
+          heardBy->heard.push_back(std::string(GemstoneEventType::DisplayForceEvent) + ":" + value);
+        }));
+    snail->AddEventListener(GemstoneEventType::StopDisplayEventAction,
+                            platform::Listener<void()>(platform::ListenerKey("test stop"), [heardBy] {
+                              heardBy->heard.push_back(std::string(GemstoneEventType::StopDisplayEventAction));
+                            }));
     Place(column, 0, snail);
     if (ahead != nullptr) Place(column + 1, 0, ahead);
     snail->DataModel().AddState(std::make_shared<GemRollState>());
