@@ -76,7 +76,8 @@ bool MatchManager::gemstoneCanMatch(Gemstone* gem, bool excludeFallingItems) {
     return false;
   if (excludeFallingItems && gem->isFallIn()) return false;
   if (CellGridManager::checkBelowFallIn(column, row, gem)) return false;
-  if (const Gemstone* cover = CellGridManager::GetCellItemIcecream(column, row); cover != nullptr && !cover->isDispose())
+  if (const Gemstone* cover = CellGridManager::GetCellItemIcecream(column, row);
+      cover != nullptr && !cover->isDispose())
     return false;
   return true;
 }
@@ -186,8 +187,7 @@ void MatchManager::SortGroup(std::vector<MatchGroupPtr>& groups) {
                    [](const MatchGroupPtr& x, const MatchGroupPtr& y) { return x->AllCount > y->AllCount; });
 }
 
-void MatchManager::shapeComp(std::vector<MatchGroupPtr>& groups, const std::vector<PT>& excluded,
-                             bool removeEmptied) {
+void MatchManager::shapeComp(std::vector<MatchGroupPtr>& groups, const std::vector<PT>& excluded, bool removeEmptied) {
   for (size_t i = 0; i < groups.size(); ++i) {
     MatchGroup& a = *groups[i];
     if (Excluded(a.PatternType, excluded)) continue;
@@ -221,10 +221,8 @@ void MatchManager::filterPlane(std::vector<MatchGroupPtr>& groups) {
 
 bool MatchManager::isVerticalOrHorizontal(const MatchGroup* group) {
   if (group == nullptr) return false;
-  if (group->Direction == DT::Horizontal)
-    return group->PatternType == PT::Simple || group->PatternType == PT::RocketV;
-  if (group->Direction == DT::Vertical)
-    return group->PatternType == PT::Simple || group->PatternType == PT::RocketH;
+  if (group->Direction == DT::Horizontal) return group->PatternType == PT::Simple || group->PatternType == PT::RocketV;
+  if (group->Direction == DT::Vertical) return group->PatternType == PT::Simple || group->PatternType == PT::RocketH;
   return false;
 }
 
@@ -241,11 +239,15 @@ void MatchManager::CombineAndDetermineShapes(MatchGroup& a, MatchGroup& b) {
 
   if (patternA == PT::Simple && patternB == PT::Simple) {
     if (directionA == DT::Vertical && directionB == DT::Vertical) {
-      if (count == 4) b.PatternType = PT::RocketH;
-      else if (count >= 5) b.PatternType = PT::LightSphere;
+      if (count == 4)
+        b.PatternType = PT::RocketH;
+      else if (count >= 5)
+        b.PatternType = PT::LightSphere;
     } else if (directionA == DT::Horizontal && directionB == DT::Horizontal) {
-      if (count == 4) b.PatternType = PT::RocketV;
-      else if (count >= 5) b.PatternType = PT::LightSphere;
+      if (count == 4)
+        b.PatternType = PT::RocketV;
+      else if (count >= 5)
+        b.PatternType = PT::LightSphere;
     } else if ((directionA == DT::Vertical && directionB == DT::Horizontal) ||
                (directionA == DT::Horizontal && directionB == DT::Vertical)) {
       b.PatternType = crossing();

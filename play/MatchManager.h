@@ -43,8 +43,7 @@ class MatchManager {
   static bool isVerticalOrHorizontal(const MatchGroup* group);
 
   /// The cell's main piece if it may take part in a match (of the given type, unless None), else null.
-  static Gemstone* GetGemstone(int32_t column, int32_t row, bool excludeFallingItems,
-                               Const::GemstoneType gemstoneType);
+  static Gemstone* GetGemstone(int32_t column, int32_t row, bool excludeFallingItems, Const::GemstoneType gemstoneType);
   /// The eligibility test, through the cache when it is on. False for null.
   static bool isGemstoneCanMatch(Gemstone* gem, bool excludeFallingItems);
   static void SetMatchStateCacheEnable(bool value) { matchStateCacheEnable = value; }

@@ -64,7 +64,7 @@ TEST_F(MatchGroupTest, SwipeOffsetsAndTheCellsAfterTheSwipe) {
   const Cells cells = Board({".R.", "R.R"});
   MatchGroup group = Row(cells, {{0, 0}, {2, 0}, {1, 1}});
   group.SwipeTarget = cells.at({1, 1});
-  const std::pair<ST, Vector2Int> offsets[] = {{ST::None, {0, 0}},        {ST::BottomToTop, {0, 1}},
+  const std::pair<ST, Vector2Int> offsets[] = {{ST::None, {0, 0}},         {ST::BottomToTop, {0, 1}},
                                                {ST::TopToBottom, {0, -1}}, {ST::RightToLeft, {-1, 0}},
                                                {ST::LeftToRight, {1, 0}},  {static_cast<ST>(9), {0, 0}}};
   for (const auto& [swipe, offset] : offsets) {
@@ -152,12 +152,31 @@ TEST_F(MatchGroupTest, ValidityAfterTheBoardMoved) {
   };
   const std::vector<Row> rows = {
       {"unchanged", [](const Cells&) {}, false},
-      {"a gem left the board", [](const Cells& c) { CellGridManager::RemoverGemstone(c.at({1, 0})); }, true},
-      {"a gem is locked", [](const Cells& c) { c.at({1, 0})->SetLock(1.0f); }, true},
-      {"a gem moved off its cell", [](const Cells& c) { c.at({1, 0})->SetPosition(1, 1, false); }, true},
-      {"a gem falls into its own cell", [](const Cells& c) { c.at({1, 0})->DataModel().ChangeFallin({1, 0}); },
+      {"a gem left the board",
+       [](const Cells& c) {
+         CellGridManager::RemoverGemstone(c.at({1, 0}));
+       },
+       true},
+      {"a gem is locked",
+       [](const Cells& c) {
+         c.at({1, 0})->SetLock(1.0f);
+       },
+       true},
+      {"a gem moved off its cell",
+       [](const Cells& c) {
+         c.at({1, 0})->SetPosition(1, 1, false);
+       },
+       true},
+      {"a gem falls into its own cell",
+       [](const Cells& c) {
+         c.at({1, 0})->DataModel().ChangeFallin({1, 0});
+       },
        false},
-      {"a gem falls elsewhere", [](const Cells& c) { c.at({1, 0})->DataModel().ChangeFallin({1, 1}); }, true},
+      {"a gem falls elsewhere",
+       [](const Cells& c) {
+         c.at({1, 0})->DataModel().ChangeFallin({1, 1});
+       },
+       true},
       {"a cell is frozen",
        [](const Cells& c) {
          (void)c;

@@ -99,8 +99,8 @@ TEST_F(MatchManagerTest, GroupsOfOtherColoursAreNeverMerged) {
 
 TEST_F(MatchManagerTest, AroundACellOnlyTheWindowIsSearched) {
   // A red row at the bottom left and a blue column at the top right of a 9 x 9 board.
-  Board({"BRYGPBRGB", "GPBRYGPYB", "RGYPBRGPB", "PBRGYPBRY", "YRGBPYGBR", "GPYRBGRPG", "BYPGRBYGP",
-         "YGBPGRPYG", "RRRYBYBGR"});
+  Board({"BRYGPBRGB", "GPBRYGPYB", "RGYPBRGPB", "PBRGYPBRY", "YRGBPYGBR", "GPYRBGRPG", "BYPGRBYGP", "YGBPGRPYG",
+         "RRRYBYBGR"});
   const auto around = Live(finder.FindMatches({1, 1}, 3, true, GT::None));
   ASSERT_EQ(around.size(), 1u);
   EXPECT_EQ(CellsOf(*around[0]), (CellList{{0, 0}, {1, 0}, {2, 0}}));
@@ -204,7 +204,7 @@ TEST_F(MatchManagerTest, TheCacheAnswersOncePerPieceWhileItIsOn) {
   MatchManager::SetMatchStateCacheEnable(true);
   EXPECT_TRUE(MatchManager::isGemstoneCanMatch(middle, true));
   middle->set_isUnMatch(true);
-  EXPECT_TRUE(MatchManager::isGemstoneCanMatch(middle, true));   // the stored answer
+  EXPECT_TRUE(MatchManager::isGemstoneCanMatch(middle, true));    // the stored answer
   EXPECT_FALSE(MatchManager::isGemstoneCanMatch(middle, false));  // the other cache computes afresh
   MatchManager::ClearCache();
   EXPECT_FALSE(MatchManager::isGemstoneCanMatch(middle, true));
