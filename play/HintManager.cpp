@@ -1,0 +1,309 @@
+#include "play/HintManager.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "assets/DataManager.h"
+#include "assets/MechanismDataConfig.h"
+#include "board/CellGridManager.h"
+#include "board/Gemstone.h"
+#include "foundation/TimeManager.h"
+#include "foundation/Timer.h"
+#include "play/MatchManager.h"
+
+namespace Vantor {
+
+using platform::Vector2Int;
+using GT = Const::GemstoneType;
+using PT = Const::PatternType;
+using DT = Const::DirectionType;
+using ST = Const::SwipeType;
+
+// Light sphere: the moving gem (cell 2) becomes the middle of five.
+const std::vector<HintManager::ShapeVariant> HintManager::lightList = {
+    {{{0, 0}, {1, 0}, {2, 1}, {3, 0}, {4, 0}}, {2, 0}, DT::Horizontal, ST::TopToBottom, 2},
+    {{{0, 0}, {1, 0}, {2, -1}, {3, 0}, {4, 0}}, {2, 0}, DT::Horizontal, ST::BottomToTop, 2},
+    {{{0, 0}, {0, 1}, {1, 2}, {0, 3}, {0, 4}}, {0, 2}, DT::Vertical, ST::RightToLeft, 2},
+    {{{0, 0}, {0, 1}, {-1, 2}, {0, 3}, {0, 4}}, {0, 2}, DT::Vertical, ST::LeftToRight, 2},
+};
+
+// T shape: the moving gem (cell 4) closes the bar of the T.
+const std::vector<HintManager::ShapeVariant> HintManager::tshpaedList = {
+    {{{0, 0}, {1, 0}, {2, 1}, {2, -1}, {3, 0}}, {2, 0}, DT::Horizontal, ST::RightToLeft, 4},
+    {{{0, 0}, {-1, 0}, {-2, 1}, {-2, -1}, {-3, 0}}, {-2, 0}, DT::HorizontalReverse, ST::LeftToRight, 4},
+    {{{0, 0}, {0, 1}, {1, 2}, {-1, 2}, {0, 3}}, {0, 2}, DT::Vertical, ST::TopToBottom, 4},
+    {{{0, 0}, {0, -1}, {1, -2}, {-1, -2}, {0, -3}}, {0, -2}, DT::VerticalReverse, ST::BottomToTop, 4},
+};
+
+// L shape: the moving gem is cell 4.
+const std::vector<HintManager::ShapeVariant> HintManager::lshapedList = {
+    {{{0, 0}, {1, 0}, {2, 1}, {2, 2}, {3, 0}}, {2, 0}, DT::Horizontal, ST::RightToLeft, 4},
+    {{{0, 0}, {1, 0}, {2, 1}, {2, 2}, {2, -1}}, {2, 0}, DT::Horizontal, ST::BottomToTop, 4},
+    {{{0, 0}, {0, 1}, {-1, 2}, {-2, 2}, {0, 3}}, {0, 2}, DT::Vertical, ST::TopToBottom, 4},
+    {{{0, 0}, {0, 1}, {-1, 2}, {-2, 2}, {1, 2}}, {0, 2}, DT::Vertical, ST::RightToLeft, 4},
+    {{{0, 0}, {-1, 0}, {-2, -1}, {-2, -2}, {-3, 0}}, {-2, 0}, DT::HorizontalReverse, ST::LeftToRight, 4},
+    {{{0, 0}, {-1, 0}, {-2, -1}, {-2, -2}, {-2, 1}}, {-2, 0}, DT::HorizontalReverse, ST::TopToBottom, 4},
+    {{{0, 0}, {0, -1}, {1, -2}, {2, -2}, {0, -3}}, {0, -2}, DT::VerticalReverse, ST::BottomToTop, 4},
+    {{{0, 0}, {0, -1}, {1, -2}, {2, -2}, {-1, -2}}, {0, -2}, DT::VerticalReverse, ST::LeftToRight, 4},
+};
+
+// Rockets, the horizontal kind: a row of four.
+const std::vector<HintManager::ShapeVariant> HintManager::rocketListX = {
+    {{{0, 0}, {1, 0}, {2, 1}, {3, 0}}, {2, 0}, DT::Horizontal, ST::TopToBottom, 2},
+    {{{0, 0}, {1, 0}, {2, -1}, {3, 0}}, {2, 0}, DT::Horizontal, ST::BottomToTop, 2},
+    {{{0, 0}, {1, 1}, {2, 0}, {3, 0}}, {1, 0}, DT::Horizontal, ST::TopToBottom, 1},
+    {{{0, 0}, {1, -1}, {2, 0}, {3, 0}}, {1, 0}, DT::Horizontal, ST::BottomToTop, 1},
+};
+
+// Rockets, the vertical kind: a column of four.
+const std::vector<HintManager::ShapeVariant> HintManager::rocketListY = {
+    {{{0, 0}, {0, 1}, {1, 2}, {0, 3}}, {0, 2}, DT::Vertical, ST::RightToLeft, 2},
+    {{{0, 0}, {0, 1}, {-1, 2}, {0, 3}}, {0, 2}, DT::Vertical, ST::LeftToRight, 2},
+    {{{0, 0}, {1, 1}, {0, 2}, {0, 3}}, {0, 1}, DT::Vertical, ST::RightToLeft, 1},
+    {{{0, 0}, {-1, 1}, {0, 2}, {0, 3}}, {0, 1}, DT::Vertical, ST::LeftToRight, 1},
+};
+
+// Plane: the moving gem (cell 3) completes the square.
+const std::vector<HintManager::ShapeVariant> HintManager::planeList = {
+    {{{0, 0}, {1, 0}, {0, 1}, {2, 1}}, {1, 1}, DT::Horizontal, ST::RightToLeft, 3},
+    {{{0, 0}, {1, 0}, {0, 1}, {1, 2}}, {1, 1}, DT::Horizontal, ST::TopToBottom, 3},
+    {{{0, 0}, {-1, 0}, {0, 1}, {-2, 1}}, {-1, 1}, DT::Vertical, ST::LeftToRight, 3},
+    {{{0, 0}, {-1, 0}, {0, 1}, {-1, 2}}, {-1, 1}, DT::Vertical, ST::TopToBottom, 3},
+    {{{0, 0}, {-1, 0}, {0, -1}, {-1, -2}}, {-1, -1}, DT::HorizontalReverse, ST::BottomToTop, 3},
+    {{{0, 0}, {-1, 0}, {0, -1}, {-2, -1}}, {-1, -1}, DT::HorizontalReverse, ST::LeftToRight, 3},
+    {{{0, 0}, {1, 0}, {0, -1}, {1, -2}}, {1, -1}, DT::VerticalReverse, ST::BottomToTop, 3},
+    {{{0, 0}, {1, 0}, {0, -1}, {2, -1}}, {1, -1}, DT::VerticalReverse, ST::RightToLeft, 3},
+};
+
+// Plain triple: the moving gem is cell 2.
+const std::vector<HintManager::ShapeVariant> HintManager::tripleList = {
+    {{{0, 0}, {2, 0}, {1, 1}}, {1, 0}, DT::Horizontal, ST::TopToBottom, 2},
+    {{{0, 0}, {2, 0}, {1, -1}}, {1, 0}, DT::Horizontal, ST::BottomToTop, 2},
+    {{{0, 0}, {0, 2}, {1, 1}}, {0, 1}, DT::Vertical, ST::RightToLeft, 2},
+    {{{0, 0}, {0, 2}, {-1, 1}}, {0, 1}, DT::Vertical, ST::LeftToRight, 2},
+    {{{0, 0}, {1, 0}, {3, 0}}, {2, 0}, DT::Horizontal, ST::RightToLeft, 2},
+    {{{0, 0}, {1, 0}, {2, 1}}, {2, 0}, DT::Horizontal, ST::TopToBottom, 2},
+    {{{0, 0}, {1, 0}, {2, -1}}, {2, 0}, DT::Horizontal, ST::BottomToTop, 2},
+    {{{0, 0}, {-1, 0}, {-3, 0}}, {-2, 0}, DT::Horizontal, ST::LeftToRight, 2},
+    {{{0, 0}, {-1, 0}, {-2, 1}}, {-2, 0}, DT::Horizontal, ST::TopToBottom, 2},
+    {{{0, 0}, {-1, 0}, {-2, -1}}, {-2, 0}, DT::Horizontal, ST::BottomToTop, 2},
+    {{{0, 0}, {0, 1}, {0, 3}}, {0, 2}, DT::Vertical, ST::TopToBottom, 2},
+    {{{0, 0}, {0, 1}, {-1, 2}}, {0, 2}, DT::Vertical, ST::LeftToRight, 2},
+    {{{0, 0}, {0, 1}, {1, 2}}, {0, 2}, DT::Vertical, ST::RightToLeft, 2},
+    {{{0, 0}, {0, -1}, {0, -3}}, {0, -2}, DT::Vertical, ST::BottomToTop, 2},
+    {{{0, 0}, {0, -1}, {-1, -2}}, {0, -2}, DT::Vertical, ST::LeftToRight, 2},
+    {{{0, 0}, {0, -1}, {1, -2}}, {0, -2}, DT::Vertical, ST::RightToLeft, 2},
+};
+
+const std::vector<Vector2Int> HintManager::crossOffset = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+namespace {
+
+/// A wizard lock, or a camera lock that stops refill, holds the cell.
+bool HeldByLock(int32_t column, int32_t row) {
+  CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
+  if (cell == nullptr) return false;
+  for (Gemstone* piece : cell->GetAllGemstone()) {
+    if (piece->gemstoneType() == GT::WizardLock) return true;
+    if (piece->gemstoneType() == GT::CameraLock && piece->isStopFill()) return true;
+  }
+  return false;
+}
+
+bool SpansSeveralCells(int32_t tiledId) {
+  const MechanismDataConfig* mechanism = DataManager::Instance().MechanismDataConfig();
+  if (mechanism == nullptr) return false;
+  const MechanismData* data = mechanism->GetData(tiledId);
+  return data != nullptr && (data->size > 1 || data->size_h > 1);
+}
+
+void SortByPattern(std::vector<MatchGroupPtr>& groups) {
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const MatchGroupPtr& x, const MatchGroupPtr& y) { return x->PatternType > y->PatternType; });
+}
+
+}  // namespace
+
+HintManager::HintManager(platform::SceneObject* marker)
+    : hintItem(marker), currentMatchGroup(std::make_shared<MatchGroup>()) {
+  if (platform::SceneObject* item = hintItem.get()) item->SetActive(false);
+  Instance = this;
+  BoardServices::SetHintSearch(this);
+  std::weak_ptr<bool> alive = alive_;
+  timer = TimeManager::addTimerFunc(0.0f, 1.0f, 0, [this, alive](const TimerDatas&) {
+    if (alive.lock()) update();
+  });
+}
+
+HintManager::~HintManager() {
+  *alive_ = false;
+  StopTimer();
+  if (Instance == this) Instance = nullptr;
+  if (BoardServices::HintSearch() == this) BoardServices::SetHintSearch(nullptr);
+}
+
+void HintManager::StopTimer() {
+  if (timer) timer->Stop();
+  timer.reset();
+}
+
+// ---- cell tests ----
+
+Gemstone* HintManager::GetGemstone(int32_t column, int32_t row, bool IncludeItem) {
+  Gemstone* piece = CellGridManager::GetGemstone(column, row, false, false);
+  if (piece == nullptr || piece->isUnMatch() || piece->isFallIn()) return nullptr;
+  if (CellGridManager::isFillIndex(column, row)) return nullptr;
+  if (CellGridManager::GetCellItemIcecream(column, row) != nullptr) return nullptr;
+  if (HeldByLock(column, row)) return nullptr;
+  if (piece->isItem() && !IncludeItem) return nullptr;
+  return piece;
+}
+
+Gemstone* HintManager::GetMatchGemstone(int32_t x, int32_t y) {
+  return MatchManager::GetGemstone(x, y, true, GT::None);
+}
+
+bool HintManager::targetCanSwap(int32_t column, int32_t row, bool checkItem) {
+  if (CellGridManager::isFillIndex(column, row)) return false;
+  Gemstone* piece = CellGridManager::GetGemstone(column, row, false, false);
+  if (piece == nullptr || piece->isStaticItem()) return false;
+  if (checkItem && piece->isItem()) return false;
+  if (CellGridManager::GetCellItemIcecream(column, row) != nullptr) return false;
+  if (HeldByLock(column, row)) return false;
+  if (piece->FallInWidth() > 1 || piece->FallInHeight() > 1) return false;
+  if (SpansSeveralCells(piece->tiledId())) return false;
+  if (const Gemstone* main = piece->DataModel().mainGemstone.get();
+      main != nullptr && SpansSeveralCells(main->tiledId()))
+    return false;
+  return true;
+}
+
+// ---- search ----
+
+void HintManager::ShapeTest(Gemstone* gem, const std::vector<ShapeVariant>& variants, PT pattern, bool checkItem,
+                            bool isRocket, std::vector<MatchGroupPtr>& out) {
+  const int32_t c = gem->ColumnIndex();
+  const int32_t r = gem->RowIndex();
+  const GT type = gem->gemstoneType();
+  auto sameAt = [type](int32_t x, int32_t y) {
+    const Gemstone* g = GetMatchGemstone(x, y);
+    return g != nullptr && g->gemstoneType() == type;
+  };
+  for (const ShapeVariant& v : variants) {
+    if (!targetCanSwap(c + v.swapTarget.x, r + v.swapTarget.y, checkItem)) continue;
+    std::vector<GemstoneRef> gems;
+    for (const Vector2Int off : v.cells) {
+      Gemstone* g = GetMatchGemstone(c + off.x, r + off.y);
+      if (g == nullptr || g->gemstoneType() != type) break;
+      gems.emplace_back(g);
+    }
+    if (gems.size() != v.cells.size()) continue;
+    if (isRocket) {
+      // A gem of the colour at either end would make the line longer than a rocket.
+      const bool horizontal = v.direction == DT::Horizontal;
+      const Vector2Int before = horizontal ? Vector2Int{-1, 0} : Vector2Int{0, -1};
+      const Vector2Int after = horizontal ? Vector2Int{4, 0} : Vector2Int{0, 4};
+      if (sameAt(c + before.x, r + before.y) || sameAt(c + after.x, r + after.y)) continue;
+    }
+    auto group = std::make_shared<MatchGroup>();
+    Gemstone* moving = gems[static_cast<size_t>(v.moving)].get();
+    group->Init(1, pattern, gem->matchType(), std::move(gems), v.direction);
+    group->SwipeType = v.swipe;
+    group->SwipeTarget = moving;
+    out.push_back(std::move(group));
+  }
+}
+
+void HintManager::ManualUpdate(bool checkMatchSwap) {
+  matchesList.clear();
+  itemsList.clear();
+  comboItemGroup.clear();
+  MatchManager::ClearCache();
+  MatchManager::SetMatchStateCacheEnable(true);
+
+  const int32_t columns = CellGridManager::columnNum;
+  const int32_t rows = CellGridManager::rowNum;
+  for (int32_t c = 0; c < columns; ++c)
+    for (int32_t r = 0; r < rows; ++r) {
+      Gemstone* gem = GetGemstone(c, r, true);
+      if (gem == nullptr) continue;
+      if (gem->isItem() && !gem->isDispose()) itemsList.emplace_back(gem);
+      if (!MatchManager::isGemstoneCanMatch(gem, true)) continue;
+      ShapeTest(gem, lightList, PT::LightSphere, checkMatchSwap, false, matchesList);
+      ShapeTest(gem, tshpaedList, PT::TShaped, true, false, matchesList);
+      ShapeTest(gem, lshapedList, PT::LShaped, true, false, matchesList);
+      ShapeTest(gem, rocketListX, PT::RocketH, true, true, matchesList);
+      ShapeTest(gem, rocketListY, PT::RocketV, true, true, matchesList);
+      ShapeTest(gem, planeList, PT::Plane, true, false, matchesList);
+    }
+
+  std::set<std::string> pairIds;
+  for (const GemstoneRef& ref : itemsList) {
+    Gemstone* item = ref.get();
+    if (item == nullptr) continue;
+    for (const Vector2Int off : crossOffset) {
+      Gemstone* other = GetGemstone(item->ColumnIndex() + off.x, item->RowIndex() + off.y, true);
+      if (other == nullptr || !other->isItem() || other->isDispose()) continue;
+      if (pairIds.insert(ComboItemGroup::GetGroupId(item, other)).second)
+        comboItemGroup.push_back(ComboItemGroup::createGroup(item, other));
+    }
+  }
+
+  if (!matchesList.empty() || !comboItemGroup.empty()) {
+    SortByPattern(matchesList);
+  } else {
+    for (int32_t c = 0; c < columns; ++c)
+      for (int32_t r = 0; r < rows; ++r)
+        if (Gemstone* gem = GetGemstone(c, r, false)) getTriple(gem, matchesList);
+  }
+  if (!matchesList.empty() || !comboItemGroup.empty()) hintIndex = 0;
+  MatchManager::ClearCache();
+  MatchManager::SetMatchStateCacheEnable(false);
+}
+
+void HintManager::getTriple(Gemstone* gem, std::vector<MatchGroupPtr>& list) {
+  if (gem == nullptr) return;
+  ShapeTest(gem, tripleList, PT::Simple, true, false, list);
+}
+
+bool HintManager::getTriple(const platform::Ref<Gemstone>& piece) {
+  std::vector<MatchGroupPtr> found;
+  getTriple(piece.get(), found);
+  return !found.empty();
+}
+
+std::vector<MatchGroupPtr> HintManager::getAllTriple() {
+  std::vector<MatchGroupPtr> out;
+  for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
+    for (int32_t r = 0; r < CellGridManager::rowNum; ++r)
+      if (Gemstone* gem = GetGemstone(c, r, false)) getTriple(gem, out);
+  return out;
+}
+
+std::vector<Gemstone*> HintManager::getAdjacentGemStome() {
+  std::vector<Gemstone*> out;
+  auto add = [&out](Gemstone* g) {
+    if (std::find(out.begin(), out.end(), g) == out.end()) out.push_back(g);
+  };
+  for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
+    for (int32_t r = 0; r < CellGridManager::rowNum; ++r) {
+      Gemstone* gem = GetGemstone(c, r, false);
+      if (gem == nullptr) continue;
+      for (Gemstone* n : {GetGemstone(c, r + 1, false), GetGemstone(c + 1, r, false)}) {
+        if (n == nullptr || n->gemstoneType() != gem->gemstoneType()) continue;
+        add(gem);
+        add(n);
+      }
+    }
+  return out;
+}
+
+std::vector<MatchGroupPtr> HintManager::GetComposeItemMatches() const {
+  std::vector<MatchGroupPtr> out;
+  for (const MatchGroupPtr& g : matchesList)
+    if (g->PatternType != PT::Simple) out.push_back(g);
+  return out;
+}
+
+}  // namespace Vantor

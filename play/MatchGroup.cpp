@@ -1,0 +1,241 @@
+#include "play/MatchGroup.h"
+
+#include <algorithm>
+#include <map>
+
+#include "board/CellGridManager.h"
+#include "board/Gemstone.h"
+#include "foundation/RandomUtils.h"
+
+namespace Vantor {
+
+using platform::Vector2Int;
+using GT = Const::GemstoneType;
+
+namespace {
+Vector2Int CellOf(const Gemstone* gem) { return {gem->ColumnIndex(), gem->RowIndex()}; }
+}  // namespace
+
+void MatchGroup::Init(int32_t index, Const::PatternType patternType, Const::MatchType matchType,
+                      std::vector<GemstoneRef> gems, Const::DirectionType direction) {
+  cells = std::move(gems);
+  PatternType = patternType;
+  MatchType = matchType;
+  Direction = direction;
+  Index = index;
+  CellCount = static_cast<int32_t>(cells.size());
+  gemstoneIds.clear();
+  for (const GemstoneRef& ref : cells) {
+    Gemstone* gem = ref.get();
+    if (gem == nullptr) {
+      gemstoneIds.push_back(0);  // never a registered id, so the group reads as invalid
+      continue;
+    }
+    gemstoneIds.push_back(gem->InstanceId());
+    fixedPosition.emplace_back(ref, CellOf(gem));
+  }
+}
+
+void MatchGroup::Reset() {
+  PatternType = Const::PatternType::None;
+  MatchType = Const::MatchType::None;
+  Direction = Const::DirectionType::None;
+  cells.clear();
+  gemstoneIds.clear();
+  CellCount = 0;
+  fixedPosition.clear();
+}
+
+void MatchGroup::AddCell(Gemstone* gem) {
+  if (gem == nullptr || ContainsCell(gem)) return;
+  cells.emplace_back(gem);
+  gemstoneIds.push_back(gem->InstanceId());
+  fixedPosition.emplace_back(GemstoneRef(gem), CellOf(gem));
+  ++CellCount;
+}
+
+void MatchGroup::RemoveCell(Gemstone* gem) {
+  if (gem == nullptr) return;
+  const auto it = std::find_if(cells.begin(), cells.end(), [gem](const GemstoneRef& r) { return r.get() == gem; });
+  if (it == cells.end()) return;
+  const auto at = static_cast<size_t>(it - cells.begin());
+  cells.erase(it);
+  if (at < gemstoneIds.size()) gemstoneIds.erase(gemstoneIds.begin() + static_cast<std::ptrdiff_t>(at));
+  --CellCount;
+}
+
+Gemstone* MatchGroup::GetCell(int32_t i) const {
+  if (i < 0 || static_cast<size_t>(i) >= cells.size()) return nullptr;
+  return cells[static_cast<size_t>(i)].get();
+}
+
+bool MatchGroup::ContainsCell(const Gemstone* gem) const {
+  if (gem == nullptr) return false;
+  return std::any_of(cells.begin(), cells.end(), [gem](const GemstoneRef& r) { return r.get() == gem; });
+}
+
+bool MatchGroup::ContainsCell(const std::vector<GemstoneRef>& gems) const {
+  return std::any_of(gems.begin(), gems.end(), [this](const GemstoneRef& g) { return ContainsCell(g.get()); });
+}
+
+int32_t MatchGroup::ContainsCellCount(const std::vector<GemstoneRef>& gems) const {
+  return static_cast<int32_t>(
+      std::count_if(gems.begin(), gems.end(), [this](const GemstoneRef& g) { return ContainsCell(g.get()); }));
+}
+
+bool MatchGroup::ContainsFixedPosition(Vector2Int position) const {
+  return std::any_of(fixedPosition.begin(), fixedPosition.end(),
+                     [position](const auto& entry) { return entry.second == position; });
+}
+
+Vector2Int MatchGroup::GetSwipeOffset() const {
+  switch (SwipeType) {
+    case Const::SwipeType::BottomToTop: return {0, 1};
+    case Const::SwipeType::TopToBottom: return {0, -1};
+    case Const::SwipeType::RightToLeft: return {-1, 0};
+    case Const::SwipeType::LeftToRight: return {1, 0};
+    default: return {0, 0};
+  }
+}
+
+std::vector<Vector2Int> MatchGroup::GetMatchPosition() const {
+  std::vector<Vector2Int> out;
+  const Vector2Int offset = GetSwipeOffset();
+  for (const GemstoneRef& ref : cells) {
+    Gemstone* gem = ref.get();
+    if (gem == nullptr) continue;
+    Vector2Int cell = CellOf(gem);
+    if (SwipeTarget.get() == gem) cell = {cell.x + offset.x, cell.y + offset.y};
+    out.push_back(cell);
+  }
+  return out;
+}
+
+Vector2Int MatchGroup::GetCrossPoint() const {
+  const int32_t columns = CellGridManager::columnNum;
+  auto indexOf = [columns](Vector2Int c) { return c.x + c.y * columns; };
+  Gemstone* best = nullptr;
+  float bestTime = 0.0f;
+  std::vector<Gemstone*> live;
+  for (const GemstoneRef& ref : cells) {
+    Gemstone* gem = ref.get();
+    if (gem == nullptr) continue;
+    live.push_back(gem);
+    if (gem->swapGemstone() != nullptr) return CellOf(gem);
+    const float landed = gem->stopFallInTime();
+    const Vector2Int bestCell = best != nullptr ? CellOf(best) : Vector2Int{-1, -1};
+    if (landed > bestTime) {
+      best = gem;
+      bestTime = landed;
+    } else if (landed == bestTime && indexOf(CellOf(gem)) < indexOf(bestCell)) {
+      best = gem;
+    } else if (gem->isSwaping()) {
+      best = gem;
+    }
+  }
+  if (best != nullptr) return CellOf(best);
+  // Nothing swapped, landed or swapping: any gem will do, from the engine's source (not the level's).
+  if (live.empty()) return {-1, -1};
+  const int32_t pick = RandomUtils::Range(0, static_cast<int32_t>(live.size()));
+  return CellOf(live[static_cast<size_t>(std::clamp(pick, 0, static_cast<int32_t>(live.size()) - 1))]);
+}
+
+Vector2Int MatchGroup::GetLeftBottom() const {
+  Vector2Int best{50, 50};
+  for (const GemstoneRef& ref : cells) {
+    const Gemstone* gem = ref.get();
+    if (gem == nullptr) continue;
+    if (gem->ColumnIndex() + gem->RowIndex() < best.x + best.y) best = CellOf(gem);
+  }
+  return best;
+}
+
+int32_t MatchGroup::crossPointNeighbor() const {
+  static constexpr Vector2Int kSides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  int32_t most = 0;
+  for (const GemstoneRef& ref : cells) {
+    const Gemstone* gem = ref.get();
+    if (gem == nullptr) continue;
+    int32_t count = 0;
+    for (const Vector2Int side : kSides) {
+      const Gemstone* n = GetGemstone(gem->ColumnIndex() + side.x, gem->RowIndex() + side.y);
+      if (n != nullptr && n->gemstoneType() == gem->gemstoneType()) ++count;
+    }
+    most = std::max(most, count);
+  }
+  return most;
+}
+
+bool MatchGroup::IsSameType() const {
+  bool started = false;
+  GT first = GT::None;
+  for (const GemstoneRef& ref : cells) {
+    const Gemstone* gem = ref.get();
+    if (gem == nullptr) continue;
+    if (!started) {
+      if (gem->gemstoneType() == GT::None) continue;
+      started = true;
+      first = gem->gemstoneType();
+    } else if (gem->gemstoneType() != first) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool MatchGroup::noFallIn() const {
+  return std::none_of(cells.begin(), cells.end(), [](const GemstoneRef& r) { return r && r->isFallIn(); });
+}
+
+bool MatchGroup::HasFallinSameGemstoneAbove() const {
+  const Gemstone* first = nullptr;
+  std::map<int32_t, int32_t> topRowOfColumn;  // column -> highest row of the group's gems there
+  for (const GemstoneRef& ref : cells) {
+    const Gemstone* gem = ref.get();
+    if (gem == nullptr) continue;
+    if (first == nullptr) first = gem;
+    auto [it, fresh] = topRowOfColumn.try_emplace(gem->ColumnIndex(), gem->RowIndex());
+    if (!fresh) it->second = std::max(it->second, gem->RowIndex());
+  }
+  if (first == nullptr) return false;
+  for (const auto& [column, row] : topRowOfColumn) {
+    if (row >= CellGridManager::rowNum - 1) continue;
+    if (CellGridManager::TopFillGemLikeCurrent({column, row}, first->gemstoneType())) return true;
+  }
+  return false;
+}
+
+bool MatchGroup::isInvalid() const {
+  for (int32_t id : gemstoneIds)
+    if (CellGridManager::GetGemstoneByInstanceId(id) == nullptr) return true;
+  for (const GemstoneRef& ref : cells) {
+    const Gemstone* gem = ref.get();
+    if (gem == nullptr) return true;
+    if (gem->DataModel().GetLock()) return true;
+    if (PatternType == Const::PatternType::Simple && IsSwapLightBall(gem)) return true;
+    const auto fixed = std::find_if(fixedPosition.begin(), fixedPosition.end(),
+                                    [gem](const auto& entry) { return entry.first.get() == gem; });
+    if (fixed != fixedPosition.end()) {
+      if (!gem->isFallIn() && CellOf(gem) != fixed->second) return true;
+      if (gem->isFallIn() && gem->FallInTargetPos() != fixed->second) return true;
+    }
+    if (CellGridManager::isFreezeCell(gem->ColumnIndex(), gem->RowIndex())) return true;
+  }
+  return false;
+}
+
+Gemstone* MatchGroup::GetGemstone(int32_t column, int32_t row) {
+  if (Gemstone* cover = CellGridManager::GetCellItemIcecream(column, row)) {
+    if (!CellGridManager::isFillIndex(column, row)) return cover;
+  }
+  return CellGridManager::GetGemstone(column, row, false, false);
+}
+
+bool MatchGroup::IsSwapLightBall(const Gemstone* gem) {
+  if (gem == nullptr) return false;
+  const Gemstone* partner = gem->swapGemstone();
+  if (partner == nullptr) return false;
+  return partner->gemstoneType() == GT::LightSphere || partner->gemstoneType() == GT::SuperLightSphere;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,268 @@
+#include "play/MatchManager.h"
+
+#include <algorithm>
+#include <set>
+
+#include "board/BoardServices.h"
+#include "board/CellGridManager.h"
+#include "board/Gemstone.h"
+#include "play/IMatchBoard.h"
+
+namespace Vantor {
+
+using platform::Vector2Int;
+using GT = Const::GemstoneType;
+using PT = Const::PatternType;
+using DT = Const::DirectionType;
+
+namespace {
+
+bool SharesGem(const MatchGroup& a, const MatchGroup& b) { return a.ContainsCell(b.cells); }
+
+bool isAllGemMatch(std::initializer_list<const Gemstone*> gems) {
+  const GT type = (*gems.begin())->gemstoneType();
+  for (const Gemstone* g : gems) {
+    if (g->RowIndex() >= CellGridManager::rowNum) return false;
+    if (CellGridManager::isFillIndex(g->ColumnIndex(), g->RowIndex())) return false;
+    if (g->gemstoneType() != type) return false;
+  }
+  return true;
+}
+
+bool isAllGemFallin(std::initializer_list<const Gemstone*> gems) {
+  return std::all_of(gems.begin(), gems.end(), [](const Gemstone* g) { return g->isFallIn(); });
+}
+
+MatchGroupPtr NewGroup(int32_t index, PT pattern, DT direction, const Gemstone* at,
+                       std::initializer_list<Gemstone*> gems) {
+  auto group = std::make_shared<MatchGroup>();
+  std::vector<GemstoneRef> cells(gems.begin(), gems.end());
+  group->Init(index, pattern, at->matchType(), std::move(cells), direction);
+  return group;
+}
+
+bool Excluded(PT pattern, const std::vector<PT>& excluded) {
+  return std::find(excluded.begin(), excluded.end(), pattern) != excluded.end();
+}
+
+}  // namespace
+
+// ---- eligibility ----
+
+void MatchManager::ClearCache() {
+  matchStateCache.clear();
+  excludeMatchStateCache.clear();
+}
+
+bool MatchManager::isGemstoneCanMatch(Gemstone* gem, bool excludeFallingItems) {
+  if (gem == nullptr) return false;
+  if (!matchStateCacheEnable) return gemstoneCanMatch(gem, excludeFallingItems);
+  auto& cache = excludeFallingItems ? excludeMatchStateCache : matchStateCache;
+  const auto it = cache.find(gem->InstanceId());
+  if (it != cache.end()) return it->second;
+  const bool answer = gemstoneCanMatch(gem, excludeFallingItems);
+  cache.emplace(gem->InstanceId(), answer);
+  return answer;
+}
+
+bool MatchManager::gemstoneCanMatch(Gemstone* gem, bool excludeFallingItems) {
+  if (gem->isUnMatch() || gem->isItem() || gem->isMoveing() || gem->isDispose()) return false;
+  const int32_t column = gem->ColumnIndex();
+  const int32_t row = gem->RowIndex();
+  if (CellGridManager::isFillIndex(column, row)) return false;
+  if (IMatchBoard::Get().IsLightTarget(gem->gemstoneType())) return false;
+  if (const CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
+      cell != nullptr && cell->IsFrozen(Const::GridFreezeType::Replace))
+    return false;
+  if (excludeFallingItems && gem->isFallIn()) return false;
+  if (CellGridManager::checkBelowFallIn(column, row, gem)) return false;
+  if (const Gemstone* cover = CellGridManager::GetCellItemIcecream(column, row);
+      cover != nullptr && !cover->isDispose())
+    return false;
+  return true;
+}
+
+Gemstone* MatchManager::GetGemstone(int32_t column, int32_t row, bool excludeFallingItems, GT gemstoneType) {
+  if (CellGridManager::isFillIndex(column, row)) return nullptr;
+  if (column >= CellGridManager::columnNum || row >= CellGridManager::rowNum) return nullptr;
+  CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
+  if (cell == nullptr) return nullptr;
+  Gemstone* gem = cell->gem();
+  if (gemstoneType != GT::None && gem != nullptr && gem->gemstoneType() != gemstoneType) return nullptr;
+  if (!isGemstoneCanMatch(gem, excludeFallingItems)) return nullptr;
+  if (BoardServices::GemManager().FindBlockOperaInGrid(column, row)) return nullptr;
+  return gem;
+}
+
+Gemstone* MatchManager::ScanGemstone(int32_t column, int32_t row, bool excludeFallingItems, GT type) {
+  Gemstone* gem = GetGemstone(column, row, excludeFallingItems, type);
+  // A gem sliding down into another column is leaving this one.
+  if (gem != nullptr && gem->isFallIn() && gem->FallInTargetPos().x != gem->ColumnIndex()) return nullptr;
+  return gem;
+}
+
+// ---- scans ----
+
+void MatchManager::ScanCell(int32_t c, int32_t r, bool exclude, GT type, std::vector<MatchGroupPtr>& out) {
+  Gemstone* g = ScanGemstone(c, r, exclude, type);
+  if (g == nullptr) return;
+  auto index = [&out] { return static_cast<int32_t>(out.size()); };
+  Gemstone* left = ScanGemstone(c - 1, r, exclude, type);
+  Gemstone* right = ScanGemstone(c + 1, r, exclude, type);
+  if (left != nullptr && right != nullptr && isAllGemMatch({left, g, right}) && !isAllGemFallin({left, g, right}))
+    out.push_back(NewGroup(index(), PT::Simple, DT::Horizontal, g, {left, g, right}));
+  Gemstone* up = ScanGemstone(c, r + 1, exclude, type);
+  Gemstone* down = ScanGemstone(c, r - 1, exclude, type);
+  if (up != nullptr && down != nullptr && isAllGemMatch({down, g, up}))
+    out.push_back(NewGroup(index(), PT::Simple, DT::Vertical, g, {down, g, up}));
+  if (up != nullptr && right != nullptr) {
+    Gemstone* upRight = ScanGemstone(c + 1, r + 1, exclude, type);
+    if (upRight != nullptr && isAllGemMatch({g, right, up, upRight}))
+      out.push_back(NewGroup(index(), PT::Plane, DT::None, g, {g, right, up, upRight}));
+  }
+}
+
+std::vector<MatchGroupPtr> MatchManager::FindMatches(Vector2Int center, int32_t radius, bool excludeFallingItems,
+                                                     GT gemstoneType) {
+  std::vector<MatchGroupPtr> groups;
+  const int32_t rowFrom = std::max(0, center.y - radius);
+  const int32_t rowTo = std::min(CellGridManager::rowNum - 1, center.y + radius);
+  const int32_t columnFrom = std::max(0, center.x - radius);
+  const int32_t columnTo = std::min(CellGridManager::columnNum - 1, center.x + radius);
+  for (int32_t r = rowFrom; r <= rowTo; ++r)
+    for (int32_t c = columnFrom; c <= columnTo; ++c) ScanCell(c, r, excludeFallingItems, gemstoneType, groups);
+  SortGroup(groups);
+  shapeComp(groups, {PT::Plane}, true);
+  filterPlane(groups);
+  shapeComp(groups, cullArray, false);
+  for (const MatchGroupPtr& group : groups) group->IsManual = true;
+  return groups;
+}
+
+std::vector<MatchGroupPtr> MatchManager::FindMatchesByGem(Gemstone* gem, int32_t radius, bool excludeFallingItems) {
+  std::vector<MatchGroupPtr> groups;
+  if (gem == nullptr) return groups;
+  const Vector2Int center{gem->ColumnIndex(), gem->RowIndex()};
+  const int32_t rowFrom = std::max(0, center.y - radius);
+  const int32_t rowTo = std::min(CellGridManager::rowNum - 1, center.y + radius);
+  const int32_t columnFrom = std::max(0, center.x - radius);
+  const int32_t columnTo = std::min(CellGridManager::columnNum - 1, center.x + radius);
+  for (int32_t r = rowFrom; r <= rowTo; ++r)
+    for (int32_t c = columnFrom; c <= columnTo; ++c) ScanCell(c, r, excludeFallingItems, gem->gemstoneType(), groups);
+  SortGroup(groups);
+  shapeComp(groups, {PT::Plane}, true);
+  shapeComp(groups, cullArray, false);
+  return groups;
+}
+
+std::vector<MatchGroupPtr> MatchManager::getCombineMatchGroup(const std::vector<MatchGroupPtr>& groups) {
+  std::vector<Vector2Int> positions;
+  std::set<std::pair<int32_t, int32_t>> seen;
+  for (const MatchGroupPtr& group : groups) {
+    if (group == nullptr) continue;
+    for (const GemstoneRef& ref : group->cells) {
+      const Gemstone* gem = ref.get();
+      if (gem == nullptr) continue;
+      if (seen.emplace(gem->ColumnIndex(), gem->RowIndex()).second)
+        positions.push_back({gem->ColumnIndex(), gem->RowIndex()});
+    }
+  }
+  std::vector<MatchGroupPtr> found;
+  for (const Vector2Int p : positions) ScanCell(p.x, p.y, false, GT::None, found);
+  SortGroup(found);
+  shapeComp(found, {PT::Plane}, true);
+  filterPlane(found);
+  shapeComp(found, cullArray, false);
+  return found;
+}
+
+// ---- shape rule ----
+
+void MatchManager::SortGroup(std::vector<MatchGroupPtr>& groups) {
+  for (const MatchGroupPtr& group : groups)
+    group->AllCount = static_cast<int32_t>(std::count_if(
+        groups.begin(), groups.end(), [&group](const MatchGroupPtr& g) { return g->Direction == group->Direction; }));
+  // Groups of the most frequent direction first; equal counts keep the scan order.
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const MatchGroupPtr& x, const MatchGroupPtr& y) { return x->AllCount > y->AllCount; });
+}
+
+void MatchManager::shapeComp(std::vector<MatchGroupPtr>& groups, const std::vector<PT>& excluded, bool removeEmptied) {
+  for (size_t i = 0; i < groups.size(); ++i) {
+    MatchGroup& a = *groups[i];
+    if (Excluded(a.PatternType, excluded)) continue;
+    bool absorbed = false;
+    for (size_t j = i + 1; j < groups.size(); ++j) {
+      MatchGroup& b = *groups[j];
+      if (Excluded(b.PatternType, excluded) || b.MatchType != a.MatchType || !SharesGem(a, b)) continue;
+      CombineAndDetermineShapes(a, b);
+      absorbed = true;
+    }
+    if (absorbed) a.Reset();
+  }
+  if (!removeEmptied) return;
+  for (size_t i = groups.size(); i-- > 0;)
+    if (groups[i]->CellCount == 0) groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void MatchManager::filterPlane(std::vector<MatchGroupPtr>& groups) {
+  for (size_t i = 0; i < groups.size(); ++i)
+    for (size_t j = i + 1; j < groups.size(); ++j) {
+      MatchGroup& a = *groups[i];
+      MatchGroup& b = *groups[j];
+      if (a.MatchType != b.MatchType) continue;
+      if (a.PatternType == PT::Plane && b.PatternType > PT::Plane && SharesGem(b, a)) {
+        a.Reset();
+      } else if (b.PatternType == PT::Plane && a.PatternType >= PT::RocketV && SharesGem(a, b)) {
+        b.Reset();
+      }
+    }
+}
+
+bool MatchManager::isVerticalOrHorizontal(const MatchGroup* group) {
+  if (group == nullptr) return false;
+  if (group->Direction == DT::Horizontal) return group->PatternType == PT::Simple || group->PatternType == PT::RocketV;
+  if (group->Direction == DT::Vertical) return group->PatternType == PT::Simple || group->PatternType == PT::RocketH;
+  return false;
+}
+
+void MatchManager::CombineAndDetermineShapes(MatchGroup& a, MatchGroup& b) {
+  const PT patternA = a.PatternType;
+  const PT patternB = b.PatternType;
+  const DT directionA = a.Direction;
+  const DT directionB = b.Direction;
+  const bool linesA = isVerticalOrHorizontal(&a);
+  const bool linesB = isVerticalOrHorizontal(&b);
+  for (const GemstoneRef& ref : a.cells) b.AddCell(ref.get());
+  const int32_t count = b.CellCount;
+  auto crossing = [&b] { return b.crossPointNeighbor() >= 3 ? PT::TShaped : PT::LShaped; };
+
+  if (patternA == PT::Simple && patternB == PT::Simple) {
+    if (directionA == DT::Vertical && directionB == DT::Vertical) {
+      if (count == 4)
+        b.PatternType = PT::RocketH;
+      else if (count >= 5)
+        b.PatternType = PT::LightSphere;
+    } else if (directionA == DT::Horizontal && directionB == DT::Horizontal) {
+      if (count == 4)
+        b.PatternType = PT::RocketV;
+      else if (count >= 5)
+        b.PatternType = PT::LightSphere;
+    } else if ((directionA == DT::Vertical && directionB == DT::Horizontal) ||
+               (directionA == DT::Horizontal && directionB == DT::Vertical)) {
+      b.PatternType = crossing();
+    }
+    return;
+  }
+  if (patternA == PT::LightSphere || patternB == PT::LightSphere) {
+    b.PatternType = PT::LightSphere;
+  } else if (linesA && linesB && directionA != directionB) {
+    b.PatternType = crossing();
+  } else if ((patternA == PT::Plane && patternB == PT::Simple) || (patternA == PT::Simple && patternB == PT::Plane)) {
+    b.PatternType = PT::Plane;
+  } else if (patternA > patternB) {
+    b.PatternType = patternA;
+  }
+}
+
+}  // namespace Vantor
