@@ -174,6 +174,7 @@ TEST_F(MatchGroupTest, ValidityAfterTheBoardMoved) {
        false},
       {"a gem falls elsewhere",
        [](const Cells& c) {
+         LiftAboveItsCell(c.at({1, 0}), 2.0f * 1.22f);  // above its target, so it stays falling
          c.at({1, 0})->DataModel().ChangeFallin({1, 1});
        },
        true},

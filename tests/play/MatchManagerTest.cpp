@@ -120,7 +120,10 @@ TEST_F(MatchManagerTest, AroundACellOnlyTheWindowIsSearched) {
 
 TEST_F(MatchManagerTest, FallingGems) {
   Cells cells = Board({"RRR"});
-  for (auto& [cell, piece] : cells) piece->DataModel().ChangeFallin({cell.first, cell.second});
+  for (auto& [cell, piece] : cells) {
+    LiftAboveItsCell(piece, 0.5f);  // still above its cell, so it stays falling
+    piece->DataModel().ChangeFallin({cell.first, cell.second});
+  }
   // Falling gems count when the caller lets them, but a row whose gems all fall is no match yet.
   EXPECT_TRUE(Live(finder.FindMatches({1, 0}, 3, false, GT::None)).empty());
   cells.at({0, 0})->DataModel().ChangeIdle();
@@ -132,6 +135,7 @@ TEST_F(MatchManagerTest, FallingGems) {
   // A gem sliding sideways into another column is no part of a group.
   cells = Board({"GBG", "RRR", "GBG"});
   EXPECT_EQ(Live(finder.FindMatches({1, 1}, 3, false, GT::None)).size(), 1u);
+  LiftAboveItsCell(cells.at({1, 1}), 0.5f);
   cells.at({1, 1})->DataModel().ChangeFallin({2, 0});
   EXPECT_TRUE(Live(finder.FindMatches({1, 1}, 3, false, GT::None)).empty());
 }
