@@ -28,4 +28,28 @@ inline constexpr std::string_view MoveToDataModelWrongPos = "GemstoneMoveTo data
 inline constexpr std::string_view PositionError = "Check Gemstone position error! column:{0} row:{1} gem:{2},{3}";
 inline constexpr std::string_view CellItemOutOfBoard = "SetCellItem out of board:{0},{1} tiled:{2}";
 
+// Touches.
+inline constexpr std::string_view OnTouchEndLog = "~~~OnTouchEnd ";
+inline constexpr std::string_view OnTouchEndTypeLog = "~~~OnTouchEnd gemstoneType:";
+/// The game event a guide hears when the player did the operation it asked for.
+inline constexpr std::string_view EndGameOperation = "EndGameOperation";
+
+// Tutorial guide channels on the messenger.
+inline constexpr std::string_view StartGuide = "StartGuide";
+inline constexpr std::string_view UpGemTier = "UpGemTier";
+inline constexpr std::string_view NewItemGuide = "NewItemGuide";
+inline constexpr std::string_view EndNewItemGuide = "EndNewItemGuide";
+inline constexpr std::string_view GuideEnd = "GuideEnd";
+inline constexpr std::string_view DownGemTier = "DownGemTier";
+
+// Piece states.
+inline constexpr std::string_view FillHasGemstone = "the fill is has gemstone:{0} {1}";
+inline constexpr std::string_view SnailRollSound = "Gemstone/woniugun";
+inline constexpr std::string_view DisposeFlyDisplayEvent = "DisposeFly";
+inline constexpr std::string_view InPropsLayer = "InProps";
+inline constexpr std::string_view RayTemplateLoadFailed = "RayDispose hit template not loaded:{0}";
+/// The ray hit template's named parts.
+inline constexpr std::string_view RaySpineKey = "spine";
+inline constexpr std::string_view RayMoverKey = "mover";
+
 }  // namespace Vantor::BoardTexts

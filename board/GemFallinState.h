@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "board/GemstoneState.h"
 #include "foundation/IBaseState.h"
 #include "platform/core/Vector.h"
@@ -7,16 +9,44 @@
 namespace Vantor {
 
 class GemstoneDataModel;
+class Gemstone;
 
-/// The falling state. It keeps the cell to fall to (ChangeFallin); the accelerated fall, the queueing and the
-/// landing come with the piece states' own behaviour.
+/// The accelerated fall to a cell (22 t² + 6.036 t units after t seconds). A piece falls cell by cell: on
+/// reaching its target row it asks for the next cell and carries the rest of the frame's step on into that
+/// fall, so a long fall takes the time of one continuous fall. A piece that comes within 1.2 of a piece
+/// below queues 1.22 behind it; a refill that follows a falling piece starts 0.02 s behind it, so a column
+/// of refills falls as a train.
 class GemFallinState : public IBaseState<GemstoneState, GemstoneDataModel*> {
  public:
   GemFallinState() : IBaseState(GemstoneState::Fallin) {}
 
   void OnEnter(GemstoneDataModel* model, const std::any& userData) override;
+  void OnUpdate(GemstoneDataModel* model, float deltaTime) override;
+  void OnLeave(GemstoneDataModel* model) override;
 
+  /// An explicit point to fall to (the totem's ray takes the piece there); kept until set again.
+  void SetFallInTarget(platform::Vector3 position) {
+    fallInTargetPos = position;
+    hasFallTarget = true;
+  }
+
+  bool checkMatchNextFrame = false;
   platform::Vector2Int fallInTarget;
+  platform::Vector3 fallInStartCache;
+  platform::Vector2 fallInDiretion;
+  platform::Vector3 fallInTargetPos;
+  bool hasFallTarget = false;
+
+ private:
+  /// From the model's position to the target cell, y forced downward, normalised (zero when tiny).
+  void UpdateDirection(const GemstoneDataModel& model);
+  /// A tall piece falling more than one row freezes the cells under its target it will cover.
+  static void FreezeCoveredCells(const GemstoneDataModel& model, platform::Vector2Int target);
+  /// Changes to Idle after a landing; checks matches first when nothing falls below and a neighbour has the
+  /// colour. `position` keeps the piece where it stands (no snap to the cell).
+  static void Land(GemstoneDataModel* model, const platform::Vector3* position);
+  static bool HasSameColourNeighbour(const GemstoneDataModel& model);
+  platform::Vector3 Step() const { return {fallInDiretion.x, fallInDiretion.y, 0.0f}; }
 };
 
 }  // namespace Vantor

@@ -10,13 +10,15 @@ namespace Vantor {
 
 class GemstoneDataModel;
 
-/// The resting state. It keeps a position to take on entry (ChangeIdle with a position); the falls it starts
-/// and the deferred light hits it fires come with the piece states' own behaviour.
+/// The resting state: it starts the piece's falls and fires a light hit that waited for the piece to land.
+/// A change that comes with a position (ChangeIdle with a position) puts the piece there on entry; without
+/// one, the landing reaction snaps the piece to its cell.
 class GemIdleState : public IBaseState<GemstoneState, GemstoneDataModel*> {
  public:
   GemIdleState() : IBaseState(GemstoneState::Idle) {}
 
   void OnEnter(GemstoneDataModel* model, const std::any& userData) override;
+  void OnUpdate(GemstoneDataModel* model, float deltaTime) override;
 
   bool localPositionFlag = false;
   platform::Vector3 localPosition;

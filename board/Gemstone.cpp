@@ -31,7 +31,7 @@ Gemstone::Gemstone() : dataModel(std::make_unique<GemstoneDataModel>(this)) {
   dataModel->OnStateChangeEvent.Add(
       platform::Listener<void(GemstoneState, GemstoneState)>(this, &Gemstone::OnStateChange));
   gemstoneEvent = std::make_unique<GemstoneEvent>();
-  // The tutorial guide's subscriptions come with the guide's support of the piece.
+  InitGemEventListener();
 }
 
 Gemstone::~Gemstone() = default;
@@ -430,6 +430,7 @@ void Gemstone::ResetGemstoneData() {
   targetGemstone.clear();
   isGuideLock = false;
   isGuideTime = false;
+  InitGemEventListener();
 }
 
 void Gemstone::SetSkillTriggerInfo(Const::Trigger kind, int32_t skillDamageId, Const::GemstoneType type) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/Const.h"
+#include "assets/SoundFxManager.h"
 #include "board/BaseDisplayModel.h"
 #include "board/DamageParams.h"
 #include "board/GemstoneDataModel.h"
@@ -19,6 +20,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
 #include "platform/framework/Messenger.h"
+#include "platform/input/GestureRecognizer.h"
 #include "platform/scene/Component.h"
 
 namespace Vantor {
@@ -36,7 +38,7 @@ class Gemstone : public platform::Component {
   Gemstone();
   ~Gemstone() override;
 
-  // ---- fields, in the design's order ----
+  // ---- fields, in declaration order ----
   /// Raised when the piece has been taken off the board, with the parameters of its last hit.
   platform::Delegate<void(platform::Ref<Gemstone>, DamageParams)> OnDisposeEvent;
   std::unique_ptr<IHitTargetStrategy> hitTargetStrategy;
@@ -247,6 +249,41 @@ class Gemstone : public platform::Component {
   IHitStrategy* GetHitStrategy() const { return dataModel->HitStrategy(); }
   Gemstone* GetTouchEventTarget();
   bool IsMoveableStone() const { return dataModel->IsMoveableStone(); }
+  /// Plays a clip through the sound manager; the channel stops it.
+  virtual AudioChannel PlaySound(const std::string& clip, bool loop);
+  /// When displays are on, gives the piece its view; places the touch collider at depth order x -0.1; a
+  /// running guide decides what the player may do with the piece.
+  void initDisplay(const std::string& templateName, const std::string& templateAssetKey, float order);
+  /// Records the stop time, then asks the level for a match check around the piece.
+  void CheckMatches();
+
+  // ---- touches (GemstoneTouch.cpp) ----
+  // The board's touch layer calls these with the finger's gesture (screen pixels, start and current).
+  void OnTouchStart(const platform::Gesture& gesture);
+  /// A drag beyond the swipe threshold swipes once per touch towards the neighbour in its direction.
+  void OnDrag(const platform::Gesture& gesture);
+  void OnDragEnd(const platform::Gesture& gesture) { (void)gesture; }
+  /// The end of a touch: a tap, unless the touch swiped.
+  void OnTouchEnd(const platform::Gesture& gesture);
+  /// A tap released on the piece.
+  virtual void onTouchEnd();
+  virtual void OnSwapPositionChange(int32_t fromX, int32_t fromY);
+  virtual void OnItemSwapPositionChange(int32_t fromX, int32_t fromY);
+  /// The swipe of a drag (finger movement in pixels): None unless it goes beyond the threshold on an axis; a
+  /// tie goes horizontal, exactly zero goes to the negative side.
+  static Const::SwipeType SwipeOf(platform::Vector2 delta, float threshold);
+  /// The neighbour cell a swipe goes to.
+  platform::Vector2Int SwipeTarget(Const::SwipeType swipe) const;
+
+  // ---- tutorial guide (GemstoneGuide.cpp) ----
+  /// Subscribes the six guide messages that are not subscribed yet.
+  void InitGemEventListener();
+  /// Lifts the piece above the tutorial mask: the same screen point on the interface camera, scaled by the
+  /// cameras' sizes.
+  void GuideMakeTop();
+  void FinishGuideMakeTop();
+  /// Back to its cell's position at scale 1.
+  void BackToCell();
 
  protected:
   void OnDestroy() override { DoDestory(); }
@@ -269,6 +306,11 @@ class Gemstone : public platform::Component {
   /// Runs the tail of a hit on this piece (repeat check, hit strategy); shared by both Dispose forms.
   void HitSelf();
   void ScheduleKill(float delay);
+  bool GuideRuns() const;
+  void OnStartGuide(const platform::Vector4& area);
+  void OnUpGemTier(const platform::Vector4& area);
+  void OnGuideEnd();
+  void OnDownGemTier();
 };
 
 // ---- GemstoneRef, now that Gemstone is complete ----

@@ -257,17 +257,4 @@ bool GemstoneDataModel::IsSwapGemstoneUsingItem() const {
   return partner != nullptr && partner->isUseing;
 }
 
-void GemIdleState::OnEnter(GemstoneDataModel* model, const std::any&) {
-  if (localPositionFlag) {
-    model->set_LocalPosition(localPosition);
-    localPositionFlag = false;
-  } else {
-    localPosition = Vector3::zero();
-  }
-}
-
-void GemFallinState::OnEnter(GemstoneDataModel* model, const std::any&) { model->fallInTargetPos = fallInTarget; }
-
-void GemDisposeState::OnEnter(GemstoneDataModel* model, const std::any&) { model->Unlock(); }
-
 }  // namespace Vantor

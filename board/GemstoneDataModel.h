@@ -38,7 +38,7 @@ class GemstoneDataModel {
   GemstoneDataModel(const GemstoneDataModel&) = delete;
   GemstoneDataModel& operator=(const GemstoneDataModel&) = delete;
 
-  // ---- fields, in the design's order ----
+  // ---- fields, in declaration order ----
   std::unique_ptr<StateMachineType> stateMachine;
   /// Raised after each successful state change with (current, previous).
   platform::Delegate<void(GemstoneState, GemstoneState)> OnStateChangeEvent;

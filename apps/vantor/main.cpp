@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "LevelCheckDemo.h"
+#include "assets/GameResourceManager.h"
+#include "assets/Global.h"
+#include "assets/ResourceModule.h"
 #include "platform/core/Format.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/InputHook.h"
@@ -100,7 +103,7 @@ class DemoDirector : public Component {
   }
 };
 
-const char* kPieceTemplate = R"({"name": "piece", "components": [{"type": "DemoPiece", "fields": {"speed": 1.0}}]})";
+const char* kPieceTemplate = "Assets/GameResources/Demo/DemoPiece.prefab";
 
 }  // namespace
 
@@ -155,7 +158,14 @@ int main(int argc, char** argv) {
     for (const char* art : kGemArt)
       sprites.push_back(Sprite::Create(Texture::Create(art, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 128.0f, art));
 
-    std::unique_ptr<Template> pieceTemplate = Template::Parse(kPieceTemplate, "piece");
+    // The piece template comes from the packed built-in content, through the game's loading path.
+    Application::set_streamingAssetsPath(VANTOR_BUILTIN_CONTENT_DIR);
+    Vantor::ResourceModule* resources = Vantor::ResourceModule::Instance();
+    resources->Init(Vantor::Global::remote_res_url);
+    auto started = resources->InitPackage("");
+    while (!started.isDone()) engine.Step(1.0f / 60.0f);
+    const Template* pieceTemplate = Vantor::GameResourceManager::instance()->LoadAsset<Template>(kPieceTemplate);
+    if (pieceTemplate == nullptr) return 1;
     SceneObject* board = SceneObject::Create("Board");
     DemoDirector* director = board->AddComponent<DemoDirector>();
     std::vector<Ref<SceneObject>> pieces;

@@ -93,6 +93,7 @@ TEST_F(CellGridManagerTest, AFallingPieceBelowBlocksItsCellForAMoment) {
   Layout({"R", ".", "B"});
   Gemstone* red = At(0, 2);
   Gemstone* blue = At(0, 0);
+  Lift(blue, 0.5f);  // still above its cell, so it stays falling
   blue->DataModel().ChangeFallin({0, 0});
   blue->set_fallInTime(0.01f);
   EXPECT_FALSE(red->DataModel().IsVaildFallinPos(0, 1));
@@ -137,7 +138,9 @@ TEST_F(CellGridManagerTest, StandStillTests) {
   auto pieces = Layout({"RG", "BY"});
   EXPECT_TRUE(CellGridManager::isAllStandStill());
 
+  Lift(pieces[{1, 1}], 0.5f);  // still above its cell, so it stays falling
   pieces[{1, 1}]->DataModel().ChangeFallin({1, 1});
+  ASSERT_TRUE((pieces[{1, 1}]->isFallIn()));
   EXPECT_FALSE(CellGridManager::isAllStandStill());
   pieces[{1, 1}]->DataModel().ChangeIdle();
   pieces[{0, 0}]->set_isLock(true);

@@ -1,0 +1,171 @@
+#include "board/GemFallinState.h"
+
+#include <cmath>
+
+#include "assets/EventMsg.h"
+#include "assets/GlobalDefine.h"
+#include "board/BoardTexts.h"
+#include "board/CellGridManager.h"
+#include "board/Gemstone.h"
+#include "board/GemstoneDataModel.h"
+#include "board/GemstoneEventType.h"
+#include "foundation/EventMgr.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/framework/Messenger.h"
+#include "platform/scene/Transform.h"
+
+namespace Vantor {
+
+using platform::Vector2;
+using platform::Vector2Int;
+using platform::Vector3;
+using Grid = CellGridManager;
+
+namespace {
+Vector3 CellPosition(Vector2Int cell) { return GemstoneDataModel::CellToLocalPosition(cell.x, cell.y); }
+}  // namespace
+
+void GemFallinState::UpdateDirection(const GemstoneDataModel& model) {
+  const Vector3 from = model.LocalPosition();
+  const Vector3 to = CellPosition(fallInTarget);
+  Vector2 d(to.x - from.x, to.y - from.y);
+  if (d.y > 0.0f) d.y = -d.y;
+  const float length = std::sqrt(d.x * d.x + d.y * d.y);
+  fallInDiretion = length <= 1e-5f ? Vector2() : Vector2(d.x / length, d.y / length);
+}
+
+void GemFallinState::FreezeCoveredCells(const GemstoneDataModel& model, Vector2Int target) {
+  const int32_t height = model.FallInHeight();
+  if (height <= 1 || model.RowIndex() - target.y <= 1) return;
+  for (int32_t k = 1; k < height; ++k)
+    Grid::SetFreezeCellGrid(target.x, target.y - k, 1.0f, Const::GridFreezeType::Drop);
+}
+
+void GemFallinState::OnEnter(GemstoneDataModel* model, const std::any&) {
+  model->fallInTargetPos = fallInTarget;
+  UpdateDirection(*model);
+  FreezeCoveredCells(*model, fallInTarget);
+  Grid::GemstoneMoveTo(*model, fallInTarget.x, fallInTarget.y, false);
+  fallInStartCache = model->LocalPosition();
+  model->fallInTime = 0.0f;
+  if (model->isNewFill) {
+    Gemstone* leader = model->getFallTargetNextGemstone(fallInTarget.x, fallInTarget.y);
+    if (leader != nullptr && leader->fallInTime() > 0.0f)
+      model->fallInTime = leader->fallInTime() - GlobalDefine::PreviouGemFrezzeTime;
+  }
+  platform::Messenger::Default().Publish(std::string(EventMsg::StartDrop), model);
+  model->isNewFill = false;
+  OnUpdate(model, 0.0f);
+}
+
+bool GemFallinState::HasSameColourNeighbour(const GemstoneDataModel& model) {
+  if (!model.isNormal) return false;
+  const int32_t c = model.ColumnIndex();
+  const int32_t r = model.RowIndex();
+  for (const Vector2Int cell : {Vector2Int(c - 1, r), Vector2Int(c + 1, r), Vector2Int(c, r - 1)}) {
+    CellGridInfo* info = Grid::GetCellGrid(cell.x, cell.y);
+    const Gemstone* g = info != nullptr ? info->gem() : nullptr;
+    if (g != nullptr && g->gemstoneType() == model.gemstoneType) return true;
+  }
+  return false;
+}
+
+void GemFallinState::Land(GemstoneDataModel* model, const Vector3* position) {
+  const bool belowFalling = Grid::checkBelowFallIn(model->ColumnIndex(), model->RowIndex(), model->owner());
+  if (!belowFalling && HasSameColourNeighbour(*model)) model->CheckMatches();
+  if (position != nullptr)
+    model->ChangeIdle(*position);
+  else
+    model->ChangeIdle();
+}
+
+void GemFallinState::OnUpdate(GemstoneDataModel* model, float deltaTime) {
+  Gemstone* piece = model->owner();
+  const Vector3 here = model->LocalPosition();
+  const Vector3 targetCell = CellPosition(fallInTarget);
+
+  // A locked piece waits at its target until it is let go.
+  if (model->isLock && here.y <= targetCell.y) {
+    model->set_LocalPosition(targetCell);
+    if (Gemstone* occupant = Grid::GetGemstone(fallInTarget.x, fallInTarget.y, false, false);
+        occupant != nullptr && occupant != piece)
+      platform::Log::Error(platform::Format(BoardTexts::FillHasGemstone, fallInTarget.x, fallInTarget.y));
+    return;
+  }
+
+  // A light hit with a wait counts the wait down while the piece falls.
+  if (model->LightHitCallBack && model->lightMaxFallTime > 0.0f) model->lightMaxFallTime -= deltaTime;
+
+  const float before = model->fallInLength();
+  model->fallInTime += deltaTime;
+  const float after = model->fallInLength();
+  const Vector3 next = here + Step() * (after - before);
+
+  if (hasFallTarget) {
+    if (next.y <= fallInTargetPos.y) {
+      model->set_LocalPosition(fallInTargetPos);
+      const Vector3 reached = fallInTargetPos;
+      const int32_t id = model->InstanceId;
+      model->ChangeIdle(reached);
+      Event::EventMgr::Instance().SendEvent(GemstoneEventType::ReachFallInTarget, id);
+      return;
+    }
+  }
+
+  // Queue behind a piece close below.
+  if (Gemstone* below = model->CheckOverlayGemstone(1.2f)) {
+    const Vector3 belowPosition = below->transform().localPosition();
+    Vector3 queued = belowPosition - Step() * GlobalDefine::GridSize;
+    queued.z = belowPosition.z - here.z;
+    const bool belowFalling = Grid::checkBelowFallIn(model->ColumnIndex(), model->RowIndex(), piece);
+    if (!belowFalling && HasSameColourNeighbour(*model)) model->CheckMatches();
+    model->ChangeIdle(queued);
+    return;
+  }
+
+  if (next.y > targetCell.y) {
+    model->set_LocalPosition(Vector3(next.x, next.y, 0.0f));
+    return;
+  }
+
+  // Landing on the target row.
+  Grid::GemstoneMoveTo(*model, fallInTarget.x, fallInTarget.y, true);
+  if (model->LightHitCallBack && model->lightMaxFallTime <= 0.0f) {
+    model->ChangeIdle();
+    return;
+  }
+  const Vector2Int further = model->GetFallinPos();
+  if (further == model->CellPosition() || Grid::GetCellGrid(further.x, further.y) == nullptr) {
+    Land(model, nullptr);
+    return;
+  }
+  // Carry on into the next cell with what is left of this frame's step.
+  const Vector3 landing = model->LocalPosition();
+  const float overshoot = Vector3::Distance(next, landing);
+  fallInTarget = further;
+  model->fallInTargetPos = further;
+  FreezeCoveredCells(*model, further);
+  UpdateDirection(*model);
+  Grid::GemstoneMoveTo(*model, further.x, further.y, false);
+  const Vector3 carried = landing + Step() * overshoot;
+  Gemstone* blocker = model->CheckOverlayGemstone(carried, 1.2f);
+  if (blocker == nullptr) {
+    model->set_LocalPosition(carried);
+    return;
+  }
+  Vector3 behind = blocker->transform().localPosition() - Step() * GlobalDefine::GridSize;
+  behind.z = 0.0f;
+  const Vector3 stand = behind.y < landing.y ? behind : landing;
+  model->set_LocalPosition(stand);
+  Land(model, &stand);
+}
+
+void GemFallinState::OnLeave(GemstoneDataModel* model) {
+  model->prevFallInTime = model->fallInTime;
+  model->fallInTime = 0.0f;
+  if (Gemstone* piece = model->owner()) piece->transform().set_localPosition(model->LocalPosition());
+  fallInStartCache = Vector3::zero();
+}
+
+}  // namespace Vantor
