@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
-#include "board/CellGridManager.h"
 #include "play/IGuideService.h"
 #include "play/IHintManager.h"
 #include "play/PlayServices.h"

@@ -126,18 +126,18 @@ void GemController::Init(SceneObject* parent) {
   timeEffects.clear();
   // The difficulty model of the level hears every change of the moves left.
   std::weak_ptr<bool> alive = alive_;
-  eventMoveChange = platform::Messenger::Default().Subscribe<int32_t>(
-      std::string(EventMsg::MoveNumChange), [this, alive](int32_t moves) {
-        if (alive.expired() || !*alive.lock()) return;
-        if (estimateBoard) estimateBoard->handleMoveChange(moves);
-      });
+  eventMoveChange = platform::Messenger::Default().Subscribe<int32_t>(std::string(EventMsg::MoveNumChange),
+                                                                      [this, alive](int32_t moves) {
+                                                                        if (alive.expired() || !*alive.lock()) return;
+                                                                        if (estimateBoard)
+                                                                          estimateBoard->handleMoveChange(moves);
+                                                                      });
 }
 
 // The cell background: four corners, each with its five looks, all hidden until the build picks one.
 SceneObject* GemController::MakeCellBackground() {
   SceneObject* background = SceneObject::Create(std::string(PlayTexts::SprBg));
-  for (std::string_view corner :
-       {PlayTexts::CornerLT, PlayTexts::CornerLB, PlayTexts::CornerRT, PlayTexts::CornerRB}) {
+  for (std::string_view corner : {PlayTexts::CornerLT, PlayTexts::CornerLB, PlayTexts::CornerRT, PlayTexts::CornerRB}) {
     SceneObject* cornerObject = SceneObject::Create(std::string(corner));
     cornerObject->transform().SetParent(&background->transform(), false);
     for (std::string_view look : {PlayTexts::LookSide, PlayTexts::LookCross, PlayTexts::LookSideOut,
@@ -412,8 +412,8 @@ void GemController::CheckEnterScene() {
     platform::Messenger::Default().Publish(std::string(PlayTexts::GameInitFinish),
                                            std::string(PlayTexts::GameInitFinish));
     if (auto* guide = PlayServices::Resolve<IGuideService>(); guide != nullptr && level != nullptr) {
-      const std::string name = level->NowGameType() != Const::GameType::Normal ? level->CurLevelStr()
-                                                                               : std::to_string(level->CurrentLv());
+      const std::string name =
+          level->NowGameType() != Const::GameType::Normal ? level->CurLevelStr() : std::to_string(level->CurrentLv());
       guide->GamePostEventToGuid(std::string(PlayTexts::GuideEnterLevel), name, "", "");
     }
   };

@@ -45,8 +45,8 @@ class GemController {
  public:
   /// Makes a new piece of a tile at a cell under the piece layer (not yet placed in the grid). The piece
   /// factory installs its own; the default builds plain pieces (see MakeBasicPiece).
-  using PieceMaker =
-      std::function<Gemstone*(int32_t column, int32_t row, int32_t tiledId, platform::Transform* parent, bool withView)>;
+  using PieceMaker = std::function<Gemstone*(int32_t column, int32_t row, int32_t tiledId, platform::Transform* parent,
+                                             bool withView)>;
 
   GemController();
   ~GemController();

@@ -45,7 +45,8 @@ void GemController::SwapGemstone(Gemstone* gem1, Gemstone* gem2, float swapDelta
   if (gem1 == nullptr || gem2 == nullptr || gem1->isUseing() || gem2->isUseing()) return;
   GemstoneRef first(gem1), second(gem2);
   if (!CellGridManager::SwapGemstone(gem1, gem2, false)) return;
-  if (Gemstone* a = first.get()) a->TweenPosition(a->ColumnIndex(), a->RowIndex(), getSwipeType(gem1, gem2), swapDeltatime);
+  if (Gemstone* a = first.get())
+    a->TweenPosition(a->ColumnIndex(), a->RowIndex(), getSwipeType(gem1, gem2), swapDeltatime);
   if (Gemstone* b = second.get())
     b->TweenPosition(b->ColumnIndex(), b->RowIndex(), getSwipeType(gem2, gem1), swapDeltatime);
 }
@@ -378,8 +379,8 @@ void GemController::ShakeScreen(float multiple, int32_t shakeNum, float shakeInt
   const float base = (shakeNum < 4 ? 0.25f : 0.2f) * multiple;
   shakeSequence = platform::Tweens::NewSequence();
   for (int32_t i = 0; i < shakeNum; ++i) {
-    const float a = i == 0 ? base
-                           : std::max(0.1f, base * static_cast<float>(shakeNum - i) / static_cast<float>(shakeNum));
+    const float a =
+        i == 0 ? base : std::max(0.1f, base * static_cast<float>(shakeNum - i) / static_cast<float>(shakeNum));
     const float s = RandomUtils::Range(0.0f, 1.0f);
     const float t = RandomUtils::Range(0.0f, 1.0f);
     const float u = RandomUtils::Range(0.5f, 1.0f);

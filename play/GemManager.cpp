@@ -222,11 +222,13 @@ int32_t GemManager::GetNowTargetNum() const {
 }
 
 void GemManager::OnMoveNumChange() {
-  if (IGemServices* services = GemServices(); services != nullptr && services->MoveNumFun) services->MoveNumFun(moveNum);
+  if (IGemServices* services = GemServices(); services != nullptr && services->MoveNumFun)
+    services->MoveNumFun(moveNum);
 }
 
 void GemManager::ChangeTarget(const LevelTargetRecord* temp, bool mustRest) {
-  if (IGemServices* services = GemServices()) services->RefreshTargetData(temp != nullptr ? *temp : targetData, mustRest);
+  if (IGemServices* services = GemServices())
+    services->RefreshTargetData(temp != nullptr ? *temp : targetData, mustRest);
 }
 
 }  // namespace Vantor

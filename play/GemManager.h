@@ -201,7 +201,6 @@ class GemManager : public platform::Component {
   IGemServices* GemServices() const;
   IGuideService* GuideService() const;
 
-
   bool pauseState = false;
   std::vector<GemstoneRef> delayDisposeStones;
   int32_t composeMatchGroupIndex = 1;

@@ -208,8 +208,8 @@ void GemManager::FitBoardToScreen() {
   const float s = std::max(1920.0f / height, 1080.0f / width);
   platform::Rect safe = platform::Screen::safeArea();
   if (auto* sdk = PlayServices::Resolve<ISdkServices>()) safe = sdk->GetScreenSafeArea();
-  const std::string area = Format("(x:{0:F2}, y:{1:F2}, width:{2:F2}, height:{3:F2})", safe.x, safe.y, safe.width,
-                                  safe.height);
+  const std::string area =
+      Format("(x:{0:F2}, y:{1:F2}, width:{2:F2}, height:{3:F2})", safe.x, safe.y, safe.width, safe.height);
   Log::Info(std::string(PlayTexts::CurrentSafeArea) + area);
   const float top = 63.0f / s;
   const float available = safe.height - 579.0f / s - top;

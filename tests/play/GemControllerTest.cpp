@@ -141,9 +141,9 @@ TEST_F(BoardServicesTest, SwipeTypesFollowRowsThenColumns) {
     int32_t c1, r1, c2, r2;
     ST expected;
   };
-  for (const Case& k : {Case{0, 0, 1, 0, ST::LeftToRight}, Case{1, 0, 0, 0, ST::RightToLeft},
-                        Case{0, 0, 0, 1, ST::BottomToTop}, Case{0, 1, 0, 0, ST::TopToBottom},
-                        Case{1, 1, 1, 1, ST::LeftToRight}})
+  for (const Case& k :
+       {Case{0, 0, 1, 0, ST::LeftToRight}, Case{1, 0, 0, 0, ST::RightToLeft}, Case{0, 0, 0, 1, ST::BottomToTop},
+        Case{0, 1, 0, 0, ST::TopToBottom}, Case{1, 1, 1, 1, ST::LeftToRight}})
     EXPECT_EQ(k.expected, GemController::getSwipeTypeByPos(k.c1, k.r1, k.c2, k.r2));
   EXPECT_EQ(ST::None, GemController::getSwipeType(At(0, 0), nullptr));
   EXPECT_EQ(ST::LeftToRight, GemController::getSwipeType(At(0, 0), At(0, 0)));
@@ -206,7 +206,7 @@ TEST_F(BoardServicesTest, DamageRespectsImmunityAndSetsItemsOff) {
 }
 
 TEST_F(BoardServicesTest, MatchMaterialAndLandingCells) {
-  EXPECT_TRUE(controller().CanMatch());  // three of each colour
+  EXPECT_TRUE(controller().CanMatch());                           // three of each colour
   for (int32_t c = 0; c < 3; ++c) At(c, 0)->set_isNormal(false);  // one of each colour out
   EXPECT_FALSE(controller().CanMatch());
   for (int32_t c = 0; c < 3; ++c) At(c, 0)->set_isNormal(true);

@@ -113,7 +113,8 @@ inline nlohmann::json LevelDoc(const std::vector<std::vector<int32_t>>& rows, in
   return {{"size", {{"x", width}, {"y", height}}},
           {"MoveNum", moves},
           {"TargetData", targetData},
-          {"SetData", nlohmann::json::array({{{"name", "set1"}, {"items", {1, 2, 3}}, {"cols", {1}}, {"CreateRatio", 100}}})},
+          {"SetData",
+           nlohmann::json::array({{{"name", "set1"}, {"items", {1, 2, 3}}, {"cols", {1}}, {"CreateRatio", 100}}})},
           {"items", items},
           {"cellData", cells}};
 }
@@ -130,7 +131,9 @@ class PlayTest : public platform::SceneTest {
       return it->second;
     };
     def.levelTable = [] { return static_cast<const ConstDataConfig*>(nullptr); };
-    def.tiledIdToGemstoneType = [](int32_t id) { return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(id)); };
+    def.tiledIdToGemstoneType = [](int32_t id) {
+      return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(id));
+    };
     levels = std::make_unique<LevelManager>(def);
     PlayServices::Container().Register<IGemServices>(&services);
     IHintManager::SetFactory([this](platform::SceneObject*) {
