@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LevelCheckDemo.h"
+#include "LevelPlayDemo.h"
 #include "assets/GameResourceManager.h"
 #include "assets/Global.h"
 #include "assets/ResourceModule.h"
@@ -193,6 +194,7 @@ int main(int argc, char** argv) {
   }
   Log::Info(Format("demo finished after {0} frames: {1} pieces alive, {2} removed", options.frames, alive, removed));
   Vantor::RunLevelCheckDemo();
+  Vantor::RunLevelPlayDemo();
   // Pieces tapped away in a window count as neither alive nor removed by the director.
   return alive + removed <= 8 ? 0 : 1;
 }

@@ -1,0 +1,506 @@
+#include "play/GemController.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "assets/EventMsg.h"
+#include "assets/LevelManager.h"
+#include "board/CellGridInfo.h"
+#include "board/CellGridManager.h"
+#include "board/Gemstone.h"
+#include "board/GemstoneDataModel.h"
+#include "board/IHitStrategy.h"
+#include "board/IHitTargetStrategy.h"
+#include "board/TiledIdTable.h"
+#include "foundation/EventMgr.h"
+#include "foundation/TimeManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Screen.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
+#include "play/GemManager.h"
+#include "play/IBoardTargetScanner.h"
+#include "play/IBoardTimeEffect.h"
+#include "play/IEstimateBoard.h"
+#include "play/IGemServices.h"
+#include "play/IGuideService.h"
+#include "play/IHintManager.h"
+#include "play/ISdkServices.h"
+#include "play/ISpecialItemMgr.h"
+#include "play/PlayServices.h"
+#include "play/PlayTexts.h"
+
+namespace Vantor {
+
+using platform::Format;
+using platform::Log;
+using platform::SceneObject;
+using platform::Transform;
+using platform::Vector2Int;
+using platform::Vector3;
+using GT = Const::GemstoneType;
+
+namespace {
+
+// Tile ids the board build treats specially.
+constexpr int32_t kTileNone = 0;
+constexpr int32_t kTileFill = 11;
+constexpr int32_t kTileEmpty = 13;
+constexpr int32_t kTileLightSphere = 50;
+constexpr int32_t kTileNewSafeItem = 1019;
+constexpr int32_t kTileDropFill = 1100;
+constexpr int32_t kTileSuperLightSphere = 9999;
+constexpr int32_t kCoinType = 21;
+// The board's entry slides in from the right of the view.
+constexpr float kOffBoardX = 15.0f;
+constexpr float kEnterTime = 0.5f;
+constexpr float kReadyDelay = 0.5f;
+// The interface canvas is laid out on the design height.
+constexpr float kUICanvasHeight = 1920.0f;
+
+GemController::PieceMaker& Maker() {
+  static GemController::PieceMaker maker;
+  return maker;
+}
+
+int32_t gNextBasicInstanceId = 1;
+
+bool IsColourType(GT type) {
+  const auto n = static_cast<int32_t>(type);
+  return n >= static_cast<int32_t>(GT::Blue) && n <= static_cast<int32_t>(GT::Yellow);
+}
+
+}  // namespace
+
+GemController::GemController() { instance_ = this; }
+
+GemController::~GemController() {
+  *alive_ = false;
+  if (shakeSequence) shakeSequence->Kill();
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void GemController::SetPieceMaker(PieceMaker maker) { Maker() = std::move(maker); }
+
+Gemstone* GemController::MakeBasicPiece(int32_t column, int32_t row, int32_t tiledId, Transform* parent,
+                                        bool withView) {
+  (void)withView;
+  SceneObject* object = SceneObject::Create("gemstone");
+  if (parent != nullptr) object->transform().SetParent(parent, false);
+  auto* piece = object->AddComponent<Gemstone>();
+  const GT type = TiledIdTable::TiledIdToGemstoneType(tiledId);
+  piece->init(tiledId);
+  piece->set_InstanceId(gNextBasicInstanceId++);
+  piece->set_gemstoneType(type);
+  piece->set_isNormal(IsColourType(type));
+  piece->hitTargetStrategy = std::make_unique<HitSelfStrategy>();
+  piece->DataModel().set_HitStrategy(std::make_unique<DecLifeStrategy>());
+  piece->SetPosition(column, row, false);
+  piece->UpdatePosition(column, row);
+  return piece;
+}
+
+// ---- set-up ----
+
+SceneObject* GemController::MakeLayer(std::string_view name, Transform* parent) {
+  SceneObject* layer = SceneObject::Create(std::string(name));
+  layer->transform().SetParent(parent, false);
+  layer->transform().set_localPosition({0.0f, 0.0f, 0.0f});
+  return layer;
+}
+
+void GemController::Init(SceneObject* parent) {
+  gameObject = parent;
+  originalPos = parent != nullptr ? parent->transform().position() : Vector3{};
+  Transform* parentTransform = parent != nullptr ? &parent->transform() : nullptr;
+  checkerboard = MakeLayer(PlayTexts::Checkerboard, parentTransform);
+  checkerboardBG = MakeLayer(PlayTexts::CheckerboardBG, &checkerboard->transform());
+  checkerboardGem = MakeLayer(PlayTexts::CheckerboardGem, &checkerboard->transform());
+  checkerboardMask = MakeLayer(PlayTexts::CheckerboardMask, &checkerboard->transform());
+  checkerboardGem->transform().set_localPosition({0.0f, 0.0f, -1.0f});
+  checkerboardMask->transform().set_localPosition({0.0f, 0.0f, -2.0f});
+  timeEffects.clear();
+  // The difficulty model of the level hears every change of the moves left.
+  std::weak_ptr<bool> alive = alive_;
+  eventMoveChange = platform::Messenger::Default().Subscribe<int32_t>(std::string(EventMsg::MoveNumChange),
+                                                                      [this, alive](int32_t moves) {
+                                                                        if (alive.expired() || !*alive.lock()) return;
+                                                                        if (estimateBoard)
+                                                                          estimateBoard->handleMoveChange(moves);
+                                                                      });
+}
+
+// The cell background: four corners, each with its five looks, all hidden until the build picks one.
+SceneObject* GemController::MakeCellBackground() {
+  SceneObject* background = SceneObject::Create(std::string(PlayTexts::SprBg));
+  for (std::string_view corner : {PlayTexts::CornerLT, PlayTexts::CornerLB, PlayTexts::CornerRT, PlayTexts::CornerRB}) {
+    SceneObject* cornerObject = SceneObject::Create(std::string(corner));
+    cornerObject->transform().SetParent(&background->transform(), false);
+    for (std::string_view look : {PlayTexts::LookSide, PlayTexts::LookCross, PlayTexts::LookSideOut,
+                                  PlayTexts::LookLineV, PlayTexts::LookLineH}) {
+      SceneObject* lookObject = SceneObject::Create(std::string(look));
+      lookObject->transform().SetParent(&cornerObject->transform(), false);
+      lookObject->SetActive(false);
+    }
+  }
+  return background;
+}
+
+// ---- building ----
+
+void GemController::initMap() {
+  LevelManager* levels = LevelManager::Instance();
+  GemManager* manager = GemManager::Instance();
+  if (levels == nullptr) {
+    Log::Error("initMap: no level manager");
+    return;
+  }
+  const GridPoint size = levels->getGridSize();
+  columnNum = size.x;
+  rowNum = size.y;
+
+  // Resting height: the board sits under the top bar, shifted by the uneven parts of the safe area.
+  const float screenHeight = static_cast<float>(platform::Screen::height());
+  platform::Rect safe = platform::Screen::safeArea();
+  if (auto* sdk = PlayServices::Resolve<ISdkServices>()) safe = sdk->GetScreenSafeArea();
+  float y = static_cast<float>(rowNum - 1) * -0.6f + 5.75f - 0.6f;
+  if (screenHeight > 0.0f) y += (20.0f / screenHeight) * (safe.y - (screenHeight - safe.y - safe.height)) * 0.5f;
+  y += (20.0f / kUICanvasHeight) * -140.0f * 0.5f;
+  normalCheckBordYPos = y;
+  boardInitFinish = false;
+  if (checkerboard) {
+    const Vector3 p = checkerboard->transform().localPosition();
+    checkerboard->transform().set_localPosition({kOffBoardX, normalCheckBordYPos, p.z});
+  }
+
+  _maskObjects.clear();
+  fillInGemstoneList = levels->getPredefinedData();
+  setData = levels->getSetData();
+  gridData = levels->getGridData();
+
+  CellGridManager::initCheckerboard(columnNum, rowNum);
+  if (manager != nullptr) manager->TargetScanner().SetBoardSize(columnNum, rowNum);
+  // The spawner and special-item managers of the level are made here once those item kinds exist.
+
+  int32_t index = 0;
+  for (int32_t r = 0; r < rowNum; ++r) {
+    for (int32_t c = 0; c < columnNum; ++c, ++index) {
+      if (index >= static_cast<int32_t>(gridData.size())) continue;
+      LayCell(c, r, gridData[static_cast<size_t>(index)]);
+    }
+  }
+
+  // The placeholder colours of Set cells are chosen here once the opening-move rules exist.
+  CellGridManager::CheckAvailGrids();
+  if (manager != nullptr && manager->hintManager() != nullptr) manager->hintManager()->ManualUpdate(true);
+  InitTargetInventory();
+  UpdateDropFillPosition();
+
+  if (manager != nullptr) manager->TargetScanner().Init();
+  estimateBoard = IEstimateBoard::Create();
+  estimateBoard->Init(columnNum, rowNum, manager != nullptr ? manager->MoveNum() : 0,
+                      manager != nullptr ? manager->TargetScanner().GetTotalUnlockLife() : 0);
+
+  auto& messenger = platform::Messenger::Default();
+  messenger.Publish(std::string(EventMsg::GemstoneInitFinish), std::string(EventMsg::GemstoneInitFinish));
+  messenger.Publish(std::string(EventMsg::LuaGemstoneInitFinish), std::string(EventMsg::LuaGemstoneInitFinish));
+  Event::EventMgr::Instance().SendEvent(EventMsg::GemstoneAfterInitFinish);
+  isInitMapFinish = true;
+}
+
+void GemController::LayCell(int32_t c, int32_t r, const LevelCellRecord& entry) {
+  for (const auto& [key, value] : entry) {
+    if (key == LevelKey::tiledId) {
+      const int32_t t = value == kTileFill ? kTileNone : value;
+      if (t != kTileNone && value != kTileDropFill) {
+        addItemBg(c, r);
+        if (value == kTileEmpty) continue;
+        if (value == kTileNewSafeItem) {
+          Log::Error(Format(PlayTexts::SafeOnTiledId, c, r));
+          continue;
+        }
+      }
+      SetGemstone(c, r, addItem(c, r, t));
+    } else if (key == LevelKey::fillType) {
+      if (value == 1 || value == 2) {
+        CellGridManager::SetFillIndex(c, r, value);
+        AddItemMask(c, r + 1);
+      }
+    } else if (key == LevelKey::windupPaint) {
+      if (value == kTileNewSafeItem) PlaceSafeCell(c, r);
+    } else if (value != 0) {
+      addCellItem(c, r, value);
+    }
+  }
+}
+
+void GemController::PlaceSafeCell(int32_t c, int32_t r) {
+  // Safe cells are laid by the level's safe manager, which comes with the safe item kind; until then a safe
+  // cell stays without its door.
+  (void)c, (void)r;
+}
+
+Gemstone* GemController::addItem(int32_t column, int32_t row, int32_t tiledId) {
+  GemManager* manager = GemManager::Instance();
+  if (SuperBallEnable && manager != nullptr && manager->LevelEnv().SuperBallState && tiledId == kTileLightSphere)
+    tiledId = kTileSuperLightSphere;
+  Transform* layer = checkerboardGem ? &checkerboardGem->transform() : nullptr;
+  Gemstone* piece = Maker() ? Maker()(column, row, tiledId, layer, true) : nullptr;
+  if (piece == nullptr) piece = MakeBasicPiece(column, row, tiledId, layer, true);
+  if (hasTargetInventory) {
+    if (int32_t* left = targetInventory.Find(static_cast<int32_t>(piece->gemstoneType())))
+      *left = std::max(0, *left - 1);
+  }
+  return piece;
+}
+
+Gemstone* GemController::addCellItem(int32_t column, int32_t row, int32_t tiledId) {
+  Gemstone* piece = addItem(column, row, tiledId);
+  CellGridManager::SetCellItem(column, row, piece);
+  return piece;
+}
+
+void GemController::SetGemstone(int32_t column, int32_t row, Gemstone* gem) {
+  if (gem == nullptr) return;
+  CellGridManager::SetGemstone(column, row, gem);
+}
+
+bool GemController::IsEmptyEntry(int32_t column, int32_t row) const {
+  const int32_t index = row * columnNum + column;
+  if (index < 0 || index >= static_cast<int32_t>(gridData.size())) return true;
+  const int32_t tile = gridData[static_cast<size_t>(index)].Get(LevelKey::tiledId);
+  return tile == kTileNone || tile == kTileFill || tile == kTileDropFill;
+}
+
+SceneObject* GemController::addItemBg(int32_t column, int32_t row) {
+  SceneObject* background = MakeCellBackground();
+  if (checkerboardBG) background->transform().SetParent(&checkerboardBG->transform(), false);
+  background->transform().set_localPosition(GemstoneDataModel::CellToLocalPosition(column, row));
+  background->transform().set_localScale({1.0f, 1.0f, 1.0f});
+  if (gridData.empty()) return background;
+
+  // Neighbours by (dc, dr): left, right, lower, upper and the four diagonals; true = empty.
+  auto empty = [&](int32_t dc, int32_t dr) { return IsEmptyEntry(column + dc, row + dr); };
+  bool left = empty(-1, 0), right = empty(1, 0), lower = empty(0, -1), upper = empty(0, 1);
+  bool lowerLeft = empty(-1, -1), upperLeft = empty(-1, 1), lowerRight = empty(1, -1), upperRight = empty(1, 1);
+  // At the board's edges the side outside the board counts as empty.
+  if (column == 0) {
+    left = lowerLeft = upperLeft = true;
+  } else if (column == columnNum - 1) {
+    right = lowerRight = upperRight = true;
+  }
+  if (row == 0) {
+    lower = lowerLeft = lowerRight = true;
+  } else if (row == rowNum - 1) {
+    upper = upperLeft = upperRight = true;
+  }
+
+  struct Corner {
+    std::string_view name;
+    bool h, v, d;
+    bool bottom;
+  };
+  const std::array<Corner, 4> corners{{{PlayTexts::CornerLT, left, upper, upperLeft, false},
+                                       {PlayTexts::CornerLB, left, lower, lowerLeft, true},
+                                       {PlayTexts::CornerRT, right, upper, upperRight, false},
+                                       {PlayTexts::CornerRB, right, lower, lowerRight, true}}};
+  for (const Corner& corner : corners) {
+    Transform* cornerTransform = background->transform().Find(corner.name);
+    if (cornerTransform == nullptr) continue;
+    auto show = [&](std::string_view look, bool active) {
+      if (Transform* t = cornerTransform->Find(look)) t->sceneObject().SetActive(active);
+    };
+    if (corner.h && corner.v) {
+      if (corner.bottom)
+        show(PlayTexts::LookSide, corner.d);  // side when the diagonal is empty too, else nothing
+      else
+        show(corner.d ? PlayTexts::LookSide : PlayTexts::LookCross, true);
+    } else if (!corner.h && corner.v && !corner.d) {
+      show(PlayTexts::LookSideOut, true);
+    } else if (corner.h && !corner.v && corner.d) {
+      show(PlayTexts::LookLineV, true);
+    } else if (!corner.h && corner.v && corner.d) {
+      show(PlayTexts::LookLineH, true);
+    }
+  }
+  return background;
+}
+
+void GemController::AddItemMask(int32_t column, int32_t row) {
+  SceneObject* mask = SceneObject::Create(std::string(PlayTexts::SprMask));
+  if (checkerboardMask) mask->transform().SetParent(&checkerboardMask->transform(), false);
+  mask->transform().set_localPosition(GemstoneDataModel::CellToLocalPosition(column, row));
+  mask->transform().set_localScale({1.0f, 1.0f, 1.0f});
+  _maskObjects[column + row * CellGridManager::columnNum] = mask;
+}
+
+SceneObject* GemController::GetMask(int32_t column, int32_t row) const {
+  auto it = _maskObjects.find(column + row * CellGridManager::columnNum);
+  return it == _maskObjects.end() ? nullptr : it->second.get();
+}
+
+void GemController::CheckFillPointMaskPosition(const FillPoint& fillPoint) {
+  if (fillPoint.Type != 2) return;
+  int32_t result = fillPoint.Y;
+  for (int32_t row = fillPoint.Y; row >= 0; --row) {
+    if (CellGridManager::isFillIndex(fillPoint.X, row)) break;
+    Gemstone* piece = CellGridManager::GetGemstone(fillPoint.X, row, true, true);
+    if (piece == nullptr || !piece->isStaticItem()) {
+      result = row;
+      break;
+    }
+  }
+  if (result != fillPoint.DropY) UpdateFillPointPosition(fillPoint, fillPoint.X, result);
+}
+
+void GemController::UpdateFillPointPosition(const FillPoint& fillPoint, int32_t x, int32_t y) {
+  SetItemMaskPosition({fillPoint.DropX, fillPoint.DropY + 1}, {x, y + 1});
+  auto it = CellGridManager::fillIndexList.find(fillPoint.X);
+  if (it == CellGridManager::fillIndexList.end()) return;
+  for (FillPoint& stored : it->second) {
+    if (stored.Type == fillPoint.Type && stored.X == fillPoint.X && stored.Y == fillPoint.Y) {
+      stored.DropX = x;
+      stored.DropY = y;
+    }
+  }
+}
+
+void GemController::SetItemMaskPosition(Vector2Int from, Vector2Int to) {
+  const int32_t fromKey = from.x + from.y * CellGridManager::columnNum;
+  auto it = _maskObjects.find(fromKey);
+  if (it == _maskObjects.end()) return;
+  platform::Ref<SceneObject> mask = it->second;
+  _maskObjects.erase(it);
+  if (mask) mask->transform().set_localPosition(GemstoneDataModel::CellToLocalPosition(to.x, to.y));
+  _maskObjects[to.x + to.y * CellGridManager::columnNum] = mask;
+}
+
+void GemController::UpdateDropFillPosition() {
+  for (const FillPoint& fillPoint : CellGridManager::GetDropFills()) CheckFillPointMaskPosition(fillPoint);
+}
+
+void GemController::InitTargetInventory() {
+  targetInventory = {};
+  hasTargetInventory = true;
+  if (LevelManager* levels = LevelManager::Instance())
+    for (const auto& [type, count] : levels->getTargetData())
+      if (type != kCoinType) targetInventory.Set(type, count);
+  for (auto& column : CellGridManager::checkerboardData)
+    for (auto& cell : column)
+      for (Gemstone* piece : cell->GetAllGemstone())
+        if (int32_t* left = targetInventory.Find(static_cast<int32_t>(piece->gemstoneType())))
+          *left = std::max(0, *left - 1);
+}
+
+// ---- entering the scene ----
+
+Vector3 GemController::RestingPlace() const {
+  const float z = checkerboard ? checkerboard->transform().localPosition().z : 0.0f;
+  return {static_cast<float>(9 - columnNum) * 0.6f, normalCheckBordYPos, z};
+}
+
+void GemController::CheckEnterScene() {
+  if (!isInitMapFinish) return;
+  isInitMapFinish = false;
+  GemManager* manager = GemManager::Instance();
+  auto enterLevel = [] {
+    GemManager* level = GemManager::Instance();
+    platform::Messenger::Default().Publish(std::string(PlayTexts::GameInitFinish),
+                                           std::string(PlayTexts::GameInitFinish));
+    if (auto* guide = PlayServices::Resolve<IGuideService>(); guide != nullptr && level != nullptr) {
+      const std::string name =
+          level->NowGameType() != Const::GameType::Normal ? level->CurLevelStr() : std::to_string(level->CurrentLv());
+      guide->GamePostEventToGuid(std::string(PlayTexts::GuideEnterLevel), name, "", "");
+    }
+  };
+  if (manager != nullptr && manager->SilentMode()) {
+    if (checkerboard) checkerboard->transform().set_localPosition(RestingPlace());
+    enterLevel();
+    SetBoardIInitialized();
+  } else if (manager == nullptr || manager->NowGameType() == Const::GameType::Normal) {
+    if (checkerboard) {
+      Transform& root = checkerboard->transform();
+      root.set_localPosition({kOffBoardX, normalCheckBordYPos, root.localPosition().z});
+      if (manager != nullptr) manager->SetTouchEnable(false);
+      std::weak_ptr<bool> alive = alive_;
+      platform::Tweens::LocalMoveX(root, RestingPlace().x, platform::TweenDef(kEnterTime))
+          ->OnComplete([this, alive, enterLevel] {
+            if (alive.expired()) return;
+            enterLevel();
+            TimeManager::Instance();  // the application clock runs the wait; make sure it is there
+            TimeManager::delayCall(kReadyDelay, TimeManager::CallBack([this, alive](const TimerDatas&) {
+                                     if (!alive.expired()) SetBoardIInitialized();
+                                   }));
+          });
+    }
+  } else if (manager->GameRunType() == Const::GameRunType::Replay) {
+    if (checkerboard) checkerboard->transform().set_localPosition(RestingPlace());
+    boardInitFinish = true;
+  }
+  usingItemStones.clear();
+  timeEffects.clear();
+  usingItemLock.clear();
+}
+
+void GemController::SetBoardIInitialized() {
+  if (boardInitFinish) return;
+  boardInitFinish = true;
+  if (GemManager* manager = GemManager::Instance()) manager->CheckerboardReadyToFinish();
+}
+
+void GemController::DestroyChildren(SceneObject* layer) {
+  if (layer == nullptr) return;
+  Transform& t = layer->transform();
+  for (int32_t i = t.childCount() - 1; i >= 0; --i)
+    if (Transform* child = t.GetChild(i)) platform::Destroy(&child->sceneObject());
+}
+
+void GemController::removerAllStone() {
+  CellGridManager::ClearGemstone();
+  comboItemContainers.clear();
+  timeEffects.clear();
+  gridData.clear();
+  DestroyChildren(checkerboardGem.get());
+  DestroyChildren(checkerboardBG.get());
+  DestroyChildren(checkerboardMask.get());
+  _maskObjects.clear();
+}
+
+// ---- timed board effects and special-item managers ----
+
+void GemController::AddBoardTimeEffect(std::unique_ptr<IBoardTimeEffect> effect) {
+  if (effect) timeEffects.push_back(std::move(effect));
+}
+
+void GemController::CheckBoardTimeEffect(float dt) {
+  for (size_t i = timeEffects.size(); i-- > 0;) {
+    if (i >= timeEffects.size()) continue;
+    timeEffects[i]->UpdateFrame(dt);
+  }
+  std::erase_if(timeEffects, [](const std::unique_ptr<IBoardTimeEffect>& e) { return !e || e->IsFinish(); });
+}
+
+bool GemController::HasUnfinishTimeEffect() const {
+  return std::any_of(timeEffects.begin(), timeEffects.end(),
+                     [](const std::unique_ptr<IBoardTimeEffect>& e) { return e && !e->IsFinish(); });
+}
+
+void GemController::AddSpecialItemMgr(std::unique_ptr<ISpecialItemMgr> manager) {
+  if (manager) specialItemMgrs.push_back(std::move(manager));
+}
+void GemController::PreUpdateSpecialItemMgr(float dt) {
+  for (auto& manager : specialItemMgrs) manager->PreUpdate(dt);
+}
+void GemController::AfterUpdateSpecialItemMgr(float dt) {
+  for (auto& manager : specialItemMgrs) manager->AfterUpdate(dt);
+}
+void GemController::DisposeSpecialItemMgr() {
+  for (auto& manager : specialItemMgrs) manager->Dispose();
+  specialItemMgrs.clear();
+}
+
+}  // namespace Vantor

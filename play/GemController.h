@@ -1,0 +1,222 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "assets/Const.h"
+#include "assets/LevelRecords.h"
+#include "board/DamageParams.h"
+#include "board/FillPoint.h"
+#include "board/GemstoneRef.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector.h"
+#include "platform/framework/Messenger.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Fwd.h"
+
+namespace Vantor {
+
+class CellGridInfo;
+class Gemstone;
+class IBoardTimeEffect;
+class IComboItemContainer;
+class IEstimateBoard;
+class IGemServices;
+class IGuideService;
+class ISpecialItemMgr;
+
+/// The four corners of a cell background.
+enum class GridBlock : int32_t { LT = 0, LB = 1, RT = 2, RB = 3 };
+
+/// The board controller: owns the board's scene layers (a root "checkerboard" with a background, a piece and a
+/// mask layer), builds a level's board from the level data into the cell grid, lets it enter the scene, and
+/// offers the board services the level controller, the special items and the obstacles use (swaps,
+/// replacements, removal by damage, target and landing queries, the lists of items in use, input locks and
+/// running combinations, the board shake and the lift above the interface).
+///
+/// The level controller makes exactly one in its own set-up and keeps it; the newest one is `Instance()`.
+/// Refill, the drop choice, the placeholder colours and the timed board effects come with their own rules; the
+/// calls the level loop makes for them are here and do nothing more yet.
+class GemController {
+ public:
+  /// Makes a new piece of a tile at a cell under the piece layer (not yet placed in the grid). The piece
+  /// factory installs its own; the default builds plain pieces (see MakeBasicPiece).
+  using PieceMaker = std::function<Gemstone*(int32_t column, int32_t row, int32_t tiledId, platform::Transform* parent,
+                                             bool withView)>;
+
+  GemController();
+  ~GemController();
+  GemController(const GemController&) = delete;
+  GemController& operator=(const GemController&) = delete;
+
+  /// The newest controller, or null once it is gone.
+  static GemController* Instance() { return instance_; }
+
+  static void SetPieceMaker(PieceMaker maker);
+  /// A plain piece of the tile: its type from the tile table, a normal gem for the six colours, one life,
+  /// hitting itself and losing a life per hit; fresh instance ids from 1.
+  static Gemstone* MakeBasicPiece(int32_t column, int32_t row, int32_t tiledId, platform::Transform* parent,
+                                  bool withView);
+
+  static inline bool SuperBallEnable = false;
+  static inline bool SuperPlaneEnable = false;
+
+  // ---- set-up and building ----
+  void Init(platform::SceneObject* parent);
+  /// Builds the loaded level's board.
+  void initMap();
+  /// Brings a built board into the scene; the board counts as ready when the entry ends.
+  void CheckEnterScene();
+  /// Creates a piece of the tile at the cell (never null); the target inventory counts it.
+  Gemstone* addItem(int32_t column, int32_t row, int32_t tiledId);
+  /// addItem, then the piece goes into its layer slot of the cell.
+  Gemstone* addCellItem(int32_t column, int32_t row, int32_t tiledId);
+  void SetGemstone(int32_t column, int32_t row, Gemstone* gem);
+  platform::SceneObject* addItemBg(int32_t column, int32_t row);
+  void AddItemMask(int32_t column, int32_t row);
+  void UpdateDropFillPosition();
+  void CheckFillPointMaskPosition(const FillPoint& fillPoint);
+  void UpdateFillPointPosition(const FillPoint& fillPoint, int32_t x, int32_t y);
+  void SetItemMaskPosition(platform::Vector2Int from, platform::Vector2Int to);
+  void InitTargetInventory();
+  /// Clears the board: grid, combinations, timed effects, cell entries and every layer's scene objects.
+  void removerAllStone();
+
+  // ---- moving and replacing pieces ----
+  void SwapGemstone(Gemstone* gem1, Gemstone* gem2, float swapDeltatime);
+  void SwapGemstoneWithNull(Gemstone* gem, int32_t column, int32_t row, float swapDeltatime);
+  static Const::SwipeType getSwipeType(Gemstone* gem1, Gemstone* gem2);
+  static Const::SwipeType getSwipeTypeByPos(int32_t c1, int32_t r1, int32_t c2, int32_t r2);
+  void ReplaceGemstone(Gemstone* targetGem, Gemstone* gem);
+  void ReplaceGemstone(int32_t column, int32_t row, Gemstone* gem, bool destory);
+  Gemstone* createAndReplace(Gemstone* gem, int32_t tiledId, bool destory);
+  void DestroyGemstone(Gemstone* gem);
+
+  // ---- removal by damage ----
+  bool RemoveGemstone(Gemstone* gem, Const::GemDamageType damageType);
+  bool RemoveGemstone(Gemstone* gem, const DamageParams& damageParams);
+  bool RemoveGemstoneByNeighbor(Gemstone* gem, Gemstone* neighbor);
+
+  // ---- queries ----
+  Gemstone* GetGemstone(int32_t column, int32_t row, bool ignoreOcclude, bool includeNewFill) const;
+  std::vector<Gemstone*> GetNeighbors(Gemstone* gem) const;
+  std::vector<CellGridInfo*> GetNeighborGrids(Gemstone* gem) const;
+  Gemstone* GetTargetGemstone(int32_t x, int32_t y) const;
+  Gemstone* GetUnfinishTargetGemstone(int32_t column, int32_t row, bool sourceJelly) const;
+  bool isVaildTarget(Gemstone* gem) const;
+  bool IsTarget(Gemstone* gem) const;
+  bool IsSelectable(Gemstone* gem) const;
+  bool CanMatch() const;
+  bool GetCanFlyToTheGrid(CellGridInfo* cell, int32_t tiledId) const;
+  bool GetCanFlyToTheGrid(CellGridInfo* cell, Const::GemstoneType gemstoneType) const;
+
+  // ---- items in use, input locks, combinations ----
+  void addUsingGemstone(Gemstone* stone);
+  bool removeUsingGemstone(Gemstone* stone);
+  bool hasUsingGemstone() const { return !usingItemStones.empty(); }
+  bool hasUsingPlane() const { return hasUsingItem(Const::GemstoneType::Plane); }
+  bool hasUsingItem(Const::GemstoneType gemstoneType) const;
+  bool hasUsingItem(const std::function<bool(Gemstone*)>& filter) const;
+  /// The live items in use (a destroyed one reads as gone).
+  std::vector<Gemstone*> GetUsingGemstones() const;
+  std::vector<Gemstone*> GetUsingGemstonesByType(Const::GemstoneType type) const;
+  void AddUsingItemLock(Gemstone* item);
+  void RemoveUsingItemLock(Gemstone* item);
+  bool IsHasItemLock() const;
+  /// Not owned: the combination stays alive while registered.
+  void addComboItemContainer(IComboItemContainer* container);
+  void removeComboItemContainer(IComboItemContainer* container);
+  bool hasComboItemContainer() const { return !comboItemContainers.empty(); }
+  const std::vector<IComboItemContainer*>& GetAllComboItemContainers() const { return comboItemContainers; }
+  /// Steps every running combination from the last to the first, so one may unregister itself in its step.
+  void UpdateComboItemContainer(float dt);
+
+  // ---- timed board effects and special-item managers (their rules come with those items) ----
+  void AddBoardTimeEffect(std::unique_ptr<IBoardTimeEffect> effect);
+  /// Steps the running timed effects and drops the finished ones.
+  void CheckBoardTimeEffect(float dt);
+  /// Whether a timed board effect has not finished yet.
+  bool HasUnfinishTimeEffect() const;
+  void AddSpecialItemMgr(std::unique_ptr<ISpecialItemMgr> manager);
+  void PreUpdateSpecialItemMgr(float dt);
+  void AfterUpdateSpecialItemMgr(float dt);
+  void DisposeSpecialItemMgr();
+  /// Refill of the emptied columns; the drop rules fill it in.
+  void CheckFillInGemstone() {}
+  void SetAddRationEnable(bool value) { addRation = value; }
+
+  // ---- presentation ----
+  void ShakeScreen(float multiple, int32_t shakeNum, float shakeInterval);
+  void MakeBoardTop(bool value);
+
+  // ---- accessors ----
+  platform::SceneObject* CheckBoardGem() const { return checkerboardGem.get(); }
+  platform::SceneObject* CheckBoard() const { return checkerboard.get(); }
+  platform::SceneObject* CheckBoardBG() const { return checkerboardBG.get(); }
+  platform::SceneObject* CheckBoardMask() const { return checkerboardMask.get(); }
+  const LevelPredefinedRecord& FillGemstoneList() const { return fillInGemstoneList; }
+  LevelSetRecord& SetData() { return setData; }
+  int32_t ColumnNum() const { return columnNum; }
+  int32_t RowNum() const { return rowNum; }
+  bool BoardInitFinish() const { return boardInitFinish; }
+  bool isInitMapFinished() const { return isInitMapFinish; }
+  bool SwipeEnable() const { return swipeEnable; }
+  void set_SwipeEnable(bool value) { swipeEnable = value; }
+  bool IsShakeScreen() const { return isShakeScccreen; }
+  bool IsBoardOnTop() const { return isBoardOnTop; }
+  float NormalCheckBordYPos() const { return normalCheckBordYPos; }
+  IEstimateBoard* GetEstimateBoard() const { return estimateBoard.get(); }
+  const LevelGridRecord& GetGridData() const { return gridData; }
+  const RecordMap<int32_t, int32_t>& TargetInventory() const { return targetInventory; }
+  /// The fill-point mask stored for a cell, or null.
+  platform::SceneObject* GetMask(int32_t column, int32_t row) const;
+
+ private:
+  void LayCell(int32_t column, int32_t row, const LevelCellRecord& entry);
+  void PlaceSafeCell(int32_t column, int32_t row);
+  bool IsEmptyEntry(int32_t column, int32_t row) const;
+  void SetBoardIInitialized();
+  platform::Vector3 RestingPlace() const;
+  static platform::SceneObject* MakeLayer(std::string_view name, platform::Transform* parent);
+  platform::SceneObject* MakeCellBackground();
+  static void DestroyChildren(platform::SceneObject* layer);
+
+  static inline GemController* instance_ = nullptr;
+
+  platform::Ref<platform::SceneObject> gameObject;
+  platform::Vector3 originalPos;
+  platform::Ref<platform::SceneObject> checkerboard;
+  platform::Ref<platform::SceneObject> checkerboardBG;
+  platform::Ref<platform::SceneObject> checkerboardGem;
+  platform::Ref<platform::SceneObject> checkerboardMask;
+  bool isInitMapFinish = false;
+  LevelPredefinedRecord fillInGemstoneList;
+  LevelSetRecord setData;
+  std::map<int32_t, platform::Ref<platform::SceneObject>> _maskObjects;
+  int32_t columnNum = 0;
+  int32_t rowNum = 0;
+  std::vector<std::unique_ptr<IBoardTimeEffect>> timeEffects;
+  bool addRation = false;
+  RecordMap<int32_t, int32_t> targetInventory;
+  bool hasTargetInventory = false;
+  std::vector<GemstoneRef> usingItemStones;
+  float normalCheckBordYPos = -0.18f;
+  std::vector<IComboItemContainer*> comboItemContainers;
+  std::vector<GemstoneRef> usingItemLock;
+  bool boardInitFinish = false;
+  LevelGridRecord gridData;
+  std::unique_ptr<IEstimateBoard> estimateBoard;
+  platform::ScopedSubscription eventMoveChange;
+  bool isBoardOnTop = false;
+  std::vector<std::unique_ptr<ISpecialItemMgr>> specialItemMgrs;
+  bool swipeEnable = true;
+  bool isShakeScccreen = false;
+  platform::SequencePtr shakeSequence;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace Vantor

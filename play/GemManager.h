@@ -1,0 +1,259 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/Const.h"
+#include "assets/GemLevelEnv.h"
+#include "assets/LevelRecords.h"
+#include "board/GemstoneRef.h"
+#include "foundation/TimerFlag.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector.h"
+#include "platform/framework/Messenger.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+#include "play/GemResult.h"
+#include "play/IShareDataService.h"
+
+namespace Vantor {
+
+class GemBoardServices;
+class GemController;
+class Gemstone;
+class IBoardRecordPlayer;
+class IBoardTargetScanner;
+class IGemServices;
+class IGuideService;
+class IHintManager;
+class IMatchFinder;
+class LevelManager;
+class TimeTaskManager;
+
+namespace platform {
+class GestureRecognizer;
+class Template;
+}  // namespace platform
+
+/// The level controller: a component on the level scene's board object and the only place from which the
+/// board is updated during a level. It owns the board controller, the match finder, the hint manager, the
+/// level's time-task list, the board target scanner, the move-record player and the result record. Each
+/// engine frame (the fixed step during replays and recordings; packed steps in silent automatic runs) it runs
+/// the level step DoUpdate: the special-item managers' hooks, the time tasks, the stand-still detection with
+/// hints and the dead-board shuffle, the refill, every piece's frame update, the end-of-level test, the replay
+/// and the automatic player.
+///
+/// The scene owns the controller; the newest one is Instance(). Delays of the level run on its time tasks
+/// (WaitTime), so leaving a level drops them all. While it lives it stands behind the board's
+/// BoardServices.
+///
+/// Swaps, match removal, refill and the targets' end of a level come with their own rules; the calls the
+/// level step makes for them (ComposeReadyMatch, IsOver, RemoverCellItem, AutoUseItem ...) are here and do
+/// nothing more yet.
+class GemManager : public platform::Component {
+ public:
+  GemManager();
+  ~GemManager() override;
+
+  /// The newest level controller, or null once it is destroyed.
+  static GemManager* Instance();
+
+  /// The scene's hint marker template; instantiated once by Init when set. Not owned.
+  const platform::Template* hintItem = nullptr;
+  /// The gesture recogniser whose global switch SetTouchEnable drives; null for none. Not owned.
+  static inline platform::GestureRecognizer* touchInput = nullptr;
+
+  // ---- properties ----
+  bool PauseState() const { return pauseState; }
+  void set_PauseState(bool value) { pauseState = value; }
+  Const::GameState NowGameState() const { return gameState; }
+  void set_NowGameState(Const::GameState value) { gameState = value; }
+  Const::GameType NowGameType() const { return gameLevelType; }
+  void set_NowGameType(Const::GameType value) { gameLevelType = value; }
+  Const::GameRunType GameRunType() const { return gameRunType; }
+  void set_GameRunType(Const::GameRunType value) { gameRunType = value; }
+  bool LimitGameIsStart() const { return limitGameIsStart; }
+  TimeTaskManager* TimeTaskMgr() const { return timeTaskManager.get(); }
+  int32_t CurrentLv() const { return currentLevel; }
+  const std::string& CurLevelStr() const { return curLevelStr; }
+  GemResult& GetGemResult() { return gemResult; }
+  IBoardTargetScanner& TargetScanner() const { return *boardTargetScanner; }
+  int32_t MoveNum() const { return moveNum; }
+  void set_MoveNum(int32_t value) { moveNum = value; }
+  float MoveTime() const { return moveTime; }
+  float CheckBordScale() const { return checkBordScale; }
+  int32_t AllTargetNum() const { return allTargetNum; }
+  float newGameRunTime() const { return GameRunTime; }
+  bool SilentMode() const { return silentMode; }
+  IBoardRecordPlayer& RecordPlayer() const { return *recordPlayer; }
+  void SetRecordPlayer(std::unique_ptr<IBoardRecordPlayer> player);
+  GemLevelEnv& LevelEnv() { return gemLevelEnv; }
+  GemController* gemController() const { return gemController_.get(); }
+  IHintManager* hintManager() const { return hintManager_.get(); }
+  IMatchFinder* matchManager() const { return matchManager_.get(); }
+  bool InitFinish() const { return initFinish; }
+  int32_t LastSwapMark() const { return lastSwapMark; }
+  float DetectionTime() const { return detectionTime; }
+  float WaitAniTime() const { return waitAniTime; }
+  void set_WaitAniTime(float value) { waitAniTime = value; }
+  bool BoostersInitFinish() const { return boostersInitFinish; }
+  bool ButlersGitInitFinish() const { return butlersGitInitFinish; }
+  const std::optional<LevelConfig>& CurrentLevelConfig() const { return currentLevelConfig; }
+  TimerFlag* MoveStepFlag() const { return moveStepFlag.get(); }
+  /// Level steps run since the controller was made.
+  int32_t frameCount = 0;
+
+  // ---- the level step and its predicates ----
+  void WaitTime(float time, std::function<void()> callback);
+  bool isAllGemIdle() const;
+  bool isAllItemUseFinish() const;
+  bool IsFinishMove() const;
+  bool hasDelayDisposeStones() const { return !delayDisposeStones.empty(); }
+  bool hasDelayDisposePlane() const;
+  void DoUpdateGemstones(float dt);
+  void ScanBoard();
+  void CheckerboardReadyToFinish();
+  void Shuffle();
+  void SetTouchEnable(bool value);
+  bool IsTouchEnable() const;
+  int32_t RandomRange(int32_t min, int32_t max) const;
+  std::optional<std::string> getGemstoneConfig(const std::string& key);
+  /// One level step.
+  void DoUpdate(float dt);
+  /// Arms the move-idle timer and the end-of-move announcement (a move has been made).
+  void ArmMoveStep();
+
+  // ---- level start, selection and exit ----
+  void selectGame(int32_t Level, Const::GameType gameType, Const::GameRunType runType,
+                  const std::string& lvParamJsonStr);
+  void selectGame(const std::string& Level, Const::GameType gameType, Const::GameRunType runType,
+                  const std::string& lvParamJsonStr);
+  void quickGame();
+  void resetGame();
+  void CheckEnterScene();
+  void StartAutoRun(int32_t level, Const::GameRunType runType, bool silent);
+  void StartAutoRun(const std::string& level, Const::GameRunType runType, bool silent);
+  void SetSilentMode(bool value);
+  void exitGame(bool isUIExit);
+  bool checkFileExists(const std::string& level);
+  /// The one-time set-up; run by the first level start.
+  void Init();
+
+  // ---- targets ----
+  const LevelTargetRecord& GetTargetData() const { return targetData; }
+  int32_t GetTargetDataByType(Const::GemstoneType type) const;
+  /// The type is a target with a count above 0.
+  bool TargetDataIsContains(Const::GemstoneType type) const;
+  int32_t GetNowTargetNum() const;
+  void OnMoveNumChange();
+  /// Hands `temp`, or the whole target map, to the scripts' target view.
+  void ChangeTarget(const LevelTargetRecord* temp, bool mustRest);
+
+  // ---- calls whose rules come with swaps, match removal and the end of a level ----
+  /// Resolves the match groups whose gems have landed.
+  void ComposeReadyMatch() {}
+  /// Whether the level is over (targets met or no moves left).
+  bool IsOver() const { return false; }
+  bool canEnterResult() const { return false; }
+  /// A whole-board match check for one colour (None: all).
+  void CheckBoardMatches(Const::GemstoneType type) { (void)type; }
+  /// Sets a special item off.
+  void AutoUseItem(Gemstone* gem) { (void)gem; }
+  /// Takes the cell item under a removed piece.
+  void RemoverCellItem(Gemstone* gem) { (void)gem; }
+  /// Whether the piece belongs to a pending special-item match group.
+  bool checkIsInPropsGroup(Gemstone* gem) const {
+    (void)gem;
+    return false;
+  }
+  void SendSpecialReplaceEvent(const std::string& logId, Const::GemstoneType newGemType, int32_t col, int32_t row) {
+    (void)logId, (void)newGemType, (void)col, (void)row;
+  }
+  bool IsDelayGemstone(int32_t instanceId) const;
+  void RemoveDelayDisposeStone(Gemstone* gem);
+  /// Delayed disposal: the level keeps stepping the piece until it is done.
+  void AddDelayDisposeStone(Gemstone* gem);
+  /// A pending match group (its own type comes with the match rules): counts for IsFinishMove.
+  size_t PendingMatchGroups() const { return pendingMatchGroups; }
+  void set_PendingMatchGroups(size_t count) { pendingMatchGroups = count; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void StepFrames(float dt, int32_t maxSilentSteps);
+  void detection();
+  void StartGame();
+  void CheckAddRationState();
+  void FitBoardToScreen();
+  void ApplyLevelParams(const std::string& lvParamJsonStr);
+  void ReceiveLevelReward();
+  bool MoveStepTimerOn() const;
+  IGemServices* GemServices() const;
+  IGuideService* GuideService() const;
+
+  bool pauseState = false;
+  std::vector<GemstoneRef> delayDisposeStones;
+  int32_t composeMatchGroupIndex = 1;
+  float boosterDelayTime = 0.0f;
+  Const::GameState gameState = Const::GameState::InMenu;
+  Const::GameType gameLevelType = Const::GameType::Normal;
+  Const::GameRunType gameRunType = Const::GameRunType::LimitMove;
+  bool limitGameIsStart = false;
+  float waitAniTime = 0.0f;
+  float checkTime = 0.3f;
+  float addPropsCheckTime = 0.3f;
+  std::unique_ptr<IMatchFinder> matchManager_;
+  std::unique_ptr<GemController> gemController_;
+  std::unique_ptr<TimeTaskManager> timeTaskManager;
+  std::unique_ptr<IHintManager> hintManager_;
+  platform::Ref<platform::SceneObject> hintObject;
+  int32_t lastSwapMark = 0;
+  int32_t currentLevel = 1;
+  std::string curLevelStr;
+  std::optional<LevelConfig> currentLevelConfig;
+  int32_t resultCoin = 0;
+  int32_t resultStar = 0;
+  GemResult gemResult;
+  std::unique_ptr<IBoardTargetScanner> boardTargetScanner;
+  int32_t moveNum = 30;
+  float moveTime = 0.0f;
+  LevelTargetRecord targetData;
+  float detectionTime = 0.0f;
+  float swapDeltatime = 0.11f;
+  platform::Ref<platform::SceneObject> skillItem;
+  float checkBordScale = 1.0f;
+  float endTime = 0.0f;
+  int32_t allTargetNum = 0;
+  bool targetFinish = false;
+  bool boostersInitFinish = false;
+  bool butlersGitInitFinish = false;
+  std::vector<platform::Vector2Int> ButlerGiftTarget;
+  float GameRunTime = 0.0f;
+  std::map<std::string, std::string> gemConfig;
+  bool silentMode = false;
+  std::unique_ptr<IBoardRecordPlayer> recordPlayer;
+  bool initFinish = false;
+  GemLevelEnv gemLevelEnv;
+  std::optional<platform::ScopedSubscription> subscription;
+  bool isUsingSkill = false;
+  bool moveStepFinishCheck = false;
+  float moveStepFinishTime = 0.0f;
+  std::unique_ptr<TimerFlag> moveStepFlag;
+  std::set<int32_t> hittedGemstone;
+  size_t pendingMatchGroups = 0;
+  std::unique_ptr<LevelManager> ownLevelManager;
+  std::unique_ptr<GemBoardServices> boardServices;
+  static inline bool touchEnable_ = true;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,330 @@
+// The level controller's level start, selection and exit.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/Global.h"
+#include "assets/LevelManager.h"
+#include "foundation/RandomUtils.h"
+#include "foundation/StringUtils.h"
+#include "foundation/TimeManager.h"
+#include "foundation/TimeTaskManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Screen.h"
+#include "platform/runtime/Time.h"
+#include "platform/scene/Transform.h"
+#include "play/GemController.h"
+#include "play/GemManager.h"
+#include "play/IBoardRecordPlayer.h"
+#include "play/IBoardTargetScanner.h"
+#include "play/IEstimateBoard.h"
+#include "play/IGemServices.h"
+#include "play/IGuideService.h"
+#include "play/IHintManager.h"
+#include "play/ISdkServices.h"
+#include "play/IShareDataService.h"
+#include "play/IUserDataService.h"
+#include "play/PlayServices.h"
+#include "play/PlayTexts.h"
+
+namespace Vantor {
+
+using platform::Format;
+using platform::Log;
+using GS = Const::GameState;
+
+namespace {
+constexpr int32_t kCoinType = 21;
+constexpr int32_t kStarResource = 1001;
+constexpr float kExitGuideDelay = 0.5f;
+constexpr float kRewardDelay = 0.2f;
+constexpr int32_t kNamedLevelType = 1;
+}  // namespace
+
+void GemManager::ApplyLevelParams(const std::string& lvParamJsonStr) {
+  if (lvParamJsonStr.empty()) return;
+  const nlohmann::json params = nlohmann::json::parse(lvParamJsonStr, nullptr, false);
+  if (!params.is_object()) {
+    Log::Error(Format(PlayTexts::BadLevelParams, lvParamJsonStr));
+    return;
+  }
+  auto it = params.find(std::string(PlayTexts::ExcessiveFillKey));
+  if (it == params.end()) return;
+  gemLevelEnv.ExcessiveFill = it->is_number_integer() && it->get<int64_t>() == 1;
+}
+
+void GemManager::selectGame(int32_t Level, Const::GameType gameType, Const::GameRunType runType,
+                            const std::string& lvParamJsonStr) {
+  (void)gameType;
+  Log::Info(std::string(PlayTexts::SelectGameInt));
+  if (!initFinish) Init();
+  gemController_->removerAllStone();
+  if (auto* userData = PlayServices::Resolve<IUserDataService>(); userData != nullptr && userData->GetLife() < 0)
+    return;
+  LevelManager* levels = LevelManager::Instance();
+  if (levels == nullptr || !levels->loadLevelData(Level)) {
+    if (IGemServices* services = GemServices()) services->GameState(-1);
+    return;
+  }
+  currentLevel = Level;
+  gameRunType = runType;
+  if (IGuideService* guide = GuideService()) guide->InitCurLvGuide(Level);
+  gameLevelType = Const::GameType::Normal;
+  curLevelStr.clear();
+  // Automatic runs give no butler gifts and place no boosters.
+  const bool player = gameState != GS::IsAutoRun;
+  gemLevelEnv.ButlerGiftState = gemLevelEnv.BoosterState = gemLevelEnv.SuperBallState = player;
+  ApplyLevelParams(lvParamJsonStr);
+  StartGame();
+  gameState = GS::IsGameing;
+}
+
+void GemManager::selectGame(const std::string& Level, Const::GameType gameType, Const::GameRunType runType,
+                            const std::string& lvParamJsonStr) {
+  Log::Info(std::string(PlayTexts::SelectGameString));
+  if (!initFinish) Init();
+  gemController_->removerAllStone();
+  if (auto* userData = PlayServices::Resolve<IUserDataService>(); userData != nullptr && userData->GetLife() < 0)
+    return;
+  LevelManager* levels = LevelManager::Instance();
+  if (levels == nullptr || !levels->loadLevelData(std::string_view(Level))) {
+    if (IGemServices* services = GemServices()) services->GameState(-1);
+    return;
+  }
+  currentLevel = 0;
+  curLevelStr = Level;
+  gameLevelType = gameType;
+  const bool player = gameState != GS::IsAutoRun;
+  gemLevelEnv.ButlerGiftState = gemLevelEnv.BoosterState = gemLevelEnv.SuperBallState = player;
+  ApplyLevelParams(lvParamJsonStr);
+  gameRunType = runType;
+  StartGame();
+  gameState = GS::IsGameing;
+}
+
+void GemManager::quickGame() {
+  if (!initFinish) Init();
+  if (auto* userData = PlayServices::Resolve<IUserDataService>()) currentLevel = userData->GetLevel();
+  LevelManager* levels = LevelManager::Instance();
+  if (levels == nullptr || !levels->loadLevelData(currentLevel)) {
+    if (IGemServices* services = GemServices()) services->GameState(-1);
+    return;
+  }
+  gameLevelType = Const::GameType::Normal;
+  StartGame();
+  gameState = GS::IsGameing;
+}
+
+void GemManager::resetGame() {
+  if (!initFinish) Init();
+  gemController_->removerAllStone();
+  StartGame();
+}
+
+void GemManager::StartGame() {
+  Log::Info(std::string(PlayTexts::StartGame));
+  if (!initFinish) Init();
+  LevelManager* levels = LevelManager::Instance();
+  auto* userData = PlayServices::Resolve<IUserDataService>();
+  IGemServices* services = GemServices();
+  // 2-3. Per-level state.
+  SetTouchEnable(true);
+  composeMatchGroupIndex = 1;
+  boosterDelayTime = 0.0f;
+  Const::gemRunRate = 1.0f;
+  resultCoin = 0;
+  resultStar = 0;
+  GameRunTime = 0.0f;
+  moveNum = levels != nullptr ? levels->getMoveNum() : 0;
+  ButlerGiftTarget.clear();
+  targetFinish = false;
+  // 4. The result record.
+  gemResult.Reset();
+  gemResult.BuyEndItem.clear();
+  gemResult.Level = currentLevel;
+  gemResult.gameLevelType = gameLevelType;
+  gemResult.kingdomLevel = curLevelStr;
+  gemResult.MoveNum = std::abs(moveNum);
+  gemResult.ButlerLevel = userData != nullptr ? userData->GetButlersGitLv() : 0;
+  gemResult.StartTime = TimeManager::GetCurrentClientTimestamp() / 1000;
+  if (userData != nullptr) gemResult.lightingEventStartTime = userData->GetLightingEventStartTime();
+  // 5. The seed: every later board decision of the level follows from it.
+  std::optional<int32_t> replaySeed;
+  if (gameRunType == Const::GameRunType::Replay) {
+    const std::filesystem::path file =
+        std::filesystem::path(platform::Application::dataPath()) / Format(PlayTexts::RecordFile, currentLevel);
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) replaySeed = recordPlayer->ReadFromFile(file);
+  }
+  if (replaySeed) {
+    RandomUtils::InitLevelRandom(*replaySeed);
+    gemResult.RandomSeed = *replaySeed;
+    gemResult.MoveNum = 0;
+    moveNum = 0;  // a replay counts its moves up
+    SetSilentMode(false);
+    recordPlayer->Reset();
+  } else {
+    const auto seed = static_cast<int32_t>(TimeManager::GetCurrentClientTimestamp() / 1000);
+    RandomUtils::InitLevelRandom(seed);
+    recordPlayer->StartRecord(seed, currentLevel);
+    gemResult.RandomSeed = seed;
+  }
+  // 6. Targets.
+  targetData = levels != nullptr ? levels->getTargetData() : LevelTargetRecord{};
+  allTargetNum = 0;
+  for (const auto& [type, count] : targetData)
+    if (count > 0) allTargetNum += count;
+  // 7. What the level gives besides its board.
+  Log::Info(Format(PlayTexts::LevelEnvState, gemLevelEnv.ButlerGiftState, gemLevelEnv.BoosterState,
+                   gemLevelEnv.SuperBallState));
+  butlersGitInitFinish = !gemLevelEnv.ButlerGiftState;
+  boostersInitFinish = !gemLevelEnv.BoosterState;
+  if (gemLevelEnv.ButlerGiftState && userData != nullptr) userData->TempResetButlersGitLv();
+  // 8. The board.
+  gemController_->initMap();
+  CheckAddRationState();
+  if (services != nullptr) services->ClearGameTarget();
+  lastSwapMark = 0;
+  // 9-10.
+  FitBoardToScreen();
+  if (hintManager_) hintManager_->ManualUpdate(true);
+  OnMoveNumChange();
+  ChangeTarget(nullptr, true);
+  if (services != nullptr) services->GameState(1);
+  // 11-12. The flight cameras and the running level check are set here by their owners once they exist.
+  isUsingSkill = false;
+}
+
+void GemManager::FitBoardToScreen() {
+  const float width = static_cast<float>(platform::Screen::width());
+  const float height = static_cast<float>(platform::Screen::height());
+  if (width <= 0.0f || height <= 0.0f) return;
+  const float s = std::max(1920.0f / height, 1080.0f / width);
+  platform::Rect safe = platform::Screen::safeArea();
+  if (auto* sdk = PlayServices::Resolve<ISdkServices>()) safe = sdk->GetScreenSafeArea();
+  const std::string area =
+      Format("(x:{0:F2}, y:{1:F2}, width:{2:F2}, height:{3:F2})", safe.x, safe.y, safe.width, safe.height);
+  Log::Info(std::string(PlayTexts::CurrentSafeArea) + area);
+  const float top = 63.0f / s;
+  const float available = safe.height - 579.0f / s - top;
+  const int32_t rows = LevelManager::Instance() != nullptr ? LevelManager::Instance()->getGridSize().y : 0;
+  const float needed = static_cast<float>(rows) * 1.22f * 100.0f / s;
+  Log::Info(Format(PlayTexts::ScaleLine, available / (needed + top), available, needed, top, area, s, width));
+  if (available < needed) {
+    checkBordScale = available / (needed + top);
+    transform().set_localScale({checkBordScale, checkBordScale, 1.0f});
+  }
+}
+
+void GemManager::CheckAddRationState() {
+  auto* share = PlayServices::Resolve<IShareDataService>();
+  currentLevelConfig.reset();
+  if (share != nullptr)
+    currentLevelConfig = currentLevel > 0 ? share->GetLevelConfig(currentLevel) : share->GetSpecialConfig(curLevelStr);
+  IEstimateBoard* estimate = gemController_->GetEstimateBoard();
+  if (currentLevelConfig) {
+    if (currentLevelConfig->step_fix.empty()) {
+      IEstimateBoard::inGameEnable = false;
+    } else {
+      const auto range = StringUtils::splitToInt(currentLevelConfig->step_fix, StringUtils::SEP_comma);
+      IEstimateBoard::inGameEnable = range.size() == 2;
+      if (range.size() == 2 && estimate != nullptr)
+        estimate->SetStepFixRange(std::min(range[0], range[1]), std::max(range[0], range[1]));
+      const auto rangeB = StringUtils::splitToInt(currentLevelConfig->step_fix_b, StringUtils::SEP_comma);
+      if (rangeB.size() == 2 && estimate != nullptr)
+        estimate->SetStepFixRangeB(std::min(rangeB[0], rangeB[1]), std::max(rangeB[0], rangeB[1]));
+    }
+  }
+  if (gameState == GS::IsAutoRun) {
+    if (Global::AutoVideoMode) gemController_->SetAddRationEnable(true);
+  } else if (!(currentLevel > 0 && currentLevelConfig)) {
+    gemController_->SetAddRationEnable(false);
+  }
+}
+
+void GemManager::CheckEnterScene() {
+  if (gemController_ == nullptr) return;
+  gemController_->CheckEnterScene();
+  ChangeTarget(nullptr, true);
+}
+
+void GemManager::StartAutoRun(int32_t level, Const::GameRunType runType, bool silent) {
+  gameState = GS::IsAutoRun;
+  SetSilentMode(silent);
+  selectGame(level, Const::GameType::Normal, runType, "");
+  CheckEnterScene();
+}
+
+void GemManager::StartAutoRun(const std::string& level, Const::GameRunType runType, bool silent) {
+  gameState = GS::IsAutoRun;
+  SetSilentMode(silent);
+  selectGame(level, static_cast<Const::GameType>(kNamedLevelType), runType, "");
+  CheckEnterScene();
+}
+
+void GemManager::SetSilentMode(bool value) {
+  silentMode = value;
+  Global::ShowGemDisplay = !value;
+  platform::Time::set_targetFrameRate(value ? 120 : 30);
+}
+
+bool GemManager::checkFileExists(const std::string& level) {
+  LevelManager* levels = LevelManager::Instance();
+  return levels != nullptr && levels->checkFileExists(level);
+}
+
+void GemManager::exitGame(bool isUIExit) {
+  if (gameState == GS::InMenu) return;
+  if (gameState == GS::IsAutoRun) platform::Time::set_timeScale(1.0f);
+  if (isUIExit) {
+    if (!Global::ShowGemDisplay) SetSilentMode(false);
+    gemResult.SetLevelPassType(2);
+    resultCoin = 0;
+    resultStar = 0;
+  }
+  const GS previous = gameState;
+  gameState = GS::InMenu;
+  IGemServices* services = GemServices();
+  if (services != nullptr) services->GameState(2);
+  // Release the level.
+  if (gemController_) gemController_->removerAllStone();
+  delayDisposeStones.clear();
+  if (hintManager_ && hintManager_->IsHintEnabled()) hintManager_->DisableShouldShown();
+  // The tutorial hears of the exit on the application clock, which outlives the level's tasks.
+  const std::string levelText = std::to_string(gemResult.Level);
+  TimeManager::Instance();
+  TimeManager::delayCall(kExitGuideDelay, TimeManager::CallBack([levelText](const TimerDatas&) {
+                           if (auto* guide = PlayServices::Resolve<IGuideService>())
+                             guide->GamePostEventToGuid(std::string(PlayTexts::GuideExitLevel), levelText, "", "");
+                         }));
+  if (const int32_t* coins = targetData.Find(kCoinType)) resultCoin = *coins;
+  if (previous == GS::IsWin || previous == GS::IsResult || previous == GS::IsReward)
+    ReceiveLevelReward();
+  else if (services != nullptr)
+    services->GameOver(Const::OverState::ManulExit);
+  if (gemController_) gemController_->DisposeSpecialItemMgr();
+  pendingMatchGroups = 0;
+  timeTaskManager->Clear();
+  boardTargetScanner->Reset();
+}
+
+void GemManager::ReceiveLevelReward() {
+  if (resultStar > 0) gemResult.AddResource(kStarResource, resultStar);
+  gemResult.AddResource(kCoinType, resultCoin);
+  platform::Ref<GemManager> self(this);
+  TimeManager::Instance();
+  TimeManager::delayCall(kRewardDelay, TimeManager::CallBack([self](const TimerDatas&) {
+                           GemManager* manager = self.get();
+                           if (manager == nullptr) return;
+                           if (IGemServices* services = manager->GemServices())
+                             services->ReceiveCoinReward(manager->gemResult);
+                         }));
+}
+
+}  // namespace Vantor

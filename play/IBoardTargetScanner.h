@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Vantor {
+
+/// The board target table that planes and extra moves read. The special-item code fills it in; this quiet
+/// base (scans nothing, no lives) stands in until then.
+class IBoardTargetScanner {
+ public:
+  virtual ~IBoardTargetScanner() = default;
+  virtual void ClearScanFlag() {}
+  /// Rebuilds the table over the cell grid's board data.
+  virtual void Scan() {}
+  virtual void SetBoardSize(int32_t columns, int32_t rows) { (void)columns, (void)rows; }
+  /// Takes the freshly built board.
+  virtual void Init() {}
+  virtual void Reset() {}
+  virtual int32_t GetTotalUnlockLife() { return 0; }
+};
+
+}  // namespace Vantor

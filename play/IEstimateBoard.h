@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Vantor {
+
+/// The per-level difficulty model as the board controller and the level start use it. The quiet base steers
+/// nothing; the real model registers its maker with SetFactory.
+class IEstimateBoard {
+ public:
+  using Factory = std::function<std::unique_ptr<IEstimateBoard>()>;
+
+  virtual ~IEstimateBoard() = default;
+  virtual void Init(int32_t columns, int32_t rows, int32_t moves, int32_t totalUnlockLife) {
+    (void)columns, (void)rows, (void)moves, (void)totalUnlockLife;
+  }
+  /// The moves left changed.
+  virtual void handleMoveChange(int32_t moves) { (void)moves; }
+  virtual void SetStepFixRange(int32_t min, int32_t max) { (void)min, (void)max; }
+  virtual void SetStepFixRangeB(int32_t min, int32_t max) { (void)min, (void)max; }
+
+  /// Whether the model steers the drops during play.
+  static inline bool inGameEnable = false;
+
+  static void SetFactory(Factory factory);
+  /// A new model from the registered maker, else the quiet base.
+  static std::unique_ptr<IEstimateBoard> Create();
+};
+
+}  // namespace Vantor

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Vantor {
+
+class Gemstone;
+
+/// A per-level board manager of one item kind (safes, jelly, spawners...), made at the board build. The board
+/// controller owns them for the level and calls these hooks; the item kinds fill them in.
+class ISpecialItemMgr {
+ public:
+  virtual ~ISpecialItemMgr() = default;
+  virtual void PreUpdate(float dt) { (void)dt; }
+  virtual void AfterUpdate(float dt) { (void)dt; }
+  /// Whether the manager counts the piece as an open level target.
+  virtual bool IsTarget(Gemstone* gem) {
+    (void)gem;
+    return false;
+  }
+  virtual void Dispose() {}
+};
+
+}  // namespace Vantor

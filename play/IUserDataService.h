@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace Vantor {
+
+/// The player data as the level sees it. The butler gift level and the piece configuration map, which the
+/// player data keeps, are read through here too.
+class IUserDataService {
+ public:
+  virtual ~IUserDataService() = default;
+  virtual int32_t GetLife() = 0;
+  virtual int32_t GetLevel() = 0;
+  virtual std::string GetLightingEventStartTime() = 0;
+  virtual void SaveLocalData() = 0;
+  /// The butler gift level (the temporary one while it is set), and the reset of the temporary one.
+  virtual int32_t GetButlersGitLv() = 0;
+  virtual void TempResetButlersGitLv() = 0;
+  virtual std::map<std::string, std::string> GetGemstoneConfig() = 0;
+};
+
+}  // namespace Vantor

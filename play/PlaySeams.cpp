@@ -1,0 +1,49 @@
+#include <utility>
+
+#include "play/IHintManager.h"
+#include "play/IMatchFinder.h"
+
+namespace Vantor {
+
+namespace {
+IHintManager::Factory& HintFactory() {
+  static IHintManager::Factory factory;
+  return factory;
+}
+IMatchFinder::Factory& MatchFactory() {
+  static IMatchFinder::Factory factory;
+  return factory;
+}
+}  // namespace
+
+void IHintManager::SetFactory(Factory factory) { HintFactory() = std::move(factory); }
+std::unique_ptr<IHintManager> IHintManager::Create(platform::SceneObject* hintItem) {
+  if (HintFactory())
+    if (auto made = HintFactory()(hintItem)) return made;
+  return std::make_unique<NullHintManager>();
+}
+
+void IMatchFinder::SetFactory(Factory factory) { MatchFactory() = std::move(factory); }
+std::unique_ptr<IMatchFinder> IMatchFinder::Create() { return MatchFactory() ? MatchFactory()() : nullptr; }
+
+}  // namespace Vantor
+
+#include "play/IEstimateBoard.h"
+
+namespace Vantor {
+
+namespace {
+IEstimateBoard::Factory& EstimateFactory() {
+  static IEstimateBoard::Factory factory;
+  return factory;
+}
+}  // namespace
+
+void IEstimateBoard::SetFactory(Factory factory) { EstimateFactory() = std::move(factory); }
+std::unique_ptr<IEstimateBoard> IEstimateBoard::Create() {
+  if (EstimateFactory())
+    if (auto made = EstimateFactory()()) return made;
+  return std::make_unique<IEstimateBoard>();
+}
+
+}  // namespace Vantor

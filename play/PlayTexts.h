@@ -1,0 +1,50 @@
+#pragma once
+
+// The level play's texts: log lines, keys, messenger channels and scene object names. Tests assert the log
+// lines as they stand.
+
+#include <string_view>
+
+namespace Vantor::PlayTexts {
+
+// level controller
+inline constexpr std::string_view SelectGameInt = "select Game int";
+inline constexpr std::string_view SelectGameString = "select Game string";
+inline constexpr std::string_view StartGame = "start game";
+inline constexpr std::string_view LevelEnvState = "关卡状态 管家礼物状态:{0}, 加速道具状态:{1}, 超级光球状态:{2}";
+inline constexpr std::string_view CurrentSafeArea = "===currentSafeArea===";
+inline constexpr std::string_view ScaleLine = "==  Scale  === {0} {1} {2} {3} {4} {5} {6}";
+inline constexpr std::string_view RecordFile = "{0}_record.bytes";
+inline constexpr std::string_view ExcessiveFillKey = "excessive_fill";
+inline constexpr std::string_view BadLevelParams = "level parameters are not a JSON object: {0}";
+inline constexpr std::string_view GuideStopStill = "StopStill";
+inline constexpr std::string_view GuideExitLevel = "ExitLevel";
+inline constexpr std::string_view GuideEnterLevel = "EnterLevel";
+inline constexpr std::string_view GameInitFinish = "GameInitFinish";
+inline constexpr std::string_view SkillItem = "SkillItem";
+inline constexpr std::string_view HintItemName = "hintItem";
+
+// board controller
+inline constexpr std::string_view Checkerboard = "checkerboard";
+inline constexpr std::string_view CheckerboardBG = "checkerboardBG";
+inline constexpr std::string_view CheckerboardGem = "checkerboardGem";
+inline constexpr std::string_view CheckerboardMask = "checkerboardMask";
+inline constexpr std::string_view SprBg = "sprBg";
+inline constexpr std::string_view SprMask = "sprMask";
+inline constexpr std::string_view SafeOnTiledId = "新保险箱数据写入在错误的地方:{0} {1}";
+inline constexpr std::string_view SafeDataMissing = "保险箱棋盘数据找不到对应的数据:{0} {1}";
+inline constexpr std::string_view GridDataError = "GetGetGridData Error:{0} Index:{1}";
+inline constexpr std::string_view GemController1 = "GemController1";
+
+// background corners and their looks
+inline constexpr std::string_view CornerLT = "LT";
+inline constexpr std::string_view CornerLB = "LB";
+inline constexpr std::string_view CornerRT = "RT";
+inline constexpr std::string_view CornerRB = "RB";
+inline constexpr std::string_view LookSide = "side";
+inline constexpr std::string_view LookCross = "cross";
+inline constexpr std::string_view LookSideOut = "sideOut";
+inline constexpr std::string_view LookLineV = "lineV";
+inline constexpr std::string_view LookLineH = "lineH";
+
+}  // namespace Vantor::PlayTexts
