@@ -11,6 +11,7 @@
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "board/GemstoneDataModel.h"
+#include "board/GemstoneModelFactory.h"
 #include "board/IHitStrategy.h"
 #include "board/IHitTargetStrategy.h"
 #include "board/TiledIdTable.h"
@@ -22,6 +23,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
+#include "play/BasicItemModel.h"
 #include "play/GemManager.h"
 #include "play/IBoardTargetScanner.h"
 #include "play/IBoardTimeEffect.h"
@@ -62,8 +64,14 @@ constexpr float kReadyDelay = 0.5f;
 // The interface canvas is laid out on the design height.
 constexpr float kUICanvasHeight = 1920.0f;
 
+// The piece factory, with the plain gem kind registered when nothing better has been.
+Gemstone* FactoryPiece(int32_t column, int32_t row, int32_t tiledId, Transform* parent, bool withView) {
+  RegisterBasicItemModel();
+  return GemstoneModelFactory::createModel(column, row, tiledId, parent, withView);
+}
+
 GemController::PieceMaker& Maker() {
-  static GemController::PieceMaker maker;
+  static GemController::PieceMaker maker(&FactoryPiece);
   return maker;
 }
 
@@ -76,15 +84,32 @@ bool IsColourType(GT type) {
 
 }  // namespace
 
-GemController::GemController() { instance_ = this; }
+GemController::GemController() {
+  instance_ = this;
+  IMatchBoard::Set(this);
+}
 
 GemController::~GemController() {
   *alive_ = false;
   if (shakeSequence) shakeSequence->Kill();
   if (instance_ == this) instance_ = nullptr;
+  if (&IMatchBoard::Get() == static_cast<IMatchBoard*>(this)) IMatchBoard::Set(nullptr);
 }
 
-void GemController::SetPieceMaker(PieceMaker maker) { Maker() = std::move(maker); }
+void GemController::SetPieceMaker(PieceMaker maker) { Maker() = maker ? std::move(maker) : PieceMaker(&FactoryPiece); }
+
+void GemController::AddLightTarget(GT type) {
+  if (std::find(lightTargets.begin(), lightTargets.end(), type) == lightTargets.end()) lightTargets.push_back(type);
+}
+
+void GemController::RemoveLightTarget(GT type) {
+  auto it = std::find(lightTargets.begin(), lightTargets.end(), type);
+  if (it != lightTargets.end()) lightTargets.erase(it);
+}
+
+bool GemController::IsLightTarget(GT type) {
+  return std::find(lightTargets.begin(), lightTargets.end(), type) != lightTargets.end();
+}
 
 Gemstone* GemController::MakeBasicPiece(int32_t column, int32_t row, int32_t tiledId, Transform* parent,
                                         bool withView) {
@@ -463,6 +488,7 @@ void GemController::removerAllStone() {
   CellGridManager::ClearGemstone();
   comboItemContainers.clear();
   timeEffects.clear();
+  lightTargets.clear();
   gridData.clear();
   DestroyChildren(checkerboardGem.get());
   DestroyChildren(checkerboardBG.get());

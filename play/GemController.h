@@ -17,6 +17,7 @@
 #include "platform/framework/Messenger.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Fwd.h"
+#include "play/IMatchBoard.h"
 
 namespace Vantor {
 
@@ -41,15 +42,16 @@ enum class GridBlock : int32_t { LT = 0, LB = 1, RT = 2, RB = 3 };
 /// The level controller makes exactly one in its own set-up and keeps it; the newest one is `Instance()`.
 /// Refill, the drop choice, the placeholder colours and the timed board effects come with their own rules; the
 /// calls the level loop makes for them are here and do nothing more yet.
-class GemController {
+class GemController : public IMatchBoard {
  public:
-  /// Makes a new piece of a tile at a cell under the piece layer (not yet placed in the grid). The piece
-  /// factory installs its own; the default builds plain pieces (see MakeBasicPiece).
+  /// Makes a new piece of a tile at a cell under the piece layer (not yet placed in the grid). The default is
+  /// the piece factory (GemstoneModelFactory::createModel); a test may put in its own (MakeBasicPiece builds
+  /// plain pieces) and an empty maker brings the factory back.
   using PieceMaker = std::function<Gemstone*(int32_t column, int32_t row, int32_t tiledId, platform::Transform* parent,
                                              bool withView)>;
 
   GemController();
-  ~GemController();
+  ~GemController() override;
   GemController(const GemController&) = delete;
   GemController& operator=(const GemController&) = delete;
 
@@ -149,6 +151,14 @@ class GemController {
   void CheckFillInGemstone() {}
   void SetAddRationEnable(bool value) { addRation = value; }
 
+  // ---- colours the light spheres are clearing (matches leave them out) ----
+  /// Adds the type when it is not listed yet.
+  void AddLightTarget(Const::GemstoneType type);
+  /// Takes out the first entry of the type.
+  void RemoveLightTarget(Const::GemstoneType type);
+  bool IsLightTarget(Const::GemstoneType type) override;
+  const std::vector<Const::GemstoneType>& GetLightTarget() const { return lightTargets; }
+
   // ---- presentation ----
   void ShakeScreen(float multiple, int32_t shakeNum, float shakeInterval);
   void MakeBoardTop(bool value);
@@ -216,6 +226,7 @@ class GemController {
   bool swipeEnable = true;
   bool isShakeScccreen = false;
   platform::SequencePtr shakeSequence;
+  std::vector<Const::GemstoneType> lightTargets;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

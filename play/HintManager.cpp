@@ -129,7 +129,6 @@ HintManager::HintManager(platform::SceneObject* marker)
     : hintItem(marker), currentMatchGroup(std::make_shared<MatchGroup>()) {
   if (platform::SceneObject* item = hintItem.get()) item->SetActive(false);
   Instance = this;
-  BoardServices::SetHintSearch(this);
   std::weak_ptr<bool> alive = alive_;
   timer = TimeManager::addTimerFunc(0.0f, 1.0f, 0, [this, alive](const TimerDatas&) {
     if (alive.lock()) update();
@@ -140,7 +139,6 @@ HintManager::~HintManager() {
   *alive_ = false;
   StopTimer();
   if (Instance == this) Instance = nullptr;
-  if (BoardServices::HintSearch() == this) BoardServices::SetHintSearch(nullptr);
 }
 
 void HintManager::StopTimer() {

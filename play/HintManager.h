@@ -26,8 +26,9 @@ class Timer;
 /// the selectors, the difficulty model and the automatic player read the lists.
 ///
 /// Hint groups hold the gems of the shape before the swipe, SwipeTarget the gem that moves and SwipeType its
-/// direction. The level controller owns the manager; the newest one is Instance and answers the board's
-/// shuffle (IHintSearch) until it is destroyed. A one-second tick of the clock drives the shown hint.
+/// direction. The level controller owns the manager (through HintManagerAdapter); the newest one is Instance.
+/// It answers the board's shuffle (IHintSearch) through the level's board services, or directly where a tool
+/// installs it with BoardServices::SetHintSearch. A one-second tick of the clock drives the shown hint.
 class HintManager : public IHintSearch {
  public:
   /// One variant of a shape: its cells before the swipe (offsets from the scanned gem, that gem first),

@@ -15,9 +15,8 @@ namespace Vantor {
 
 class Gemstone;
 
-/// What the level controller asks of the hint search and display. The hint manager implements it and
-/// registers its maker with SetFactory; without a maker the level runs with a quiet search that finds nothing
-/// (so a stand-still board is never taken for dead: see NullHintManager).
+/// What the level controller asks of the hint search and display. Without a registered maker the level gets the
+/// real hint manager (HintManagerAdapter); SetFactory lets a test or a tool put in its own.
 class IHintManager {
  public:
   /// Makes the hint manager on the level controller's hint marker (may be null without a marker template).
@@ -45,12 +44,12 @@ class IHintManager {
   virtual void Release() {}
 
   static void SetFactory(Factory factory);
-  /// A new hint manager from the registered maker, else a NullHintManager.
+  /// A new hint manager from the registered maker, else the real one (HintManagerAdapter).
   static std::unique_ptr<IHintManager> Create(platform::SceneObject* hintItem);
 };
 
-/// The stand-in until the hint search is linked in. It answers one move found, so the dead-board shuffle
-/// never runs on a board that nobody searched.
+/// A quiet stand-in for tests and tools that want no search: it answers one move found, so the dead-board
+/// shuffle never runs on a board that nobody searched.
 class NullHintManager : public IHintManager {
  public:
   void ManualUpdate(bool) override { ++searches; }

@@ -9,9 +9,8 @@
 
 namespace Vantor {
 
-/// What the level controller asks of the match finder. The match manager implements it and registers its
-/// maker with SetFactory; the level's swap and match rules (still to come) call through it. Without a maker the
-/// level runs without one (null): nothing is ever matched.
+/// What the level controller asks of the match finder. Without a registered maker the level gets the real match
+/// manager (MatchFinderAdapter); SetFactory lets a test or a tool put in its own.
 class IMatchFinder {
  public:
   using Factory = std::function<std::unique_ptr<IMatchFinder>()>;
@@ -22,7 +21,7 @@ class IMatchFinder {
                         Const::GemstoneType gemstoneType) = 0;
 
   static void SetFactory(Factory factory);
-  /// A new match finder from the registered maker, or null.
+  /// A new match finder from the registered maker, else the real one (MatchFinderAdapter); never null.
   static std::unique_ptr<IMatchFinder> Create();
 };
 

@@ -1,7 +1,10 @@
 #include <utility>
 
+#include "board/Gemstone.h"
+#include "play/HintManagerAdapter.h"
 #include "play/IHintManager.h"
 #include "play/IMatchFinder.h"
+#include "play/MatchFinderAdapter.h"
 
 namespace Vantor {
 
@@ -20,11 +23,15 @@ void IHintManager::SetFactory(Factory factory) { HintFactory() = std::move(facto
 std::unique_ptr<IHintManager> IHintManager::Create(platform::SceneObject* hintItem) {
   if (HintFactory())
     if (auto made = HintFactory()(hintItem)) return made;
-  return std::make_unique<NullHintManager>();
+  return std::make_unique<HintManagerAdapter>(hintItem);
 }
 
 void IMatchFinder::SetFactory(Factory factory) { MatchFactory() = std::move(factory); }
-std::unique_ptr<IMatchFinder> IMatchFinder::Create() { return MatchFactory() ? MatchFactory()() : nullptr; }
+std::unique_ptr<IMatchFinder> IMatchFinder::Create() {
+  if (MatchFactory())
+    if (auto made = MatchFactory()()) return made;
+  return std::make_unique<MatchFinderAdapter>();
+}
 
 }  // namespace Vantor
 

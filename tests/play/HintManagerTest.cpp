@@ -59,7 +59,6 @@ TEST_F(HintManagerTest, TheOnlyMoveOfABoardIsFound) {
   const Cells cells = Board({"GBYG", "BRGB", "RGRY"});
   HintManager hints(nullptr);
   EXPECT_EQ(HintManager::Instance, &hints);
-  EXPECT_EQ(BoardServices::HintSearch(), &hints);
   hints.ManualUpdate(true);
   ASSERT_EQ(hints.GetHintcount(), 1);
   const MatchGroup& move = *hints.getMatches()[0];
@@ -71,9 +70,10 @@ TEST_F(HintManagerTest, TheOnlyMoveOfABoardIsFound) {
   EXPECT_EQ(hints.GetItemCount(), 0);
   EXPECT_TRUE(hints.GetComposeItemMatches().empty());
   EXPECT_EQ(hints.getAllTriple().size(), 1u);
-  // The shuffle's question, through the board's seam.
-  EXPECT_TRUE(BoardServices::HintSearch()->getTriple(cells.at({0, 0})));
-  EXPECT_FALSE(BoardServices::HintSearch()->getTriple(cells.at({3, 2})));
+  // The shuffle's question, as the board asks it.
+  IHintSearch& search = hints;
+  EXPECT_TRUE(search.getTriple(cells.at({0, 0})));
+  EXPECT_FALSE(search.getTriple(cells.at({3, 2})));
   // The search leaves the finder's caches off and empty.
   EXPECT_FALSE(MatchManager::matchStateCacheEnable);
   EXPECT_TRUE(MatchManager::excludeMatchStateCache.empty());
