@@ -48,14 +48,32 @@ void GemBoardServices::WaitTime(float time, std::function<void()> callback) {
 int32_t GemBoardServices::moveNum() { return owner_->MoveNum(); }
 void GemBoardServices::SetDelayDisposeStone(const platform::Ref<Gemstone>& gemstone, bool removeFromGrid,
                                             float maxDelayTime) {
-  // The time limit of a delayed piece comes with the match removal rules.
-  (void)maxDelayTime;
-  Gemstone* piece = gemstone.get();
-  if (piece == nullptr) return;
-  if (removeFromGrid) CellGridManager::RemoverGemstone(piece);
-  owner_->AddDelayDisposeStone(piece);
+  owner_->SetDelayDisposeStone(gemstone.get(), removeFromGrid, maxDelayTime);
 }
 void GemBoardServices::AutoUseItem(const platform::Ref<Gemstone>& item) { owner_->AutoUseItem(item.get()); }
+
+bool GemBoardServices::CheckMatches(platform::Vector2Int center, int32_t radius, bool excludeFallingItem,
+                                    Const::GemstoneType gemstoneType) {
+  return owner_->CheckMatches(center, radius, excludeFallingItem, gemstoneType);
+}
+bool GemBoardServices::FindBlockOperaInGrid(int32_t column, int32_t row) {
+  return owner_->FindBlockOperaInGrid(column, row);
+}
+void GemBoardServices::DoSwap(const platform::Ref<Gemstone>& gem1, int32_t swapColumnIndex, int32_t swapRowIndex) {
+  owner_->DoSwap(gem1.get(), swapColumnIndex, swapRowIndex);
+}
+bool GemBoardServices::IsSwipeBlock(const platform::Ref<Gemstone>& gemstone, int32_t toX, int32_t toY) {
+  return owner_->IsSwipeBlock(gemstone.get(), toX, toY);
+}
+bool GemBoardServices::IsSwipeBlock(int32_t columnIndex, int32_t rowIndex) {
+  return owner_->IsSwipeBlock(columnIndex, rowIndex);
+}
+void GemBoardServices::GetCheckMatches(const platform::Ref<Gemstone>& gem, int32_t radius) {
+  owner_->GetCheckMatches(gem.get(), radius);
+}
+bool GemBoardServices::RemoveSelectGemstone(platform::Vector2Int gemPos, const DamageParams& damageParams) {
+  return owner_->RemoveSelectGemstone(gemPos, damageParams);
+}
 
 bool GemBoardServices::removeUsingGemstone(const platform::Ref<Gemstone>& stone) {
   GemController* controller = owner_->gemController();

@@ -35,6 +35,15 @@ class GemBoardServices : public IGemManagerServices,
   int32_t moveNum() override;
   void SetDelayDisposeStone(const platform::Ref<Gemstone>& gemstone, bool removeFromGrid, float maxDelayTime) override;
   void AutoUseItem(const platform::Ref<Gemstone>& item) override;
+  // Swaps and matches.
+  bool CheckMatches(platform::Vector2Int center, int32_t radius, bool excludeFallingItem,
+                    Const::GemstoneType gemstoneType) override;
+  bool FindBlockOperaInGrid(int32_t column, int32_t row) override;
+  void DoSwap(const platform::Ref<Gemstone>& gem1, int32_t swapColumnIndex, int32_t swapRowIndex) override;
+  bool IsSwipeBlock(const platform::Ref<Gemstone>& gemstone, int32_t toX, int32_t toY) override;
+  bool IsSwipeBlock(int32_t columnIndex, int32_t rowIndex) override;
+  void GetCheckMatches(const platform::Ref<Gemstone>& gem, int32_t radius) override;
+  bool RemoveSelectGemstone(platform::Vector2Int gemPos, const DamageParams& damageParams) override;
 
   // IGemControllerServices
   bool removeUsingGemstone(const platform::Ref<Gemstone>& stone) override;

@@ -19,7 +19,9 @@
 #include "platform/framework/Messenger.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
+#include "board/DamageParams.h"
 #include "play/GemResult.h"
+#include "play/MatchGroup.h"
 #include "play/IShareDataService.h"
 
 namespace Vantor {
@@ -155,23 +157,58 @@ class GemManager : public platform::Component {
   /// Hands `temp`, or the whole target map, to the scripts' target view.
   void ChangeTarget(const LevelTargetRecord* temp, bool mustRest);
 
-  // ---- calls whose rules come with swaps, match removal and the end of a level ----
+  // ---- swaps (GemManagerSwap.cpp) ----
+  /// Swaps the piece with the target cell's piece (or moves it into an empty cell); resolves the swap after
+  /// the swap time: a special item is used, a match is kept, or both swap back without costing a move.
+  void DoSwap(Gemstone* gem1, int32_t swapColumnIndex, int32_t swapRowIndex);
+  /// Whether a swap would do something (the automatic player's test); matches it finds stay pending.
+  bool IsCanSwap(Gemstone* gem1, int32_t swapColumnIndex, int32_t swapRowIndex);
+  /// The target cell of a swipe blocks it.
+  bool IsSwipeBlock(int32_t columnIndex, int32_t rowIndex) const;
+  /// The piece may not be swiped towards (toX, toY).
+  bool IsSwipeBlock(Gemstone* gemstone, int32_t toX, int32_t toY) const;
+  /// The cell takes no player operation and matches nothing: missing, a wizard lock, or an aimed camera lock.
+  bool FindBlockOperaInGrid(int32_t x, int32_t y) const;
+  /// The player uses a special item: counts the move, then sets it off.
+  void ManualUseItem(Gemstone* item);
+  /// Sets a special item off without counting a move.
+  void AutoUseItem(Gemstone* gem);
+  /// Counts one move (up in pass and replay levels, down otherwise) and arms the end-of-move timers.
+  void ChangeMoveNum();
+
+  // ---- match bookkeeping and removal (GemManagerMatch.cpp) ----
+  /// A match search around a cell; the groups found join the pending list. True when one was found (or a
+  /// pending group already holds the cell).
+  bool CheckMatches(platform::Vector2Int center, int32_t radius, bool excludeFallingItem,
+                    Const::GemstoneType gemstoneType);
+  /// A whole-board match check for one colour (None: all).
+  bool CheckBoardMatches(Const::GemstoneType type);
+  /// A match search around a landed gem.
+  void GetCheckMatches(Gemstone* gem, int32_t radius);
   /// Resolves the match groups whose gems have landed.
-  void ComposeReadyMatch() {}
+  void ComposeReadyMatch();
+  /// The pending groups, in insertion order.
+  const std::vector<MatchGroupPtr>& MatchGroupList() const { return matchGroupList; }
+  /// The pending groups that wait for a falling gem of their colour.
+  std::vector<MatchGroupPtr> GetWaitMatchGroup() const;
+  /// Whether the piece belongs to a pending valid group that will leave a special item.
+  bool checkIsInPropsGroup(Gemstone* gem) const;
+  /// Damages or removes one piece; false when the board refused it.
+  bool RemoveSelectGemstone(Gemstone* gem, const DamageParams& damageParams);
+  /// The same for the first undisposed piece of a cell; an empty cell only tells the special-item managers.
+  bool RemoveSelectGemstone(platform::Vector2Int gemPos, const DamageParams& damageParams);
+  /// Holds a piece as being removed later (optionally taking it off the board first), at most
+  /// `maxDelayTime` seconds on the piece's clock when above 0.
+  void SetDelayDisposeStone(Gemstone* gemstone, bool removeFromGrid, float maxDelayTime);
+  int32_t GetCountInDelayDisposeGemstone(Const::GemstoneType type) const;
+  int32_t ComposeMatchGroupIndex() const { return composeMatchGroupIndex; }
+
+  // ---- calls whose rules come with the end of a level ----
   /// Whether the level is over (targets met or no moves left).
   bool IsOver() const { return false; }
   bool canEnterResult() const { return false; }
-  /// A whole-board match check for one colour (None: all).
-  void CheckBoardMatches(Const::GemstoneType type) { (void)type; }
-  /// Sets a special item off.
-  void AutoUseItem(Gemstone* gem) { (void)gem; }
   /// Takes the cell item under a removed piece.
   void RemoverCellItem(Gemstone* gem) { (void)gem; }
-  /// Whether the piece belongs to a pending special-item match group.
-  bool checkIsInPropsGroup(Gemstone* gem) const {
-    (void)gem;
-    return false;
-  }
   void SendSpecialReplaceEvent(const std::string& logId, Const::GemstoneType newGemType, int32_t col, int32_t row) {
     (void)logId, (void)newGemType, (void)col, (void)row;
   }
@@ -200,9 +237,19 @@ class GemManager : public platform::Component {
   bool MoveStepTimerOn() const;
   IGemServices* GemServices() const;
   IGuideService* GuideService() const;
+  // Swaps and matches.
+  struct SwapContext;
+  void ResolveSwap(const SwapContext& swap);
+  bool CanSwap(Gemstone* gemstone) const;
+  void useItem(Gemstone* item);
+  void RefreshMatchGroupList(std::vector<MatchGroupPtr> groupList);
+  void RemoveMatchGroup(const MatchGroupPtr& matchGroup);
+  /// Keeps the pending count that IsFinishMove reads in step with the pending list.
+  void SyncPendingMatchGroups() { pendingMatchGroups = matchGroupList.size(); }
 
   bool pauseState = false;
   std::vector<GemstoneRef> delayDisposeStones;
+  std::vector<MatchGroupPtr> matchGroupList;
   int32_t composeMatchGroupIndex = 1;
   float boosterDelayTime = 0.0f;
   Const::GameState gameState = Const::GameState::InMenu;

@@ -136,6 +136,8 @@ void GemManager::StartGame() {
   // 2-3. Per-level state.
   SetTouchEnable(true);
   composeMatchGroupIndex = 1;
+  matchGroupList.clear();
+  pendingMatchGroups = 0;
   boosterDelayTime = 0.0f;
   Const::gemRunRate = 1.0f;
   resultCoin = 0;
@@ -309,6 +311,7 @@ void GemManager::exitGame(bool isUIExit) {
   else if (services != nullptr)
     services->GameOver(Const::OverState::ManulExit);
   if (gemController_) gemController_->DisposeSpecialItemMgr();
+  matchGroupList.clear();
   pendingMatchGroups = 0;
   timeTaskManager->Clear();
   boardTargetScanner->Reset();

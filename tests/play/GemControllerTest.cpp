@@ -198,8 +198,10 @@ TEST_F(BoardServicesTest, DamageRespectsImmunityAndSetsItemsOff) {
   Gemstone* item = At(1, 1);
   item->set_isItem(true);
   item->set_life(2);
+  // A special item is set off instead: in use, and hit once.
   EXPECT_TRUE(controller().RemoveGemstone(item, Const::GemDamageType::Normal));
-  EXPECT_EQ(2, item->life());
+  EXPECT_TRUE(item->isUseing());
+  EXPECT_EQ(1, item->life());
   EXPECT_FALSE(item->isDispose());
   EXPECT_FALSE(controller().RemoveGemstone(nullptr, Const::GemDamageType::Normal));
   EXPECT_FALSE(controller().RemoveGemstoneByNeighbor(At(2, 2), nullptr));

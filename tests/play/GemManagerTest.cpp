@@ -261,7 +261,9 @@ TEST_F(GemManagerTest, ATutorialGuideKeepsTheHintHidden) {
 }
 
 TEST_F(GemManagerTest, ADeadBoardIsShuffledAfterASecondOfStandStill) {
-  StartLevel(7);
+  // At most two gems of a colour: no shuffle can line up a match that would empty cells.
+  AddLevel(8, LevelDoc({{1, 2, 3}, {4, 5, 6}, {1, 2, 3}, {4, 5, 6}}, 12, {{1, 5}}));
+  StartLevel(8);
   Step(0.1f, 2);
   hints->hintCount = 0;
   ASSERT_GT(StepsUntil([] { return CellGridManager::isShuffle; }), 0);

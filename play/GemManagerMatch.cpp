@@ -1,0 +1,327 @@
+// The level controller's match bookkeeping: the pending match groups of the running cascade, their merging,
+// their removal once their gems have landed, the removal of single pieces and the delayed disposal list.
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/EventMsg.h"
+#include "assets/GameVibration.h"
+#include "assets/GlobalDefine.h"
+#include "board/CellGridInfo.h"
+#include "board/CellGridManager.h"
+#include "board/Gemstone.h"
+#include "board/GemstoneEventType.h"
+#include "platform/core/Log.h"
+#include "platform/framework/Messenger.h"
+#include "play/GemController.h"
+#include "play/GemManager.h"
+#include "play/MatchManager.h"
+
+namespace Vantor {
+
+using GT = Const::GemstoneType;
+using PT = Const::PatternType;
+
+namespace {
+
+constexpr float kMatchVibrateDelay = 0.07f;
+constexpr int kMaxRecombineDepth = 16;
+
+std::vector<GemstoneRef> LiveCells(const MatchGroup& group) {
+  std::vector<GemstoneRef> out;
+  for (const GemstoneRef& g : group.cells)
+    if (g.get() != nullptr) out.push_back(g);
+  return out;
+}
+
+bool AnyLockedOrFrozen(const MatchGroup& group) {
+  for (const GemstoneRef& ref : group.cells) {
+    Gemstone* g = ref.get();
+    if (g == nullptr) continue;
+    if (g->isLock()) return true;
+    if (const CellGridInfo* cell = CellGridManager::GetCellGrid(g->ColumnIndex(), g->RowIndex());
+        cell != nullptr && cell->FreezeTime() > 0.0f)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// ---- searches ----
+
+bool GemManager::CheckMatches(platform::Vector2Int center, int32_t radius, bool excludeFallingItem,
+                              Const::GemstoneType gemstoneType) {
+  for (size_t i = matchGroupList.size(); i-- > 0;)
+    if (matchGroupList[i]->ContainsFixedPosition(center)) return true;
+  MatchManager finder;
+  std::vector<MatchGroupPtr> groups = finder.FindMatches(center, radius, excludeFallingItem, gemstoneType);
+  std::erase_if(groups, [](const MatchGroupPtr& g) { return g == nullptr || g->CellCount == 0; });
+  const bool found = !groups.empty();
+  RefreshMatchGroupList(std::move(groups));
+  return found;
+}
+
+bool GemManager::CheckBoardMatches(Const::GemstoneType type) {
+  const int32_t columns = CellGridManager::columnNum;
+  const int32_t rows = CellGridManager::rowNum;
+  const int32_t radius = (columns % 2 != 0 || rows % 2 != 0) ? 6 : 5;
+  return CheckMatches({columns / 2 - 1, rows / 2 - 1}, radius, false, type);
+}
+
+void GemManager::GetCheckMatches(Gemstone* gem, int32_t radius) {
+  if (gem == nullptr || gem->RowIndex() >= CellGridManager::rowNum) return;
+  MatchManager finder;
+  RefreshMatchGroupList(finder.FindMatchesByGem(gem, radius, false));
+}
+
+void GemManager::RefreshMatchGroupList(std::vector<MatchGroupPtr> groupList) {
+  std::vector<MatchGroupPtr> recombined;
+  MatchManager finder;
+  auto recombine = [&](const MatchGroupPtr& p, const MatchGroupPtr& o) {
+    for (const MatchGroupPtr& g : finder.getCombineMatchGroup({p, o}))
+      if (g != nullptr && g->CellCount > 0) recombined.push_back(g);
+  };
+  // Index-based, because the recombined list grows while it is walked.
+  for (size_t k = 0; k < groupList.size(); ++k) {
+    const MatchGroupPtr o = groupList[k];
+    if (o == nullptr || o->CellCount == 0) continue;
+    const std::vector<GemstoneRef> oCells = LiveCells(*o);
+    bool append = true;
+    bool stopped = false;
+    for (size_t i = matchGroupList.size(); i-- > 0;) {
+      const MatchGroupPtr p = matchGroupList[i];
+      if (p->CellCount == 0) {
+        matchGroupList.erase(matchGroupList.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      const bool pHigher = p->PatternType > o->PatternType;
+      const bool oWins =
+          p->PatternType < o->PatternType || (p->PatternType == o->PatternType && o->CellCount > p->CellCount);
+      if (pHigher || !oWins) {
+        // The pending group is the stronger one: it takes o or merges with it.
+        const int32_t shared = p->ContainsCellCount(oCells);
+        if (shared < 1) continue;
+        if (shared < static_cast<int32_t>(oCells.size())) {
+          recombine(p, o);
+          matchGroupList.erase(matchGroupList.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        stopped = true;
+        break;
+      }
+      // o is the stronger one.
+      const std::vector<GemstoneRef> pCells = LiveCells(*p);
+      const int32_t shared = o->ContainsCellCount(pCells);
+      if (shared < 1) continue;
+      if (shared < static_cast<int32_t>(pCells.size())) {
+        recombine(p, o);
+        matchGroupList.erase(matchGroupList.begin() + static_cast<std::ptrdiff_t>(i));
+        stopped = true;
+        break;
+      }
+      matchGroupList[i] = o;
+      append = false;
+    }
+    if (!stopped && append) matchGroupList.push_back(o);
+  }
+  SyncPendingMatchGroups();
+  if (recombined.empty()) return;
+  // Recombining converges quickly; a shape rule that kept producing partial overlaps must not recurse
+  // without end.
+  static int depth = 0;
+  if (depth >= kMaxRecombineDepth) {
+    platform::Log::Error("match groups kept recombining; the rest are dropped");
+    return;
+  }
+  ++depth;
+  RefreshMatchGroupList(std::move(recombined));
+  --depth;
+}
+
+// ---- resolving ----
+
+void GemManager::ComposeReadyMatch() {
+  if (matchGroupList.empty()) return;
+  // Groups that waited for a falling gem of their colour search again once it has landed.
+  std::vector<MatchGroupPtr> waited;
+  for (const MatchGroupPtr& g : matchGroupList)
+    if (g->WaitFallGemstone && g->noFallIn() && !g->HasFallinSameGemstoneAbove()) waited.push_back(g);
+  if (!waited.empty()) {
+    for (const MatchGroupPtr& g : waited) {
+      g->WaitFallGemstone = false;
+      Gemstone* first = g->GetCell(0);
+      CheckMatches(g->GetCrossPoint(), 3, false, first != nullptr ? first->gemstoneType() : GT::None);
+    }
+    ComposeReadyMatch();
+    return;
+  }
+  for (size_t i = matchGroupList.size(); i-- > 0;) {
+    if (i >= matchGroupList.size()) continue;
+    const MatchGroupPtr group = matchGroupList[i];
+    auto drop = [&] {
+      // The removal may have changed the list; drop this group wherever it is now.
+      auto it = std::find(matchGroupList.begin(), matchGroupList.end(), group);
+      if (it != matchGroupList.end()) matchGroupList.erase(it);
+    };
+    if (!group->IsSameType()) {
+      platform::Log::Warning("!!!!!!!!!!移除类型不同意的MatchGroup");
+      drop();
+    } else if (group->isInvalid()) {
+      if (!AnyLockedOrFrozen(*group)) drop();
+    } else if (group->noFallIn()) {
+      if (group->HasFallinSameGemstoneAbove()) {
+        group->WaitFallGemstone = true;
+      } else if (!group->WaitFallGemstone) {
+        drop();
+        RemoveMatchGroup(group);
+      }
+    }
+  }
+  SyncPendingMatchGroups();
+}
+
+void GemManager::RemoveMatchGroup(const MatchGroupPtr& matchGroup) {
+  if (matchGroup == nullptr || matchGroup->PatternType == PT::None || matchGroup->CellCount == 0) return;
+  for (const GemstoneRef& g : matchGroup->cells)
+    if (g.get() == nullptr) {
+      platform::Log::Error("RemoveMatchGroup with empty gemstone");
+      return;
+    }
+  auto& messenger = platform::Messenger::Default();
+  messenger.Publish(std::string(EventMsg::OnRemoveMathGroup), matchGroup);
+  messenger.Publish(std::string(EventMsg::MatchKillGemstone), matchGroup->cells);
+  const platform::Vector2Int cross = matchGroup->GetCrossPoint();
+  // The collected gems are counted for the targets with the level's target rules.
+  WaitTime(kMatchVibrateDelay, [] { GameVibration::VibratePop(GlobalDefine::ShockBaseValue); });
+
+  std::vector<GemstoneRef> gems = matchGroup->cells;
+  auto distance = [&cross](const GemstoneRef& g) {
+    const float dc = static_cast<float>(g->ColumnIndex() - cross.x);
+    const float dr = static_cast<float>(g->RowIndex() - cross.y);
+    return std::sqrt(dc * dc + dr * dr);
+  };
+  std::stable_sort(gems.begin(), gems.end(),
+                   [&](const GemstoneRef& a, const GemstoneRef& b) { return distance(a) > distance(b); });
+  const platform::Vector2Int target = matchGroup->PatternType == PT::Simple ? matchGroup->GetLeftBottom() : cross;
+  const auto order = static_cast<int32_t>(gems.size()) + 9;
+  for (size_t i = 0; i < gems.size(); ++i) {
+    Gemstone* gem = gems[i].get();
+    if (gem == nullptr) continue;
+    gem->Event().Invoke(GemstoneEventType::UpdateOrder, order);
+    gem->set_matchGroupId(composeMatchGroupIndex);
+    gem->set_matchGroupIndex(static_cast<int32_t>(i));
+    gem->set_targetPosIndex({static_cast<float>(target.x), static_cast<float>(target.y)});
+    gem->set_patternType(matchGroup->PatternType);
+    if (gemController_ != nullptr) gemController_->RemoveGemstone(gem, Const::GemDamageType::Normal);
+  }
+  ++composeMatchGroupIndex;
+  // Obstacles next to the gems take the match's damage (the damage processor's rules decide how often).
+  if (gemController_ != nullptr) {
+    for (const GemstoneRef& ref : gems) {
+      Gemstone* gem = ref.get();
+      if (gem == nullptr || gem->gemstoneType() == GT::Rocket) continue;
+      for (Gemstone* neighbour : gemController_->GetNeighbors(gem)) {
+        if (!neighbour->CanWithNeighborMatchExplode(gem)) continue;
+        GemstoneRef hit(neighbour);
+        neighbour->SetGemstoneTriggerInfo(Const::Trigger::NearMatch, gem);
+        gemController_->RemoveGemstoneByNeighbor(neighbour, gem);
+        if (Gemstone* still = hit.get(); still != nullptr && still->life() > 0) still->ResetTrigger();
+      }
+    }
+  }
+  lastSwapMark = 0;
+}
+
+std::vector<MatchGroupPtr> GemManager::GetWaitMatchGroup() const {
+  std::vector<MatchGroupPtr> out;
+  for (const MatchGroupPtr& g : matchGroupList)
+    if (g->WaitFallGemstone) out.push_back(g);
+  return out;
+}
+
+bool GemManager::checkIsInPropsGroup(Gemstone* gem) const {
+  if (gem == nullptr) return false;
+  return std::any_of(matchGroupList.begin(), matchGroupList.end(), [gem](const MatchGroupPtr& g) {
+    return g->PatternType >= PT::Plane && !g->isInvalid() && g->ContainsCell(gem);
+  });
+}
+
+// ---- removal of single pieces ----
+
+bool GemManager::RemoveSelectGemstone(Gemstone* gem, const DamageParams& damageParams) {
+  if (gem == nullptr) return false;
+  if (damageParams.TriggerType != Const::Trigger::None) gem->set_trigger(damageParams.TriggerType);
+  if (Gemstone* source = damageParams.SourceGemstone.get()) {
+    if (!(source->gemstoneType() == GT::SuperLightSphere && gem->TriggerInstanceId() != 0))
+      gem->set_TriggerInstanceId(source->InstanceId());
+    else if (damageParams.SourceId >= 1)
+      gem->set_TriggerInstanceId(damageParams.SourceId);
+  } else if (damageParams.SourceId >= 1) {
+    gem->set_TriggerInstanceId(damageParams.SourceId);
+  }
+  auto& messenger = platform::Messenger::Default();
+  const platform::Vector2Int cell{gem->ColumnIndex(), gem->RowIndex()};
+  if (damageParams.ExpandJelly) {
+    if (gem->isItem() && !gem->isUseing()) messenger.Publish(std::string(EventMsg::ExpandJelly), cell);
+    if (const CellGridInfo* grid = CellGridManager::GetCellGrid(cell.x, cell.y);
+        grid != nullptr && grid->IsTopAndGemAllDispose())
+      messenger.Publish(std::string(EventMsg::ExpandJelly), cell);
+  }
+  GemstoneRef piece(gem);
+  const bool removed = gemController_ != nullptr && gemController_->RemoveGemstone(gem, damageParams);
+  Gemstone* still = piece.get();
+  if (damageParams.KillNeighbors && still != nullptr && gemController_ != nullptr) {
+    const Const::Trigger trigger = still->trigger();
+    if (trigger == Const::Trigger::Unknown || trigger == Const::Trigger::LightSphere ||
+        trigger == Const::Trigger::LightSphereReplaceSelf)
+      for (Gemstone* neighbour : gemController_->GetNeighbors(still))
+        gemController_->RemoveGemstoneByNeighbor(neighbour, still);
+  }
+  still = piece.get();
+  if (!removed) {
+    if (still != nullptr && still->isDispose()) RemoverCellItem(still);
+    return false;
+  }
+  if (still == nullptr) return true;
+  // The special-item managers hear of a disposed piece once they exist.
+  if (still->isDispose() && damageParams.ExpandJelly && still->isNormal())
+    messenger.Publish(std::string(EventMsg::ExpandJelly), cell);
+  if (still->life() > 0) still->ResetTrigger();
+  return true;
+}
+
+bool GemManager::RemoveSelectGemstone(platform::Vector2Int gemPos, const DamageParams& damageParams) {
+  if (Gemstone* gem = CellGridManager::GetUnDisposeGemstone(gemPos.x, gemPos.y, false, false))
+    return RemoveSelectGemstone(gem, damageParams);
+  // An empty cell only tells the special-item managers, once they exist.
+  return true;
+}
+
+// ---- delayed disposal ----
+
+void GemManager::SetDelayDisposeStone(Gemstone* gemstone, bool removeFromGrid, float maxDelayTime) {
+  if (gemstone == nullptr) return;
+  if (removeFromGrid && !CellGridManager::RemoverGemstoneFromBord(gemstone, true)) return;
+  if (IsDelayGemstone(gemstone->InstanceId())) return;
+  for (const GemstoneRef& g : delayDisposeStones)
+    if (g.get() == gemstone) return;
+  delayDisposeStones.emplace_back(gemstone);
+  if (maxDelayTime > 0.0f) {
+    platform::Ref<GemManager> self(this);
+    GemstoneRef piece(gemstone);
+    gemstone->WaitTime(maxDelayTime, [self, piece] {
+      Gemstone* held = piece.get();
+      if (held == nullptr) return;
+      if (GemManager* manager = self.get()) manager->RemoveDelayDisposeStone(held);
+      held->KillSelf();
+    });
+  }
+}
+
+int32_t GemManager::GetCountInDelayDisposeGemstone(Const::GemstoneType type) const {
+  return static_cast<int32_t>(
+      std::count_if(delayDisposeStones.begin(), delayDisposeStones.end(),
+                    [type](const GemstoneRef& g) { return g.get() != nullptr && g->gemstoneType() == type; }));
+}
+
+}  // namespace Vantor

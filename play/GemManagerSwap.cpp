@@ -1,0 +1,365 @@
+// The level controller's swaps: the swipe tests, the swap itself with its delayed resolution (a special item
+// is used, a match is kept, or the pieces swap back for free), item use and the counting of moves.
+
+#include <cstdlib>
+
+#include "assets/DataManager.h"
+#include "assets/EventMsg.h"
+#include "assets/GameVibration.h"
+#include "assets/GlobalDefine.h"
+#include "assets/MechanismDataConfig.h"
+#include "board/CellGridInfo.h"
+#include "board/CellGridManager.h"
+#include "board/Gemstone.h"
+#include "board/GemstoneEventType.h"
+#include "foundation/EventMgr.h"
+#include "foundation/TimerFlag.h"
+#include "platform/core/Log.h"
+#include "platform/framework/Messenger.h"
+#include "play/GemController.h"
+#include "play/GemManager.h"
+#include "play/IHintManager.h"
+
+namespace Vantor {
+
+using GS = Const::GameState;
+using GT = Const::GemstoneType;
+
+namespace {
+
+constexpr float kLockExtraTime = 0.067f;
+
+bool SpansSeveralCells(int32_t tiledId) {
+  const MechanismDataConfig* mechanism = DataManager::Instance().MechanismDataConfig();
+  if (mechanism == nullptr) return false;
+  const MechanismData* data = mechanism->GetData(tiledId);
+  return data != nullptr && (data->size > 1 || data->size_h > 1);
+}
+
+bool IsLightSphere(const Gemstone* gem) {
+  return gem != nullptr && (gem->gemstoneType() == GT::LightSphere || gem->gemstoneType() == GT::SuperLightSphere);
+}
+
+bool IsBothType(const Gemstone* a, const Gemstone* b, GT t1, GT t2) {
+  if (a == nullptr || b == nullptr) return false;
+  return (a->gemstoneType() == t1 && b->gemstoneType() == t2) || (a->gemstoneType() == t2 && b->gemstoneType() == t1);
+}
+
+bool IsRocket(const Gemstone* gem) { return gem != nullptr && gem->gemstoneType() == GT::Rocket; }
+
+// The item manager decides whether a light sphere would find nothing to hit; until the special items exist it
+// always finds something.
+bool notFindLightSphereTarget() { return false; }
+
+// Whether the pair is a combination of two special items (the combination manager decides their moves).
+bool IsAnyCombo(const Gemstone* a, const Gemstone* b) {
+  return a != nullptr && b != nullptr && a->isItem() && b->isItem();
+}
+
+bool HasIcecream(int32_t column, int32_t row) { return CellGridManager::GetCellItemIcecream(column, row) != nullptr; }
+
+void ClearSwapMarks(Gemstone* a, Gemstone* b) {
+  for (Gemstone* g : {a, b}) {
+    if (g == nullptr) continue;
+    g->set_swapGemstone(nullptr);
+    g->set_isChecked(false);
+  }
+}
+
+}  // namespace
+
+/// One swap between DoSwap and its resolution.
+struct GemManager::SwapContext {
+  GemstoneRef gem1;
+  GemstoneRef gem2;
+  bool hadGem2 = false;
+  bool isLightSphereFail = false;
+  float swapTime = 0.0f;
+  int32_t tempGem1Column = 0;
+  int32_t tempGem1Row = 0;
+  int32_t swapColumnIndex = 0;
+  int32_t swapRowIndex = 0;
+  float lockTime = 0.0f;
+};
+
+// ---- tests ----
+
+bool GemManager::CanSwap(Gemstone* gemstone) const {
+  if (gemstone == nullptr) return true;
+  if (SpansSeveralCells(gemstone->tiledId())) return false;
+  if (Gemstone* main = gemstone->GetMainGemstone();
+      main != nullptr && main != gemstone && SpansSeveralCells(main->tiledId()))
+    return false;
+  if (gemstone->isDispose() || gemstone->isMoveing() || gemstone->isFallIn() || gemstone->isLock()) return false;
+  const OperationType op = gemstone->OpType();
+  return op == OperationType::AllOp || op == OperationType::Swape;
+}
+
+bool GemManager::FindBlockOperaInGrid(int32_t x, int32_t y) const {
+  CellGridInfo* cell = CellGridManager::GetCellGrid(x, y);
+  if (cell == nullptr) return true;
+  for (Gemstone* piece : cell->GetAllGemstone()) {
+    if (piece->gemstoneType() == GT::WizardLock) return true;
+    if (piece->gemstoneType() == GT::CameraLock && piece->damageTarget()) return true;
+  }
+  return false;
+}
+
+bool GemManager::IsSwipeBlock(int32_t columnIndex, int32_t rowIndex) const {
+  if (columnIndex < 0 || rowIndex < 0) return true;
+  if (columnIndex >= CellGridManager::columnNum || rowIndex >= CellGridManager::rowNum) return true;
+  if (gemController_ != nullptr && !gemController_->SwipeEnable()) return true;
+  Gemstone* main = CellGridManager::GetGemstone(columnIndex, rowIndex, true, false);
+  if (!CanSwap(main)) return true;
+  if (CellGridManager::isFillIndex(columnIndex, rowIndex)) return true;
+  if (main == nullptr) return false;
+  if (main->isStaticItem()) return true;
+  CellGridInfo* cell = CellGridManager::GetCellGrid(columnIndex, rowIndex);
+  return cell == nullptr || cell->GetTopHasMaskItem();
+}
+
+bool GemManager::IsSwipeBlock(Gemstone* gemstone, int32_t toX, int32_t toY) const {
+  if (gemstone == nullptr) return true;
+  const int32_t c = gemstone->ColumnIndex(), r = gemstone->RowIndex();
+  if (c < 0 || r < 0 || c >= CellGridManager::columnNum || r >= CellGridManager::rowNum) return true;
+  if (!CanSwap(gemstone) || CellGridManager::isFillIndex(c, r)) return true;
+  if (gemstone->isStaticItem()) return true;
+  CellGridInfo* cell = CellGridManager::GetCellGrid(c, r);
+  if (cell == nullptr || cell->GetTopHasMaskItem()) return true;
+  for (Gemstone* piece : cell->GetAllGemstone())
+    if (piece->gemstoneType() == GT::WizardLock) return true;
+  // The player never swipes into an empty cell (the replay and the automatic player may swap into one).
+  if (CellGridManager::GetGemstone(toX, toY, false, false) == nullptr) return true;
+  // Component-built targets with their own touch rule decide with the obstacles.
+  return false;
+}
+
+// ---- the swap ----
+
+void GemManager::DoSwap(Gemstone* gem1, int32_t swapColumnIndex, int32_t swapRowIndex) {
+  // 1.-3. The refusals.
+  if (gameState == GS::IsWin || gameState == GS::IsResult) return;
+  if (CellGridManager::isFreezeCell(swapColumnIndex, swapRowIndex) || gem1 == nullptr) return;
+  Gemstone* gem2 = CellGridManager::GetGemstone(swapColumnIndex, swapRowIndex, true, false);
+  if (!CanSwap(gem1) || !CanSwap(gem2) || CellGridManager::isFillIndex(swapColumnIndex, swapRowIndex)) return;
+  // 4. The moved piece is the checked one (the marks stay on the refusals below).
+  gem1->set_isChecked(true);
+  if (gem2 != nullptr) gem2->set_isChecked(false);
+  if (gem1->isStaticItem() || (gem2 != nullptr && gem2->isStaticItem())) return;
+  if (HasIcecream(gem1->ColumnIndex(), gem1->RowIndex()) || HasIcecream(swapColumnIndex, swapRowIndex)) return;
+  // 7. The move record takes the swap here once the replay player keeps records.
+  // 8.-9. The swap context, the freezes and the locks.
+  SwapContext swap;
+  swap.gem1 = GemstoneRef(gem1);
+  swap.gem2 = GemstoneRef(gem2);
+  swap.hadGem2 = gem2 != nullptr;
+  swap.isLightSphereFail = (IsLightSphere(gem1) || IsLightSphere(gem2)) && notFindLightSphereTarget() &&
+                           gem2 != nullptr && gem1->gemstoneType() != gem2->gemstoneType();
+  swap.swapTime = swapDeltatime;
+  swap.lockTime = swapDeltatime + kLockExtraTime;
+  swap.swapColumnIndex = swapColumnIndex;
+  swap.swapRowIndex = swapRowIndex;
+  swap.tempGem1Column = gem1->ColumnIndex();
+  swap.tempGem1Row = gem1->RowIndex();
+  CellGridManager::SetFreezeCellGrid(swap.tempGem1Column, swap.tempGem1Row, swap.lockTime,
+                                     Const::GridFreezeType::Default);
+  CellGridManager::SetFreezeCellGrid(swapColumnIndex, swapRowIndex, swap.lockTime, Const::GridFreezeType::Default);
+  gem1->SetLock(swap.lockTime);
+  if (gem2 != nullptr) gem2->SetLock(swap.lockTime);
+  const float animTime = swapDeltatime * Const::gemRunRate;
+  // 10. The exchange on the board.
+  if (!IsAnyCombo(gem1, gem2) || swap.isLightSphereFail) {
+    if (gemController_ != nullptr) {
+      if (gem2 != nullptr)
+        gemController_->SwapGemstone(gem1, gem2, animTime);
+      else
+        gemController_->SwapGemstoneWithNull(gem1, swapColumnIndex, swapRowIndex, animTime);
+    }
+    gem1->set_isSwaping(true);
+    if (gem2 != nullptr) gem2->set_isSwaping(true);
+  } else if (IsLightSphere(gem1)) {
+    gem1->TweenPosition(swapColumnIndex, swapRowIndex, GemController::getSwipeType(gem1, gem2), animTime);
+    gem2->SetPosition(swap.tempGem1Column, swap.tempGem1Row, true);
+  } else {
+    const bool slides =
+        IsBothType(gem1, gem2, GT::Plane, GT::Bomb) || (IsRocket(gem1) && gem2->gemstoneType() == GT::Plane) ||
+        (IsRocket(gem2) && gem1->gemstoneType() == GT::Plane) || IsBothType(gem1, gem2, GT::Bomb, GT::Bomb) ||
+        (IsRocket(gem1) && IsRocket(gem2)) || IsBothType(gem1, gem2, GT::Plane, GT::Plane) || IsLightSphere(gem2);
+    const bool rocketBomb =
+        (IsRocket(gem1) && gem2->gemstoneType() == GT::Bomb) || (IsRocket(gem2) && gem1->gemstoneType() == GT::Bomb);
+    if (slides || rocketBomb)
+      gem1->TweenPosition2(swapColumnIndex, swapRowIndex, GemController::getSwipeType(gem1, gem2), animTime);
+    if (rocketBomb) swap.swapTime = 0.0f;
+  }
+  // 11. Partners.
+  gem1->set_swapGemstone(gem2);
+  if (gem2 != nullptr) gem2->set_swapGemstone(gem1);
+  // 12. The resolution after the swap time.
+  platform::Ref<GemManager> self(this);
+  WaitTime(swap.swapTime * Const::gemRunRate, [self, swap] {
+    if (GemManager* manager = self.get()) manager->ResolveSwap(swap);
+  });
+  // 13.
+  lastSwapMark = 0;
+  if (hintManager_ && hintManager_->IsHintEnabled()) hintManager_->DisableShouldShown();
+}
+
+void GemManager::ResolveSwap(const SwapContext& swap) {
+  Gemstone* gem1 = swap.gem1.get();
+  Gemstone* gem2 = swap.gem2.get();
+  if (gem1 == nullptr) {
+    // The moved piece went away during the swap (the level was cleared); release what is left.
+    if (gem2 != nullptr) {
+      gem2->Unlock();
+      gem2->set_isSwaping(false);
+      ClearSwapMarks(gem2, nullptr);
+    }
+    return;
+  }
+  // A partner that vanished during the swap is treated as an empty cell.
+  // 1. Release the pieces and their cells.
+  for (Gemstone* g : {gem1, gem2}) {
+    if (g == nullptr) continue;
+    g->Unlock();
+    g->set_isMoveing(false);
+    CellGridManager::RemoveFreezeCellGrid(g->ColumnIndex(), g->RowIndex());
+  }
+  const float animTime = swap.swapTime * Const::gemRunRate;
+  const bool lightFail = (gem1->isItem() && IsLightSphere(gem1) && gem2 != nullptr && gem2->isUnMatch()) ||
+                         (gem2 != nullptr && gem2->isItem() && IsLightSphere(gem2) && gem1->isUnMatch()) ||
+                         swap.isLightSphereFail;
+  if (lightFail) {
+    // 2. A light-sphere pair that cannot work.
+    const bool wizard = gem1->gemstoneType() == GT::Wizard || (gem2 != nullptr && gem2->gemstoneType() == GT::Wizard);
+    ClearSwapMarks(gem1, gem2);
+    if (wizard) {
+      if (gem1->isItem())
+        ManualUseItem(gem1);
+      else if (gem2 != nullptr && gem2->isItem())
+        ManualUseItem(gem2);
+    } else if (gem2 != nullptr && gemController_ != nullptr) {
+      gemController_->SwapGemstone(gem2, gem1, animTime);
+    }
+  } else if (gem1->isItem()) {
+    // 3. The moved piece is a special item.
+    if (gem2 != nullptr && gem2->isNormal() &&
+        CheckMatches({gem1->ColumnIndex(), gem1->RowIndex()}, 3, false, gem2->gemstoneType()))
+      ComposeReadyMatch();
+    if (gem2 != nullptr)
+      gem1->OnItemSwapPositionChange(gem2->ColumnIndex(), gem2->RowIndex());
+    else
+      gem1->OnSwapPositionChange(swap.tempGem1Column, swap.tempGem1Row);
+    const bool pairUsesTarget =
+        gem2 != nullptr && ((IsRocket(gem1) && IsRocket(gem2)) || IsBothType(gem1, gem2, GT::Plane, GT::Plane));
+    ManualUseItem(pairUsesTarget ? gem2 : gem1);
+    if (Gemstone* partner = swap.gem2.get(); partner != nullptr && swap.gem1.get() != nullptr)
+      partner->OnItemSwapPositionChange(swap.gem1->ColumnIndex(), swap.gem1->RowIndex());
+  } else if (gem2 != nullptr && gem2->isItem()) {
+    // 4. The target is a special item.
+    if (gem1->isNormal() && CheckMatches({gem2->ColumnIndex(), gem2->RowIndex()}, 3, false, gem1->gemstoneType()))
+      ComposeReadyMatch();
+    gem2->OnSwapPositionChange(gem1->ColumnIndex(), gem1->RowIndex());
+    ManualUseItem(gem2);
+    if (Gemstone* moved = swap.gem1.get(); moved != nullptr && swap.gem2.get() != nullptr)
+      moved->OnSwapPositionChange(swap.gem2->ColumnIndex(), swap.gem2->RowIndex());
+  } else if (CheckMatches({gem1->ColumnIndex(), gem1->RowIndex()}, 3, false, GT::None)) {
+    // 5. Two plain pieces that make a match: the move counts.
+    ChangeMoveNum();
+    ComposeReadyMatch();
+    if (Gemstone* moved = swap.gem1.get()) moved->OnSwapPositionChange(swap.swapColumnIndex, swap.swapRowIndex);
+    if (Gemstone* partner = swap.gem2.get()) partner->OnSwapPositionChange(swap.swapColumnIndex, swap.swapRowIndex);
+  } else {
+    // No match: both go back, for free.
+    for (Gemstone* g : {gem1, gem2}) {
+      if (g == nullptr) continue;
+      g->SetLock(swap.lockTime);
+      CellGridManager::SetFreezeCellGrid(g->ColumnIndex(), g->RowIndex(), swap.lockTime,
+                                         Const::GridFreezeType::Default);
+    }
+    if (gemController_ != nullptr) {
+      if (gem2 == nullptr)
+        gemController_->SwapGemstoneWithNull(gem1, swap.tempGem1Column, swap.tempGem1Row,
+                                             swapDeltatime * Const::gemRunRate);
+      else
+        gemController_->SwapGemstone(gem2, gem1, animTime);
+    }
+    gem1->Event().Invoke(GemstoneEventType::SwipeBack);
+    if (gem2 != nullptr) gem2->Event().Invoke(GemstoneEventType::SwipeBack);
+    GameVibration::VibratePop(GlobalDefine::ShockBaseValue);
+    ClearSwapMarks(gem1, gem2);
+  }
+  // 6.
+  for (const GemstoneRef& ref : {swap.gem1, swap.gem2})
+    if (Gemstone* g = ref.get()) g->set_isSwaping(false);
+}
+
+bool GemManager::IsCanSwap(Gemstone* gem1, int32_t swapColumnIndex, int32_t swapRowIndex) {
+  if (gameState == GS::IsWin || gameState == GS::IsResult) return false;
+  if (CellGridManager::isFreezeCell(swapColumnIndex, swapRowIndex) || gem1 == nullptr) return false;
+  Gemstone* gem2 = CellGridManager::GetGemstone(swapColumnIndex, swapRowIndex, true, false);
+  if (!CanSwap(gem1) || !CanSwap(gem2) || gem2 == nullptr || gem2->gemstoneType() == GT::Empty) return false;
+  if (gem1->isStaticItem() || gem2->isStaticItem()) return false;
+  if (HasIcecream(gem1->ColumnIndex(), gem1->RowIndex()) || HasIcecream(swapColumnIndex, swapRowIndex)) return false;
+  bool flag = true;
+  if ((IsLightSphere(gem1) || IsLightSphere(gem2)) && notFindLightSphereTarget())
+    flag = gem1->gemstoneType() == gem2->gemstoneType();
+  if ((gem1->isItem() && IsLightSphere(gem1) && gem2->isUnMatch()) ||
+      (gem2->isItem() && IsLightSphere(gem2) && gem1->isUnMatch()) || !flag || gem1->isItem() || gem2->isItem())
+    return true;
+  return CheckMatches({gem1->ColumnIndex(), gem1->RowIndex()}, 3, false, GT::None);
+}
+
+// ---- item use ----
+
+void GemManager::ManualUseItem(Gemstone* item) {
+  if (item == nullptr || !item->isItem() || item->isUseing()) return;
+  if (IsLightSphere(item) && notFindLightSphereTarget()) {
+    Gemstone* partner = item->swapGemstone();
+    if (partner == nullptr || partner->gemstoneType() != item->gemstoneType()) return;
+  }
+  ChangeMoveNum();
+  useItem(item);
+}
+
+void GemManager::AutoUseItem(Gemstone* gem) {
+  if (gem != nullptr && gem->isItem()) useItem(gem);
+}
+
+void GemManager::useItem(Gemstone* item) {
+  if (item == nullptr || item->isUseing() || !item->isAttackable()) return;
+  if (!item->isItem()) {
+    platform::Log::Error("Try use normal stone!!!");
+    return;
+  }
+  if (IsLightSphere(item) && notFindLightSphereTarget()) {
+    Gemstone* partner = item->swapGemstone();
+    if (partner == nullptr || partner->gemstoneType() != item->gemstoneType()) return;
+  }
+  // Which piece fires (the item, or the combination with its partner) is the item manager's choice; until
+  // the special items exist the item itself fires.
+  GemstoneRef used(item);
+  item->set_isUseing(true);
+  item->Dispose();
+  lastSwapMark = 0;
+  if (hintManager_ && hintManager_->IsHintEnabled()) hintManager_->DisableShouldShown();
+}
+
+// ---- moves ----
+
+void GemManager::ChangeMoveNum() {
+  auto& messenger = platform::Messenger::Default();
+  if (gameRunType == Const::GameRunType::PassLevel || gameRunType == Const::GameRunType::Replay) {
+    ++moveNum;
+    messenger.Publish(std::string(EventMsg::MoveNumChange), moveNum);
+  } else {
+    --moveNum;
+    if (moveNum == 1) messenger.Publish(std::string(EventMsg::GameLastStep), 1);
+    messenger.Publish(std::string(EventMsg::MoveNumChange), moveNum);
+    // The result record's count of used moves comes with the result record's statistics.
+  }
+  OnMoveNumChange();
+  // The drop help check every third move comes with the refill's drop rules.
+  ArmMoveStep();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,190 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PlayFixture.h"
+#include "assets/GameVibration.h"
+#include "board/BoardServices.h"
+#include "board/CellGridInfo.h"
+#include "board/Gemstone.h"
+#include "board/GemstoneEventType.h"
+#include "platform/core/Listener.h"
+
+namespace Vantor::testing {
+namespace {
+
+using GS = Const::GameState;
+
+// Four columns, four rows (top row first) without a line. Swapping the bottom row's last two gems lines up
+// three 1s on the bottom row.
+const std::vector<std::vector<int32_t>> kOneMatch = {
+    {5, 4, 5, 4},
+    {4, 5, 4, 5},
+    {2, 3, 2, 3},
+    {1, 1, 2, 1},
+};
+
+// The same swap, but once the three 1s are gone the pieces above fall onto a line of three 2s.
+const std::vector<std::vector<int32_t>> kCascade = {
+    {5, 4, 5, 4},
+    {4, 5, 4, 5},
+    {3, 2, 2, 4},
+    {1, 1, 2, 1},
+};
+
+class GemManagerSwapTest : public PlayTest {
+ protected:
+  void Start(const std::vector<std::vector<int32_t>>& rows) {
+    AddLevel(3, LevelDoc(rows, 12, {{1, 5}}, 0));
+    StartLevel(3);
+    ASSERT_TRUE(controller().BoardInitFinish());
+    ASSERT_EQ(GS::IsGameing, manager->NowGameState());
+  }
+  static Gemstone* At(int32_t c, int32_t r) { return CellGridManager::GetGemstone(c, r, true, false); }
+  static int32_t TileAt(int32_t c, int32_t r) {
+    Gemstone* g = At(c, r);
+    return g == nullptr ? -1 : g->tiledId();
+  }
+  /// The tiles of a row, left to right (-1 for an empty cell).
+  static std::vector<int32_t> Row(int32_t r) {
+    std::vector<int32_t> out;
+    for (int32_t c = 0; c < CellGridManager::columnNum; ++c) out.push_back(TileAt(c, r));
+    return out;
+  }
+  /// Engine frames of 0.02 s (tweens and the level step) until `done` holds: the frames taken, 0 when it
+  /// never did within `max`.
+  template <typename F>
+  int FramesUntil(F done, int max = 500) {
+    for (int i = 1; i <= max; ++i) {
+      Step(0.02f);
+      if (done()) return i;
+    }
+    return 0;
+  }
+  int FramesUntilIdle(int max = 500) {
+    return FramesUntil([this] { return manager->IsFinishMove() && manager->MatchGroupList().empty(); }, max);
+  }
+};
+
+TEST_F(GemManagerSwapTest, ASwapThatLinesUpThreeRemovesThemOnceLandedAndCountsTheMove) {
+  Start(kOneMatch);
+  Gemstone* moved = At(2, 0);
+  Gemstone* partner = At(3, 0);
+  ASSERT_NE(nullptr, moved);
+
+  // The swipe reaches the level through the board's services.
+  BoardServices::GemManager().DoSwap(platform::Ref<Gemstone>(moved), 3, 0);
+  // Both cells are frozen and both pieces locked while they exchange places.
+  EXPECT_TRUE(CellGridManager::isFreezeCell(2, 0));
+  EXPECT_TRUE(CellGridManager::isFreezeCell(3, 0));
+  EXPECT_TRUE(moved->isLock());
+  EXPECT_TRUE(partner->isLock());
+  EXPECT_TRUE(moved->isSwaping());
+  EXPECT_EQ(moved, partner->swapGemstone());
+  EXPECT_EQ(3, moved->ColumnIndex());
+  // A second swap on a frozen cell is refused.
+  manager->DoSwap(At(1, 0), 2, 0);
+  EXPECT_EQ(1, TileAt(1, 0));
+
+  const int32_t movesBefore = manager->MoveNum();
+  ASSERT_GT(FramesUntil([&] { return manager->MoveNum() != movesBefore; }, 20), 0);
+  EXPECT_EQ(11, manager->MoveNum());
+  EXPECT_EQ((std::vector<int32_t>{1, 1, 1, 2}), Row(0));  // not swapped back
+
+  ASSERT_GT(FramesUntilIdle(), 0);
+  // The three gems are gone and the columns above fell by one; nothing else matched.
+  EXPECT_EQ((std::vector<int32_t>{2, 3, 2, 2}), Row(0));
+  EXPECT_EQ((std::vector<int32_t>{4, 5, 4, 3}), Row(1));
+  EXPECT_EQ((std::vector<int32_t>{5, 4, 5, 5}), Row(2));
+  EXPECT_EQ((std::vector<int32_t>{-1, -1, -1, 4}), Row(3));
+  EXPECT_EQ(2, manager->ComposeMatchGroupIndex());
+  EXPECT_EQ(11, manager->MoveNum());
+}
+
+TEST_F(GemManagerSwapTest, ASwapWithoutAMatchSwapsBackForFree) {
+  Start(kOneMatch);
+  Gemstone* moved = At(0, 3);
+  Gemstone* partner = At(1, 3);
+  int32_t swipeBacks = 0;
+  platform::Listener<void()> onBack("back", [&] { ++swipeBacks; });
+  moved->Event().AddEventListener(GemstoneEventType::SwipeBack, onBack);
+  partner->Event().AddEventListener(GemstoneEventType::SwipeBack, onBack);
+  GameVibration::ClearRecords();
+
+  manager->DoSwap(moved, 1, 3);
+  EXPECT_EQ(moved, At(1, 3));
+  // After the swap time both go back.
+  ASSERT_GT(FramesUntil([&] { return swipeBacks > 0; }, 20), 0);
+  EXPECT_EQ(2, swipeBacks);
+  EXPECT_EQ(1u, GameVibration::records().size());
+  ASSERT_GT(FramesUntilIdle(), 0);
+  EXPECT_EQ(moved, At(0, 3));
+  EXPECT_EQ(partner, At(1, 3));
+  EXPECT_EQ(12, manager->MoveNum());
+  EXPECT_EQ(nullptr, moved->swapGemstone());
+  EXPECT_FALSE(moved->isChecked());
+  EXPECT_FALSE(moved->isSwaping());
+  EXPECT_FALSE(moved->isLock());
+  EXPECT_FALSE(CellGridManager::isFreezeCell(0, 3));
+}
+
+TEST_F(GemManagerSwapTest, ARefusedSwapChangesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(GemManager&)> block;
+  };
+  const std::vector<Case> cases = {
+      {"frozen target",
+       [](GemManager&) { CellGridManager::SetFreezeCellGrid(3, 0, 1.0f, Const::GridFreezeType::Default); }},
+      {"locked piece", [](GemManager&) { At(2, 0)->SetLock(1.0f); }},
+      {"static target", [](GemManager&) { At(3, 0)->set_isStaticItem(true); }},
+      {"won level", [](GemManager& m) { m.set_NowGameState(GS::IsWin); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(kOneMatch);
+    c.block(*manager);
+    Gemstone* moved = At(2, 0);
+    manager->DoSwap(moved, 3, 0);
+    FramesUntil([] { return false; }, 15);
+    EXPECT_EQ((std::vector<int32_t>{1, 1, 2, 1}), Row(0));
+    EXPECT_EQ(moved, At(2, 0));
+    EXPECT_EQ(12, manager->MoveNum());
+    EXPECT_EQ(nullptr, moved->swapGemstone());
+    EXPECT_TRUE(manager->MatchGroupList().empty());
+  }
+}
+
+TEST_F(GemManagerSwapTest, SwipeTestsRefuseBlockedAndEmptyCells) {
+  Start(kOneMatch);
+  EXPECT_FALSE(manager->IsSwipeBlock(3, 0));
+  EXPECT_TRUE(manager->IsSwipeBlock(-1, 0));
+  EXPECT_TRUE(manager->IsSwipeBlock(4, 0));
+  At(3, 0)->SetLock(1.0f);
+  EXPECT_TRUE(manager->IsSwipeBlock(3, 0));
+  EXPECT_FALSE(manager->IsSwipeBlock(At(2, 1), 2, 2));
+  // The player never swipes into an empty cell.
+  CellGridManager::RemoverGemstone(At(2, 3));
+  EXPECT_TRUE(manager->IsSwipeBlock(At(2, 2), 2, 3));
+  // The automatic player's test refuses an empty target and a plain swap with no match on the board.
+  EXPECT_FALSE(manager->IsCanSwap(At(2, 2), 2, 3));
+  EXPECT_FALSE(manager->IsCanSwap(At(0, 2), 1, 2));
+}
+
+TEST_F(GemManagerSwapTest, PiecesFallingIntoALineAreRemovedToo) {
+  Start(kCascade);
+  manager->DoSwap(At(2, 0), 3, 0);
+  ASSERT_GT(FramesUntilIdle(), 0);
+  // First the three 1s, then the three 2s the fall lined up: two groups, one move.
+  EXPECT_EQ(3, manager->ComposeMatchGroupIndex());
+  EXPECT_EQ(11, manager->MoveNum());
+  EXPECT_EQ((std::vector<int32_t>{3, 5, 4, 4}), Row(0));
+  EXPECT_EQ((std::vector<int32_t>{4, 4, 5, 5}), Row(1));
+  EXPECT_EQ((std::vector<int32_t>{5, -1, -1, 4}), Row(2));
+  EXPECT_EQ((std::vector<int32_t>{-1, -1, -1, -1}), Row(3));
+}
+
+}  // namespace
+}  // namespace Vantor::testing
