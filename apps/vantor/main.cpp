@@ -8,6 +8,7 @@
 
 #include "LevelCheckDemo.h"
 #include "LevelPlayDemo.h"
+#include "LevelWindow.h"
 #include "assets/GameResourceManager.h"
 #include "assets/Global.h"
 #include "assets/ResourceModule.h"
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
   const bool windowed = presenter->name() != "null";
   // Without a window the program has no one to close it: run the headless frame count.
   if (!windowed && options.frames < 0) options.frames = 60;
+  // In a window the drift demo plays for three seconds, then level 1 until the window is closed.
+  if (windowed && options.frames < 0) options.frames = 180;
   if (windowed) Screen::SetSize(presenter->width(), presenter->height());
 
   int alive = 0;
@@ -195,6 +198,7 @@ int main(int argc, char** argv) {
   Log::Info(Format("demo finished after {0} frames: {1} pieces alive, {2} removed", options.frames, alive, removed));
   Vantor::RunLevelCheckDemo();
   Vantor::RunLevelPlayDemo();
+  if (windowed && !Application::isQuitRequested()) Vantor::RunLevelInWindow(*presenter);
   // Pieces tapped away in a window count as neither alive nor removed by the director.
   return alive + removed <= 8 ? 0 : 1;
 }

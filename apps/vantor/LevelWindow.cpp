@@ -1,0 +1,185 @@
+#include "LevelWindow.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "assets/ConfigText.h"
+#include "assets/Const.h"
+#include "assets/DataManager.h"
+#include "assets/Global.h"
+#include "assets/ResourceModule.h"
+#include "assets/LevelManager.h"
+#include "board/CellGridManager.h"
+#include "board/Gemstone.h"
+#include "board/TiledIdTable.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/input/GestureRecognizer.h"
+#include "platform/input/InputHook.h"
+#include "platform/input/InputState.h"
+#include "platform/presenter/Presenter.h"
+#include "platform/render/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ColliderPicker.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/PresenterBridge.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Time.h"
+#include "platform/scene/SceneObject.h"
+#include "play/GemManager.h"
+
+namespace Vantor {
+namespace {
+
+using namespace platform;
+using GT = Const::GemstoneType;
+
+/// Until the item views exist, a piece is shown as the placeholder art of its gem colour.
+class PlaceholderViews {
+ public:
+  PlaceholderViews() {
+    const std::pair<GT, const char*> art[] = {{GT::Red, "gems/red"},       {GT::Green, "gems/green"},
+                                              {GT::Blue, "gems/blue"},     {GT::Yellow, "gems/yellow"},
+                                              {GT::Pink, "gems/pink"},     {GT::Orange, "gems/orange"}};
+    for (const auto& [type, name] : art)
+      sprites_[type] = Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
+    other_ = Sprite::Create(Texture::Create("board/piece", 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f,
+                            "board/piece");
+  }
+
+  /// Gives every piece on the board its sprite (refills arrive without one, and a placeholder tile takes its
+  /// colour after it is placed) and a touch box when its template brought none.
+  void Update() {
+    for (Gemstone* piece : SceneObject::FindObjectsOfType<Gemstone>()) {
+      auto* renderer = piece->GetComponent<SpriteRenderer>();
+      if (renderer == nullptr) {
+        renderer = piece->sceneObject().AddComponent<SpriteRenderer>();
+        renderer->set_sortingLayerName("GemStone");
+        if (piece->GetComponentInChildren<BoxCollider2D>(true) == nullptr)
+          piece->sceneObject().AddComponent<BoxCollider2D>()->set_size({1.22f, 1.22f});
+      }
+      auto it = sprites_.find(piece->gemstoneType());
+      Sprite* sprite = it != sprites_.end() ? it->second.get() : other_.get();
+      if (renderer->sprite() != sprite) renderer->set_sprite(sprite);
+    }
+  }
+
+ private:
+  std::map<GT, std::unique_ptr<Sprite>> sprites_;
+  std::unique_ptr<Sprite> other_;
+};
+
+Gemstone* PieceOf(const Gesture& gesture) {
+  if (!gesture.pick) return nullptr;
+  auto* hit = dynamic_cast<SceneObject*>(Object::FindByInstanceID(gesture.pick->instanceId));
+  if (hit == nullptr) return nullptr;
+  if (auto* piece = hit->GetComponent<Gemstone>()) return piece;
+  return hit->GetComponentInParent<Gemstone>();
+}
+
+/// Points the camera at the middle of the pieces once the board stands.
+void FrameBoard(Camera& camera) {
+  auto pieces = SceneObject::FindObjectsOfType<Gemstone>();
+  if (pieces.empty()) return;
+  Vector3 lo = pieces.front()->transform().position(), hi = lo;
+  for (Gemstone* p : pieces) {
+    Vector3 at = p->transform().position();
+    lo = {std::min(lo.x, at.x), std::min(lo.y, at.y), 0};
+    hi = {std::max(hi.x, at.x), std::max(hi.y, at.y), 0};
+  }
+  camera.transform().set_position({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, -10.0f});
+  const float width = hi.x - lo.x + 1.6f, height = hi.y - lo.y + 1.6f;
+  camera.set_orthographicSize(std::max(height * 0.5f, width * 0.5f / std::max(camera.aspect(), 0.1f)));
+}
+
+}  // namespace
+
+int RunLevelInWindow(Presenter& presenter) {
+  DataManager& tables = DataManager::Instance();
+  if (!tables.Init(FolderTextSource(std::filesystem::path(VANTOR_CONTENT_DIR) / "tables")))
+    Log::Warning("level window: the configuration tables did not all load");
+  LevelManagerDef def;
+  def.loadAsset = LevelFolderAssetSource(VANTOR_BUILTIN_LEVEL_DIR);
+  def.tiledIdToGemstoneType = [](int32_t id) { return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(id)); };
+  LevelManager levels(def);
+
+  Application::ResetQuitRequest();
+  Engine engine;
+  InputState input;
+  GestureRecognizer gestures;
+  InstallPresenterInput(engine, presenter, input);
+  InstallInput(engine, input, gestures);
+  int32_t presentHook = InstallPresenter(engine, presenter);
+
+  SceneObject* cameraObject = SceneObject::Create("Main Camera");
+  cameraObject->set_tag("MainCamera");
+  Camera* camera = cameraObject->AddComponent<Camera>();
+  camera->set_orthographicSize(7.0f);
+  ColliderPicker picker(camera);
+  gestures.AddPicker(&picker);
+  gestures.AddHandler([](const Gesture& g) {
+    Gemstone* piece = PieceOf(g);
+    if (piece == nullptr) return;
+    switch (g.type) {
+      case GestureType::DragStart: piece->OnTouchStart(g); piece->OnDrag(g); break;
+      case GestureType::Drag: piece->OnDrag(g); break;
+      case GestureType::DragEnd: piece->OnTouchEnd(g); break;
+      case GestureType::Tap: piece->OnTouchStart(g); piece->OnTouchEnd(g); break;
+      case GestureType::Swipe: break;  // the piece measures its own swipe from the drag
+    }
+  });
+
+  // Piece templates come from the packed built-in content.
+  Application::set_streamingAssetsPath(VANTOR_BUILTIN_CONTENT_DIR);
+  ResourceModule* resources = ResourceModule::Instance();
+  resources->Init(Global::remote_res_url);
+  auto started = resources->InitPackage("");
+  for (int i = 0; i < 600 && !started.isDone(); ++i) engine.Step(1.0f / 60.0f);
+
+  PlaceholderViews views;
+  int32_t viewHook = engine.AddHook(FramePhase::LateUpdate, [&views] { views.Update(); });
+
+  SceneObject* root = SceneObject::Create("GemManager");
+  GemManager* manager = root->AddComponent<GemManager>();
+  GemManager::touchInput = &gestures;
+  manager->selectGame(1, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
+  if (manager->NowGameState() != Const::GameState::IsGameing) {
+    Log::Error("level window: level 1 could not be started");
+    engine.RemoveHook(presentHook);
+    return 1;
+  }
+  manager->CheckEnterScene();
+  Log::Info(Format("level window: level 1, {0} moves: drag a gem onto a neighbour to swap; close the window to end",
+                   manager->MoveNum()));
+
+  Time::set_targetFrameRate(60);
+  int32_t lastMoves = manager->MoveNum();
+  bool framed = false;
+  while (!Application::isQuitRequested()) {
+    engine.RunRealTime(30);
+    if (!framed && !SceneObject::FindObjectsOfType<Gemstone>().empty() && Time::time() > 1.2f) {
+      FrameBoard(*camera);
+      framed = true;
+    }
+    if (manager->MoveNum() != lastMoves) {
+      lastMoves = manager->MoveNum();
+      Log::Info(Format("level window: {0} moves left", lastMoves));
+    }
+  }
+  GemManager::touchInput = nullptr;
+  manager->exitGame(false);
+  engine.RemoveHook(viewHook);
+  engine.RemoveHook(presentHook);
+  DestroyImmediate(root);
+  CellGridManager::ClearGemstone();
+  return 0;
+}
+
+}  // namespace Vantor
