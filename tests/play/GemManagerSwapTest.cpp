@@ -130,6 +130,18 @@ TEST_F(GemManagerSwapTest, ASwapWithoutAMatchSwapsBackForFree) {
   EXPECT_FALSE(CellGridManager::isFreezeCell(0, 3));
 }
 
+TEST_F(GemManagerSwapTest, SwappingAGemWithASpecialItemSetsTheItemOffAndCountsTheMove) {
+  Start(kOneMatch);
+  Gemstone* item = At(3, 3);
+  item->set_gemstoneType(Const::GemstoneType::Rocket);
+  item->set_isNormal(false);
+  item->set_isItem(true);
+  manager->DoSwap(At(2, 3), 3, 3);
+  ASSERT_GT(FramesUntil([&] { return manager->MoveNum() != 12; }, 20), 0);
+  EXPECT_EQ(11, manager->MoveNum());
+  EXPECT_TRUE(item->isUseing());
+}
+
 TEST_F(GemManagerSwapTest, ARefusedSwapChangesNothing) {
   struct Case {
     const char* name;
@@ -175,8 +187,22 @@ TEST_F(GemManagerSwapTest, SwipeTestsRefuseBlockedAndEmptyCells) {
 
 TEST_F(GemManagerSwapTest, PiecesFallingIntoALineAreRemovedToo) {
   Start(kCascade);
+  // The two 2s that fall onto the moved 2.
+  std::vector<GemstoneRef> falling = {GemstoneRef(At(1, 1)), GemstoneRef(At(2, 1))};
   manager->DoSwap(At(2, 0), 3, 0);
-  ASSERT_GT(FramesUntilIdle(), 0);
+  bool sawFall = false, removedInTheAir = false;
+  ASSERT_GT(FramesUntil([&] {
+              for (const GemstoneRef& ref : falling) {
+                Gemstone* g = ref.get();
+                if (g == nullptr) continue;
+                sawFall = sawFall || g->isFallIn();
+                removedInTheAir = removedInTheAir || (g->isDispose() && (g->isFallIn() || g->RowIndex() != 0));
+              }
+              return manager->IsFinishMove() && manager->MatchGroupList().empty();
+            }),
+            0);
+  EXPECT_TRUE(sawFall);
+  EXPECT_FALSE(removedInTheAir);
   // First the three 1s, then the three 2s the fall lined up: two groups, one move.
   EXPECT_EQ(3, manager->ComposeMatchGroupIndex());
   EXPECT_EQ(11, manager->MoveNum());
