@@ -219,9 +219,10 @@ void GemController::initMap() {
     }
   }
 
-  // The placeholder colours of Set cells are chosen here once the opening-move rules exist.
+  SetPlaceholderColors();
   CellGridManager::CheckAvailGrids();
   if (manager != nullptr && manager->hintManager() != nullptr) manager->hintManager()->ManualUpdate(true);
+  CheckCheckerboard();
   InitTargetInventory();
   UpdateDropFillPosition();
 

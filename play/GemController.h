@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "assets/Const.h"
@@ -40,8 +42,9 @@ enum class GridBlock : int32_t { LT = 0, LB = 1, RT = 2, RB = 3 };
 /// running combinations, the board shake and the lift above the interface).
 ///
 /// The level controller makes exactly one in its own set-up and keeps it; the newest one is `Instance()`.
-/// Refill, the drop choice, the placeholder colours and the timed board effects come with their own rules; the
-/// calls the level loop makes for them are here and do nothing more yet.
+/// The timed board effects come with their own rules; the calls the level loop makes for them are here and do
+/// nothing more yet. Refill and the drop choice are in GemControllerRefill.cpp, the placeholder colours and
+/// the opening move in GemControllerOpening.cpp.
 class GemController : public IMatchBoard {
  public:
   /// Makes a new piece of a tile at a cell under the piece layer (not yet placed in the grid). The default is
@@ -147,9 +150,49 @@ class GemController : public IMatchBoard {
   void PreUpdateSpecialItemMgr(float dt);
   void AfterUpdateSpecialItemMgr(float dt);
   void DisposeSpecialItemMgr();
-  /// Refill of the emptied columns; the drop rules fill it in.
-  void CheckFillInGemstone() {}
-  void SetAddRationEnable(bool value) { addRation = value; }
+  // ---- refill and the drop choice ----
+  /// Spawns the due refills of every column: a new piece on the spawn cell of each fill point whose drop
+  /// cell has emptied, falling from there. `forceNormal` drops uniform tiles 1 to 4.
+  void CheckFillInGemstone(bool forceNormal = false);
+  /// One refill at the spawn cell (column, row); `useFillIn` reads the column's predefined drops first.
+  Gemstone* newFillInGemstone(int32_t column, int32_t row, bool useFillIn, bool forceNormal);
+  Gemstone* randomGemstone(int32_t column, int32_t row);
+  /// The drop choice during play: a set of the column by its weight, then a tile by the set's weights.
+  int32_t randomGemstoneTileid(int32_t column, int32_t row);
+  /// The drop choice of the result phase (the engine's global random source).
+  int32_t RandomGemstoneInResult(int32_t column, int32_t row);
+  /// The names of the sets that apply to the column (a set may be named twice).
+  std::vector<std::string> getSetData(int32_t column);
+  void GetSetDataByParams(int32_t column, std::vector<std::string>& into);
+  /// A weighted index: one draw in [0, 1 + sum); index 0 has one extra chance.
+  static int32_t getRandoIndexByRatio(const std::vector<int32_t>& weights);
+  std::vector<int32_t> DealNormalGemRatios(const LevelSetInfo& set, int32_t column) const;
+  bool GetHasAddRatios() const;
+  bool FillInHasGemstone(Const::GemstoneType type) const;
+  void FillDefaultNewGemstoneType(int32_t count, bool forceNormal);
+  int32_t RandomNormalTileId(int32_t column, int32_t tileId);
+  bool isSetDataContain(int32_t column, int32_t tiledId) const;
+  void replaceFillInList(const LevelPredefinedRecord& lists) { fillInGemstoneList = lists; }
+  static bool GetIsOpenFillInProps() { return false; }
+  static bool GetIsTestNewFill() { return false; }
+  /// Every id is a colour 1 to 5 (an empty set counts as normal).
+  static bool IsNormalSet(const LevelSetInfo& set);
+  void SetAddRationEnable(bool value);
+  bool AddRationEnable() const { return addRation; }
+
+  // ---- initial colours and the opening move ----
+  /// A tile of the set that completes no line of three or square at the cell, or 13 when none is left.
+  int32_t SetDataToTiledIdByCheckerboard(int32_t column, int32_t row, const std::string& setName);
+  /// Gives the board's placeholders colours that make no ready match (up to three passes).
+  void SetPlaceholderColors();
+  /// Prepares one move when the fresh board has none.
+  void CheckCheckerboard();
+  /// The first neighbour of `now` (offset order) that is a normal gem with a tile, not in `excludes`.
+  Gemstone* GetNeighborGem(Gemstone* now, const std::vector<Gemstone*>& excludes) const;
+  /// Replaces the gem by a weighted "set1" gem whose tile differs from that of `excludes` where it can.
+  Gemstone* ReplaceGemToRandomGem(Gemstone* nowGem, Gemstone* excludes);
+  /// The neighbour offsets: up, down, left, right.
+  static constexpr std::array<platform::Vector2Int, 4> offset{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
 
   // ---- colours the light spheres are clearing (matches leave them out) ----
   /// Adds the type when it is not listed yet.
@@ -190,6 +233,8 @@ class GemController : public IMatchBoard {
   void PlaceSafeCell(int32_t column, int32_t row);
   bool IsEmptyEntry(int32_t column, int32_t row) const;
   void SetBoardIInitialized();
+  const LevelSetInfo* FindSet(const std::string& name) const { return setData.Find(name); }
+  bool IsVisibleColourGem(Gemstone* gem) const;
   platform::Vector3 RestingPlace() const;
   static platform::SceneObject* MakeLayer(std::string_view name, platform::Transform* parent);
   platform::SceneObject* MakeCellBackground();

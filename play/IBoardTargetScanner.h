@@ -17,6 +17,8 @@ class IBoardTargetScanner {
   virtual void Init() {}
   virtual void Reset() {}
   virtual int32_t GetTotalUnlockLife() { return 0; }
+  /// The board's empty cells at the last scan.
+  virtual int32_t emptyGridCount() { return 0; }
 };
 
 }  // namespace Vantor

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "assets/Const.h"
 
 namespace Vantor {
 
@@ -20,6 +24,17 @@ class IEstimateBoard {
   virtual void handleMoveChange(int32_t moves) { (void)moves; }
   virtual void SetStepFixRange(int32_t min, int32_t max) { (void)min, (void)max; }
   virtual void SetStepFixRangeB(int32_t min, int32_t max) { (void)min, (void)max; }
+
+  /// How the model wants the refill of this move: None 0, Boost 1, Keep 2, Block 3.
+  enum class BoostState : int32_t { None = 0, Boost = 1, Keep = 2, Block = 3 };
+  virtual BoostState boostState() const { return BoostState::None; }
+  /// Rebuilds the picture of the settled board at the start of a refill check.
+  virtual void SyncEstimateBroad() {}
+  /// The piece types a drop at the cell must avoid (they would complete a match), or none.
+  virtual std::optional<std::vector<Const::GemstoneType>> GetEstimateExceptType(int32_t column, int32_t row) {
+    (void)column, (void)row;
+    return std::nullopt;
+  }
 
   /// Whether the model steers the drops during play.
   static inline bool inGameEnable = false;

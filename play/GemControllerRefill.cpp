@@ -1,0 +1,372 @@
+// Refill of the emptied columns and the drop choice: the column's predefined drops first, else a weighted
+// choice among the drop sets of the column, with the end-of-level help. Every draw during play comes from the
+// level generator, so a level replays from its seed; the result phase draws from the global source.
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/CellGridInfo.h"
+#include "board/CellGridManager.h"
+#include "board/Gemstone.h"
+#include "board/GemstoneDataModel.h"
+#include "board/TiledIdTable.h"
+#include "foundation/RandomUtils.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Transform.h"
+#include "play/GemController.h"
+#include "play/GemManager.h"
+#include "play/IBoardTargetScanner.h"
+#include "play/IEstimateBoard.h"
+
+namespace Vantor {
+
+using platform::Format;
+using platform::Log;
+using GT = Const::GemstoneType;
+
+namespace {
+
+constexpr const char* kIds = "ids";
+constexpr const char* kRatios = "Ratios";
+constexpr const char* kCols = "cols";
+constexpr const char* kCreateRatio = "CreateRatio";
+constexpr const char* kSet1 = "set1";
+constexpr int32_t kTileDrawNormally = 13;
+constexpr int32_t kTileEndOfList = -1;
+constexpr float kLandedSlack = 0.1f;
+
+constexpr const char* kAddRationOn = "掉落优化开启";
+constexpr const char* kAddRationOff = "掉落优化关闭";
+constexpr const char* kBeforeTile = "record: before tiledId {0}";
+
+GT TypeOf(int32_t tiledId) { return CellGridManager::TiledIdToGemstoneType(tiledId); }
+
+bool IsSpecialType(GT type) {
+  switch (type) {
+    case GT::Rocket:
+    case GT::Plane:
+    case GT::Bomb:
+    case GT::LightSphere:
+    case GT::SuperLightSphere: return true;
+    default: return false;
+  }
+}
+
+const std::vector<int32_t>& Field(const LevelSetInfo& set, const char* name) {
+  static const std::vector<int32_t> empty;
+  const std::vector<int32_t>* values = set.Find(name);
+  return values != nullptr ? *values : empty;
+}
+
+bool InResult() {
+  const GemManager* manager = GemManager::Instance();
+  return manager != nullptr && manager->NowGameState() == Const::GameState::IsResult;
+}
+
+}  // namespace
+
+bool GemController::IsNormalSet(const LevelSetInfo& set) {
+  const auto& ids = Field(set, kIds);
+  return std::all_of(ids.begin(), ids.end(), [](int32_t id) { return id >= 1 && id <= 5; });
+}
+
+void GemController::SetAddRationEnable(bool value) {
+  if (value == addRation) return;
+  addRation = value;
+  Log::Info(value ? kAddRationOn : kAddRationOff);
+}
+
+bool GemController::GetHasAddRatios() const { return addRation && !InResult(); }
+
+// ---- refill ----
+
+void GemController::CheckFillInGemstone(bool forceNormal) {
+  if (estimateBoard) estimateBoard->SyncEstimateBroad();
+  for (int32_t column = 0; column < columnNum; ++column) {
+    const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column);
+    if (points == nullptr || points->empty()) continue;
+    // Copies: re-placing a drop fill writes the stored point.
+    const std::vector<FillPoint> list = *points;
+    for (size_t i = 0; i < list.size(); ++i) {
+      FillPoint point = list[i];
+      if (point.Type == 2 && point.DropY < point.Y) {
+        CheckFillPointMaskPosition(point);
+        if (const auto* now = CellGridManager::GetFillIndex(column); now != nullptr && i < now->size())
+          point = (*now)[i];
+      }
+      const int32_t dropY = point.DropY;
+      if (CellGridManager::GetGemstone(column, dropY, true, true) != nullptr) continue;
+      if (CellGridManager::isFillIndex(column, dropY) || CellGridManager::isFreezeCell(column, dropY)) continue;
+      if (CellGridManager::hasNewFillGemstone(column, dropY + 1)) continue;
+      newFillInGemstone(column, dropY + 1, i + 1 == list.size(), forceNormal);
+    }
+  }
+}
+
+Gemstone* GemController::newFillInGemstone(int32_t column, int32_t row, bool useFillIn, bool forceNormal) {
+  Gemstone* piece = nullptr;
+  if (useFillIn) {
+    std::vector<int32_t>* list =
+        column >= 0 && column < static_cast<int32_t>(fillInGemstoneList.size()) ? &fillInGemstoneList[column] : nullptr;
+    int32_t tile = 0;
+    bool drawn = false;
+    if (list != nullptr && !list->empty()) {
+      const int32_t v = list->front();
+      list->erase(list->begin());
+      if (v == 14 || v == 15 || v == 16) {
+        const LevelSetInfo* set = FindSet("set" + std::to_string(v - 13));
+        if (set != nullptr) {
+          const auto& ids = Field(*set, kIds);
+          const int32_t index = getRandoIndexByRatio(Field(*set, kRatios));
+          if (index >= 0 && index < static_cast<int32_t>(ids.size())) {
+            tile = ids[static_cast<size_t>(index)];
+            drawn = true;
+          }
+        }
+      } else if (v == kTileEndOfList) {
+        list->clear();
+      } else if (v != kTileDrawNormally) {
+        tile = v;
+        drawn = true;
+      }
+    }
+    if (!drawn) tile = InResult() ? RandomGemstoneInResult(column, row) : randomGemstoneTileid(column, row);
+    piece = addItem(column, row, tile);
+  } else if (forceNormal) {
+    piece = addItem(column, row, RandomUtils::LevelRange(1, 5));
+  } else {
+    piece = randomGemstone(column, row);
+  }
+  if (piece == nullptr) return nullptr;
+  CellGridManager::setNewFillGemstone(piece);
+  GemstoneDataModel& model = piece->DataModel();
+  if (model.CanFallin()) {
+    const platform::Vector2Int target = model.GetFallinPos();
+    const float restY = GemstoneDataModel::CellToLocalPosition(target.x, target.y).y;
+    const bool settled = target.x == piece->ColumnIndex() && target.y == piece->RowIndex() &&
+                         piece->transform().localPosition().y - restY < kLandedSlack;
+    if (!settled) model.ChangeFallin(target);
+  }
+  return piece;
+}
+
+Gemstone* GemController::randomGemstone(int32_t column, int32_t row) {
+  return addItem(column, row, InResult() ? RandomGemstoneInResult(column, row) : randomGemstoneTileid(column, row));
+}
+
+// ---- the sets of a column ----
+
+void GemController::GetSetDataByParams(int32_t column, std::vector<std::string>& into) {
+  GemManager* manager = GemManager::Instance();
+  const bool excessiveFill = manager != nullptr && manager->LevelEnv().ExcessiveFill;
+  for (const auto& [name, set] : setData) {
+    const auto& ids = Field(set, kIds);
+    const GT type = ids.empty() ? GT::None : TypeOf(ids.front());
+    const auto& cols = Field(set, kCols);
+    for (int32_t col : cols) {
+      if (col != column + 1) continue;
+      if (type == GT::Bird) {
+        const auto onBoard = static_cast<int32_t>(CellGridManager::GetGemstonesByType(GT::Bird, false, false).size());
+        if (onBoard + CellGridManager::GetGemCountInNewFillListByType(GT::Bird) >= static_cast<int32_t>(cols.size()))
+          break;
+      }
+      if (InResult() && IsSpecialType(type)) break;
+      if (!hasTargetInventory) break;
+      if (const int32_t* left = targetInventory.Find(static_cast<int32_t>(type));
+          left != nullptr && *left <= 0 && !excessiveFill)
+        break;
+      into.push_back(name);
+    }
+  }
+}
+
+std::vector<std::string> GemController::getSetData(int32_t column) {
+  std::vector<std::string> result;
+  GetSetDataByParams(column, result);
+  if (!result.empty()) return result;
+  std::vector<std::string> names;
+  for (const auto& entry : setData) names.push_back(entry.first);
+  for (const std::string& name : names) {
+    std::vector<int32_t>& cols = (*setData.Find(name))[kCols];
+    if (!cols.empty()) continue;
+    for (int32_t n = 1; n <= columnNum; ++n) cols.push_back(n);
+  }
+  if (LevelSetInfo* set1 = setData.Find(kSet1)) {
+    std::vector<int32_t>& cols = (*set1)[kCols];
+    if (std::find(cols.begin(), cols.end(), column + 1) == cols.end()) cols.push_back(column + 1);
+  }
+  GetSetDataByParams(column, result);
+  if (!result.empty()) return result;
+  if (setData.Contains(kSet1)) result.emplace_back(kSet1);
+  return result;
+}
+
+// ---- draws ----
+
+int32_t GemController::getRandoIndexByRatio(const std::vector<int32_t>& weights) {
+  int32_t total = 1;
+  for (int32_t w : weights) total += w;
+  const int32_t b = RandomUtils::LevelRange(0, total);
+  int32_t sum = 0;
+  for (size_t i = 0; i < weights.size(); ++i) {
+    sum += weights[i];
+    if (sum > b) return static_cast<int32_t>(i);
+  }
+  return 0;
+}
+
+std::vector<int32_t> GemController::DealNormalGemRatios(const LevelSetInfo& set, int32_t column) const {
+  std::map<int32_t, int32_t> counts;
+  for (Gemstone* gem : CellGridManager::GetColGemstones(column, false)) ++counts[gem->tiledId()];
+  const auto& ids = Field(set, kIds);
+  const auto& ratios = Field(set, kRatios);
+  std::vector<int32_t> bonus(ids.size(), 0);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const auto it = counts.find(ids[i]);
+    if (it == counts.end() || columnNum <= 0) continue;
+    const float ratio = i < ratios.size() ? static_cast<float>(ratios[i]) : 0.0f;
+    bonus[i] = static_cast<int32_t>(static_cast<float>(it->second) / static_cast<float>(columnNum) * ratio * 0.4f);
+  }
+  return bonus;
+}
+
+int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
+  (void)row;
+  const std::vector<std::string> names = getSetData(column);
+  if (names.empty()) {
+    // No set serves the column and the level has no "set1": a plain colour keeps the board playable.
+    return RandomUtils::LevelRange(1, 5);
+  }
+  // 1. The set, by the sets' weights.
+  auto createRatio = [this](const std::string& name) {
+    const LevelSetInfo* set = FindSet(name);
+    if (set == nullptr) return 0;
+    const auto& create = Field(*set, kCreateRatio);
+    return create.empty() ? 0 : create.front();
+  };
+  int32_t total = 0;
+  for (const std::string& name : names) total += createRatio(name);
+  const int32_t b = RandomUtils::LevelRange(0, total);
+  size_t chosen = 0;
+  int32_t sum = 0;
+  for (size_t i = 0; i < names.size(); ++i) {
+    sum += createRatio(names[i]);
+    if (sum > b) {
+      chosen = i;
+      break;
+    }
+  }
+  const LevelSetInfo* set = FindSet(names[chosen]);
+  if (set == nullptr) return RandomUtils::LevelRange(1, 5);
+  const auto& ids = Field(*set, kIds);
+  const auto& ratios = Field(*set, kRatios);
+
+  // 2. The tile, by the set's weights (with the column bonus while the drop help is on).
+  std::vector<int32_t> bonus;
+  if (IsNormalSet(*set) && GetHasAddRatios()) bonus = DealNormalGemRatios(*set, column);
+  std::vector<int32_t> candidates, weights;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const int32_t ratio = i < ratios.size() ? ratios[i] : 0;
+    if (ratio < 1) continue;
+    const int32_t extra = i < bonus.size() && bonus[i] >= 1 ? bonus[i] : 0;
+    candidates.push_back(ids[i]);
+    weights.push_back(ratio + extra);
+  }
+  if (candidates.empty()) return ids.empty() ? RandomUtils::LevelRange(1, 5) : ids.front();
+  int32_t tile = candidates[static_cast<size_t>(getRandoIndexByRatio(weights))];
+  Log::Warning(Format(kBeforeTile, tile));
+
+  // 3. The difficulty model's help or hindrance comes with the model itself.
+
+  // 4. End help: near the end of a level, a drop of the most common uncovered colour.
+  GemManager* manager = GemManager::Instance();
+  if (manager == nullptr || manager->GetNowTargetNum() <= 0 || IsSpecialType(TypeOf(tile))) return tile;
+  std::vector<Gemstone*> visible, items;
+  for (Gemstone* gem : CellGridManager::GetNormalGemstones(false, false, false)) {
+    CellGridInfo* cell = CellGridManager::GetCellGrid(gem->ColumnIndex(), gem->RowIndex());
+    if (cell == nullptr || !cell->GetTopHasMaskItem()) visible.push_back(gem);
+  }
+  for (Gemstone* gem : CellGridManager::GetGemAllItem(false)) {
+    CellGridInfo* cell = CellGridManager::GetCellGrid(gem->ColumnIndex(), gem->RowIndex());
+    if (cell == nullptr || !cell->GetTopHasMaskItem()) items.push_back(gem);
+  }
+  if (!items.empty() || static_cast<int32_t>(visible.size()) + manager->TargetScanner().emptyGridCount() > 9)
+    return tile;
+  std::vector<std::pair<int32_t, int32_t>> counts;  // tile, count, in order of first appearance
+  for (Gemstone* gem : visible) {
+    auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return e.first == gem->tiledId(); });
+    if (it == counts.end()) {
+      counts.emplace_back(gem->tiledId(), 1);
+    } else if (++it->second >= 3) {
+      return tile;
+    }
+  }
+  if (counts.empty()) return tile;
+  auto best = counts.front();
+  for (size_t i = 1; i < counts.size(); ++i) {
+    if (counts[i].second > best.second)
+      best = counts[i];
+    else if (counts[i].second == best.second && RandomUtils::LevelRange(0, 10) <= 5)
+      best = counts[i];
+  }
+  return best.first;
+}
+
+int32_t GemController::RandomGemstoneInResult(int32_t column, int32_t row) {
+  std::optional<std::vector<GT>> except;
+  if (estimateBoard) except = estimateBoard->GetEstimateExceptType(column, row);
+  std::vector<int32_t> all, allowed;
+  for (const std::string& name : getSetData(column))
+    if (const LevelSetInfo* set = FindSet(name))
+      for (int32_t id : Field(*set, kIds)) all.push_back(id);
+  for (int32_t id : all)
+    if (!except || std::find(except->begin(), except->end(), TypeOf(id)) == except->end()) allowed.push_back(id);
+  const std::vector<int32_t>& from = allowed.empty() ? all : allowed;
+  if (from.empty()) return RandomUtils::Range(1, 5);
+  return from[static_cast<size_t>(RandomUtils::Range(0, static_cast<int32_t>(from.size())))];
+}
+
+// ---- helpers for the scripts ----
+
+bool GemController::FillInHasGemstone(GT type) const {
+  for (const auto& [name, set] : setData)
+    for (int32_t id : Field(set, kIds))
+      if (TypeOf(id) == type) return true;
+  for (const auto& list : fillInGemstoneList)
+    for (int32_t id : list)
+      if (TypeOf(id) == type) return true;
+  return false;
+}
+
+void GemController::FillDefaultNewGemstoneType(int32_t count, bool forceNormal) {
+  for (int32_t column = 0; column < static_cast<int32_t>(fillInGemstoneList.size()) && column < columnNum; ++column)
+    for (int32_t n = 0; n < count; ++n)
+      fillInGemstoneList[static_cast<size_t>(column)].push_back(forceNormal ? RandomUtils::LevelRange(1, 5)
+                                                                            : randomGemstoneTileid(column, rowNum));
+}
+
+int32_t GemController::RandomNormalTileId(int32_t column, int32_t tileId) {
+  if (tileId < 7) return tileId;
+  const std::vector<std::string> names = getSetData(column);
+  // With fewer than two sets the column's only set stands in for the second.
+  const LevelSetInfo* set = names.size() >= 2 ? FindSet(names[1]) : names.empty() ? nullptr : FindSet(names[0]);
+  const std::vector<int32_t> ids = set != nullptr ? Field(*set, kIds) : std::vector<int32_t>{};
+  if (ids.empty()) return RandomUtils::LevelRange(1, 5);
+  return ids[static_cast<size_t>(RandomUtils::LevelRange(0, static_cast<int32_t>(ids.size())))];
+}
+
+bool GemController::isSetDataContain(int32_t column, int32_t tiledId) const {
+  std::vector<int32_t> ids;
+  for (const auto& [name, set] : setData) {
+    const auto& cols = Field(set, kCols);
+    if (std::find(cols.begin(), cols.end(), column + 1) == cols.end()) continue;
+    const auto& own = Field(set, kIds);
+    ids.insert(ids.end(), own.begin(), own.end());
+  }
+  return ids.empty() || std::find(ids.begin(), ids.end(), tiledId) != ids.end();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "PlayFixture.h"
+#include "board/Gemstone.h"
+#include "foundation/RandomUtils.h"
+
+namespace Vantor::testing {
+namespace {
+
+using GT = Const::GemstoneType;
+
+class RefillTest : public PlayTest {
+ protected:
+  RefillTest() { IHintManager::SetFactory({}); }
+  Gemstone* At(int32_t c, int32_t r) { return CellGridManager::GetGemstone(c, r, true, false); }
+  /// Takes every piece out of the column.
+  void EmptyColumn(int32_t c) {
+    for (int32_t r = 0; r < CellGridManager::rowNum; ++r)
+      if (Gemstone* piece = At(c, r)) {
+        CellGridManager::RemoverGemstone(piece);
+        piece->justDestroy();
+      }
+  }
+  std::vector<int32_t> ColumnTiles(int32_t c) {
+    std::vector<int32_t> tiles;
+    for (int32_t r = 0; r < CellGridManager::rowNum; ++r) tiles.push_back(At(c, r) ? At(c, r)->tiledId() : -1);
+    return tiles;
+  }
+  // Empties column 1 of a 3 x 4 board and steps the level until the refill has landed; the tiles, bottom first.
+  std::vector<int32_t> RefillColumn(int32_t seed) {
+    RandomUtils::InitLevelRandom(seed);
+    EmptyColumn(1);
+    const int steps = StepsUntil([&] {
+      for (int32_t r = 0; r < 4; ++r)
+        if (At(1, r) == nullptr) return false;
+      return manager->isAllGemIdle();
+    });
+    EXPECT_NE(0, steps) << "the refill never landed";
+    return ColumnTiles(1);
+  }
+};
+
+TEST_F(RefillTest, AnEmptiedColumnRefillsFromItsFillPointAndLands) {
+  auto doc = LevelDoc({{1, 2, 3}, {2, 3, 1}, {1, 2, 3}, {3, 1, 2}}, 20, {});
+  doc["SetData"][0]["items"] = {4, 5};
+  doc["SetData"][0]["cols"] = nlohmann::json::array();
+  AddLevel(1, doc);
+  StartLevel(1);
+  ASSERT_EQ(Const::GameState::IsGameing, manager->NowGameState());
+  const std::vector<int32_t> first = RefillColumn(7);
+  for (int32_t tile : first) EXPECT_TRUE(tile == 4 || tile == 5) << tile;
+  // The landed pieces stand on their own cells, and nothing more waits on the spawn cell.
+  for (int32_t r = 0; r < 4; ++r) EXPECT_EQ(r, At(1, r)->RowIndex());
+  EXPECT_FALSE(CellGridManager::hasNewFillGemstone(1, 4));
+  // The same seed drops the same tiles.
+  EXPECT_EQ(first, RefillColumn(7));
+  // The other columns were never touched.
+  EXPECT_EQ((std::vector<int32_t>{3, 1, 2, 1}), ColumnTiles(0));
+}
+
+TEST_F(RefillTest, TheDropChoiceFollowsTheSetWeights) {
+  AddLevel(1, LevelDoc({{1, 2, 3}, {2, 3, 1}}, 20, {}));
+  StartLevel(1);
+  RandomUtils::InitLevelRandom(11);
+  // An id whose weight is 0 is never drawn; the others keep their weights.
+  controller().SetData()["set1"][LevelKey::Ratios] = {0, 30, 60};
+  std::map<int32_t, int> drawn;
+  for (int i = 0; i < 300; ++i) ++drawn[controller().randomGemstoneTileid(0, 2)];
+  EXPECT_EQ(0, drawn[1]);
+  EXPECT_GT(drawn[3], drawn[2]);
+  EXPECT_EQ(300, drawn[2] + drawn[3]);
+  // The set applied to the first column only; the others fall back to "set1" and keep it.
+  EXPECT_EQ((std::vector<std::string>{"set1"}), controller().getSetData(2));
+  const auto& cols = controller().SetData().Find("set1")->Get(LevelKey::cols);
+  EXPECT_NE(cols.end(), std::find(cols.begin(), cols.end(), 3));
+}
+
+TEST_F(RefillTest, AWeightedIndexGivesTheFirstIndexOneExtraChance) {
+  RandomUtils::InitLevelRandom(3);
+  int first = 0;
+  const int draws = 21000;
+  for (int i = 0; i < draws; ++i) first += GemController::getRandoIndexByRatio({10, 10}) == 0 ? 1 : 0;
+  EXPECT_NEAR(11.0 / 21.0, static_cast<double>(first) / draws, 0.02);
+  EXPECT_EQ(0, GemController::getRandoIndexByRatio({}));
+}
+
+TEST_F(RefillTest, PredefinedDropsComeFirstUntilTheListEnds) {
+  AddLevel(1, LevelDoc({{1, 2, 3}, {2, 3, 1}}, 20, {}));
+  StartLevel(1);
+  LevelPredefinedRecord lists{};
+  lists[0] = {5, 13, -1, 2};
+  controller().replaceFillInList(lists);
+  std::vector<int32_t> tiles;
+  for (int i = 0; i < 4; ++i) {
+    Gemstone* piece = controller().newFillInGemstone(0, 2, true, false);
+    ASSERT_NE(nullptr, piece);
+    tiles.push_back(piece->tiledId());
+    CellGridManager::RemoverGemstone(piece);
+    piece->justDestroy();
+    CellGridManager::newFillGemstoneList.clear();
+  }
+  EXPECT_EQ(5, tiles[0]);
+  EXPECT_TRUE(tiles[1] >= 1 && tiles[1] <= 3);
+  EXPECT_TRUE(tiles[2] >= 1 && tiles[2] <= 3);  // the end mark empties the list, the 2 is never used
+  EXPECT_TRUE(controller().FillGemstoneList()[0].empty());
+  EXPECT_TRUE(controller().FillInHasGemstone(TiledIdTable::TiledIdToGemstoneType(3)));
+  EXPECT_FALSE(controller().FillInHasGemstone(GT::Bomb));
+}
+
+TEST_F(RefillTest, TheDropHelpSwitchLogsOnlyChanges) {
+  AddLevel(1, LevelDoc({{1, 2}, {2, 1}}, 20, {}));
+  StartLevel(1);
+  platform::LogCapture log;
+  controller().SetAddRationEnable(true);
+  controller().SetAddRationEnable(true);
+  controller().SetAddRationEnable(false);
+  EXPECT_TRUE(log.Contains("掉落优化开启"));
+  EXPECT_TRUE(log.Contains("掉落优化关闭"));
+  EXPECT_EQ(2u, log.entries().size());
+}
+
+}  // namespace
+}  // namespace Vantor::testing
