@@ -112,6 +112,33 @@ TEST_F(RefillTest, PredefinedDropsComeFirstUntilTheListEnds) {
   EXPECT_FALSE(controller().FillInHasGemstone(GT::Bomb));
 }
 
+TEST_F(RefillTest, NearTheEndADropTakesTheMostCommonUncoveredColour) {
+  // Nine gems, no colour three times: while targets are left, the drop is one of the colours seen twice.
+  const std::vector<std::vector<int32_t>> rows = {{1, 2, 3}, {2, 3, 4}, {1, 4, 6}};
+  // A search that always knows a move keeps the opening-move step from recolouring the board.
+  IHintManager::SetFactory([](platform::SceneObject*) { return std::make_unique<FakeHints>(); });
+  for (bool targets : {true, false}) {
+    SCOPED_TRACE(targets);
+    auto doc = LevelDoc(
+        rows, 20,
+        targets ? std::vector<std::pair<int32_t, int32_t>>{{1, 5}} : std::vector<std::pair<int32_t, int32_t>>{});
+    doc["SetData"][0]["items"] = {5};
+    doc["SetData"][0]["cols"] = nlohmann::json::array();
+    const int level = targets ? 1 : 2;
+    AddLevel(level, doc);
+    StartLevel(level);
+    RandomUtils::InitLevelRandom(5);
+    for (int i = 0; i < 20; ++i) {
+      const int32_t tile = controller().randomGemstoneTileid(0, 2);
+      if (targets)
+        EXPECT_TRUE(tile >= 1 && tile <= 4) << tile;
+      else
+        EXPECT_EQ(5, tile);
+    }
+    manager->exitGame(false);
+  }
+}
+
 TEST_F(RefillTest, TheDropHelpSwitchLogsOnlyChanges) {
   AddLevel(1, LevelDoc({{1, 2}, {2, 1}}, 20, {}));
   StartLevel(1);
