@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,15 @@ constexpr float kLandedSlack = 0.1f;
 constexpr const char* kAddRationOn = "掉落优化开启";
 constexpr const char* kAddRationOff = "掉落优化关闭";
 constexpr const char* kBeforeTile = "record: before tiledId {0}";
+constexpr const char* kItemCount = "record: allItem.Count={0},estimateBoard.maxNumSpecialItem={1},needBoost={2} ";
+constexpr const char* kBoost = "record: in replace process...加速";
+constexpr const char* kBoostLast = "record: in replace process...lastGemId={0}";
+constexpr const char* kSeriesCount = "record: in replace process...seriesCount={0}";
+constexpr const char* kSeriesClear = "record: in replace process...seriesGemIds.Clear";
+constexpr const char* kSeriesReplace = "record: replace tiledId={0} to lastGemId={1}";
+constexpr const char* kBlock = "record: in replace process...阻碍";
+constexpr const char* kBlockAfter = "record: block after replace tiledId={0}";
+constexpr const char* kTooManyExcluded = "排除珠子过多:{0},{1}";
 
 GT TypeOf(int32_t tiledId) { return CellGridManager::TiledIdToGemstoneType(tiledId); }
 
@@ -64,6 +74,79 @@ const std::vector<int32_t>& Field(const LevelSetInfo& set, const char* name) {
 bool InResult() {
   const GemManager* manager = GemManager::Instance();
   return manager != nullptr && manager->NowGameState() == Const::GameState::IsResult;
+}
+
+using BoostState = IEstimateBoard::BoostState;
+
+int32_t SteerDrop(IEstimateBoard& model, const std::vector<int32_t>& ids, int32_t column, int32_t row, int32_t tile) {
+  const std::vector<Gemstone*> specials = CellGridManager::GetGemAllItem(false);
+  bool needBoost = true;
+  if (!specials.empty()) {
+    const bool superSphere = std::any_of(specials.begin(), specials.end(),
+                                         [](Gemstone* g) { return g->gemstoneType() == GT::SuperLightSphere; });
+    needBoost = !superSphere &&
+                (static_cast<int32_t>(specials.size()) <= model.maxNumSpecialItems || model.maxNumSpecialItems <= 0);
+    Log::Warning(Format(kItemCount, specials.size(), model.maxNumSpecialItems, needBoost));
+  }
+  if (needBoost && model.boostState() == BoostState::Boost) {
+    Log::Warning(kBoost);
+    if (model.lastGemId == 0) {
+      model.lastGemId = tile;
+      model.lastRow = row;
+      model.lastCol = column;
+    }
+    const int32_t k = model.GetEstimateBoostType(column, row);
+    if (k >= 1) {
+      std::vector<int32_t> ofType;
+      for (size_t i = ids.size(); i-- > 0;)
+        if (static_cast<int32_t>(TypeOf(ids[i])) == k) ofType.push_back(ids[i]);
+      if (!ofType.empty())
+        tile = ofType[static_cast<size_t>(RandomUtils::LevelRange(0, static_cast<int32_t>(ofType.size())))];
+    }
+    Log::Warning(Format(kBoostLast, model.lastGemId));
+    if (model.lastGemId >= 1) {
+      const auto n = static_cast<int32_t>(model.seriesGemIds.size());
+      Log::Warning(Format(kSeriesCount, n));
+      if (n >= 1 && (n >= model.maxNumSeriesGemIds || model.seriesGemIds.back() != model.lastGemId)) {
+        model.seriesGemIds.clear();
+        model.lastGemId = 0;
+        Log::Warning(kSeriesClear);
+      } else {
+        model.seriesGemIds.push_back(model.lastGemId);
+        Log::Warning(Format(kSeriesReplace, tile, model.lastGemId));
+        tile = model.lastGemId;
+      }
+    }
+    return tile;
+  }
+  if (model.boostState() != BoostState::Block) return tile;
+  Log::Warning(kBlock);
+  const std::optional<std::vector<GT>> except = model.GetEstimateExceptType(column, row);
+  if (!except || except->empty()) return tile;
+  if (except->size() >= ids.size()) {
+    Log::Warning(Format(kTooManyExcluded, column, row));
+    return tile;
+  }
+  std::vector<int32_t> allowed;
+  for (size_t i = ids.size(); i-- > 0;)
+    if (std::find(except->begin(), except->end(), TypeOf(ids[i])) == except->end()) allowed.push_back(ids[i]);
+  if (allowed.empty()) return tile;  // only a set that repeats an id gets here: keep the tile
+  if (allowed.size() == 1) {
+    tile = ids[static_cast<size_t>(RandomUtils::LevelRange(0, static_cast<int32_t>(ids.size())))];
+  } else {
+    const auto i = static_cast<size_t>(RandomUtils::LevelRange(0, static_cast<int32_t>(allowed.size())));
+    if (allowed[i] != model.lastBlockGemId) {
+      tile = allowed[i];
+    } else if (tile == allowed[i]) {
+      if (i + 1 < allowed.size())
+        tile = allowed[i + 1];
+      else if (i >= 1)
+        tile = allowed[i - 1];
+    }
+    model.lastBlockGemId = tile;
+  }
+  Log::Warning(Format(kBlockAfter, tile));
+  return tile;
 }
 
 }  // namespace
@@ -279,7 +362,8 @@ int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
   int32_t tile = candidates[static_cast<size_t>(getRandoIndexByRatio(weights))];
   Log::Warning(Format(kBeforeTile, tile));
 
-  // 3. The difficulty model's help or hindrance comes with the model itself.
+  // 3. The difficulty model's help (Boost) or hindrance (Block), for normal sets only.
+  if (estimateBoard && IsNormalSet(*set)) tile = SteerDrop(*estimateBoard, ids, column, row, tile);
 
   // 4. End help: near the end of a level, a drop of the most common uncovered colour.
   GemManager* manager = GemManager::Instance();

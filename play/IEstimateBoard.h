@@ -30,11 +30,28 @@ class IEstimateBoard {
   virtual BoostState boostState() const { return BoostState::None; }
   /// Rebuilds the picture of the settled board at the start of a refill check.
   virtual void SyncEstimateBroad() {}
+  /// The colour (piece type) that would compose a special item if dropped at the cell, or 0; spends the
+  /// model's boost budget.
+  virtual int32_t GetEstimateBoostType(int32_t column, int32_t row) {
+    (void)column, (void)row;
+    return 0;
+  }
   /// The piece types a drop at the cell must avoid (they would complete a match), or none.
   virtual std::optional<std::vector<Const::GemstoneType>> GetEstimateExceptType(int32_t column, int32_t row) {
     (void)column, (void)row;
     return std::nullopt;
   }
+
+  // The refill's record of this move's drops (the model clears it at every move).
+  /// Special items on the board above which Boost stops helping (0 or less: no ceiling).
+  int32_t maxNumSpecialItems = 0;
+  /// The first boosted drop of the move (0 none yet, -1 the series ended for this move), with its cell.
+  int32_t lastGemId = 0;
+  int32_t lastRow = 0;
+  int32_t lastCol = 0;
+  std::vector<int32_t> seriesGemIds;
+  int32_t maxNumSeriesGemIds = 0;
+  int32_t lastBlockGemId = 0;
 
   /// Whether the model steers the drops during play.
   static inline bool inGameEnable = false;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "PlayFixture.h"
 #include "board/Gemstone.h"
 #include "foundation/RandomUtils.h"
+#include "play/IEstimateBoard.h"
 
 namespace Vantor::testing {
 namespace {
@@ -110,6 +113,63 @@ TEST_F(RefillTest, PredefinedDropsComeFirstUntilTheListEnds) {
   EXPECT_TRUE(controller().FillGemstoneList()[0].empty());
   EXPECT_TRUE(controller().FillInHasGemstone(TiledIdTable::TiledIdToGemstoneType(3)));
   EXPECT_FALSE(controller().FillInHasGemstone(GT::Bomb));
+}
+
+TEST_F(RefillTest, NearTheEndADropTakesTheMostCommonUncoveredColour) {
+  // Nine gems, no colour three times: while targets are left, the drop is one of the colours seen twice.
+  const std::vector<std::vector<int32_t>> rows = {{1, 2, 3}, {2, 3, 4}, {1, 4, 6}};
+  // A search that always knows a move keeps the opening-move step from recolouring the board.
+  IHintManager::SetFactory([](platform::SceneObject*) { return std::make_unique<FakeHints>(); });
+  for (bool targets : {true, false}) {
+    SCOPED_TRACE(targets);
+    auto doc = LevelDoc(
+        rows, 20,
+        targets ? std::vector<std::pair<int32_t, int32_t>>{{1, 5}} : std::vector<std::pair<int32_t, int32_t>>{});
+    doc["SetData"][0]["items"] = {5};
+    doc["SetData"][0]["cols"] = nlohmann::json::array();
+    const int level = targets ? 1 : 2;
+    AddLevel(level, doc);
+    StartLevel(level);
+    RandomUtils::InitLevelRandom(5);
+    for (int i = 0; i < 20; ++i) {
+      const int32_t tile = controller().randomGemstoneTileid(0, 2);
+      if (targets)
+        EXPECT_TRUE(tile >= 1 && tile <= 4) << tile;
+      else
+        EXPECT_EQ(5, tile);
+    }
+    manager->exitGame(false);
+  }
+}
+
+// A difficulty model that blocks the first two colours of the set.
+class BlockingModel : public IEstimateBoard {
+ public:
+  BoostState boostState() const override { return BoostState::Block; }
+  std::optional<std::vector<GT>> GetEstimateExceptType(int32_t, int32_t) override {
+    return std::vector<GT>{TiledIdTable::TiledIdToGemstoneType(1), TiledIdTable::TiledIdToGemstoneType(2)};
+  }
+};
+
+TEST_F(RefillTest, ABlockingModelSteersDropsAwayFromItsColours) {
+  IEstimateBoard::SetFactory([] { return std::make_unique<BlockingModel>(); });
+  auto doc = LevelDoc({{1, 2, 3}, {2, 3, 1}}, 20, {});
+  doc["SetData"][0]["items"] = {1, 2, 3, 4};
+  AddLevel(1, doc);
+  StartLevel(1);
+  IEstimateBoard::SetFactory({});
+  ASSERT_NE(nullptr, dynamic_cast<BlockingModel*>(controller().GetEstimateBoard()));
+  RandomUtils::InitLevelRandom(9);
+  std::set<int32_t> seen;
+  IEstimateBoard& model = *controller().GetEstimateBoard();
+  for (int i = 0; i < 50; ++i) {
+    // A fresh move: no colour was blocked last.
+    model.lastBlockGemId = 0;
+    const int32_t tile = controller().randomGemstoneTileid(0, 2);
+    seen.insert(tile);
+    EXPECT_EQ(tile, model.lastBlockGemId);
+  }
+  EXPECT_EQ((std::set<int32_t>{3, 4}), seen);
 }
 
 TEST_F(RefillTest, TheDropHelpSwitchLogsOnlyChanges) {
