@@ -38,7 +38,10 @@ bool GemBoardServices::IsDelayGemstone(int32_t instanceId) { return owner_->IsDe
 void GemBoardServices::RemoveDelayDisposeStone(const platform::Ref<Gemstone>& gemstone) {
   owner_->RemoveDelayDisposeStone(gemstone.get());
 }
-void GemBoardServices::hitCellItem(const platform::Ref<Gemstone>& item) { owner_->RemoverCellItem(item.get()); }
+void GemBoardServices::hitCellItem(const platform::Ref<Gemstone>& item) {
+  owner_->hitCellItem(item.get());
+  owner_->RemoverCellItem(item.get());
+}
 void GemBoardServices::CheckBoardMatches(Const::GemstoneType type) { owner_->CheckBoardMatches(type); }
 TimeTaskManager* GemBoardServices::timeTaskManager() { return owner_->TimeTaskMgr(); }
 void GemBoardServices::WaitTime(float time, std::function<void()> callback) {

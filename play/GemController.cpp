@@ -525,6 +525,14 @@ void GemController::PreUpdateSpecialItemMgr(float dt) {
 void GemController::AfterUpdateSpecialItemMgr(float dt) {
   for (auto& manager : specialItemMgrs) manager->AfterUpdate(dt);
 }
+void GemController::SpecialItemMgrHandleHitCell(Gemstone* item) {
+  for (auto& manager : specialItemMgrs) manager->HandleHitCell(item);
+}
+bool GemController::IsItemManagerCanEnterResult() const {
+  for (const auto& manager : specialItemMgrs)
+    if (!manager->CanEnterResult()) return false;
+  return true;
+}
 void GemController::DisposeSpecialItemMgr() {
   for (auto& manager : specialItemMgrs) manager->Dispose();
   specialItemMgrs.clear();

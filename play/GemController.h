@@ -150,6 +150,10 @@ class GemController : public IMatchBoard {
   void PreUpdateSpecialItemMgr(float dt);
   void AfterUpdateSpecialItemMgr(float dt);
   void DisposeSpecialItemMgr();
+  /// Every special-item manager hears of a hit target piece.
+  void SpecialItemMgrHandleHitCell(Gemstone* item);
+  /// Every special-item manager lets the level finish.
+  bool IsItemManagerCanEnterResult() const;
   // ---- refill and the drop choice ----
   /// Spawns the due refills of every column: a new piece on the spawn cell of each fill point whose drop
   /// cell has emptied, falling from there. `forceNormal` drops uniform tiles 1 to 4.

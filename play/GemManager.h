@@ -203,10 +203,42 @@ class GemManager : public platform::Component {
   int32_t GetCountInDelayDisposeGemstone(Const::GemstoneType type) const;
   int32_t ComposeMatchGroupIndex() const { return composeMatchGroupIndex; }
 
-  // ---- calls whose rules come with the end of a level ----
-  /// Whether the level is over (targets met or no moves left).
-  bool IsOver() const { return false; }
-  bool canEnterResult() const { return false; }
+  // ---- targets, collect counts and the end of a level (GemManagerTargets.cpp) ----
+  /// Whether the level is over: targets met (and the special-item managers agree), or no moves left.
+  bool IsOver() const;
+  /// Whether an over level may show its result: the move has settled, and the first end waited 0.2 s.
+  bool canEnterResult() const;
+  /// No targets left.
+  bool IsWin() const;
+  /// The type's target is met (a grass target also needs every boxing piece gone).
+  bool IsTargetFinish(Const::GemstoneType type) const;
+  /// Adds to a target's count when the type is a target, then refreshes the scripts' view.
+  void AddTargetCount(Const::GemstoneType type, int32_t count);
+  /// A piece of a target type lost a life or was collected: counts it towards its target.
+  void hitCellItem(Gemstone* item);
+  void DealTheCollectEvent(Const::GemstoneType gemType, platform::Vector3 initPos, int32_t count);
+  void DealTheCollectEvent(Gemstone* gemstone, int32_t count);
+  /// The collect count of a combination of two special items.
+  void DealTheCollectEvent(int32_t tiledIdA, int32_t tiledIdB, platform::Vector3 initPos);
+  void CountActivityGemStone(Const::GemCollectType type, int32_t num);
+  /// Extra moves after a lost level: item kinds (4 light sphere, 3 bomb, 2 rocket) and the new move count last.
+  void addMove(const std::vector<int32_t>& addItem);
+  /// From IsAutoRun or IsGameing: IsReward and the end of the level with `state`.
+  void ChangeToResult(Const::OverState state);
+  /// In IsLost: reports the lost level.
+  void DoGameFail();
+  /// The scripts' victory sequence starts at `startPos`: the reward is worked out and the state is IsReward.
+  void victoryResult(platform::Vector3 startPos);
+  /// Skips the victory sequence: the reward goes straight to the target map's coin entry.
+  void quickGetResult();
+  int32_t ResultCoin() const { return resultCoin; }
+  int32_t ResultStar() const { return resultStar; }
+  /// The victory data: gems that turn into reward items, and the tile each becomes.
+  const std::vector<GemstoneRef>& ResultReplaceGemList() const { return resultReplaceGemList; }
+  const std::vector<int32_t>& ResultItemList() const { return resultItemList; }
+  const platform::Vector3& MoveTextPos() const { return moveTextPos; }
+
+  // ---- calls whose rules come with other parts of the board ----
   /// Takes the cell item under a removed piece.
   void RemoverCellItem(Gemstone* gem) { (void)gem; }
   void SendSpecialReplaceEvent(const std::string& logId, Const::GemstoneType newGemType, int32_t col, int32_t row) {
@@ -234,6 +266,14 @@ class GemManager : public platform::Component {
   void FitBoardToScreen();
   void ApplyLevelParams(const std::string& lvParamJsonStr);
   void ReceiveLevelReward();
+  // End of a level.
+  void GameOver(Const::OverState state);
+  void SendGameOverEvent(bool isVictory);
+  void getVictoryResultData();
+  int32_t GetLevelBaseCoin() const;
+  void CheckAddRation();
+  /// The frame step's end-of-level test (targets finished, won or lost).
+  void CheckLevelEnd(float dt);
   bool MoveStepTimerOn() const;
   IGemServices* GemServices() const;
   IGuideService* GuideService() const;
@@ -297,6 +337,10 @@ class GemManager : public platform::Component {
   float moveStepFinishTime = 0.0f;
   std::unique_ptr<TimerFlag> moveStepFlag;
   std::set<int32_t> hittedGemstone;
+  bool isPlaneActivity = false;
+  platform::Vector3 moveTextPos;
+  std::vector<GemstoneRef> resultReplaceGemList;
+  std::vector<int32_t> resultItemList;
   size_t pendingMatchGroups = 0;
   std::unique_ptr<LevelManager> ownLevelManager;
   std::unique_ptr<GemBoardServices> boardServices;

@@ -138,37 +138,7 @@ void GemManager::DoUpdate(float dt) {
     if (limitGameIsStart && moveTime > 0.0f) moveTime -= dt;
     DoUpdateGemstones(dt);
     ComposeReadyMatch();
-    const bool over = IsOver();
-    if (gameState != GS::AddBoosterItem && gameState != GS::AddBulterItem) {
-      if (over && IsTouchEnable())
-        SetTouchEnable(false);
-      else if (!over && !IsTouchEnable())
-        SetTouchEnable(true);
-    }
-    const bool targetsLeft = GetNowTargetNum() > 0;
-    if (!targetsLeft && !targetFinish) {
-      targetFinish = true;
-      platform::Messenger::Default().Publish(std::string(EventMsg::LevelTargetFinish),
-                                             std::string(EventMsg::LevelTargetFinish));
-    }
-    if (over) {
-      if (canEnterResult()) {
-        IGemServices* services = GemServices();
-        if (!targetsLeft) {
-          gameState = GS::IsWin;
-          if (services != nullptr) services->GameOver(Const::OverState::VictoryResult);
-          // The victory data of a numbered level comes with the end-of-level rules.
-        } else {
-          gameState = GS::IsLost;
-          if (services != nullptr) services->GameOver(Const::OverState::Lost);
-        }
-        limitGameIsStart = false;
-        if (gameState == GS::IsAutoRun)
-          if (IGameAutoRun* autoRun = IGameAutoRun::Get()) autoRun->finish();
-      } else {
-        endTime += dt;
-      }
-    }
+    CheckLevelEnd(dt);
     if (gameRunType == Const::GameRunType::Replay) recordPlayer->UpdateFrame(dt);
   }
   // 12. The automatic player updates the pieces itself.

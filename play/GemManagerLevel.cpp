@@ -146,6 +146,11 @@ void GemManager::StartGame() {
   moveNum = levels != nullptr ? levels->getMoveNum() : 0;
   ButlerGiftTarget.clear();
   targetFinish = false;
+  endTime = 0.0f;
+  waitAniTime = 0.0f;
+  hittedGemstone.clear();
+  resultReplaceGemList.clear();
+  resultItemList.clear();
   // 4. The result record.
   gemResult.Reset();
   gemResult.BuyEndItem.clear();
@@ -313,6 +318,8 @@ void GemManager::exitGame(bool isUIExit) {
   if (gemController_) gemController_->DisposeSpecialItemMgr();
   matchGroupList.clear();
   pendingMatchGroups = 0;
+  resultReplaceGemList.clear();
+  resultItemList.clear();
   timeTaskManager->Clear();
   boardTargetScanner->Reset();
 }

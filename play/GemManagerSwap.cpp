@@ -355,11 +355,11 @@ void GemManager::ChangeMoveNum() {
     --moveNum;
     if (moveNum == 1) messenger.Publish(std::string(EventMsg::GameLastStep), 1);
     messenger.Publish(std::string(EventMsg::MoveNumChange), moveNum);
-    // The result record's count of used moves comes with the result record's statistics.
+    ++gemResult.UseMoveNum;
   }
   OnMoveNumChange();
-  // The drop help check every third move comes with the refill's drop rules.
   ArmMoveStep();
+  if (moveNum % 3 == 0 && gameState == GS::IsGameing && gameLevelType == Const::GameType::Normal) CheckAddRation();
 }
 
 }  // namespace Vantor

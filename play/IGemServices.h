@@ -5,6 +5,7 @@
 
 #include "assets/Const.h"
 #include "assets/LevelRecords.h"
+#include "platform/core/Vector.h"
 
 namespace Vantor {
 
@@ -24,6 +25,18 @@ class IGemServices {
   virtual void ClearGameTarget() = 0;
   /// The level's reward is ready in the result record.
   virtual void ReceiveCoinReward(const GemResult& result) = 0;
+  /// A target piece flies from `position` (+ `offset`) to its counter, which then shows `left`.
+  virtual void DoFly(int32_t type, int32_t left, platform::Vector3 position, platform::Vector3 offset, float delay) {
+    (void)type, (void)left, (void)position, (void)offset, (void)delay;
+  }
+  /// The counter of the target type plays its effect.
+  virtual void PlayTargetEffect(int32_t type) { (void)type; }
+  /// The collect animation of a counted kind (Const::GemCollectType) from `position`.
+  virtual void DoCollectAni(int32_t kind, platform::Vector3 position, int32_t count) {
+    (void)kind, (void)position, (void)count;
+  }
+  /// Whether the scripts' plane event is on (asked at the victory).
+  virtual bool GetPlaneActivityStatues() { return false; }
 };
 
 }  // namespace Vantor

@@ -16,6 +16,10 @@ class ISpecialItemMgr {
     (void)gem;
     return false;
   }
+  /// A target piece was hit somewhere on the board.
+  virtual void HandleHitCell(Gemstone* item) { (void)item; }
+  /// Whether the manager lets a level whose targets are met finish (none of its effects still runs).
+  virtual bool CanEnterResult() { return true; }
   virtual void Dispose() {}
 };
 

@@ -24,6 +24,13 @@ inline constexpr std::string_view GameInitFinish = "GameInitFinish";
 inline constexpr std::string_view SkillItem = "SkillItem";
 inline constexpr std::string_view HintItemName = "hintItem";
 
+// the end of a level
+inline constexpr std::string_view GameOverChannel = "GameOver";
+inline constexpr std::string_view GameIsWin = "the game is win";
+inline constexpr std::string_view QuickGetResult = "quickGetResult";
+inline constexpr std::string_view NoLevelConfig = "找不到关卡配置:{0}";
+inline constexpr std::string_view AddRationCheck = "剩余步数:{0} {1} {2}, 剩余目标比例:{3} {4} {5}";
+
 // board controller
 inline constexpr std::string_view Checkerboard = "checkerboard";
 inline constexpr std::string_view CheckerboardBG = "checkerboardBG";

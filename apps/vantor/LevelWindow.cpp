@@ -17,6 +17,7 @@
 #include "board/TiledIdTable.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/framework/Messenger.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/InputHook.h"
 #include "platform/input/InputState.h"
@@ -34,6 +35,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "play/GemManager.h"
+#include "play/PlayTexts.h"
 
 namespace Vantor {
 namespace {
@@ -158,6 +160,16 @@ int RunLevelInWindow(Presenter& presenter) {
   manager->CheckEnterScene();
   Log::Info(Format("level window: level 1, {0} moves: drag a gem onto a neighbour to swap; close the window to end",
                    manager->MoveNum()));
+
+  // The end of the level: won (targets met) or lost (no moves left), with the result record's counts.
+  ScopedSubscription levelEnd = Messenger::Default().Subscribe<Const::OverState>(
+      std::string(PlayTexts::GameOverChannel), [manager](Const::OverState state) {
+        if (state != Const::OverState::VictoryResult && state != Const::OverState::Lost) return;
+        const GemResult& result = manager->GetGemResult();
+        Log::Info(Format("level window: {0}, {1} of {2} moves used, {3} targets left",
+                         state == Const::OverState::Lost ? "lost" : "won", result.UseMoveNum, result.MoveNum,
+                         manager->GetNowTargetNum()));
+      });
 
   Time::set_targetFrameRate(60);
   int32_t lastMoves = manager->MoveNum();

@@ -55,6 +55,13 @@ class FakeGemServices : public IGemServices {
   void GameOver(Const::OverState state) override { overs.push_back(state); }
   void ClearGameTarget() override {}
   void ReceiveCoinReward(const GemResult&) override { ++rewards; }
+  /// Flights to the target counters: the type and the count shown.
+  std::vector<std::pair<int32_t, int32_t>> flights;
+  std::vector<int32_t> targetEffects;
+  void DoFly(int32_t type, int32_t left, platform::Vector3, platform::Vector3, float) override {
+    flights.emplace_back(type, left);
+  }
+  void PlayTargetEffect(int32_t type) override { targetEffects.push_back(type); }
 };
 
 /// A hint search with a scripted answer; counts its searches and shows.

@@ -49,7 +49,8 @@ class RefillTest : public PlayTest {
 };
 
 TEST_F(RefillTest, AnEmptiedColumnRefillsFromItsFillPointAndLands) {
-  auto doc = LevelDoc({{1, 2, 3}, {2, 3, 1}, {1, 2, 3}, {3, 1, 2}}, 20, {});
+  // A target that never drops keeps the level going.
+  auto doc = LevelDoc({{1, 2, 3}, {2, 3, 1}, {1, 2, 3}, {3, 1, 2}}, 20, {{18, 1}});
   doc["SetData"][0]["items"] = {4, 5};
   doc["SetData"][0]["cols"] = nlohmann::json::array();
   AddLevel(1, doc);
