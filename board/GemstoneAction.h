@@ -31,7 +31,7 @@ class GemstoneAction {
   GemstoneAction(const GemstoneAction&) = delete;
   GemstoneAction& operator=(const GemstoneAction&) = delete;
 
-  // ---- fields, in the design's order ----
+  // ---- fields, in declaration order ----
   /// Seconds before the step runs, on the piece's time tasks.
   float delay = 0.0f;
   /// Raised with the action when it finishes.

@@ -20,13 +20,13 @@ class GemstoneComponent {
   GemstoneComponent(const GemstoneComponent&) = delete;
   GemstoneComponent& operator=(const GemstoneComponent&) = delete;
 
-  // ---- fields, in the design's order ----
+  // ---- fields, in declaration order ----
   /// The kind's class name.
   std::string componentName;
   GemstoneEntity* parent = nullptr;
   GemstoneEntity* gemstoneEntity = nullptr;
 
-  // ---- virtual operations, in the design's order ----
+  // ---- virtual operations, in declaration order ----
   virtual const std::string& Name() const { return componentName; }
   virtual GemstoneEntity* Parent() const { return parent; }
   virtual void Dispose() {}

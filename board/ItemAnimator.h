@@ -69,7 +69,7 @@ class GemstoneEventHandler {
 /// object.
 class ItemAnimator : public platform::Component {
  public:
-  // ---- fields, in the design's order ----
+  // ---- fields, in declaration order ----
   std::vector<std::unique_ptr<LifeChangeHandler>> _lifeChangeHandlerList;
   std::vector<std::unique_ptr<HitHandler>> _hitHandlerList;
   DisposeHandler _disposeHandler;

@@ -61,7 +61,7 @@ constexpr int32_t kCoinType = 21;
 constexpr float kOffBoardX = 15.0f;
 constexpr float kEnterTime = 0.5f;
 constexpr float kReadyDelay = 0.5f;
-// The interface canvas is laid out on the design height.
+// The interface canvas is laid out on the 1920-pixel reference height.
 constexpr float kUICanvasHeight = 1920.0f;
 
 // The piece factory, with the plain gem kind registered when nothing better has been.

@@ -22,7 +22,7 @@ class Gemstone;
 /// shared between the finder's lists, the pending list and the hints, so they travel as MatchGroupPtr.
 class MatchGroup {
  public:
-  // ---- fields, in the design's order ----
+  // ---- fields, in declaration order ----
   /// Where each gem stood when it entered the group (in entry order); never replaced, only cleared by Reset.
   std::vector<std::pair<GemstoneRef, platform::Vector2Int>> fixedPosition;
   std::vector<GemstoneRef> cells;
