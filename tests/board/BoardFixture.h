@@ -86,6 +86,15 @@ class ScriptedHints : public IHintSearch {
   }
 };
 
+/// Raises a piece above where it stands (or lowers it, for a negative `up`), so that a fall it starts now does
+/// not land at once.
+inline void LiftAboveItsCell(Gemstone* piece, float up) {
+  platform::Vector3 p = piece->DataModel().LocalPosition();
+  p.y += up;
+  piece->DataModel().set_LocalPosition(p);
+  piece->transform().set_localPosition(p);
+}
+
 class BoardTest : public platform::SceneTest {
  protected:
   BoardTest() {

@@ -18,13 +18,6 @@ using platform::Vector3;
 class CellGridManagerTest : public BoardTest {
  protected:
   Gemstone* At(int32_t c, int32_t r) { return CellGridManager::GetGemstone(c, r, true, true); }
-  /// Puts the model a little above its cell (and the transform with it).
-  static void Lift(Gemstone* piece, float up) {
-    Vector3 p = piece->DataModel().LocalPosition();
-    p.y += up;
-    piece->DataModel().set_LocalPosition(p);
-    piece->transform().set_localPosition(p);
-  }
 };
 
 TEST_F(CellGridManagerTest, CellPositionsFollowTheBoardPitch) {
@@ -93,7 +86,7 @@ TEST_F(CellGridManagerTest, AFallingPieceBelowBlocksItsCellForAMoment) {
   Layout({"R", ".", "B"});
   Gemstone* red = At(0, 2);
   Gemstone* blue = At(0, 0);
-  Lift(blue, 0.5f);  // still above its cell, so it stays falling
+  LiftAboveItsCell(blue, 0.5f);  // still above its cell, so it stays falling
   blue->DataModel().ChangeFallin({0, 0});
   blue->set_fallInTime(0.01f);
   EXPECT_FALSE(red->DataModel().IsVaildFallinPos(0, 1));
@@ -107,13 +100,13 @@ TEST_F(CellGridManagerTest, APieceHangingAboveItsRowQueuesBehindThePieceBelow) {
   Layout({"R", "B"});
   Gemstone* red = At(0, 1);
   Gemstone* blue = At(0, 0);
-  Lift(blue, 0.2f);  // the piece below sits high: within 1.24 of the red gem once that hangs 0.1 up
-  Lift(red, 0.09f);
+  LiftAboveItsCell(blue, 0.2f);  // the piece below sits high: within 1.24 of the red gem once that hangs 0.1 up
+  LiftAboveItsCell(red, 0.09f);
   EXPECT_TRUE(red->DataModel().CanFallin());  // under 0.1 above its row: no overlap test
-  Lift(red, 0.01f);
+  LiftAboveItsCell(red, 0.01f);
   EXPECT_FALSE(red->DataModel().CanFallin());
   EXPECT_EQ(red->DataModel().CheckOverlayGemstone(1.24f), blue);
-  Lift(blue, -0.2f);
+  LiftAboveItsCell(blue, -0.2f);
   EXPECT_TRUE(red->DataModel().CanFallin());
 
   red->set_isLock(true);
@@ -138,7 +131,7 @@ TEST_F(CellGridManagerTest, StandStillTests) {
   auto pieces = Layout({"RG", "BY"});
   EXPECT_TRUE(CellGridManager::isAllStandStill());
 
-  Lift(pieces[{1, 1}], 0.5f);  // still above its cell, so it stays falling
+  LiftAboveItsCell(pieces[{1, 1}], 0.5f);  // still above its cell, so it stays falling
   pieces[{1, 1}]->DataModel().ChangeFallin({1, 1});
   ASSERT_TRUE((pieces[{1, 1}]->isFallIn()));
   EXPECT_FALSE(CellGridManager::isAllStandStill());

@@ -14,14 +14,6 @@
 
 namespace Vantor::testing {
 
-/// Raises a piece above where it stands, so that a fall it starts now does not land at once.
-inline void LiftAboveItsCell(Gemstone* piece, float up) {
-  platform::Vector3 p = piece->DataModel().LocalPosition();
-  p.y += up;
-  piece->DataModel().set_LocalPosition(p);
-  piece->transform().set_localPosition(p);
-}
-
 class MatchBoardTest : public BoardTest {
  protected:
   using Cells = std::map<std::pair<int32_t, int32_t>, Gemstone*>;
