@@ -34,6 +34,8 @@ class TextTextures {
   const TextureCache::Entry& Get(std::string_view name);
   void Clear() { entries_.clear(); }
   size_t size() const { return entries_.size(); }
+  /// True while the line of that name is kept.
+  bool contains(std::string_view name) const { return entries_.count(std::string(name)) != 0; }
 
  private:
   struct Slot {
