@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,7 +36,10 @@
 
 namespace Vantor::testing {
 
+// The test runner names the source folder; this header's own path may be relative to the build folder
+// (a compiler cache rewrites paths so that checkouts share objects), so it is only the fallback.
 inline std::filesystem::path SourceRoot() {
+  if (const char* dir = std::getenv("VANTOR_SOURCE_DIR")) return dir;
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
 }
 
