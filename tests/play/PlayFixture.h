@@ -36,8 +36,8 @@
 
 namespace Vantor::testing {
 
-// The test runner names the source folder; this header's own path may be relative to the build folder
-// (a compiler cache rewrites paths so that checkouts share objects), so it is only the fallback.
+/// The source tree, as the test runner names it. The compiler's own file name is no guide: a shared compiler
+/// cache can make it relative to the build folder, which the runner does not start in.
 inline std::filesystem::path SourceRoot() {
   if (const char* dir = std::getenv("VANTOR_SOURCE_DIR")) return dir;
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
