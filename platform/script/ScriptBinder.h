@@ -100,7 +100,7 @@ struct Arg {
       if constexpr (kByPointer) {
         Raw* p = ScriptTraits<Raw*>::Read(L, idx);
         if (p == nullptr) {
-          if (lua_isnoneornil(L, idx)) ThrowTypeError(L, idx, ClassName(ScriptTraits<Raw>::Class(L)));
+          if (lua_isnoneornil(L, idx)) ThrowTypeError(L, idx, ExpectedName(FindClass(L, TypeSlot<Raw>()), typeid(Raw)));
           throw NullReferenceError();
         }
         return p;

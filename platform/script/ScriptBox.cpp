@@ -59,7 +59,7 @@ int RaiseNoSetter(lua_State* L) {
   const char* key = luaL_tolstring(L, 2, nullptr);
   const char* cls = lua_tostring(L, lua_upvalueindex(2));
   PushText(L, Format(ScriptNames::kNoSetter, cls, key));
-  return lua_error(L);
+  return RaiseHere(L);
 }
 
 }  // namespace
@@ -71,9 +71,32 @@ int NextTypeSlot() {
 
 void PushText(lua_State* L, std::string_view text) { lua_pushlstring(L, text.data(), text.size()); }
 
+int RaiseHere(lua_State* L) {
+  // The nearest script line: a member reached through a metamethod has C functions in between.
+  lua_Debug ar;
+  bool found = false;
+  for (int level = 1; level <= 4 && !found && lua_getstack(L, level, &ar) != 0; ++level) {
+    lua_getinfo(L, "Sl", &ar);
+    if (ar.currentline > 0) {
+      lua_pushfstring(L, "%s:%d: ", ar.short_src, ar.currentline);
+      found = true;
+    }
+  }
+  if (!found) lua_pushliteral(L, "");
+  lua_insert(L, -2);
+  lua_concat(L, 2);
+  return lua_error(L);
+}
+
+const ScriptClassInfo* FindClass(lua_State* L, int slot) { return CoreOf(L)->registry->Find(slot); }
+
 const ScriptClassInfo& ClassOf(lua_State* L, int slot, const std::type_info& type) {
-  if (const ScriptClassInfo* cls = CoreOf(L)->registry->Find(slot)) return *cls;
+  if (const ScriptClassInfo* cls = FindClass(L, slot)) return *cls;
   throw ScriptError(Format(ScriptNames::kNotBound, Demangle(type.name())));
+}
+
+std::string ExpectedName(const ScriptClassInfo* cls, const std::type_info& type) {
+  return cls != nullptr ? cls->name : Demangle(type.name());
 }
 
 const std::string& ClassName(const ScriptClassInfo& cls) { return cls.name; }
@@ -103,24 +126,28 @@ void* Upcast(const BoxView& box, const ScriptClassInfo& wanted) {
   return nullptr;
 }
 
-void PushObject(lua_State* L, Object* object, const ScriptClassInfo& cls) {
+void PushObject(lua_State* L, Object* object, const ScriptClassInfo* cls, const std::type_info& type) {
   if (object == nullptr || !object->IsAlive()) return lua_pushnil(L);
-  const ScriptClassInfo* use = &cls;
   lua_rawgetp(L, LUA_REGISTRYINDEX, &kObjectCache);
   const lua_Integer id = object->GetInstanceID();
   if (lua_rawgeti(L, -1, id) == LUA_TUSERDATA) {
     auto* box = static_cast<Box*>(lua_touserdata(L, -1));
-    if (box->cls != use && use->IsA(*box->cls)) {  // first seen through a base: now known better
-      box->cls = use;
-      PushMetatable(L, *use);
+    if (cls != nullptr && box->cls != cls && cls->IsA(*box->cls)) {  // first seen through a base: now known better
+      box->cls = cls;
+      PushMetatable(L, *cls);
       lua_setmetatable(L, -2);
     }
     lua_remove(L, -2);
     return;
   }
   lua_pop(L, 1);
-  if (const ScriptClassInfo* dynamic = CoreOf(L)->registry->Find(typeid(*object)); dynamic && dynamic->IsA(cls))
-    use = dynamic;
+  // The object's own class when it is bound (C++ has it derive from the static type, declared or not).
+  const ScriptClassInfo* dynamic = CoreOf(L)->registry->Find(typeid(*object));
+  const ScriptClassInfo* use = dynamic != nullptr ? dynamic : cls;
+  if (use == nullptr) {
+    lua_pop(L, 1);
+    throw ScriptError(Format(ScriptNames::kNotBound, Demangle(type.name())));
+  }
   Box* box = NewBox(L, sizeof(Box), *use, BoxKind::Object);
   box->object = Ref<Object>(object);
   box->built = true;
@@ -177,11 +204,7 @@ int CallThunk(lua_State* L, const ScriptThunk& thunk) {
   }
   core->running = previous;
   if (results >= 0) return results;
-  // The line of the calling script goes in front, as Lua's own errors have it.
-  luaL_where(L, 1);
-  lua_insert(L, -2);
-  lua_concat(L, 2);
-  return lua_error(L);
+  return RaiseHere(L);
 }
 
 namespace {
@@ -269,7 +292,10 @@ int BoxToString(lua_State* L) {
 
 int StaticIndex(lua_State* L) {
   lua_settop(L, 2);
-  if (lua_rawget(L, lua_upvalueindex(1)) == LUA_TNIL) return 1;
+  lua_pushvalue(L, 2);
+  if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return 1;  // a static function
+  lua_pop(L, 1);
+  if (lua_rawget(L, lua_upvalueindex(2)) == LUA_TNIL) return 1;
   lua_call(L, 0, 1);
   return 1;
 }
@@ -288,7 +314,7 @@ int StaticNewIndex(lua_State* L) {
 int StaticCall(lua_State* L) {
   if (lua_isnil(L, lua_upvalueindex(1))) {
     PushText(L, Format(ScriptNames::kNoConstructor, lua_tostring(L, lua_upvalueindex(2))));
-    return lua_error(L);
+    return RaiseHere(L);
   }
   lua_pushvalue(L, lua_upvalueindex(1));
   lua_replace(L, 1);  // the constructor in place of the class table
@@ -298,7 +324,7 @@ int StaticCall(lua_State* L) {
 
 int ReadOnlyNewIndex(lua_State* L) {
   PushText(L, Format(ScriptNames::kReadOnlyEnum, lua_tostring(L, lua_upvalueindex(1))));
-  return lua_error(L);
+  return RaiseHere(L);
 }
 
 }  // namespace script_detail

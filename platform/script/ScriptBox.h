@@ -28,10 +28,12 @@ int BoxToString(lua_State* L);
 int StaticIndex(lua_State* L);       // upvalue: static getters table
 int StaticNewIndex(lua_State* L);    // upvalues: static setters table, class name
 int StaticCall(lua_State* L);        // upvalues: constructor thunk (light userdata), class name
-int ReadOnlyNewIndex(lua_State* L);  // upvalue: enum name
+int ReadOnlyNewIndex(lua_State* L);  // upvalue: enum name (the values sit in the __index table)
 
 /// Pushes text for an error about to be raised. Call it as its own statement, so that a temporary
 /// std::string argument is gone before lua_error unwinds the frame.
 void PushText(lua_State* L, std::string_view text);
+/// Raises the text on top of the stack as an error, with the nearest script line in front.
+int RaiseHere(lua_State* L);
 
 }  // namespace Vantor::platform::script_detail

@@ -97,18 +97,16 @@ void InstallClass(lua_State* L, const ScriptClassInfo& cls) {
   }
   lua_rawsetp(L, LUA_REGISTRYINDEX, &cls);
 
-  // The class table: statics, static properties, the constructor.
+  // The class table: statics, static properties, the constructor, all behind its metatable, so that a
+  // script cannot overwrite them by accident.
   PushPath(L, cls.name);
   lua_pushlightuserdata(L, const_cast<ScriptClassInfo*>(&cls));
   lua_rawsetp(L, -2, &script_detail::kClassMarker);
-  for (const ScriptMember& member : cls.statics) {
-    PushThunk(L, *member.thunk);
-    SetField(L, member.name);
-  }
   const std::vector<const ScriptClassInfo*> self{&cls};
   lua_newtable(L);
+  PushMembers(L, self, &ScriptClassInfo::statics);
   PushMembers(L, self, &ScriptClassInfo::staticGetters);
-  lua_pushcclosure(L, script_detail::StaticIndex, 1);
+  lua_pushcclosure(L, script_detail::StaticIndex, 2);
   SetField(L, "__index");
   PushMembers(L, self, &ScriptClassInfo::staticSetters);
   lua_pushlstring(L, cls.name.data(), cls.name.size());
@@ -125,13 +123,27 @@ void InstallClass(lua_State* L, const ScriptClassInfo& cls) {
   lua_pop(L, 1);
 }
 
+/// `pairs(Enum)` walks the values.
+int EnumPairs(lua_State* L) {
+  lua_getglobal(L, "next");
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_pushnil(L);
+  return 3;
+}
+
+// The enum's table stays empty: its values are read through __index, so that every write reaches __newindex.
 void InstallEnum(lua_State* L, const ScriptEnumInfo& info) {
   PushPath(L, info.name);
+  lua_newtable(L);
+  lua_newtable(L);
   for (const auto& [name, value] : info.values) {
     lua_pushinteger(L, value);
     SetField(L, name);
   }
-  lua_newtable(L);
+  lua_pushvalue(L, -1);
+  lua_pushcclosure(L, EnumPairs, 1);
+  SetField(L, "__pairs");
+  SetField(L, "__index");
   lua_pushlstring(L, info.name.data(), info.name.size());
   lua_pushcclosure(L, script_detail::ReadOnlyNewIndex, 1);
   SetField(L, "__newindex");

@@ -25,7 +25,7 @@ inline constexpr std::string_view kBadArgument = "bad argument #{0} to '{1}' ({2
 inline constexpr std::string_view kBadSelf = "calling '{0}' on bad self ({1})";
 inline constexpr std::string_view kBadResult = "the script returned {0}";
 inline constexpr std::string_view kBadField = "script table field '{0}': {1}";
-inline constexpr std::string_view kNoModule = "\n\tno module '{0}' in the script loaders";
+inline constexpr std::string_view kNoModule = "no module '{0}' in the script loaders";
 inline constexpr std::string_view kLoadModuleFailed = "error loading module '{0}' from a script loader:\n\t{1}";
 
 }  // namespace Vantor::platform::ScriptNames

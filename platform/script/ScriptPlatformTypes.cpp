@@ -165,6 +165,10 @@ int ResolveFromScript(lua_State* L) {
 }
 
 void BindFramework(ScriptRegistry& registry) {
+  // The root of every engine object; its name is read-only here, as a scene object renames itself its own way.
+  registry.Class<Object>("Object")
+      .Property("name", [](const Object& object) { return object.name(); })
+      .Method("GetInstanceID", &Object::GetInstanceID);
   registry.Class<Subscription>("Subscription")
       .Method("Dispose", &Subscription::Dispose)
       .Method("IsActive", &Subscription::IsActive);

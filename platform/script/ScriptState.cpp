@@ -94,13 +94,31 @@ void ClearField(lua_State* L, const char* library, const char* field) {
   lua_pop(L, 1);
 }
 
-/// Modules come from our loaders only; scripts get no way to run commands, load native code or end the
-/// program.
+/// `load` from scripts compiles text only, whatever mode it is asked for.
+int LoadText(lua_State* L) {
+  lua_settop(L, 4);
+  lua_pushliteral(L, "t");
+  lua_replace(L, 3);
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, 4, LUA_MULTRET);
+  return lua_gettop(L);
+}
+
+/// Modules come from our loaders only, as text; scripts get no way to read chunks from files, run commands,
+/// load native code or end the program.
 void TrimLibraries(lua_State* L) {
   ClearField(L, "os", "exit");
   ClearField(L, "os", "execute");
   ClearField(L, "io", "popen");
   ClearField(L, "package", "loadlib");
+  lua_pushnil(L);
+  lua_setglobal(L, "dofile");
+  lua_pushnil(L);
+  lua_setglobal(L, "loadfile");
+  lua_getglobal(L, "load");
+  lua_pushcclosure(L, LoadText, 1);
+  lua_setglobal(L, "load");
   lua_getglobal(L, "package");
   lua_getfield(L, -1, "searchers");  // preload, Lua files, C libraries, C roots
   lua_pushcfunction(L, Searcher);

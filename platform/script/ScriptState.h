@@ -32,8 +32,8 @@ struct ScriptStateDef {
 ///   error and its traceback, the caller gets a failed result, and the frame goes on. `print` writes info
 ///   lines with the same prefix.
 /// - `require` finds modules through the loaders added here (after package.preload), in the order added.
-///   Scripts are text: precompiled chunks are refused, and nothing is loaded from the file system or as a
-///   native library; os.exit, os.execute and io.popen are absent.
+///   Scripts are text: precompiled chunks are refused (by `load` too), and nothing is loaded from the file
+///   system or as a native library; dofile, loadfile, os.exit, os.execute and io.popen are absent.
 /// - Reset closes the state and opens a new one: every reference taken before is dead, loaders and
 ///   functions set with SetFunction are dropped, subscriptions made by scripts end. Reset and the
 ///   destructor must not run from inside a script call (Reset refuses it).

@@ -58,7 +58,11 @@ int TypeSlot() {
 
 /// The class bound for the type in the registry of L's state; throws ScriptError when none is.
 const ScriptClassInfo& ClassOf(lua_State* L, int slot, const std::type_info& type);
+/// The same, or null.
+const ScriptClassInfo* FindClass(lua_State* L, int slot);
 const std::string& ClassName(const ScriptClassInfo& cls);
+/// The class's script name, or the C++ name of a type that is not bound.
+std::string ExpectedName(const ScriptClassInfo* cls, const std::type_info& type);
 
 enum class BoxKind : uint8_t { Object = 0, Pointer = 1, Value = 2 };
 
@@ -73,8 +77,9 @@ struct BoxView {
 bool ReadBox(lua_State* L, int idx, BoxView* out);
 /// The box's pointer as a pointer of `wanted` (walking up the bases); null when it is not of that class.
 void* Upcast(const BoxView& box, const ScriptClassInfo& wanted);
-/// An Object box of the object's most derived bound class (at least cls); the same userdata each time.
-void PushObject(lua_State* L, Object* object, const ScriptClassInfo& cls);
+/// An Object box of the object's most derived bound class (at least cls, when given); the same userdata
+/// each time. Throws ScriptError when neither its class nor `type` is bound.
+void PushObject(lua_State* L, Object* object, const ScriptClassInfo* cls, const std::type_info& type);
 /// A box borrowing a plain object: the C++ side keeps it alive while scripts may reach it.
 void PushPointer(lua_State* L, void* pointer, const ScriptClassInfo& cls);
 /// A box holding a copy of *value; cls must be copyable.
@@ -125,16 +130,18 @@ struct ScriptTraits<T*, std::enable_if_t<std::is_class_v<T>>> {
 
   static void Push(lua_State* L, T* pointer) {
     if (pointer == nullptr) return lua_pushnil(L);
-    const ScriptClassInfo& cls = ScriptTraits<U>::Class(L);
     U* p = const_cast<U*>(pointer);
-    if constexpr (std::is_base_of_v<Object, U>)
-      script_detail::PushObject(L, static_cast<Object*>(p), cls);
-    else
-      script_detail::PushPointer(L, static_cast<void*>(p), cls);
+    if constexpr (std::is_base_of_v<Object, U>) {
+      // An engine object is known by its most derived bound class; its static type need not be bound.
+      script_detail::PushObject(L, static_cast<Object*>(p), script_detail::FindClass(L, script_detail::TypeSlot<U>()),
+                                typeid(U));
+    } else {
+      script_detail::PushPointer(L, static_cast<void*>(p), ScriptTraits<U>::Class(L));
+    }
   }
   static T* Read(lua_State* L, int idx) {
     if (lua_isnoneornil(L, idx)) return nullptr;
-    const ScriptClassInfo& cls = ScriptTraits<U>::Class(L);
+    const ScriptClassInfo* cls = script_detail::FindClass(L, script_detail::TypeSlot<U>());
     script_detail::BoxView box;
     if (script_detail::ReadBox(L, idx, &box)) {
       if (box.kind == script_detail::BoxKind::Object) {
@@ -142,11 +149,11 @@ struct ScriptTraits<T*, std::enable_if_t<std::is_class_v<T>>> {
         if constexpr (std::is_polymorphic_v<U>) {
           if (auto* p = dynamic_cast<U*>(box.object)) return p;
         }
-      } else if (void* p = script_detail::Upcast(box, cls)) {
-        return static_cast<U*>(p);
+      } else if (cls != nullptr) {
+        if (void* p = script_detail::Upcast(box, *cls)) return static_cast<U*>(p);
       }
     }
-    script_detail::ThrowTypeError(L, idx, script_detail::ClassName(cls));
+    script_detail::ThrowTypeError(L, idx, script_detail::ExpectedName(cls, typeid(U)));
   }
 };
 
