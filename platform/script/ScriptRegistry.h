@@ -16,7 +16,9 @@
 // global Const. Instances are userdata: `obj:Method(...)`, `obj.property`, `obj.property = v`; statics and the
 // constructor live on the class table: `Class.Static(...)`, `Class.field`, `Class(...)`. Members of the base
 // class are reachable from a derived one; statics are not inherited. Reading an unknown member gives nil,
-// writing one is an error. The registry must outlive every state that uses it.
+// writing one is an error. An engine object always shows as its most derived bound class; a borrowed plain
+// object shows as the class it was handed over as, and passes where one of that class's bases is asked.
+// The registry must outlive every state that uses it.
 
 #include <cstddef>
 #include <cstdint>

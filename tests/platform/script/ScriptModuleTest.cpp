@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/script/ScriptState.h"
+#include "platform/script/ScriptText.h"
 
 namespace Vantor::platform {
 namespace {
@@ -120,6 +121,23 @@ TEST_F(ScriptModuleTest, ASyntaxErrorIsLoggedAndReported) {
   EXPECT_FALSE(result);
   EXPECT_EQ("[string \"broken chunk\"]:1: unexpected symbol near '='", result.error);
   EXPECT_TRUE(log_.Contains(LogType::Error, "LUA▲▲▲[string \"broken chunk\"]:1: unexpected symbol near '='"));
+}
+
+// A name spliced into a chunk as a literal reads back as itself, whatever it holds; it never becomes code.
+TEST_F(ScriptModuleTest, ALiteralReadsBackAsTheSameBytes) {
+  using namespace std::string_literals;
+  const std::string names[] = {
+      "ui.main",      "",      "say \"hi\"", "back\\slash",       "line\nbreak\r\t",
+      "zero\0one"s,   "\0012", "\x7F",       "]]..os.exit()..[[", "\");print('injected')--",
+      "h\xC3\xA9llo",
+  };
+  for (const std::string& name : names) {
+    auto result = state_.DoString("return " + ScriptLiteral(name), "literal");
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_EQ(name, result.value.at(0).To<std::string>()) << ScriptLiteral(name);
+  }
+  EXPECT_EQ(R"("a\"b\0012")", ScriptLiteral("a\"b\0012"));  // \001 then the digit 2
+  EXPECT_FALSE(log_.Contains(LogType::Log, "LUA▲▲▲injected"));
 }
 
 }  // namespace
