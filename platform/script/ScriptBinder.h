@@ -18,6 +18,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/script/ScriptCallbacks.h"
+#include "platform/script/ScriptNames.h"
 
 namespace Vantor::platform {
 
@@ -270,6 +271,20 @@ std::unique_ptr<ScriptThunk> MakeFunction(std::string name, F f) {
     return std::make_unique<FunctionThunk<F>>(std::move(name), std::move(f));
 }
 
+/// Pushes a script function that owns the thunk: the thunk goes when the script lets the function go.
+void PushOwnedThunk(lua_State* L, std::unique_ptr<ScriptThunk> thunk);
+
 }  // namespace script_detail
+
+template <typename R, typename... A>
+void ScriptTraits<std::function<R(A...)>>::Push(lua_State* L, const std::function<R(A...)>& function) {
+  if (!function) return lua_pushnil(L);
+  if (const auto* own = function.template target<script_detail::ScriptCallback<R, A...>>()) {
+    // The script's own function again; one from a state reset since reads as nil.
+    if (own->function.BelongsTo(L) || !own->function.IsAlive()) return own->function.PushOnto(L);
+  }
+  script_detail::PushOwnedThunk(
+      L, std::make_unique<script_detail::FunctionThunk<std::function<R(A...)>>>(ScriptNames::kCallbackName, function));
+}
 
 }  // namespace Vantor::platform

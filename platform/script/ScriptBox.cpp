@@ -218,6 +218,44 @@ void PushThunk(lua_State* L, const ScriptThunk& thunk) {
   lua_pushcclosure(L, ThunkEntry, 1);
 }
 
+namespace {
+
+const char kOwnedThunk = 0;  // registry key of the metatable of owned thunks
+
+int OwnedThunkGc(lua_State* L) {
+  auto** slot = static_cast<ScriptThunk**>(lua_touserdata(L, 1));
+  delete *slot;
+  *slot = nullptr;
+  return 0;
+}
+
+int OwnedThunkEntry(lua_State* L) {
+  auto* const* slot = static_cast<ScriptThunk* const*>(lua_touserdata(L, lua_upvalueindex(1)));
+  if (*slot == nullptr) {  // only a finalizer running in the same collection can still reach it
+    PushText(L, ScriptNames::kReleasedCallback);
+    return RaiseHere(L);
+  }
+  return CallThunk(L, **slot);
+}
+
+}  // namespace
+
+void PushOwnedThunk(lua_State* L, std::unique_ptr<ScriptThunk> thunk) {
+  auto** slot = static_cast<ScriptThunk**>(lua_newuserdatauv(L, sizeof(ScriptThunk*), 0));
+  *slot = nullptr;
+  if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kOwnedThunk) != LUA_TTABLE) {
+    lua_pop(L, 1);
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, OwnedThunkGc);
+    lua_setfield(L, -2, "__gc");
+    lua_pushvalue(L, -1);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, &kOwnedThunk);
+  }
+  lua_setmetatable(L, -2);
+  *slot = thunk.release();
+  lua_pushcclosure(L, OwnedThunkEntry, 1);
+}
+
 int BoxIndex(lua_State* L) {
   lua_settop(L, 2);
   lua_pushvalue(L, 2);

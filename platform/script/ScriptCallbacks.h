@@ -20,16 +20,25 @@ namespace script_detail {
 
 std::string ListenerName(const ScriptFunction& function);
 
+/// The C++ face of a script function. A named type, so that handing it back to scripts gives them their own
+/// function again rather than a wrapper around it.
 template <typename R, typename... A>
-std::function<R(A...)> MakeCallback(ScriptFunction function) {
-  return [function = std::move(function)](A... args) -> R {
+struct ScriptCallback {
+  ScriptFunction function;
+
+  R operator()(A... args) const {
     if constexpr (std::is_void_v<R>) {
       if (function.IsAlive()) function.template Call<void>(args...);
     } else {
       if (!function.IsAlive()) return R{};
       return function.template Call<R>(args...).value;
     }
-  };
+  }
+};
+
+template <typename R, typename... A>
+std::function<R(A...)> MakeCallback(ScriptFunction function) {
+  return ScriptCallback<R, A...>{std::move(function)};
 }
 
 template <typename Signature>
@@ -59,10 +68,13 @@ struct ScriptTraits<Listener<R(A...)>> {
   }
 };
 
-/// A plain std::function (the per-frame callbacks, for one) from a script function; nil gives an empty one.
+/// A plain std::function (the per-frame callbacks, for one, or a component's replaceable callback) from a
+/// script function; nil gives an empty one. Pushed, an empty one is nil, one made from a script function of
+/// this state is that function, and any other becomes a script function owning a copy of it.
 template <typename R, typename... A>
 struct ScriptTraits<std::function<R(A...)>> {
   static constexpr bool kBound = false;
+  static void Push(lua_State* L, const std::function<R(A...)>& function);  // with the binder's thunks
   static std::function<R(A...)> Read(lua_State* L, int idx) {
     ScriptFunction function = ScriptTraits<ScriptFunction>::Read(L, idx);
     if (!function.IsAlive()) return {};

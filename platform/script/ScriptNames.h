@@ -26,6 +26,9 @@ inline constexpr std::string_view kBadSelf = "calling '{0}' on bad self ({1})";
 inline constexpr std::string_view kBadResult = "the script returned {0}";
 inline constexpr std::string_view kBadField = "script table field '{0}': {1}";
 inline constexpr std::string_view kNoModule = "no module '{0}' in the script loaders";
+/// The name in argument errors of a C++ callback handed to scripts as a function.
+inline constexpr const char* kCallbackName = "callback";
+inline constexpr std::string_view kReleasedCallback = "callback called after it was released";
 inline constexpr std::string_view kLoadModuleFailed = "error loading module '{0}' from a script loader:\n\t{1}";
 
 }  // namespace Vantor::platform::ScriptNames

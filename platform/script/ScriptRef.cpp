@@ -92,8 +92,10 @@ bool ScriptRef::IsAlive() const { return core_ && core_->L != nullptr && core_->
 
 lua_State* ScriptRef::Stack() const { return IsAlive() ? core_->Stack() : nullptr; }
 
+bool ScriptRef::BelongsTo(lua_State* L) const { return IsAlive() && CoreOf(L) == core_.get(); }
+
 void ScriptRef::PushOnto(lua_State* L) const {
-  if (IsAlive() && CoreOf(L) == core_.get())
+  if (BelongsTo(L))
     lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
   else
     lua_pushnil(L);

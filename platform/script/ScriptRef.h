@@ -56,6 +56,8 @@ class ScriptRef {
   int type() const { return IsAlive() ? type_ : LUA_TNIL; }
   /// Pushes the value on L (nil when dead, or when L belongs to another state).
   void PushOnto(lua_State* L) const;
+  /// Alive, and taken from the state that L belongs to.
+  bool BelongsTo(lua_State* L) const;
   /// The same script value in the same state.
   bool operator==(const ScriptRef& other) const;
 

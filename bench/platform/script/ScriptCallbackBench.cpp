@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "platform/script/ScriptState.h"
 
@@ -16,13 +17,29 @@ double NanosecondsPerCall(std::chrono::steady_clock::time_point start, int64_t c
   return calls > 0 ? std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(calls) : 0.0;
 }
 
+// Stands in for the clock: scripts hand it their per-frame callback through a bound static.
+struct FrameHooks {
+  static inline FrameCallback update;
+};
+
 // The scripts' per-frame callback as the clock keeps it (a plain function of three floats over a script
-// function), against the same sum in a plain C++ function, measured right after with as many calls.
-// "ratio" is the script call's time over the plain call's.
+// function, handed over through the binding), against the same sum in a plain C++ function, measured right
+// after with as many calls. "ratio" is the script call's time over the plain call's.
 void BM_ScriptFrameCallback(benchmark::State& state) {
-  ScriptState script;
-  script.DoString("total = 0\nfunction update(dt, realtime, time) total = total + dt * realtime + time end", "bench");
-  const FrameCallback update = script.GetGlobal<FrameCallback>("update");
+  ScriptRegistry registry;
+  registry.Class<FrameHooks>("FrameHooks").Static("RegisterUpdate", [](FrameCallback update) {
+    FrameHooks::update = std::move(update);
+  });
+  ScriptState script(ScriptStateDef{&registry, nullptr});
+  script.DoString(
+      "total = 0\n"
+      "FrameHooks.RegisterUpdate(function(dt, realtime, time) total = total + dt * realtime + time end)",
+      "bench");
+  const FrameCallback update = std::move(FrameHooks::update);
+  if (!update) {
+    state.SkipWithError("the script registered no callback");
+    return;
+  }
   double total = 0.0;
   const FrameCallback plain = [&total](float dt, float realtime, float time) { total = total + dt * realtime + time; };
 

@@ -21,6 +21,12 @@ class Scoreboard {
   Delegate<void(int32_t)> onScore;
 };
 
+// A widget whose callbacks are single replaceable functions that scripts set.
+struct Button {
+  std::function<void(int32_t)> onClick;
+  std::function<int32_t(int32_t)> transform;
+};
+
 struct Host {
   static inline ScriptState* state = nullptr;
 };
@@ -29,6 +35,7 @@ void BindHost(ScriptRegistry& registry) {
   registry.Class<Scoreboard>("Scoreboard")
       .Method("AddScoreListener", &Scoreboard::AddScoreListener)
       .Method("RemoveScoreListener", &Scoreboard::RemoveScoreListener);
+  registry.Class<Button>("Button").Property("onClick", &Button::onClick).Property("transform", &Button::transform);
   registry.Class<Host>("Host").Static("Reset", [] { return Host::state->Reset(); });
 }
 
@@ -107,6 +114,48 @@ TEST_F(ScriptCallTest, ScriptFunctionsServeAsListenersOfADelegate) {
   EXPECT_EQ(11, native);
   auto seen = state_->DoString("return table.concat(seen, ',')", "listeners");
   EXPECT_EQ("a5,a5,a6", seen.value.at(0).To<std::string>());
+}
+
+// A script's function set as a callback reads back as that same function; a C++ callback read by a script is
+// a function of its own, which keeps its copy of the callback for as long as the script keeps it.
+TEST_F(ScriptCallTest, CallbacksCrossBetweenScriptsAndTheGameBothWays) {
+  Button button;
+  std::weak_ptr<int> watch;
+  {
+    auto token = std::make_shared<int>(0);
+    watch = token;
+    button.transform = [token](int32_t v) { return v * 2 + 1; };
+  }
+  state_->SetGlobal("button", &button);
+  auto result = state_->DoString(R"(
+    clicks = 0
+    local function click(n) clicks = clicks + n end
+    button.onClick = click
+    local bad = select(2, pcall(button.transform, "x"))
+    kept = button.transform
+    return rawequal(button.onClick, click), button.transform(20), kept(-3), bad
+  )",
+                                 "callbacks");
+  ASSERT_TRUE(result) << result.error;
+  ASSERT_EQ(4u, result.value.size());
+  EXPECT_EQ(true, result.value[0].To<bool>());
+  EXPECT_EQ(41, result.value[1].To<int32_t>());  // 20 * 2 + 1
+  EXPECT_EQ(-5, result.value[2].To<int32_t>());  // -3 * 2 + 1
+  EXPECT_EQ("[string \"callbacks\"]:5: bad argument #1 to 'callback' (integer expected, got string)",
+            result.value[3].To<std::string>());
+
+  ASSERT_TRUE(button.onClick);
+  button.onClick(3);
+  button.onClick(4);
+  EXPECT_EQ(7, state_->GetGlobal<int32_t>("clicks"));
+
+  button.transform = nullptr;
+  state_->CollectGarbage();
+  EXPECT_FALSE(watch.expired());  // the script still keeps its copy
+  ASSERT_TRUE(state_->DoString("button.onClick = nil; kept = nil", "callbacks"));
+  EXPECT_FALSE(button.onClick);
+  state_->CollectGarbage();
+  EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(ScriptCallTest, AResetFromInsideAScriptCallIsRefused) {
