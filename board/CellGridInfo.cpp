@@ -113,9 +113,7 @@ Gemstone* CellGridInfo::GetTopGemstone() const {
 }
 
 bool CellGridInfo::GetTopHasStopFallItem() {
-  for (Gemstone* p : GetAllGemstone())
-    if (p->isStopFill()) return true;
-  return false;
+  return FindPiece([](const Gemstone* p) { return p->isStopFill(); }) != nullptr;
 }
 
 bool CellGridInfo::IsTopAndGemAllDispose() const {
@@ -128,15 +126,11 @@ bool CellGridInfo::IsTopAndGemAllDispose() const {
 }
 
 Gemstone* CellGridInfo::GetGemstoneByType(Const::GemstoneType type) {
-  for (Gemstone* p : GetAllGemstone())
-    if (p->gemstoneType() == type && !p->isDispose()) return p;
-  return nullptr;
+  return FindPiece([type](const Gemstone* p) { return p->gemstoneType() == type && !p->isDispose(); });
 }
 
 Gemstone* CellGridInfo::GetGemstoneByTiledId(int32_t tileId) {
-  for (Gemstone* p : GetAllGemstone())
-    if (p->tiledId() == tileId) return p;
-  return nullptr;
+  return FindPiece([tileId](const Gemstone* p) { return p->tiledId() == tileId; });
 }
 
 bool CellGridInfo::IsGemstoneSelectable(Gemstone* piece) const {
@@ -181,10 +175,10 @@ void CellGridInfo::MakeGemInDisposeList() {
 void CellGridInfo::UpdateFrame(float deltaTime) {
   // Each slot is read when its turn comes: an update may move a piece out of the cell.
   for (GemstoneRef* slot : {&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw})
-    if (GemstoneRef piece = *slot) piece->UpdateFrame(deltaTime);
+    if (Gemstone* piece = slot->get()) piece->UpdateFrame(deltaTime);
   for (size_t i = others.size(); i-- > 0;) {
     if (i >= others.size()) continue;
-    if (GemstoneRef piece = others[i]) piece->UpdateFrame(deltaTime);
+    if (Gemstone* piece = others[i].get()) piece->UpdateFrame(deltaTime);
   }
 }
 

@@ -60,6 +60,16 @@ class CellGridInfo {
   /// Main, grass, icecream, chain, glass, jelly, mapJigsaw, windupPaint, then the others (live pieces only).
   /// The list is reused by the next call.
   const std::vector<Gemstone*>& GetAllGemstone();
+  /// The first piece of GetAllGemstone's list, in its order, for which `test` holds; null for none. It walks
+  /// the slots in place, so `test` must leave the cell as it is.
+  template <typename F>
+  Gemstone* FindPiece(F&& test) const {
+    for (const GemstoneRef* slot : {&gem_, &grass, &icecream, &chain, &glass, &jelly, &mapJigsaw, &windupPaint})
+      if (Gemstone* p = slot->get(); p != nullptr && test(p)) return p;
+    for (const GemstoneRef& ref : others)
+      if (Gemstone* p = ref.get(); p != nullptr && test(p)) return p;
+    return nullptr;
+  }
   /// The covering piece, or null.
   Gemstone* GetTopGemstone() const;
   Gemstone* GetBottomGemstone() const { return grass.get(); }

@@ -15,6 +15,18 @@ using platform::Format;
 using platform::Log;
 using GT = Const::GemstoneType;
 
+void CellGridManager::ResetFlatCells() {
+  cells_.clear();
+  cellColumns_ = static_cast<int32_t>(checkerboardData.size());
+  cellRows_ = checkerboardData.empty() ? 0 : static_cast<int32_t>(checkerboardData.front().size());
+  for (auto& column : checkerboardData)
+    for (auto& cell : column) cells_.push_back(cell.get());
+  fillColumns_ = columnNum;
+  fillRows_ = rowNum;
+  fillFlags_.assign(static_cast<size_t>(fillColumns_) * static_cast<size_t>(fillRows_ + 2), 0);
+  fillFlagsValid_ = true;
+}
+
 void CellGridManager::initCheckerboard(int32_t columnCount, int32_t rowCount) {
   columnNum = std::max(columnCount, 0);
   rowNum = std::max(rowCount, 0);
@@ -30,6 +42,7 @@ void CellGridManager::initCheckerboard(int32_t columnCount, int32_t rowCount) {
       column.push_back(std::move(cell));
     }
   }
+  ResetFlatCells();
   newFillGemstoneList.clear();
   isShuffle = false;
 }
@@ -39,6 +52,10 @@ void CellGridManager::SetFillIndex(int32_t column, int32_t row, int32_t fillType
   points.push_back(FillPoint{fillType, column, row, column, row});
   std::stable_sort(points.begin(), points.end(), [](const FillPoint& a, const FillPoint& b) { return a.Y < b.Y; });
   fillIndexHash.insert(column + row * columnNum);
+  if (column < 0 || column >= fillColumns_ || columnNum != fillColumns_ || row < -1 || row > fillRows_)
+    fillFlagsValid_ = false;
+  else
+    fillFlags_[static_cast<size_t>((row + 1) * fillColumns_ + column)] = 1;
 }
 
 void CellGridManager::CheckAvailGrids() {
@@ -57,6 +74,7 @@ void CellGridManager::ClearGemstone() {
   newFillGemstoneList.clear();
   fillIndexList.clear();
   fillIndexHash.clear();
+  ResetFlatCells();
 }
 
 void CellGridManager::SetPieceDepth(Gemstone* piece, float depth) {

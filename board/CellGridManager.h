@@ -67,7 +67,12 @@ class CellGridManager {
   static Gemstone* GetGemstone(int32_t column, int32_t row, bool ignoreOcclude, bool includeNewFill);
   static Gemstone* GetUnDisposeGemstone(int32_t column, int32_t row, bool ignoreOcclude, bool includeNewFill);
   static Gemstone* GetGemstoneBottom(int32_t column, int32_t row, bool ignoreOcclude, bool includeNewFill);
-  static CellGridInfo* GetCellGrid(int32_t column, int32_t row);
+  static CellGridInfo* GetCellGrid(int32_t column, int32_t row) {
+    if (static_cast<uint32_t>(column) >= static_cast<uint32_t>(cellColumns_) ||
+        static_cast<uint32_t>(row) >= static_cast<uint32_t>(cellRows_))
+      return nullptr;
+    return cells_[static_cast<size_t>(column * cellRows_ + row)];
+  }
   /// The cell, or a fresh empty cell outside the grid (valid until the next such call).
   static CellGridInfo& GetCellItem(int32_t column, int32_t row);
   static Gemstone* GetCellItemIcecream(int32_t column, int32_t row);
@@ -103,7 +108,16 @@ class CellGridManager {
   static std::array<float, 4> GetCurrentPointSide(int32_t column, int32_t row);
 
   // ---- fall queries ----
-  static bool isFillIndex(int32_t column, int32_t row);
+  /// Whether (column, row) is a spawn cell: the cell directly above a fill point.
+  static bool isFillIndex(int32_t column, int32_t row) {
+    // The key mixes column and row, so a column off the board would name a cell of another column.
+    if (column < 0 || column >= columnNum) return false;
+    if (!fillFlagsValid_ || columnNum != fillColumns_) return fillIndexHash.contains(column + columnNum * (row - 1));
+    // The flag of the fill point one row down, at (row - 1) + 1: fill rows from -1 up to the row count.
+    const int32_t line = row;
+    if (line < 0 || line > fillRows_ + 1) return false;
+    return fillFlags_[static_cast<size_t>(line * fillColumns_ + column)] != 0;
+  }
   static bool isDropFillIndex(int32_t column, int32_t row);
   static bool CanFallFromTop(int32_t column, int32_t row);
   static int32_t getNextDropIndex(int32_t column, int32_t row);
@@ -141,6 +155,18 @@ class CellGridManager {
 
  private:
   static void RemoveFromNewFillList(Gemstone* piece);
+  static void ResetFlatCells();
+
+  // The cells again as one flat array, column by column, for the queries of every frame.
+  static inline std::vector<CellGridInfo*> cells_;
+  static inline int32_t cellColumns_ = 0;
+  static inline int32_t cellRows_ = 0;
+  // The fill points again as flags, for fill rows from -1 up to the row count: (row + 1) * columns + column.
+  // A fill point outside that range (or a column count changed since) makes the queries read the hash.
+  static inline std::vector<uint8_t> fillFlags_;
+  static inline int32_t fillColumns_ = 0;
+  static inline int32_t fillRows_ = 0;
+  static inline bool fillFlagsValid_ = true;
   static void SetPieceDepth(Gemstone* piece, float depth);
 };
 

@@ -10,6 +10,28 @@ namespace Vantor {
 
 using platform::Vector2Int;
 using platform::Vector3;
+using GT = Const::GemstoneType;
+
+namespace {
+// A real piece stands in the cell, or there is no cell: nothing can drop or slide into it.
+bool Solid(int32_t column, int32_t row) {
+  CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
+  if (cell == nullptr) return true;
+  const Gemstone* g = cell->gem();
+  return g != nullptr && g->gemstoneType() != GT::None && g->gemstoneType() != GT::Empty;
+}
+}  // namespace
+
+bool GemIdleState::RestsOnSolidGround(const GemstoneDataModel& model) {
+  // The fall test finds nothing for a piece that stands on its cell with a real piece (or no cell) below it and
+  // below both its neighbours: the drop stops at once, a slide needs an empty cell, and the piece is not
+  // above its cell. Most resting pieces answer here without the full test.
+  if (model.FallInWidth() < 1 || model.FallInHeight() < 1) return false;
+  const int32_t column = model.ColumnIndex();
+  const int32_t row = model.RowIndex();
+  if (!(model.LocalPosition().y - GemstoneDataModel::RowToPosition(row) < 0.1f)) return false;
+  return Solid(column, row - 1) && Solid(column - 1, row - 1) && Solid(column + 1, row - 1);
+}
 
 void GemIdleState::OnEnter(GemstoneDataModel* model, const std::any&) {
   if (localPositionFlag) {
@@ -33,6 +55,7 @@ void GemIdleState::OnUpdate(GemstoneDataModel* model, float) {
     callback(model->InstanceId);
     if (!model->IsState(GemstoneState::Idle)) return;
   }
+  if (RestsOnSolidGround(*model)) return;
   if (!model->CanFallin()) return;
   const Vector2Int target = model->GetFallinPos();
   // A piece of no fall width answers row 999: nowhere on the board.

@@ -20,6 +20,10 @@ class GemIdleState : public IBaseState<GemstoneState, GemstoneDataModel*> {
   void OnEnter(GemstoneDataModel* model, const std::any& userData) override;
   void OnUpdate(GemstoneDataModel* model, float deltaTime) override;
 
+  /// A cheap answer for most resting pieces: true when the fall test would find no fall and no hover for the
+  /// piece (it stands on its cell above real pieces); false leaves the question to the full test.
+  static bool RestsOnSolidGround(const GemstoneDataModel& model);
+
   bool localPositionFlag = false;
   platform::Vector3 localPosition;
 };
