@@ -10,6 +10,8 @@
 #include "board/Gemstone.h"
 #include "foundation/TimeManager.h"
 #include "foundation/Timer.h"
+#include "play/BoardScan.h"
+#include "play/HintManagerShapes.h"
 #include "play/MatchManager.h"
 
 namespace Vantor {
@@ -148,7 +150,7 @@ void HintManager::StopTimer() {
 
 // ---- cell tests ----
 
-Gemstone* HintManager::GetGemstone(int32_t column, int32_t row, bool IncludeItem) {
+Gemstone* HintManager::FindGemstone(int32_t column, int32_t row, bool IncludeItem) {
   Gemstone* piece = CellGridManager::GetGemstone(column, row, false, false);
   if (piece == nullptr || piece->isUnMatch() || piece->isFallIn()) return nullptr;
   if (CellGridManager::isFillIndex(column, row)) return nullptr;
@@ -158,11 +160,16 @@ Gemstone* HintManager::GetGemstone(int32_t column, int32_t row, bool IncludeItem
   return piece;
 }
 
+Gemstone* HintManager::GetGemstone(int32_t column, int32_t row, bool IncludeItem) {
+  if (BoardScan* scan = BoardScan::Current()) return scan->HintGem(column, row, IncludeItem);
+  return FindGemstone(column, row, IncludeItem);
+}
+
 Gemstone* HintManager::GetMatchGemstone(int32_t x, int32_t y) {
   return MatchManager::GetGemstone(x, y, true, GT::None);
 }
 
-bool HintManager::targetCanSwap(int32_t column, int32_t row, bool checkItem) {
+bool HintManager::TargetRule(int32_t column, int32_t row, bool checkItem) {
   if (CellGridManager::isFillIndex(column, row)) return false;
   Gemstone* piece = CellGridManager::GetGemstone(column, row, false, false);
   if (piece == nullptr || piece->isStaticItem()) return false;
@@ -175,6 +182,11 @@ bool HintManager::targetCanSwap(int32_t column, int32_t row, bool checkItem) {
       main != nullptr && SpansSeveralCells(main->tiledId()))
     return false;
   return true;
+}
+
+bool HintManager::targetCanSwap(int32_t column, int32_t row, bool checkItem) {
+  if (BoardScan* scan = BoardScan::Current()) return scan->TargetCanSwap(column, row, checkItem);
+  return TargetRule(column, row, checkItem);
 }
 
 // ---- search ----
@@ -219,43 +231,53 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
   comboItemGroup.clear();
   MatchManager::ClearCache();
   MatchManager::SetMatchStateCacheEnable(true);
-
-  const int32_t columns = CellGridManager::columnNum;
-  const int32_t rows = CellGridManager::rowNum;
-  for (int32_t c = 0; c < columns; ++c)
-    for (int32_t r = 0; r < rows; ++r) {
-      Gemstone* gem = GetGemstone(c, r, true);
-      if (gem == nullptr) continue;
-      if (gem->isItem() && !gem->isDispose()) itemsList.emplace_back(gem);
-      if (!MatchManager::isGemstoneCanMatch(gem, true)) continue;
-      ShapeTest(gem, lightList, PT::LightSphere, checkMatchSwap, false, matchesList);
-      ShapeTest(gem, tshpaedList, PT::TShaped, true, false, matchesList);
-      ShapeTest(gem, lshapedList, PT::LShaped, true, false, matchesList);
-      ShapeTest(gem, rocketListX, PT::RocketH, true, true, matchesList);
-      ShapeTest(gem, rocketListY, PT::RocketV, true, true, matchesList);
-      ShapeTest(gem, planeList, PT::Plane, true, false, matchesList);
-    }
-
-  std::set<std::string> pairIds;
-  for (const GemstoneRef& ref : itemsList) {
-    Gemstone* item = ref.get();
-    if (item == nullptr) continue;
-    for (const Vector2Int off : crossOffset) {
-      Gemstone* other = GetGemstone(item->ColumnIndex() + off.x, item->RowIndex() + off.y, true);
-      if (other == nullptr || !other->isItem() || other->isDispose()) continue;
-      if (pairIds.insert(ComboItemGroup::GetGroupId(item, other)).second)
-        comboItemGroup.push_back(ComboItemGroup::createGroup(item, other));
-    }
-  }
-
-  if (!matchesList.empty() || !comboItemGroup.empty()) {
-    SortByPattern(matchesList);
-  } else {
+  {
+    // The whole search looks at one board: each cell's answers are worked out once.
+    const BoardScan::Look look(true);
+    const int32_t columns = CellGridManager::columnNum;
+    const int32_t rows = CellGridManager::rowNum;
+    const ShapeKind shapes[] = {{&lightList, PT::LightSphere, checkMatchSwap, false},
+                                {&tshpaedList, PT::TShaped, true, false},
+                                {&lshapedList, PT::LShaped, true, false},
+                                {&rocketListX, PT::RocketH, true, true},
+                                {&rocketListY, PT::RocketV, true, true},
+                                {&planeList, PT::Plane, true, false}};
+    ShapeMasks masks;
+    ShapeSearch search(*this, masks, shapes);
     for (int32_t c = 0; c < columns; ++c)
-      for (int32_t r = 0; r < rows; ++r)
-        if (Gemstone* gem = GetGemstone(c, r, false)) getTriple(gem, matchesList);
+      for (int32_t r = 0; r < rows; ++r) {
+        Gemstone* gem = GetGemstone(c, r, true);
+        if (gem == nullptr) continue;
+        if (gem->isItem() && !gem->isDispose()) itemsList.emplace_back(gem);
+        if (!MatchManager::isGemstoneCanMatch(gem, true)) continue;
+        search.Add(c, r, gem);
+      }
+    search.Collect(matchesList);
+
+    std::set<std::string> pairIds;
+    for (const GemstoneRef& ref : itemsList) {
+      Gemstone* item = ref.get();
+      if (item == nullptr) continue;
+      for (const Vector2Int off : crossOffset) {
+        Gemstone* other = GetGemstone(item->ColumnIndex() + off.x, item->RowIndex() + off.y, true);
+        if (other == nullptr || !other->isItem() || other->isDispose()) continue;
+        if (pairIds.insert(ComboItemGroup::GetGroupId(item, other)).second)
+          comboItemGroup.push_back(ComboItemGroup::createGroup(item, other));
+      }
+    }
+
+    if (!matchesList.empty() || !comboItemGroup.empty()) {
+      SortByPattern(matchesList);
+    } else {
+      const ShapeKind triples[] = {{&tripleList, PT::Simple, true, false}};
+      ShapeSearch tripleSearch(*this, masks, triples);
+      for (int32_t c = 0; c < columns; ++c)
+        for (int32_t r = 0; r < rows; ++r)
+          if (Gemstone* gem = GetGemstone(c, r, false)) tripleSearch.Add(c, r, gem);
+      tripleSearch.Collect(matchesList);
+    }
+    if (!matchesList.empty() || !comboItemGroup.empty()) hintIndex = 0;
   }
-  if (!matchesList.empty() || !comboItemGroup.empty()) hintIndex = 0;
   MatchManager::ClearCache();
   MatchManager::SetMatchStateCacheEnable(false);
 }

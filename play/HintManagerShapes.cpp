@@ -1,0 +1,155 @@
+#include "play/HintManagerShapes.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "board/CellGridManager.h"
+#include "board/Gemstone.h"
+
+namespace Vantor {
+
+using platform::Vector2Int;
+using GT = Const::GemstoneType;
+using DT = Const::DirectionType;
+
+namespace {
+
+constexpr int32_t kMaxTypes = 16;
+
+// The mask whose bit p is the bit p + offset of `mask`: the cells `offset` columns away.
+uint32_t Shift(uint32_t mask, int32_t offset) { return offset >= 0 ? mask >> offset : mask << -offset; }
+
+}  // namespace
+
+// ---- masks ----
+
+bool HintManager::ShapeMasks::Build() {
+  if (built_) return ready_;
+  built_ = true;
+  columns_ = CellGridManager::columnNum;
+  rows_ = CellGridManager::rowNum;
+  if (columns_ <= 0 || rows_ <= 0 || columns_ > 32 - 2 * kPad) return ready_ = false;
+  paddedRows_ = rows_ + 2 * kPad;
+  for (auto& target : target_) target.assign(static_cast<size_t>(paddedRows_), 0);
+  for (int32_t c = 0; c < columns_; ++c)
+    for (int32_t r = 0; r < rows_; ++r) {
+      const uint32_t bit = 1u << (c + kPad);
+      if (const Gemstone* gem = GetMatchGemstone(c, r)) {
+        int32_t t = TypeIndex(gem->gemstoneType());
+        if (t < 0) {
+          if (static_cast<int32_t>(types_.size()) == kMaxTypes) return ready_ = false;
+          t = static_cast<int32_t>(types_.size());
+          types_.push_back(gem->gemstoneType());
+          colour_.resize(types_.size() * static_cast<size_t>(paddedRows_), 0);
+        }
+        colour_[static_cast<size_t>(t * paddedRows_ + r + kPad)] |= bit;
+      }
+      if (targetCanSwap(c, r, false)) target_[0][static_cast<size_t>(r + kPad)] |= bit;
+      if (targetCanSwap(c, r, true)) target_[1][static_cast<size_t>(r + kPad)] |= bit;
+    }
+  return ready_ = true;
+}
+
+int32_t HintManager::ShapeMasks::TypeIndex(GT type) const {
+  for (size_t t = 0; t < types_.size(); ++t)
+    if (types_[t] == type) return static_cast<int32_t>(t);
+  return -1;
+}
+
+// ---- one pass ----
+
+HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std::span<const ShapeKind> kinds)
+    : hints_(hints), masks_(masks), kinds_(kinds) {}
+
+int64_t HintManager::ShapeSearch::Key(int32_t column, int32_t row, int32_t kind, int32_t order) const {
+  // The order the tests one cell at a time make: cells by column then row, then kinds, then variants.
+  const int64_t cell = static_cast<int64_t>(column) * std::max(CellGridManager::rowNum, 1) + row;
+  return (cell * 16 + kind) * 64 + order;
+}
+
+void HintManager::ShapeSearch::Add(int32_t column, int32_t row, Gemstone* gem) {
+  if (!masks_.Build() || gem->ColumnIndex() != column || gem->RowIndex() != row) {
+    // A piece away from the cell it is found in (or a board the masks cannot hold) is tested as the rule is
+    // written, from the piece's own cell.
+    for (size_t k = 0; k < kinds_.size(); ++k) {
+      const ShapeKind& kind = kinds_[k];
+      std::vector<MatchGroupPtr> made;
+      hints_.ShapeTest(gem, *kind.variants, kind.pattern, kind.checkItem, kind.rocket, made);
+      for (size_t i = 0; i < made.size(); ++i)
+        found_.push_back(Found{Key(column, row, static_cast<int32_t>(k), static_cast<int32_t>(i)), column, row,
+                               static_cast<int32_t>(k), nullptr, gem, std::move(made[i])});
+    }
+    return;
+  }
+  const int32_t t = masks_.TypeIndex(gem->gemstoneType());
+  // No match gem has the piece's type, so not even the piece's own cell can be part of its shape.
+  if (t < 0) return;
+  const int32_t paddedRows = masks_.rows() + 2 * ShapeMasks::kPad;
+  if (start_.empty()) {
+    start_.assign(static_cast<size_t>(masks_.types() * paddedRows), 0);
+    startGem_.assign(static_cast<size_t>(masks_.columns() * masks_.rows()), nullptr);
+  }
+  start_[static_cast<size_t>(t * paddedRows + row + ShapeMasks::kPad)] |= 1u << (column + ShapeMasks::kPad);
+  startGem_[static_cast<size_t>(column * masks_.rows() + row)] = gem;
+  any_ = true;
+}
+
+void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
+  constexpr int32_t kPad = ShapeMasks::kPad;
+  if (any_) {
+    const int32_t paddedRows = masks_.rows() + 2 * kPad;
+    for (int32_t pr = kPad; pr < kPad + masks_.rows(); ++pr)
+      for (int32_t t = 0; t < masks_.types(); ++t) {
+        const uint32_t start = start_[static_cast<size_t>(t * paddedRows + pr)];
+        if (start == 0) continue;
+        for (size_t k = 0; k < kinds_.size(); ++k) {
+          const ShapeKind& kind = kinds_[k];
+          const std::vector<ShapeVariant>& variants = *kind.variants;
+          for (size_t vi = 0; vi < variants.size(); ++vi) {
+            const ShapeVariant& v = variants[vi];
+            uint32_t m = start & Shift(masks_.Target(kind.checkItem, pr + v.swapTarget.y), v.swapTarget.x);
+            for (const Vector2Int off : v.cells) {
+              if (m == 0) break;
+              m &= Shift(masks_.Colour(t, pr + off.y), off.x);
+            }
+            if (m != 0 && kind.rocket) {
+              // A gem of the type at either end would make the line longer than a rocket.
+              const bool horizontal = v.direction == DT::Horizontal;
+              const Vector2Int before = horizontal ? Vector2Int{-1, 0} : Vector2Int{0, -1};
+              const Vector2Int after = horizontal ? Vector2Int{4, 0} : Vector2Int{0, 4};
+              m &= ~(Shift(masks_.Colour(t, pr + before.y), before.x) | Shift(masks_.Colour(t, pr + after.y), after.x));
+            }
+            while (m != 0) {
+              const int32_t bit = std::countr_zero(m);
+              m &= m - 1;
+              const int32_t c = bit - kPad;
+              const int32_t r = pr - kPad;
+              found_.push_back(Found{Key(c, r, static_cast<int32_t>(k), static_cast<int32_t>(vi)), c, r,
+                                     static_cast<int32_t>(k), &v,
+                                     startGem_[static_cast<size_t>(c * masks_.rows() + r)], nullptr});
+            }
+          }
+        }
+      }
+  }
+  std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
+  for (Found& f : found_) {
+    if (f.group) {
+      out.push_back(std::move(f.group));
+      continue;
+    }
+    const ShapeVariant& v = *f.variant;
+    std::vector<GemstoneRef> gems;
+    gems.reserve(v.cells.size());
+    for (const Vector2Int off : v.cells) gems.emplace_back(GetMatchGemstone(f.column + off.x, f.row + off.y));
+    auto group = std::make_shared<MatchGroup>();
+    Gemstone* moving = gems[static_cast<size_t>(v.moving)].get();
+    group->Init(1, kinds_[static_cast<size_t>(f.kind)].pattern, f.gem->matchType(), std::move(gems), v.direction);
+    group->SwipeType = v.swipe;
+    group->SwipeTarget = moving;
+    out.push_back(std::move(group));
+  }
+  found_.clear();
+}
+
+}  // namespace Vantor
