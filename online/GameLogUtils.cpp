@@ -48,14 +48,25 @@ std::string LocalDateTime(int64_t seconds) {
   return Format(kDateTime, platform::DateTime::FromUtcMsLocal(seconds * 1000));
 }
 
+// The result record keeps no booster, rewarded-ad or tool counts yet: the three boosters were not brought, no
+// ad was watched, and the fifth entry is the level's pass type.
+std::vector<int32_t> UseBoostItems(const GemResult& result) { return {0, 0, 0, 0, result.passType}; }
+std::vector<int32_t> UseSkills(const GemResult&) { return {0, 0, 0, 0}; }
+
 // The result record's own log line.
 std::string ResultLine(const GemResult& result) {
   const std::string level = result.Level == 0 ? result.kingdomLevel : std::to_string(result.Level);
-  return Format(
+  std::string line = Format(
       "level_type = {0}, level={1}, ButlerLevel={2}, StartTime={3}, EndTime={4}, UseMoveNum={5}, "
       "MoveNum={6}, AddMoveCount={7} \r\n",
       result.Level == 0 ? 2 : 1, level, result.ButlerLevel, result.StartTime, result.EndTime, result.UseMoveNum,
       result.MoveNum, result.AddMoveCount);
+  const std::vector<int32_t> boosts = UseBoostItems(result);
+  for (size_t i = 0; i < boosts.size(); ++i) line += Format("boost index:{0} count:{1} ", i + 1, boosts[i]);
+  line += "\r\n";
+  const std::vector<int32_t> skills = UseSkills(result);
+  for (size_t i = 0; i < skills.size(); ++i) line += Format("game skill index:{0} count:{1} ", i + 1, skills[i]);
+  return line;
 }
 
 }  // namespace
@@ -83,9 +94,9 @@ OrderedJson GameLogUtils::BuildRecord(const std::string& key, const std::string&
   record["channel"] = 0;
   record["uid"] = withService ? UserDataManager::UserId() : std::string();
   record["app_version"] = platform::NativeSdk::GetAppVersion();
-  record["app_build"] = Global::AppBuild;
+  record["app_build"] = platform::NativeSdk::GetBuildCode();
   record["time"] = TimeManager::GetCurrentClientTimestamp() / 1000;
-  record["register_time"] = 0;
+  record["register_time"] = UserDataManager::registerTime;
   record["cv"] = ContentVersion();
   return record;
 }
@@ -101,16 +112,19 @@ LogCollectorParameters GameLogUtils::LevelResultParameters(const GemResult& resu
   p.Append("f_time", Text(result.EndTime - result.StartTime));
   p.Append("g_bulter_level", Text(result.ButlerLevel));
   p.Append("h_add_move_count", Text(result.AddMoveCount));
-  // The record keeps no booster or tool uses yet: none were used.
-  for (const char* key : {"i_boost_item_1", "j_boost_item_2", "k_boost_item_3"}) p.Append(key, "0");
-  for (const char* key : {"l_skill_1", "m_skill_2", "n_skill_3", "o_skill_4"}) p.Append(key, "0");
+  const std::vector<int32_t> boosts = UseBoostItems(result);
+  const std::vector<int32_t> skills = UseSkills(result);
+  const char* boostKeys[] = {"i_boost_item_1", "j_boost_item_2", "k_boost_item_3"};
+  for (size_t i = 0; i < 3; ++i) p.Append(boostKeys[i], Text(boosts[i]));
+  const char* skillKeys[] = {"l_skill_1", "m_skill_2", "n_skill_3", "o_skill_4"};
+  for (size_t i = 0; i < 4; ++i) p.Append(skillKeys[i], Text(skills[i]));
   p.Append("p_refresh_token", "");
   std::vector<std::pair<int32_t, int32_t>> ordered(targets.begin(), targets.end());
   std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const char* targetKeys[kLevelTargets] = {"q_target_1", "r_target_2", "s_target_3", "t_target_4"};
   for (size_t i = 0; i < kLevelTargets; ++i) p.Append(targetKeys[i], i < ordered.size() ? Text(ordered[i].second) : "");
-  p.Append("u_rewardAd", "0");
-  p.Append("v_levelPassType", Text(result.passType));
+  p.Append("u_rewardAd", Text(boosts[3]));
+  p.Append("v_levelPassType", Text(boosts[4]));
   std::string bought;
   for (int32_t item : result.BuyEndItem) {
     if (!bought.empty()) bought += ',';

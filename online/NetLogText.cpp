@@ -52,6 +52,18 @@ std::string MaskTokens(std::string_view text) {
   while ((search = text.find(kName, search)) != std::string_view::npos) {
     size_t at = search + kName.size();
     search = at;
+    // A query pair (name=value): the value runs to the next '&', space or quote.
+    if (at < text.size() && text[at] == '=') {
+      ++at;
+      size_t stop = at;
+      while (stop < text.size() && text[stop] != '&' && text[stop] != '"' && text[stop] != ' ' && text[stop] != '\\')
+        ++stop;
+      out.append(text.substr(copied, at - copied));
+      out.append(kMask);
+      copied = stop;
+      search = stop;
+      continue;
+    }
     // The name must close as a member name: an optional backslash and a quote, then a colon.
     bool nameEscaped = false;
     if (!OpenQuote(text, at, nameEscaped)) continue;

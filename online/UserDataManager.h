@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,8 @@ class UserDataManager {
   /// The login token; compared with each answer's "refresh_token", never logged.
   static inline std::string Token;
   static inline std::string abMode = "a";
+  /// When the player registered, as the login answer tells it (0 before).
+  static inline int64_t registerTime = 0;
   /// Set when the server says the data is stale (server code 1015).
   static inline bool needReload = false;
 };

@@ -61,7 +61,7 @@ TEST_F(GameLogUtilsTest, ARecordIsCompactWithItsFieldsInOrder) {
   values.resize(30);
   Json expected = {{"key", "LevelError"},    {"cause1", "User"},   {"cause2", ""},       {"cause3", ""},
                    {"values", values},       {"uuid", "device-1"}, {"channel", 0},       {"uid", ""},
-                   {"app_version", "1.0.0"}, {"app_build", 0},     {"time", 1767225600}, {"register_time", 0},
+                   {"app_version", "1.0.0"}, {"app_build", 1},     {"time", 1767225600}, {"register_time", 0},
                    {"cv", "0-0-0-0"}};
   UserDataManager::userId = "u7";
   const LogCollectorParameters parameters{{"a_Level", "12"}, {"b_GemstoneType", "Bird"}, {"c_Count", "6"}};
@@ -73,7 +73,10 @@ TEST_F(GameLogUtilsTest, ARecordIsCompactWithItsFieldsInOrder) {
   EXPECT_EQ(Json::parse(record.dump()), expected);  // no user id without the player data service
   FakeUserData service;
   PlayServices::Container().Register<IUserDataService>(&service);
-  EXPECT_EQ(GameLogUtils::BuildRecord("k", "", "", "", {})["uid"], "u7");
+  UserDataManager::registerTime = 1700000000;
+  const auto withPlayer = GameLogUtils::BuildRecord("k", "", "", "", {});
+  EXPECT_EQ(withPlayer["uid"], "u7");
+  EXPECT_EQ(withPlayer["register_time"], 1700000000);
 }
 
 TEST_F(GameLogUtilsTest, ALevelResultListsTheRecordsFieldsByKey) {
@@ -119,7 +122,10 @@ TEST_F(GameLogUtilsTest, LevelResultsWithinFiveSecondsOfTheLastAreNotSent) {
     EXPECT_EQ(log_.Contains(platform::LogType::Error, "Error LevelResult Log"), !expectSent) << advance;
     EXPECT_EQ(log_.Contains(platform::LogType::Log,
                             "Result:level_type = 2, level=, ButlerLevel=0, StartTime=0, EndTime=0, UseMoveNum=0, "
-                            "MoveNum=0, AddMoveCount=0 \r\n"),
+                            "MoveNum=0, AddMoveCount=0 \r\nboost index:1 count:0 boost index:2 count:0 "
+                            "boost index:3 count:0 boost index:4 count:0 boost index:5 count:0 \r\n"
+                            "game skill index:1 count:0 game skill index:2 count:0 game skill index:3 count:0 "
+                            "game skill index:4 count:0 "),
               expectSent);
   }
   EXPECT_EQ(sent, 3u);

@@ -191,6 +191,9 @@ TEST(NetLogTextTest, TokenValuesAreMaskedInEveryForm) {
       {R"(<html>token: none</html>)", R"(<html>token: none</html>)"},
       {R"({"tokens":3,"token":5})", R"({"tokens":3,"token":5})"},
       {R"(cut "refresh_token":"abc)", R"(cut "refresh_token":"***)"},
+      {"http://gw/q?a=1&refresh_token=t%3D1&b=2", "http://gw/q?a=1&refresh_token=***&b=2"},
+      {"http://gw/q?token=abc", "http://gw/q?token=***"},
+      {"http://gw/q?tokens=3", "http://gw/q?tokens=3"},
   };
   for (const Case& c : cases) EXPECT_EQ(MaskTokens(c.text), c.masked) << c.text;
 }

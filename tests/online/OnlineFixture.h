@@ -33,6 +33,7 @@ inline void ResetOnlineGlobals() {
   UserDataManager::Token.clear();
   UserDataManager::abMode = "a";
   UserDataManager::needReload = false;
+  UserDataManager::registerTime = 0;
   HttpManager::returnBoosters = nullptr;
   NetEventManager::ClearEventHandle();
   GameLogUtils::ResetLevelResultClock();
