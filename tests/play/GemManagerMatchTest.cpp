@@ -115,5 +115,17 @@ TEST_F(GemManagerMatchTest, RemovingAnEmptyCellOrNothingIsHarmless) {
   EXPECT_TRUE(gem->isDispose());
 }
 
+TEST_F(GemManagerMatchTest, AGroupCountsItsGemsUnderTheKindOfItsFirstGem) {
+  // Four yellow gems (tile 6) in the bottom row of a fresh level, nothing else lined up.
+  AddLevel(9, LevelDoc({{5, 4, 5, 4}, {4, 5, 4, 5}, {2, 3, 2, 3}, {6, 6, 6, 6}}, 12, {{1, 5}}, 0));
+  StartLevel(9);
+  ASSERT_EQ(0, manager->GetGemResult().GetCollectCount(Const::GemCollectType::Yellow));
+  ASSERT_TRUE(manager->CheckMatches({1, 0}, 3, false, GT::None));
+  ASSERT_EQ(4, manager->MatchGroupList().front()->CellCount);
+  manager->ComposeReadyMatch();
+  EXPECT_TRUE(manager->MatchGroupList().empty());
+  EXPECT_EQ(4, manager->GetGemResult().GetCollectCount(Const::GemCollectType::Yellow));
+}
+
 }  // namespace
 }  // namespace Vantor::testing
