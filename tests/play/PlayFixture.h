@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,7 +36,10 @@
 
 namespace Vantor::testing {
 
+/// The source tree, as the test runner names it. The compiler's own file name is no guide: a shared compiler
+/// cache can make it relative to the build folder, which the runner does not start in.
 inline std::filesystem::path SourceRoot() {
+  if (const char* dir = std::getenv("VANTOR_SOURCE_DIR")) return dir;
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
 }
 
