@@ -7,7 +7,6 @@
 #include "board/CellGridManager.h"
 #include "board/GemDamageConfig.h"
 #include "board/Gemstone.h"
-#include "board/GemstoneHelper.h"
 #include "foundation/RandomUtils.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
@@ -241,9 +240,9 @@ bool GemController::isVaildTarget(Gemstone* gem) const {
 
 bool GemController::IsTarget(Gemstone* gem) const {
   if (gem == nullptr) return false;
-  // The piece's own answer first: a piece that is not a new fill counts while its type (or the type it
-  // collects for) is an open target of the level. Then the managers of the kinds that count on their own.
-  if (GemstoneHelper::IsLevelTarget(gem)) return true;
+  // The piece's own answer first (by default: it is not a new fill and its type, or the type it collects for,
+  // is an open target of the level); then the managers of the kinds that count on their own.
+  if (gem->GetIsTarget()) return true;
   for (const auto& manager : specialItemMgrs)
     if (manager->IsTarget(gem)) return true;
   return false;

@@ -38,6 +38,7 @@ class IGemServices;
 class IGuideService;
 class IHintManager;
 class IMatchFinder;
+class IUserDataService;
 class LevelManager;
 class TimeTaskManager;
 
@@ -312,7 +313,9 @@ class GemManager : public platform::Component {
   void ApplyLevelParams(const std::string& lvParamJsonStr);
   void ReceiveLevelReward();
   /// Hands a game message to the network client, or logs that there is none.
-  void PostGameMessage(std::string_view messageId, const nlohmann::json& params);
+  void PostGameMessage(std::string_view messageId, const nlohmann::ordered_json& params);
+  /// The player data a sync reads, or null (logged: the message `messageId` is not sent).
+  IUserDataService* PlayerDataFor(std::string_view messageId) const;
   // End of a level.
   void GameOver(Const::OverState state);
   void SendGameOverEvent(bool isVictory);

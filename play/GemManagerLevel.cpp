@@ -340,47 +340,6 @@ void GemManager::exitGame(bool isUIExit) {
   GemstoneModelFactory::Release();
 }
 
-// ---- the player's data to the game server ----
-
-void GemManager::SyncUserData() {
-  auto* userData = PlayServices::Resolve<IUserDataService>();
-  if (userData == nullptr) {
-    Log::Warning(Format(PlayTexts::SyncWithoutPlayerData, NetEventDefine::SaveUserData));
-    return;
-  }
-  nlohmann::json params = nlohmann::json::object();
-  params[std::string(PlayTexts::SyncLevelKey)] = userData->GetLevel();
-  params[std::string(PlayTexts::SyncButlerGiftLevelKey)] = userData->GetBulterGiftLevel();
-  params[std::string(PlayTexts::SyncKingsLevelKey)] = userData->GetKingsLevel();
-  PostGameMessage(NetEventDefine::SaveUserData, params);
-}
-
-void GemManager::SyncItemData() {
-  auto* userData = PlayServices::Resolve<IUserDataService>();
-  if (userData == nullptr) {
-    Log::Warning(Format(PlayTexts::SyncWithoutPlayerData, NetEventDefine::SaveItemData));
-    return;
-  }
-  nlohmann::json items = nlohmann::json::array();
-  for (const auto& [id, count] : userData->GetBagItems())
-    items.push_back({{std::string(PlayTexts::SyncIdKey), id}, {std::string(PlayTexts::SyncCountKey), count}});
-  nlohmann::json limited = nlohmann::json::array();
-  for (const auto& [id, endMs] : userData->GetUnlimitedItems())
-    limited.push_back({{std::string(PlayTexts::SyncIdKey), id}, {std::string(PlayTexts::SyncTimestampKey), endMs}});
-  nlohmann::json params = nlohmann::json::object();
-  params[std::string(PlayTexts::SyncItemsKey)] = std::move(items);
-  params[std::string(PlayTexts::SyncLimitItemsKey)] = std::move(limited);
-  PostGameMessage(NetEventDefine::SaveItemData, params);
-}
-
-void GemManager::PostGameMessage(std::string_view messageId, const nlohmann::json& params) {
-  if (auto* client = PlayServices::Resolve<IGameMessagePost>()) {
-    client->HttpPost(messageId, params);
-    return;
-  }
-  Log::Warning(Format(PlayTexts::SyncWithoutClient, messageId));
-}
-
 void GemManager::ReceiveLevelReward() {
   if (resultStar > 0) gemResult.AddResource(kStarResource, resultStar);
   gemResult.AddResource(kCoinType, resultCoin);
@@ -392,6 +351,52 @@ void GemManager::ReceiveLevelReward() {
                            if (IGemServices* services = manager->GemServices())
                              services->ReceiveCoinReward(manager->gemResult);
                          }));
+}
+
+// ---- the player's data to the game server ----
+
+IUserDataService* GemManager::PlayerDataFor(std::string_view messageId) const {
+  auto* userData = PlayServices::Resolve<IUserDataService>();
+  if (userData == nullptr) Log::Warning(Format(PlayTexts::SyncWithoutPlayerData, messageId));
+  return userData;
+}
+
+void GemManager::SyncUserData() {
+  IUserDataService* userData = PlayerDataFor(NetEventDefine::SaveUserData);
+  if (userData == nullptr) return;
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  params[std::string(PlayTexts::SyncLevelKey)] = userData->GetLevel();
+  params[std::string(PlayTexts::SyncButlerGiftLevelKey)] = userData->GetBulterGiftLevel();
+  params[std::string(PlayTexts::SyncKingsLevelKey)] = userData->GetKingsLevel();
+  PostGameMessage(NetEventDefine::SaveUserData, params);
+}
+
+void GemManager::SyncItemData() {
+  IUserDataService* userData = PlayerDataFor(NetEventDefine::SaveItemData);
+  if (userData == nullptr) return;
+  auto entry = [](int32_t id, std::string_view key, int64_t value) {
+    nlohmann::ordered_json item = nlohmann::ordered_json::object();
+    item[std::string(PlayTexts::SyncIdKey)] = id;
+    item[std::string(key)] = value;
+    return item;
+  };
+  nlohmann::ordered_json items = nlohmann::ordered_json::array();
+  for (const auto& [id, count] : userData->GetBagItems()) items.push_back(entry(id, PlayTexts::SyncCountKey, count));
+  nlohmann::ordered_json limited = nlohmann::ordered_json::array();
+  for (const auto& [id, endMs] : userData->GetUnlimitedItems())
+    limited.push_back(entry(id, PlayTexts::SyncTimestampKey, endMs));
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  params[std::string(PlayTexts::SyncItemsKey)] = std::move(items);
+  params[std::string(PlayTexts::SyncLimitItemsKey)] = std::move(limited);
+  PostGameMessage(NetEventDefine::SaveItemData, params);
+}
+
+void GemManager::PostGameMessage(std::string_view messageId, const nlohmann::ordered_json& params) {
+  if (auto* client = PlayServices::Resolve<IGameMessagePost>()) {
+    client->HttpPost(messageId, params);
+    return;
+  }
+  Log::Warning(Format(PlayTexts::SyncWithoutClient, messageId));
 }
 
 }  // namespace Vantor

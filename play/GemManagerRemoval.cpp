@@ -30,6 +30,18 @@ bool SpreadsJelly(Trigger trigger) {
   return trigger == Trigger::Hammer || trigger == Trigger::Arrow || trigger == Trigger::Cannon;
 }
 
+// The hit of a skill or a special item on a list of pieces or cells.
+DamageParams SkillHit(Const::GemDamageType damageType, bool isKillNeighbors, Trigger triggerType,
+                      int32_t triggerInstanceId, Gemstone* triggerGemstone) {
+  DamageParams params = DamageParams::Default();
+  params.SourceGemstone = GemstoneRef(triggerGemstone);
+  params.SourceId = triggerInstanceId;
+  params.DamageType = damageType;
+  params.KillNeighbors = isKillNeighbors;
+  params.ExpandJelly = SpreadsJelly(triggerType);
+  return params;
+}
+
 platform::Vector2Int CellOf(const Gemstone* gem) {
   return gem != nullptr ? platform::Vector2Int{gem->ColumnIndex(), gem->RowIndex()} : platform::Vector2Int{-1, -1};
 }
@@ -131,13 +143,7 @@ void GemManager::RemoveSelectAllGemstone(const std::vector<Gemstone*>& arrayGem,
     Gemstone* gem = ref.get();
     if (gem == nullptr) continue;
     gem->SetSkillTriggerInfo(triggerType, triggerInstanceId, GT::None);
-    DamageParams params = DamageParams::Default();
-    params.SourceGemstone = GemstoneRef(triggerGemstone);
-    params.SourceId = triggerInstanceId;
-    params.DamageType = damageType;
-    params.KillNeighbors = isKillNeighbors;
-    params.ExpandJelly = SpreadsJelly(triggerType);
-    RemoveSelectGemstone(gem, params);
+    RemoveSelectGemstone(gem, SkillHit(damageType, isKillNeighbors, triggerType, triggerInstanceId, triggerGemstone));
   }
 }
 
@@ -152,13 +158,8 @@ void GemManager::RemoveGridGemstones(const std::vector<platform::Vector2Int>& po
       continue;
     }
     gem->SetSkillTriggerInfo(triggerType, triggerInstanceId, GT::None);
-    DamageParams params = DamageParams::Default();
-    params.SourceGemstone = GemstoneRef(triggerGemstone);
-    params.SourceId = triggerInstanceId;
-    params.DamageType = damageType;
-    params.KillNeighbors = isKillNeighbors;
-    params.ExpandJelly = SpreadsJelly(triggerType);
-    params.TriggerType = triggerType;
+    DamageParams params = SkillHit(damageType, isKillNeighbors, triggerType, triggerInstanceId, triggerGemstone);
+    params.TriggerType = triggerType;  // the cell form also sets the trigger on the piece it hits
     RemoveSelectGemstone(gem, params);
   }
 }

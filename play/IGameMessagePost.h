@@ -11,8 +11,8 @@ namespace Vantor {
 class IGameMessagePost {
  public:
   virtual ~IGameMessagePost() = default;
-  /// Queues the game message `messageId` with its parameters (a JSON object).
-  virtual void HttpPost(std::string_view messageId, const nlohmann::json& params) = 0;
+  /// Queues the game message `messageId` with its parameters (a JSON object, members in the order written).
+  virtual void HttpPost(std::string_view messageId, const nlohmann::ordered_json& params) = 0;
 };
 
 }  // namespace Vantor

@@ -253,6 +253,18 @@ TEST_F(BoardServicesTest, APieceIsATargetByItselfFirstThenByTheManagers) {
   EXPECT_FALSE(controller().IsTarget(gem));
   gem->set_isNewFill(false);
   EXPECT_FALSE(controller().IsTarget(nullptr));
+  // A kind that answers for itself is asked, not the level's list: a green one that counts, a pink one that not.
+  struct OwnAnswer : Gemstone {
+    bool answer = false;
+    bool GetIsTarget() override { return answer; }
+  };
+  auto* counting = SceneObject::Create("counting")->AddComponent<OwnAnswer>();
+  counting->set_gemstoneType(GT::Green);
+  counting->answer = true;
+  auto* declining = SceneObject::Create("declining")->AddComponent<OwnAnswer>();
+  declining->set_gemstoneType(GT::Pink);
+  EXPECT_TRUE(controller().IsTarget(counting));
+  EXPECT_FALSE(controller().IsTarget(declining));
   // A piece the level does not ask for still counts when a special-item manager says so.
   struct Claims : ISpecialItemMgr {
     Gemstone* claimed = nullptr;

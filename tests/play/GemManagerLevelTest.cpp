@@ -23,22 +23,6 @@ namespace {
 
 using GS = Const::GameState;
 
-// Four columns, four rows (top row first); a line of three 1s already stands on the bottom row.
-const std::vector<std::vector<int32_t>> kStandingLine = {
-    {5, 4, 5, 4},
-    {4, 5, 4, 5},
-    {2, 3, 2, 3},
-    {1, 1, 1, 2},
-};
-
-// The same without a line: swapping the bottom row's last two gems lines up three 1s.
-const std::vector<std::vector<int32_t>> kOneMatch = {
-    {5, 4, 5, 4},
-    {4, 5, 4, 5},
-    {2, 3, 2, 3},
-    {1, 1, 2, 1},
-};
-
 class GemManagerLevelTest : public PlayTest {
  protected:
   void SetUp() override {
@@ -134,7 +118,7 @@ class FakeUserData : public IUserDataService {
 class FakeClient : public IGameMessagePost {
  public:
   std::vector<std::pair<std::string, std::string>> posted;
-  void HttpPost(std::string_view messageId, const nlohmann::json& params) override {
+  void HttpPost(std::string_view messageId, const nlohmann::ordered_json& params) override {
     posted.emplace_back(std::string(messageId), params.dump());
   }
 };
@@ -151,9 +135,9 @@ TEST_F(GemManagerLevelTest, TheSyncsPostThePlayersProgressAndBag) {
   manager->SyncUserData();
   manager->SyncItemData();
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"user_data_save", R"({"butler_gift_level":3,"kings_level":5,"level":12})"},
+      {"user_data_save", R"({"level":12,"butler_gift_level":3,"kings_level":5})"},
       {"item_save",
-       R"({"items":[{"count":2,"id":101},{"count":1,"id":7}],"limit_items":[{"id":205,"timestamp":1700000000123}]})"},
+       R"({"items":[{"id":101,"count":2},{"id":7,"count":1}],"limit_items":[{"id":205,"timestamp":1700000000123}]})"},
   };
   EXPECT_EQ(expected, client.posted);
   PlayServices::Container().Clear();  // the fakes go before the level controller

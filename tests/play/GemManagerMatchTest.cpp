@@ -13,14 +13,6 @@ namespace {
 using GT = Const::GemstoneType;
 using PT = Const::PatternType;
 
-// A line of three 1s already stands on the bottom row (top row first); nothing else lines up.
-const std::vector<std::vector<int32_t>> kStandingLine = {
-    {5, 4, 5, 4},
-    {4, 5, 4, 5},
-    {2, 3, 2, 3},
-    {1, 1, 1, 2},
-};
-
 class GemManagerMatchTest : public PlayTest {
  protected:
   void SetUp() override {

@@ -17,15 +17,6 @@ namespace {
 
 using GS = Const::GameState;
 
-// Four columns, four rows (top row first) without a line. Swapping the bottom row's last two gems lines up
-// three 1s on the bottom row.
-const std::vector<std::vector<int32_t>> kOneMatch = {
-    {5, 4, 5, 4},
-    {4, 5, 4, 5},
-    {2, 3, 2, 3},
-    {1, 1, 2, 1},
-};
-
 // The same swap, but once the three 1s are gone the pieces above fall onto a line of three 2s.
 const std::vector<std::vector<int32_t>> kCascade = {
     {5, 4, 5, 4},
