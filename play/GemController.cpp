@@ -95,6 +95,8 @@ GemController::~GemController() {
 
 void GemController::SetPieceMaker(PieceMaker maker) { Maker() = maker ? std::move(maker) : PieceMaker(&FactoryPiece); }
 
+const GemController::PieceMaker& GemController::GetPieceMaker() { return Maker(); }
+
 void GemController::AddLightTarget(GT type) {
   if (std::find(lightTargets.begin(), lightTargets.end(), type) == lightTargets.end()) lightTargets.push_back(type);
 }
