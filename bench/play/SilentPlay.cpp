@@ -1,5 +1,7 @@
 #include "bench/play/SilentPlay.h"
 
+#include <bit>
+
 #include <nlohmann/json.hpp>
 
 #include "assets/ConfigText.h"
@@ -105,7 +107,7 @@ SilentPlayResult SilentPlay::Play(int32_t level, int32_t seed, PlayListener* lis
       model->OnStateChangeEvent.Remove(StateListener(key, [](GemstoneState, GemstoneState) {}));
       model->OnStateChangeEvent.Add(StateListener(key, [model, listener, &frame](GemstoneState now, GemstoneState was) {
         listener->OnStateChange(frame, model->InstanceId, static_cast<int32_t>(was), static_cast<int32_t>(now),
-                                model->CellPosition());
+                                model->CellPosition(), model->LocalPosition());
       }));
       return piece;
     });
@@ -200,8 +202,10 @@ void PlayRecorder::OnPieceMade(int32_t frame, int32_t instanceId, int32_t tiledI
 }
 
 void PlayRecorder::OnStateChange(int32_t frame, int32_t instanceId, int32_t previous, int32_t current,
-                                 Vector2Int cell) {
-  Mix({frame, PieceNumber(instanceId), previous, current, cell.x, cell.y});
+                                 Vector2Int cell, platform::Vector3 position) {
+  // The position goes in bit for bit: a fall that ends a hair elsewhere shows.
+  Mix({frame, PieceNumber(instanceId), previous, current, cell.x, cell.y, std::bit_cast<int32_t>(position.x),
+       std::bit_cast<int32_t>(position.y)});
 }
 
 void PlayRecorder::OnEnd(int32_t frame, GS state, int32_t movesLeft) {

@@ -34,9 +34,9 @@ class PlayListener {
   virtual void OnMove(int32_t frame, platform::Vector2Int from, platform::Vector2Int to) = 0;
   /// A piece was made (for the board or as a refill).
   virtual void OnPieceMade(int32_t frame, int32_t instanceId, int32_t tiledId, platform::Vector2Int cell) = 0;
-  /// A piece changed state.
+  /// A piece changed state; `position` is where it stands then.
   virtual void OnStateChange(int32_t frame, int32_t instanceId, int32_t previous, int32_t current,
-                             platform::Vector2Int cell) = 0;
+                             platform::Vector2Int cell, platform::Vector3 position) = 0;
   /// The level ended (or the play gave up after its frame limit).
   virtual void OnEnd(int32_t frame, Const::GameState state, int32_t movesLeft) = 0;
 };
@@ -81,7 +81,7 @@ class PlayRecorder : public PlayListener {
   void OnMove(int32_t frame, platform::Vector2Int from, platform::Vector2Int to) override;
   void OnPieceMade(int32_t frame, int32_t instanceId, int32_t tiledId, platform::Vector2Int cell) override;
   void OnStateChange(int32_t frame, int32_t instanceId, int32_t previous, int32_t current,
-                     platform::Vector2Int cell) override;
+                     platform::Vector2Int cell, platform::Vector3 position) override;
   void OnEnd(int32_t frame, Const::GameState state, int32_t movesLeft) override;
 
  private:
