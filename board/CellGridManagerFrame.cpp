@@ -25,8 +25,9 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
     for (int32_t c = 0; c < columnNum; ++c) {
       CellGridInfo* cell = GetCellGrid(c, r);
       if (cell == nullptr) continue;
-      if (Gemstone* g = cell->gem(); g != nullptr && g->DataModel().IsState(GemstoneState::Idle) && !g->isDispose() &&
-                                     g->swapGemstone() == nullptr && (g->ColumnIndex() != c || g->RowIndex() != r)) {
+      if (Gemstone* g = cell->gem(); g != nullptr && (g->ColumnIndex() != c || g->RowIndex() != r) &&
+                                     g->DataModel().IsState(GemstoneState::Idle) && !g->isDispose() &&
+                                     g->swapGemstone() == nullptr) {
         Log::Error(Format(BoardTexts::PositionError, c, r, g->ColumnIndex(), g->RowIndex()));
         RemoverGemstone(c, r, false);
       }

@@ -118,7 +118,7 @@ void Gemstone::UpdateFrame(float deltaTime) {
   liveTime += deltaTime;
   if (isDestroy) return;
   dataModel->Update(deltaTime);
-  if (isFallIn() || _localPosFlag) {
+  if (_localPosFlag || isFallIn()) {
     transform().set_localPosition(dataModel->LocalPosition());
     _localPosFlag = false;
   }

@@ -53,7 +53,9 @@ const std::string& GemstoneDataModel::TimeTaskKey() {
 void GemstoneDataModel::Init() {
   stateMachine = std::make_unique<StateMachineType>(this);
   stateMachine->AddState(std::make_shared<GemDisposeState>());
-  stateMachine->AddState(std::make_shared<GemIdleState>());
+  auto idle = std::make_shared<GemIdleState>();
+  idleState_ = idle.get();
+  stateMachine->AddState(std::move(idle));
   stateMachine->AddState(std::make_shared<GemFallinState>());
   stateMachine->SetDefaultState(GemstoneState::Idle);
   gemstoneEvent = std::make_unique<GemstoneEvent>();
@@ -127,18 +129,6 @@ void GemstoneDataModel::SetPosition(int32_t x, int32_t y, bool refreshPos) {
   if (refreshPos) set_LocalPosition(GetCellLocalPosition(x, y));
 }
 
-GemstoneState GemstoneDataModel::CurrentState() const {
-  if (!stateMachine || stateMachine->CurrentState() == nullptr) return GemstoneState::None;
-  return stateMachine->CurrentState()->StateKey;
-}
-
-bool GemstoneDataModel::IsState(GemstoneState state) const { return CurrentState() == state; }
-
-bool GemstoneDataModel::isDispose() const {
-  const GemstoneState state = CurrentState();
-  return state == GemstoneState::Disposed || state == GemstoneState::DisposeFly || state == GemstoneState::SpecialFly;
-}
-
 bool GemstoneDataModel::ChangeState(GemstoneState state, std::any userData) {
   const GemstoneState previous = CurrentState();
   if (previous == state) return false;
@@ -179,7 +169,12 @@ void GemstoneDataModel::Update(float deltaTime) {
     autoUnlockTime -= deltaTime;
     if (autoUnlockTime <= 0.0f) Unlock();
   }
-  if (!isStaticItem && !isMoveing && stateMachine) stateMachine->Update(deltaTime);
+  if (!isStaticItem && !isMoveing && stateMachine) {
+    // A piece resting where the idle state would leave it as it is needs no state update.
+    if (stateMachine->CurrentState() == idleState_ && !LightHitCallBack && GemIdleState::RestsOnSolidGround(*this))
+      return;
+    stateMachine->Update(deltaTime);
+  }
 }
 
 bool GemstoneDataModel::SetLock(float unlockTime) {

@@ -149,9 +149,15 @@ class GemstoneDataModel {
   bool ChangeIdle();
   bool ChangeIdle(platform::Vector3 localPosition);
   bool ChangeFallin(platform::Vector2Int target);
-  bool IsState(GemstoneState state) const;
-  GemstoneState CurrentState() const;
-  bool isDispose() const;
+  bool IsState(GemstoneState state) const { return CurrentState() == state; }
+  GemstoneState CurrentState() const {
+    const StateType* current = stateMachine ? stateMachine->CurrentState() : nullptr;
+    return current == nullptr ? GemstoneState::None : current->StateKey;
+  }
+  bool isDispose() const {
+    const GemstoneState state = CurrentState();
+    return state == GemstoneState::Disposed || state == GemstoneState::DisposeFly || state == GemstoneState::SpecialFly;
+  }
 
   /// Per frame: life cool-down, then (unless disposed, held by a tutorial or of no type) the automatic unlock
   /// and the state machine of a piece that neither is static nor moves.
@@ -203,6 +209,8 @@ class GemstoneDataModel {
   Gemstone* OverlapCandidate(int32_t column, int32_t row, platform::Vector3 position) const;
 
   Gemstone* owner_ = nullptr;
+  /// The idle state registered by Init (owned by the state machine).
+  const StateType* idleState_ = nullptr;
   GemstoneRef swapPartner_;
   platform::Vector3 _localPosition;
   bool _isisAttackable = true;
