@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/BoardServices.h"
+#include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 
 namespace Vantor {
@@ -19,6 +20,7 @@ void CellGridInfo::SetGem(Gemstone* piece) {
   if (piece == nullptr) return;
   RemoveGem(false);
   gem_ = piece;
+  CellGridManager::TouchGround();
   OnGemstoneEnter.Invoke(GemstoneRef(piece));
 }
 
@@ -26,6 +28,7 @@ void CellGridInfo::RemoveGem(bool isDispose) {
   if (Gemstone* piece = gem_.get()) {
     OnGemstoneExit.Invoke(GemstoneRef(piece), isDispose);
     gem_.reset();
+    CellGridManager::TouchGround();
   }
 }
 
@@ -48,6 +51,7 @@ bool CellGridInfo::RemoveGemFromGrid(Gemstone* piece, bool isDispose) {
   if (gem_.get() == piece) {
     if (!isDispose) OnGemstoneExit.Invoke(GemstoneRef(piece), false);
     gem_.reset();
+    CellGridManager::TouchGround();
     return true;
   }
   if (TakeFromSlot(grass, piece)) return true;
@@ -71,10 +75,14 @@ void CellGridInfo::MakeStoneToGemPos(Gemstone* piece) {
     if (slot->get() == piece) {
       slot->reset();
       gem_ = piece;
+      CellGridManager::TouchGround();
       return;
     }
   }
-  if (TakeFromList(others, piece)) gem_ = piece;
+  if (TakeFromList(others, piece)) {
+    gem_ = piece;
+    CellGridManager::TouchGround();
+  }
 }
 
 bool CellGridInfo::Contains(int32_t instanceId) const {
@@ -169,13 +177,20 @@ void CellGridInfo::MakeGemInDisposeList() {
   if (gem_ && gem_->isDispose()) {
     inDisposeGemstone.push_back(gem_);
     gem_.reset();
+    CellGridManager::TouchGround();
   }
 }
 
 void CellGridInfo::UpdateFrame(float deltaTime) {
   // Each slot is read when its turn comes: an update may move a piece out of the cell.
-  for (GemstoneRef* slot : {&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw})
-    if (Gemstone* piece = slot->get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = gem_.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = grass.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = icecream.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = windupPaint.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = chain.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = glass.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = jelly.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = mapJigsaw.get()) piece->UpdateFrame(deltaTime);
   for (size_t i = others.size(); i-- > 0;) {
     if (i >= others.size()) continue;
     if (Gemstone* piece = others[i].get()) piece->UpdateFrame(deltaTime);
@@ -183,6 +198,7 @@ void CellGridInfo::UpdateFrame(float deltaTime) {
 }
 
 void CellGridInfo::DisposeAllGemstone() {
+  CellGridManager::TouchGround();
   for (GemstoneRef* slot : {&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw}) {
     if (GemstoneRef piece = *slot) piece->KillSelf();
     slot->reset();

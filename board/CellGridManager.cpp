@@ -16,6 +16,7 @@ using platform::Log;
 using GT = Const::GemstoneType;
 
 void CellGridManager::ResetFlatCells() {
+  TouchGround();
   cells_.clear();
   cellColumns_ = static_cast<int32_t>(checkerboardData.size());
   cellRows_ = checkerboardData.empty() ? 0 : static_cast<int32_t>(checkerboardData.front().size());

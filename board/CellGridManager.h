@@ -43,6 +43,12 @@ class CellGridManager {
   static inline std::map<int32_t, std::vector<GemstoneRef>> newFillGemstoneList;
   static inline bool isShuffle = false;
 
+  /// Changes whenever a cell's main piece may have changed: set, taken, destroyed or given another type. A
+  /// piece at rest keeps the version at which it last found real pieces below it, and looks again only once
+  /// the version has moved on.
+  static uint64_t GroundVersion() { return groundVersion_; }
+  static void TouchGround() { ++groundVersion_; }
+
   // ---- building and clearing ----
   static void initCheckerboard(int32_t columnCount, int32_t rowCount);
   static void SetFillIndex(int32_t column, int32_t row, int32_t fillType);
@@ -167,6 +173,9 @@ class CellGridManager {
   static inline int32_t fillColumns_ = 0;
   static inline int32_t fillRows_ = 0;
   static inline bool fillFlagsValid_ = true;
+  static inline uint64_t groundVersion_ = 1;
+  // Where isAllStandStill last found a moving cell.
+  static inline platform::Vector2Int lastMovingCell_;
   static void SetPieceDepth(Gemstone* piece, float depth);
 };
 

@@ -16,10 +16,16 @@ using platform::Ref;
 using GT = Const::GemstoneType;
 
 void CellGridManager::updateGemstonesByFrame(float deltaTime) {
-  for (int32_t r = 0; r < rowNum; ++r)
-    for (int32_t c = 0; c < columnNum; ++c)
-      if (CellGridInfo* cell = GetCellGrid(c, r); cell != nullptr && cell->FreezeTime() > 0.0f)
-        cell->ReduceFreezeTime(deltaTime);
+  // Each cell's freeze runs down on its own, so the order of the cells does not matter here.
+  if (rowNum == cellRows_ && columnNum == cellColumns_) {
+    for (CellGridInfo* cell : cells_)
+      if (cell->FreezeTime() > 0.0f) cell->ReduceFreezeTime(deltaTime);
+  } else {
+    for (int32_t r = 0; r < rowNum; ++r)
+      for (int32_t c = 0; c < columnNum; ++c)
+        if (CellGridInfo* cell = GetCellGrid(c, r); cell != nullptr && cell->FreezeTime() > 0.0f)
+          cell->ReduceFreezeTime(deltaTime);
+  }
 
   for (int32_t r = 0; r < rowNum; ++r)
     for (int32_t c = 0; c < columnNum; ++c) {
@@ -65,12 +71,20 @@ bool CellStandsStill(CellGridInfo& cell, int32_t c, int32_t r) {
 }  // namespace
 
 bool CellGridManager::isAllStandStill() {
+  // The answer is whether any cell moves, so the cells may be asked in any order: the one that moved last time
+  // first (it usually still does), then all. A cell that stands still needs no skip test.
+  auto moves = [](int32_t c, int32_t r) {
+    CellGridInfo* cell = GetCellGrid(c, r);
+    return cell != nullptr && !CellStandsStill(*cell, c, r) && !SkipForStandStill(*cell);
+  };
+  if (lastMovingCell_.x < columnNum && lastMovingCell_.y < rowNum && moves(lastMovingCell_.x, lastMovingCell_.y))
+    return false;
   for (int32_t c = 0; c < columnNum; ++c)
-    for (int32_t r = 0; r < rowNum; ++r) {
-      CellGridInfo* cell = GetCellGrid(c, r);
-      if (cell == nullptr || SkipForStandStill(*cell)) continue;
-      if (!CellStandsStill(*cell, c, r)) return false;
-    }
+    for (int32_t r = 0; r < rowNum; ++r)
+      if (moves(c, r)) {
+        lastMovingCell_ = platform::Vector2Int(c, r);
+        return false;
+      }
   return true;
 }
 

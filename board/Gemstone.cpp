@@ -39,7 +39,8 @@ Gemstone::Gemstone() : dataModel(std::make_unique<GemstoneDataModel>(this)) {
   InitGemEventListener();
 }
 
-Gemstone::~Gemstone() = default;
+// A piece that never woke up goes without OnDestroy; its cell reads as empty all the same.
+Gemstone::~Gemstone() { CellGridManager::TouchGround(); }
 
 void Gemstone::set_swapGemstone(Gemstone* partner) {
   _swapGemstone = partner;
@@ -114,9 +115,16 @@ void Gemstone::OnStateChange(GemstoneState current, GemstoneState prev) {
   }
 }
 
+void Gemstone::set_gemstoneType(Const::GemstoneType value) {
+  dataModel->gemstoneType = value;
+  CellGridManager::TouchGround();
+}
+
 void Gemstone::UpdateFrame(float deltaTime) {
   liveTime += deltaTime;
   if (isDestroy) return;
+  // A piece at rest: what follows would change nothing this frame.
+  if (!displayModel && !_localPosFlag && dataModel->UpdateChangesNothing() && !isFallIn()) return;
   dataModel->Update(deltaTime);
   if (_localPosFlag || isFallIn()) {
     transform().set_localPosition(dataModel->LocalPosition());
@@ -406,6 +414,8 @@ void Gemstone::InvokeDiposeEvent() {
 
 void Gemstone::DoDestory() {
   isDestroy = true;
+  // Cells that held the piece read as empty from now on.
+  CellGridManager::TouchGround();
   dataModel->Dispose();
   if (displayModel) displayModel->Clear();
   DisposeSubscription();

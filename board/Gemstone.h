@@ -88,7 +88,9 @@ class Gemstone : public platform::Component, public QXIPoolObj {
 #define VANTOR_GEMSTONE_FORWARD(type, name)     \
   type name() const { return dataModel->name; } \
   void set_##name(type value) { dataModel->name = value; }
-  VANTOR_GEMSTONE_FORWARD(Const::GemstoneType, gemstoneType)
+  Const::GemstoneType gemstoneType() const { return dataModel->gemstoneType; }
+  /// A new type may make a cell's piece another ground for the pieces resting on it.
+  void set_gemstoneType(Const::GemstoneType value);
   VANTOR_GEMSTONE_FORWARD(Const::MatchType, matchType)
   VANTOR_GEMSTONE_FORWARD(int32_t, InstanceId)
   VANTOR_GEMSTONE_FORWARD(int32_t, tiledId)

@@ -5,6 +5,7 @@
 #include "assets/GlobalDefine.h"
 #include "board/BoardServices.h"
 #include "board/BoardTexts.h"
+#include "board/CellGridManager.h"
 #include "board/GemDisposeState.h"
 #include "board/GemFallinState.h"
 #include "board/GemIdleState.h"
@@ -67,6 +68,7 @@ void GemstoneDataModel::AddState(std::shared_ptr<StateType> state) { stateMachin
 void GemstoneDataModel::SetGemstoneConfig(const GemstoneConfig& config) {
   tiledId = config.tiledId;
   gemstoneType = config.gemstoneType;
+  CellGridManager::TouchGround();
   isStaticItem = config.isStaticItem;
   isUnMatch = config.isUnMatch;
   _isisAttackable = config.isAttackable;
@@ -111,10 +113,6 @@ void GemstoneDataModel::Reset() {
   if (stateMachine) stateMachine->ChangeState(GemstoneState::Idle);
 }
 
-float GemstoneDataModel::ColToPosition(int32_t column) {
-  return static_cast<float>(column) * GlobalDefine::GridSize - 4.85f;
-}
-float GemstoneDataModel::RowToPosition(int32_t row) { return static_cast<float>(row) * GlobalDefine::GridSize - 5.75f; }
 Vector3 GemstoneDataModel::CellToLocalPosition(int32_t column, int32_t row) {
   return Vector3(ColToPosition(column), RowToPosition(row), 0.0f);
 }
@@ -170,11 +168,22 @@ void GemstoneDataModel::Update(float deltaTime) {
     if (autoUnlockTime <= 0.0f) Unlock();
   }
   if (!isStaticItem && !isMoveing && stateMachine) {
-    // A piece resting where the idle state would leave it as it is needs no state update.
-    if (stateMachine->CurrentState() == idleState_ && !LightHitCallBack && GemIdleState::RestsOnSolidGround(*this))
-      return;
+    if (RestsInIdle()) return;
     stateMachine->Update(deltaTime);
   }
+}
+
+bool GemstoneDataModel::RestsInIdle() {
+  // The idle state leaves a piece as it is when no light hit waits and the piece rests on real pieces.
+  return stateMachine->CurrentState() == idleState_ && !LightHitCallBack && GemIdleState::RestsOnSolidGround(*this);
+}
+
+bool GemstoneDataModel::UpdateChangesNothing() {
+  // Update, step by step, where it would change nothing.
+  if (decLifeTime > 0.0f) return false;
+  if (isDispose() || isNewGuideLock || gemstoneType == Const::GemstoneType::None) return true;
+  if (isLock && autoUnlockTime > 0.0f) return false;
+  return isStaticItem || isMoveing || !stateMachine || RestsInIdle();
 }
 
 bool GemstoneDataModel::SetLock(float unlockTime) {

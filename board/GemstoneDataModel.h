@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/Const.h"
+#include "assets/GlobalDefine.h"
 #include "board/GemstoneEvent.h"
 #include "board/GemstoneRef.h"
 #include "board/GemstoneState.h"
@@ -137,8 +138,8 @@ class GemstoneDataModel {
   void SetPosition(int32_t x, int32_t y, bool refreshPos);
   /// The local position of the piece's cell (items 0.01 in front).
   platform::Vector3 GetCellLocalPosition(int32_t column, int32_t row) const;
-  static float ColToPosition(int32_t column);
-  static float RowToPosition(int32_t row);
+  static float ColToPosition(int32_t column) { return static_cast<float>(column) * GlobalDefine::GridSize - 4.85f; }
+  static float RowToPosition(int32_t row) { return static_cast<float>(row) * GlobalDefine::GridSize - 5.75f; }
   static platform::Vector3 CellToLocalPosition(int32_t column, int32_t row);
 
   // ---- states ----
@@ -162,6 +163,12 @@ class GemstoneDataModel {
   /// Per frame: life cool-down, then (unless disposed, held by a tutorial or of no type) the automatic unlock
   /// and the state machine of a piece that neither is static nor moves.
   void Update(float deltaTime);
+  /// Whether Update would change nothing now (it follows Update's steps; keep the two together).
+  bool UpdateChangesNothing();
+  /// The ground version at which the piece last found real pieces below it, and the cell it stood in then
+  /// (GemIdleState::RestsOnSolidGround keeps them).
+  uint64_t groundVersion = 0;
+  platform::Vector2Int groundCell;
 
   // ---- lock ----
   bool SetLock(float unlockTime);
@@ -205,6 +212,8 @@ class GemstoneDataModel {
 
  private:
   bool IsFalling() const { return IsState(GemstoneState::Fallin); }
+  /// The idle state would leave the piece as it is.
+  bool RestsInIdle();
   /// The overlap candidate of a cell: its main piece, else the nearest piece still being removed there.
   Gemstone* OverlapCandidate(int32_t column, int32_t row, platform::Vector3 position) const;
 
