@@ -181,22 +181,6 @@ void CellGridInfo::MakeGemInDisposeList() {
   }
 }
 
-void CellGridInfo::UpdateFrame(float deltaTime) {
-  // Each slot is read when its turn comes: an update may move a piece out of the cell.
-  if (Gemstone* piece = gem_.get()) piece->UpdateFrame(deltaTime);
-  if (Gemstone* piece = grass.get()) piece->UpdateFrame(deltaTime);
-  if (Gemstone* piece = icecream.get()) piece->UpdateFrame(deltaTime);
-  if (Gemstone* piece = windupPaint.get()) piece->UpdateFrame(deltaTime);
-  if (Gemstone* piece = chain.get()) piece->UpdateFrame(deltaTime);
-  if (Gemstone* piece = glass.get()) piece->UpdateFrame(deltaTime);
-  if (Gemstone* piece = jelly.get()) piece->UpdateFrame(deltaTime);
-  if (Gemstone* piece = mapJigsaw.get()) piece->UpdateFrame(deltaTime);
-  for (size_t i = others.size(); i-- > 0;) {
-    if (i >= others.size()) continue;
-    if (Gemstone* piece = others[i].get()) piece->UpdateFrame(deltaTime);
-  }
-}
-
 void CellGridInfo::DisposeAllGemstone() {
   CellGridManager::TouchGround();
   for (GemstoneRef* slot : {&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw}) {

@@ -86,6 +86,9 @@ class CellGridManager {
   static bool gridContainsOwner(Gemstone* piece, int32_t x, int32_t y);
   static Gemstone* GetFirstInDisposeGemstone(int32_t column, int32_t row);
   static bool isHereGemstone(int32_t column, int32_t row);
+  /// The cell takes no player operation and matches nothing: there is no cell, or a wizard lock or a camera
+  /// lock with a damage target holds it (the level controller's FindBlockOperaInGrid).
+  static bool isBlockOperaCell(int32_t column, int32_t row);
   static bool isInGrid(int32_t column, int32_t row);
   static bool isListNull() { return checkerboardData.empty(); }
   static bool HasCellGrid(int32_t column, int32_t row) { return GetCellGrid(column, row) != nullptr; }

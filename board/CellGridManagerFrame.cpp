@@ -15,6 +15,23 @@ using platform::Log;
 using platform::Ref;
 using GT = Const::GemstoneType;
 
+// Here rather than with the cell, so that the frame loop below takes it in.
+void CellGridInfo::UpdateFrame(float deltaTime) {
+  // Each slot is read when its turn comes: an update may move a piece out of the cell.
+  if (Gemstone* piece = gem_.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = grass.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = icecream.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = windupPaint.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = chain.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = glass.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = jelly.get()) piece->UpdateFrame(deltaTime);
+  if (Gemstone* piece = mapJigsaw.get()) piece->UpdateFrame(deltaTime);
+  for (size_t i = others.size(); i-- > 0;) {
+    if (i >= others.size()) continue;
+    if (Gemstone* piece = others[i].get()) piece->UpdateFrame(deltaTime);
+  }
+}
+
 void CellGridManager::updateGemstonesByFrame(float deltaTime) {
   // Each cell's freeze runs down on its own, so the order of the cells does not matter here.
   if (rowNum == cellRows_ && columnNum == cellColumns_) {

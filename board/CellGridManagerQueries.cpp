@@ -92,6 +92,14 @@ Gemstone* CellGridManager::GetFirstInDisposeGemstone(int32_t column, int32_t row
   return nullptr;
 }
 
+bool CellGridManager::isBlockOperaCell(int32_t column, int32_t row) {
+  const CellGridInfo* cell = GetCellGrid(column, row);
+  if (cell == nullptr) return true;
+  return cell->FindPiece([](const Gemstone* piece) {
+    return piece->gemstoneType() == GT::WizardLock || (piece->gemstoneType() == GT::CameraLock && piece->damageTarget());
+  }) != nullptr;
+}
+
 bool CellGridManager::isHereGemstone(int32_t column, int32_t row) {
   CellGridInfo* cell = GetCellGrid(column, row);
   return cell != nullptr && cell->gem() != nullptr;

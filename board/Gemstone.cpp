@@ -11,6 +11,7 @@
 #include "board/CellGridManager.h"
 #include "board/GemDamageConfig.h"
 #include "board/GemIdleState.h"
+#include "board/GemRest.h"
 #include "board/GemstoneEntity.h"
 #include "board/GemstoneEventType.h"
 #include "board/GemstoneHelper.h"
@@ -52,17 +53,6 @@ void Gemstone::setTargetGemstone(Gemstone* target) {
   for (const auto& t : targetGemstone)
     if (t.get() == target) return;
   targetGemstone.emplace_back(target);
-}
-
-bool Gemstone::isFallIn() const {
-  const Gemstone* piece = this;
-  // Multi-cell links are one level deep in practice; the bound keeps a broken loop of links from hanging.
-  for (int32_t guard = 0; guard < 64; ++guard) {
-    const Gemstone* main = piece->dataModel->mainGemstone.get();
-    if (main == nullptr || main == piece) break;
-    piece = main;
-  }
-  return piece->dataModel->IsState(GemstoneState::Fallin);
 }
 
 void Gemstone::RealDispose() {

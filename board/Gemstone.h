@@ -144,7 +144,7 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   float LiveTime() const { return liveTime; }
   /// True while this piece's main piece (following the links up) is falling, so every part of a multi-cell
   /// piece counts as falling while its main piece falls.
-  bool isFallIn() const;
+  inline bool isFallIn() const;
 
   // ---- virtual operations ----
   virtual void ResetLiveStartTime() { liveTime = 0.0f; }
@@ -326,6 +326,17 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   void OnGuideEnd();
   void OnDownGemTier();
 };
+
+inline bool Gemstone::isFallIn() const {
+  const Gemstone* piece = this;
+  // Multi-cell links are one level deep in practice; the bound keeps a broken loop of links from hanging.
+  for (int32_t guard = 0; guard < 64; ++guard) {
+    const Gemstone* main = piece->dataModel->mainGemstone.get();
+    if (main == nullptr || main == piece) break;
+    piece = main;
+  }
+  return piece->dataModel->IsState(GemstoneState::Fallin);
+}
 
 // ---- GemstoneRef, now that Gemstone is complete ----
 inline GemstoneRef::GemstoneRef(Gemstone* piece) : ref_(static_cast<platform::Component*>(piece)) {}

@@ -9,6 +9,7 @@
 #include "board/GemDisposeState.h"
 #include "board/GemFallinState.h"
 #include "board/GemIdleState.h"
+#include "board/GemRest.h"
 #include "board/Gemstone.h"
 #include "board/GemstoneConfig.h"
 #include "board/GemstoneEventType.h"
@@ -171,19 +172,6 @@ void GemstoneDataModel::Update(float deltaTime) {
     if (RestsInIdle()) return;
     stateMachine->Update(deltaTime);
   }
-}
-
-bool GemstoneDataModel::RestsInIdle() {
-  // The idle state leaves a piece as it is when no light hit waits and the piece rests on real pieces.
-  return stateMachine->CurrentState() == idleState_ && !LightHitCallBack && GemIdleState::RestsOnSolidGround(*this);
-}
-
-bool GemstoneDataModel::UpdateChangesNothing() {
-  // Update, step by step, where it would change nothing.
-  if (decLifeTime > 0.0f) return false;
-  if (isDispose() || isNewGuideLock || gemstoneType == Const::GemstoneType::None) return true;
-  if (isLock && autoUnlockTime > 0.0f) return false;
-  return isStaticItem || isMoveing || !stateMachine || RestsInIdle();
 }
 
 bool GemstoneDataModel::SetLock(float unlockTime) {

@@ -163,8 +163,9 @@ class GemstoneDataModel {
   /// Per frame: life cool-down, then (unless disposed, held by a tutorial or of no type) the automatic unlock
   /// and the state machine of a piece that neither is static nor moves.
   void Update(float deltaTime);
-  /// Whether Update would change nothing now (it follows Update's steps; keep the two together).
-  bool UpdateChangesNothing();
+  /// Whether Update would change nothing now (it follows Update's steps; keep the two together). Defined in
+  /// GemRest.h.
+  inline bool UpdateChangesNothing();
   /// The ground version at which the piece last found real pieces below it, and the cell it stood in then
   /// (GemIdleState::RestsOnSolidGround keeps them).
   uint64_t groundVersion = 0;
@@ -213,7 +214,7 @@ class GemstoneDataModel {
  private:
   bool IsFalling() const { return IsState(GemstoneState::Fallin); }
   /// The idle state would leave the piece as it is.
-  bool RestsInIdle();
+  inline bool RestsInIdle();
   /// The overlap candidate of a cell: its main piece, else the nearest piece still being removed there.
   Gemstone* OverlapCandidate(int32_t column, int32_t row, platform::Vector3 position) const;
 

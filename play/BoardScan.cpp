@@ -6,6 +6,7 @@
 #include "board/Gemstone.h"
 #include "play/HintManager.h"
 #include "play/MatchManager.h"
+#include "play/SwapRules.h"
 
 namespace Vantor {
 
@@ -15,8 +16,7 @@ constexpr uint8_t kNone = 1;
 constexpr uint8_t kPiece = 2;
 constexpr uint8_t kTargetKnown = 1;
 constexpr uint8_t kTargetOpen = 2;
-constexpr uint8_t kTargetItemKnown = 4;
-constexpr uint8_t kTargetItemOpen = 8;
+constexpr uint8_t kTargetItemOpen = 4;
 }  // namespace
 
 // ---- looks ----
@@ -165,13 +165,17 @@ Gemstone* BoardScan::HintGem(int32_t column, int32_t row, bool includeItem) {
 bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
   if (!InBoard(column, row)) return HintManager::TargetRule(column, row, checkItem);
   uint8_t& state = targetState_[Index(column, row)];
-  const uint8_t known = checkItem ? kTargetItemKnown : kTargetKnown;
-  const uint8_t open = checkItem ? kTargetItemOpen : kTargetOpen;
-  if ((state & known) == 0) {
-    state |= known;
-    if (HintManager::TargetRule(column, row, checkItem)) state |= open;
+  if ((state & kTargetKnown) == 0) {
+    state |= kTargetKnown;
+    // The two questions differ only in special items: a target open to all is open to the stricter search
+    // unless it is a special item.
+    if (SwapRules::HintTargetRefusal(column, row, false) == SwapRefusal::None) {
+      state |= kTargetOpen;
+      const Gemstone* piece = CellGridManager::GetGemstone(column, row, false, false);
+      if (piece != nullptr && !piece->isItem()) state |= kTargetItemOpen;
+    }
   }
-  return (state & open) != 0;
+  return (state & (checkItem ? kTargetItemOpen : kTargetOpen)) != 0;
 }
 
 }  // namespace Vantor

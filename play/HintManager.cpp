@@ -4,8 +4,6 @@
 #include <set>
 #include <string>
 
-#include "assets/DataManager.h"
-#include "assets/MechanismDataConfig.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "foundation/TimeManager.h"
@@ -13,6 +11,7 @@
 #include "play/BoardScan.h"
 #include "play/HintManagerShapes.h"
 #include "play/MatchManager.h"
+#include "play/SwapRules.h"
 
 namespace Vantor {
 
@@ -102,24 +101,6 @@ const std::vector<Vector2Int> HintManager::crossOffset = {{-1, 0}, {1, 0}, {0, -
 
 namespace {
 
-/// A wizard lock, or a camera lock that stops refill, holds the cell.
-bool HeldByLock(int32_t column, int32_t row) {
-  CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
-  if (cell == nullptr) return false;
-  for (Gemstone* piece : cell->GetAllGemstone()) {
-    if (piece->gemstoneType() == GT::WizardLock) return true;
-    if (piece->gemstoneType() == GT::CameraLock && piece->isStopFill()) return true;
-  }
-  return false;
-}
-
-bool SpansSeveralCells(int32_t tiledId) {
-  const MechanismDataConfig* mechanism = DataManager::Instance().MechanismDataConfig();
-  if (mechanism == nullptr) return false;
-  const MechanismData* data = mechanism->GetData(tiledId);
-  return data != nullptr && (data->size > 1 || data->size_h > 1);
-}
-
 void SortByPattern(std::vector<MatchGroupPtr>& groups) {
   std::stable_sort(groups.begin(), groups.end(),
                    [](const MatchGroupPtr& x, const MatchGroupPtr& y) { return x->PatternType > y->PatternType; });
@@ -155,7 +136,7 @@ Gemstone* HintManager::FindGemstone(int32_t column, int32_t row, bool IncludeIte
   if (piece == nullptr || piece->isUnMatch() || piece->isFallIn()) return nullptr;
   if (CellGridManager::isFillIndex(column, row)) return nullptr;
   if (CellGridManager::GetCellItemIcecream(column, row) != nullptr) return nullptr;
-  if (HeldByLock(column, row)) return nullptr;
+  if (SwapRules::LockHoldsCell(column, row)) return nullptr;
   if (piece->isItem() && !IncludeItem) return nullptr;
   return piece;
 }
@@ -170,18 +151,7 @@ Gemstone* HintManager::GetMatchGemstone(int32_t x, int32_t y) {
 }
 
 bool HintManager::TargetRule(int32_t column, int32_t row, bool checkItem) {
-  if (CellGridManager::isFillIndex(column, row)) return false;
-  Gemstone* piece = CellGridManager::GetGemstone(column, row, false, false);
-  if (piece == nullptr || piece->isStaticItem()) return false;
-  if (checkItem && piece->isItem()) return false;
-  if (CellGridManager::GetCellItemIcecream(column, row) != nullptr) return false;
-  if (HeldByLock(column, row)) return false;
-  if (piece->FallInWidth() > 1 || piece->FallInHeight() > 1) return false;
-  if (SpansSeveralCells(piece->tiledId())) return false;
-  if (const Gemstone* main = piece->DataModel().mainGemstone.get();
-      main != nullptr && SpansSeveralCells(main->tiledId()))
-    return false;
-  return true;
+  return SwapRules::HintTargetRefusal(column, row, checkItem) == SwapRefusal::None;
 }
 
 bool HintManager::targetCanSwap(int32_t column, int32_t row, bool checkItem) {
@@ -216,8 +186,10 @@ void HintManager::ShapeTest(Gemstone* gem, const std::vector<ShapeVariant>& vari
       const Vector2Int after = horizontal ? Vector2Int{4, 0} : Vector2Int{0, 4};
       if (sameAt(c + before.x, r + before.y) || sameAt(c + after.x, r + after.y)) continue;
     }
-    auto group = std::make_shared<MatchGroup>();
     Gemstone* moving = gems[static_cast<size_t>(v.moving)].get();
+    // A hint is a swap the player's swap takes.
+    if (SwapRules::Refusal(moving, c + v.swapTarget.x, r + v.swapTarget.y) != SwapRefusal::None) continue;
+    auto group = std::make_shared<MatchGroup>();
     group->Init(1, pattern, gem->matchType(), std::move(gems), v.direction);
     group->SwipeType = v.swipe;
     group->SwipeTarget = moving;

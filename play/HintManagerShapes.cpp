@@ -5,6 +5,7 @@
 
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
+#include "play/SwapRules.h"
 
 namespace Vantor {
 
@@ -59,7 +60,32 @@ int32_t HintManager::ShapeMasks::TypeIndex(GT type) const {
 // ---- one pass ----
 
 HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std::span<const ShapeKind> kinds)
-    : hints_(hints), masks_(masks), kinds_(kinds) {}
+    : hints_(hints), masks_(masks), kinds_(kinds) {
+  for (size_t k = 0; k < kinds_.size(); ++k) {
+    const ShapeKind& kind = kinds_[k];
+    const std::vector<ShapeVariant>& variants = *kind.variants;
+    for (size_t vi = 0; vi < variants.size(); ++vi) {
+      const ShapeVariant& v = variants[vi];
+      Probes p{};
+      p.variant = &v;
+      p.kind = static_cast<int32_t>(k);
+      p.order = static_cast<int32_t>(vi);
+      p.checkItem = kind.checkItem;
+      p.target = {v.swapTarget.y, v.swapTarget.x};
+      p.cellCount = static_cast<int32_t>(std::min<size_t>(v.cells.size(), 5));
+      for (int32_t i = 0; i < p.cellCount; ++i)
+        p.cells[i] = {v.cells[static_cast<size_t>(i)].y, v.cells[static_cast<size_t>(i)].x};
+      if (kind.rocket) {
+        // A gem of the type at either end would make the line longer than a rocket.
+        const bool horizontal = v.direction == DT::Horizontal;
+        p.endCount = 2;
+        p.ends[0] = horizontal ? Probe{0, -1} : Probe{-1, 0};
+        p.ends[1] = horizontal ? Probe{0, 4} : Probe{4, 0};
+      }
+      probes_.push_back(p);
+    }
+  }
+}
 
 int64_t HintManager::ShapeSearch::Key(int32_t column, int32_t row, int32_t kind, int32_t order) const {
   // The order the tests one cell at a time make: cells by column then row, then kinds, then variants.
@@ -102,32 +128,18 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
       for (int32_t t = 0; t < masks_.types(); ++t) {
         const uint32_t start = start_[static_cast<size_t>(t * paddedRows + pr)];
         if (start == 0) continue;
-        for (size_t k = 0; k < kinds_.size(); ++k) {
-          const ShapeKind& kind = kinds_[k];
-          const std::vector<ShapeVariant>& variants = *kind.variants;
-          for (size_t vi = 0; vi < variants.size(); ++vi) {
-            const ShapeVariant& v = variants[vi];
-            uint32_t m = start & Shift(masks_.Target(kind.checkItem, pr + v.swapTarget.y), v.swapTarget.x);
-            for (const Vector2Int off : v.cells) {
-              if (m == 0) break;
-              m &= Shift(masks_.Colour(t, pr + off.y), off.x);
-            }
-            if (m != 0 && kind.rocket) {
-              // A gem of the type at either end would make the line longer than a rocket.
-              const bool horizontal = v.direction == DT::Horizontal;
-              const Vector2Int before = horizontal ? Vector2Int{-1, 0} : Vector2Int{0, -1};
-              const Vector2Int after = horizontal ? Vector2Int{4, 0} : Vector2Int{0, 4};
-              m &= ~(Shift(masks_.Colour(t, pr + before.y), before.x) | Shift(masks_.Colour(t, pr + after.y), after.x));
-            }
-            while (m != 0) {
-              const int32_t bit = std::countr_zero(m);
-              m &= m - 1;
-              const int32_t c = bit - kPad;
-              const int32_t r = pr - kPad;
-              found_.push_back(Found{Key(c, r, static_cast<int32_t>(k), static_cast<int32_t>(vi)), c, r,
-                                     static_cast<int32_t>(k), &v,
-                                     startGem_[static_cast<size_t>(c * masks_.rows() + r)], nullptr});
-            }
+        const uint32_t* colour = &masks_.Colour(t, pr);
+        for (const Probes& p : probes_) {
+          uint32_t m = start & Shift((&masks_.Target(p.checkItem, pr))[p.target.row], p.target.column);
+          for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= Shift(colour[p.cells[i].row], p.cells[i].column);
+          for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~Shift(colour[p.ends[i].row], p.ends[i].column);
+          while (m != 0) {
+            const int32_t bit = std::countr_zero(m);
+            m &= m - 1;
+            const int32_t c = bit - kPad;
+            const int32_t r = pr - kPad;
+            found_.push_back(Found{Key(c, r, p.kind, p.order), c, r, p.kind, p.variant,
+                                   startGem_[static_cast<size_t>(c * masks_.rows() + r)], nullptr});
           }
         }
       }
@@ -139,11 +151,14 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
       continue;
     }
     const ShapeVariant& v = *f.variant;
+    const Vector2Int movingCell = v.cells[static_cast<size_t>(v.moving)];
+    Gemstone* moving = GetMatchGemstone(f.column + movingCell.x, f.row + movingCell.y);
+    // A hint is a swap the player's swap takes.
+    if (SwapRules::Refusal(moving, f.column + v.swapTarget.x, f.row + v.swapTarget.y) != SwapRefusal::None) continue;
     std::vector<GemstoneRef> gems;
     gems.reserve(v.cells.size());
     for (const Vector2Int off : v.cells) gems.emplace_back(GetMatchGemstone(f.column + off.x, f.row + off.y));
     auto group = std::make_shared<MatchGroup>();
-    Gemstone* moving = gems[static_cast<size_t>(v.moving)].get();
     group->Init(1, kinds_[static_cast<size_t>(f.kind)].pattern, f.gem->matchType(), std::move(gems), v.direction);
     group->SwipeType = v.swipe;
     group->SwipeTarget = moving;

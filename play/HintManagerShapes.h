@@ -33,10 +33,10 @@ class HintManager::ShapeMasks {
   bool ready() const { return ready_; }
   int32_t TypeIndex(Const::GemstoneType type) const;
   /// Bit column + kPad of row row + kPad.
-  uint32_t Colour(int32_t type, int32_t paddedRow) const {
+  const uint32_t& Colour(int32_t type, int32_t paddedRow) const {
     return colour_[static_cast<size_t>(type * paddedRows_ + paddedRow)];
   }
-  uint32_t Target(bool checkItem, int32_t paddedRow) const {
+  const uint32_t& Target(bool checkItem, int32_t paddedRow) const {
     return target_[checkItem ? 1 : 0][static_cast<size_t>(paddedRow)];
   }
   int32_t columns() const { return columns_; }
@@ -74,6 +74,22 @@ class HintManager::ShapeSearch {
     MatchGroupPtr group;
   };
   int64_t Key(int32_t column, int32_t row, int32_t kind, int32_t order) const;
+  // A variant as mask probes: the rows and columns its cells, its target and (rockets) its ends lie at.
+  struct Probe {
+    int32_t row;
+    int32_t column;
+  };
+  struct Probes {
+    const ShapeVariant* variant;
+    int32_t kind;
+    int32_t order;
+    bool checkItem;
+    int32_t cellCount;
+    Probe target;
+    Probe cells[5];
+    int32_t endCount;
+    Probe ends[2];
+  };
 
   HintManager& hints_;
   ShapeMasks& masks_;
@@ -82,6 +98,7 @@ class HintManager::ShapeSearch {
   std::vector<uint32_t> start_;
   std::vector<Gemstone*> startGem_;
   std::vector<Found> found_;
+  std::vector<Probes> probes_;
   bool any_ = false;
 };
 
