@@ -11,6 +11,7 @@ namespace Vantor {
 using GT = Const::GemstoneType;
 
 void CellGridInfo::init(int32_t colIndex, int32_t row) {
+  BoardVersion::TouchGround();
   columnIndex = colIndex;
   rowIndex = row;
   freezeTime = 0.0f;
@@ -20,7 +21,7 @@ void CellGridInfo::SetGem(Gemstone* piece) {
   if (piece == nullptr) return;
   RemoveGem(false);
   gem_ = piece;
-  CellGridManager::TouchGround();
+  BoardVersion::TouchGround();
   OnGemstoneEnter.Invoke(GemstoneRef(piece));
 }
 
@@ -28,7 +29,7 @@ void CellGridInfo::RemoveGem(bool isDispose) {
   if (Gemstone* piece = gem_.get()) {
     OnGemstoneExit.Invoke(GemstoneRef(piece), isDispose);
     gem_.reset();
-    CellGridManager::TouchGround();
+    BoardVersion::TouchGround();
   }
 }
 
@@ -51,9 +52,11 @@ bool CellGridInfo::RemoveGemFromGrid(Gemstone* piece, bool isDispose) {
   if (gem_.get() == piece) {
     if (!isDispose) OnGemstoneExit.Invoke(GemstoneRef(piece), false);
     gem_.reset();
-    CellGridManager::TouchGround();
+    BoardVersion::TouchGround();
     return true;
   }
+  // A layer or a further piece leaves the cell.
+  BoardVersion::Touch();
   if (TakeFromSlot(grass, piece)) return true;
   if (TakeFromSlot(icecream, piece)) {
     std::erase(gemstones, piece);
@@ -75,13 +78,13 @@ void CellGridInfo::MakeStoneToGemPos(Gemstone* piece) {
     if (slot->get() == piece) {
       slot->reset();
       gem_ = piece;
-      CellGridManager::TouchGround();
+      BoardVersion::TouchGround();
       return;
     }
   }
   if (TakeFromList(others, piece)) {
     gem_ = piece;
-    CellGridManager::TouchGround();
+    BoardVersion::TouchGround();
   }
 }
 
@@ -170,6 +173,7 @@ bool CellGridInfo::HasItemGemstone() const {
 void CellGridInfo::AddOtherGem(Gemstone* piece) {
   if (piece == nullptr) return;
   others.emplace_back(piece);
+  BoardVersion::Touch();
   piece->SetPosition(columnIndex, rowIndex, false);
 }
 
@@ -177,12 +181,12 @@ void CellGridInfo::MakeGemInDisposeList() {
   if (gem_ && gem_->isDispose()) {
     inDisposeGemstone.push_back(gem_);
     gem_.reset();
-    CellGridManager::TouchGround();
+    BoardVersion::TouchGround();
   }
 }
 
 void CellGridInfo::DisposeAllGemstone() {
-  CellGridManager::TouchGround();
+  BoardVersion::TouchGround();
   for (GemstoneRef* slot : {&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw}) {
     if (GemstoneRef piece = *slot) piece->KillSelf();
     slot->reset();
@@ -200,12 +204,14 @@ void CellGridInfo::DisposeAllGemstone() {
 }
 
 void CellGridInfo::SetFreezeTime(float time, Const::GridFreezeType type) {
+  BoardVersion::Touch();
   freezeTime = time;
   freezeType = type;
 }
 
 bool CellGridInfo::ReduceFreezeTime(float deltaTime) {
   if (freezeTime <= 0.0f) return true;
+  BoardVersion::Touch();
   freezeTime -= deltaTime;
   return freezeTime <= 0.0f;
 }
@@ -219,6 +225,7 @@ bool CellGridInfo::RemoveFreeze() {
     return item && item->gemstoneType() == GT::LightSphere && item->ColumnIndex() == column && item->RowIndex() == row;
   });
   if (sphereInUse) return false;
+  BoardVersion::Touch();
   freezeTime = 0.0f;
   return true;
 }

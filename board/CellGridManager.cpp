@@ -16,7 +16,7 @@ using platform::Log;
 using GT = Const::GemstoneType;
 
 void CellGridManager::ResetFlatCells() {
-  TouchGround();
+  BoardVersion::TouchGround();
   cells_.clear();
   cellColumns_ = static_cast<int32_t>(checkerboardData.size());
   cellRows_ = checkerboardData.empty() ? 0 : static_cast<int32_t>(checkerboardData.front().size());
@@ -53,6 +53,7 @@ void CellGridManager::SetFillIndex(int32_t column, int32_t row, int32_t fillType
   points.push_back(FillPoint{fillType, column, row, column, row});
   std::stable_sort(points.begin(), points.end(), [](const FillPoint& a, const FillPoint& b) { return a.Y < b.Y; });
   fillIndexHash.insert(column + row * columnNum);
+  BoardVersion::Touch();
   if (column < 0 || column >= fillColumns_ || columnNum != fillColumns_ || row < -1 || row > fillRows_)
     fillFlagsValid_ = false;
   else
@@ -103,6 +104,7 @@ void CellGridManager::SetCellItem(int32_t column, int32_t row, Gemstone* piece) 
     Log::Error(Format(BoardTexts::CellItemOutOfBoard, column, row, piece->tiledId()));
     return;
   }
+  BoardVersion::Touch();
   float depth = 0.0f;
   switch (piece->gemstoneType()) {
     case GT::Grass:
@@ -143,6 +145,7 @@ void CellGridManager::SetCellItem(int32_t column, int32_t row, Gemstone* piece) 
 void CellGridManager::RemoverCellItem(int32_t column, int32_t row, Const::GemstoneType type) {
   CellGridInfo* cell = GetCellGrid(column, row);
   if (cell == nullptr) return;
+  BoardVersion::Touch();
   switch (type) {
     case GT::Grass:
     case GT::PurpleGrass: cell->grass.reset(); break;
@@ -223,6 +226,7 @@ void CellGridManager::MoveGemstoneToEmptyGrid(int32_t column, int32_t row, int32
 }
 
 void CellGridManager::RemoveFromNewFillList(Gemstone* piece) {
+  BoardVersion::Touch();
   for (auto& [column, list] : newFillGemstoneList)
     std::erase_if(list, [piece](const GemstoneRef& p) { return p.get() == piece; });
 }
@@ -253,7 +257,10 @@ void CellGridManager::GemstoneMoveTo(Gemstone* piece, int32_t column, int32_t ro
   }
   RemoveFromNewFillList(piece);
   if (source != nullptr) source->RemoveGemFromGrid(piece, false);
-  if (occupant != nullptr && occupant->isDispose()) target->inDisposeGemstone.emplace_back(occupant);
+  if (occupant != nullptr && occupant->isDispose()) {
+    target->inDisposeGemstone.emplace_back(occupant);
+    BoardVersion::Touch();
+  }
   target->SetGem(piece);
   addNewGemstone(piece);
   GemstoneDataModel& model = piece->DataModel();
@@ -283,6 +290,7 @@ bool CellGridManager::RemoverGemstone(int32_t column, int32_t row, bool removeFr
   if (piece == nullptr) return false;
   if (removeFromDict) gemstoneDict.erase(piece->InstanceId());
   piece->set_isNewFill(false);
+  BoardVersion::Touch();
   if (auto it = newFillGemstoneList.find(column); it != newFillGemstoneList.end())
     std::erase_if(it->second, [piece](const GemstoneRef& p) { return p.get() == piece; });
   cell->RemoveGem(false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/Const.h"
+#include "board/BoardVersion.h"
 #include "board/CellGridInfo.h"
 #include "board/FillPoint.h"
 #include "board/GemstoneRef.h"
@@ -43,11 +44,6 @@ class CellGridManager {
   static inline std::map<int32_t, std::vector<GemstoneRef>> newFillGemstoneList;
   static inline bool isShuffle = false;
 
-  /// Changes whenever a cell's main piece may have changed: set, taken, destroyed or given another type. A
-  /// piece at rest keeps the version at which it last found real pieces below it, and looks again only once
-  /// the version has moved on.
-  static uint64_t GroundVersion() { return groundVersion_; }
-  static void TouchGround() { ++groundVersion_; }
 
   // ---- building and clearing ----
   static void initCheckerboard(int32_t columnCount, int32_t rowCount);
@@ -156,6 +152,8 @@ class CellGridManager {
   // ---- frame and shuffle ----
   /// Freeze timers, the misplaced-piece check, every cell's pieces, then the refills still entering.
   static void updateGemstonesByFrame(float deltaTime);
+  /// A piece's frame changed something (or may have): the frame was not one of rest.
+  static void NoteBusy() { ++busyUpdates_; }
   /// Shuffles a dead board: up to 5 arrangements until the hint search finds a line of three, then every
   /// shuffled piece moves to its new cell in 0.3 s and the board is checked for matches 0.6 s later.
   static void ExchangeAllGemstone();
@@ -176,7 +174,14 @@ class CellGridManager {
   static inline int32_t fillColumns_ = 0;
   static inline int32_t fillRows_ = 0;
   static inline bool fillFlagsValid_ = true;
-  static inline uint64_t groundVersion_ = 1;
+  // The last frame's pieces, when every one of them rested through it, and the board's version then.
+  static inline bool quiet_ = false;
+  static inline uint64_t quietVersion_ = 0;
+  static inline int32_t quietColumns_ = 0;
+  static inline int32_t quietRows_ = 0;
+  static inline std::vector<Gemstone*> quietPieces_;
+  static inline int32_t busyUpdates_ = 0;
+  static bool StillQuiet();
   // Where isAllStandStill last found a moving cell.
   static inline platform::Vector2Int lastMovingCell_;
   static void SetPieceDepth(Gemstone* piece, float depth);

@@ -31,7 +31,7 @@ inline bool GemIdleState::RestsOnSolidGround(GemstoneDataModel& model) {
   const int32_t column = model.ColumnIndex();
   const int32_t row = model.RowIndex();
   if (!(model.LocalPosition().y - GemstoneDataModel::RowToPosition(row) < 0.1f)) return false;
-  const uint64_t version = CellGridManager::GroundVersion();
+  const uint64_t version = BoardVersion::Ground();
   if (model.groundVersion == version && model.groundCell == platform::Vector2Int(column, row)) return true;
   if (!(Solid(column, row - 1) && Solid(column - 1, row - 1) && Solid(column + 1, row - 1))) return false;
   model.groundVersion = version;
@@ -50,6 +50,10 @@ inline bool GemstoneDataModel::UpdateChangesNothing() {
   if (isDispose() || isNewGuideLock || gemstoneType == Const::GemstoneType::None) return true;
   if (isLock && autoUnlockTime > 0.0f) return false;
   return isStaticItem || isMoveing || !stateMachine || RestsInIdle();
+}
+
+inline bool Gemstone::RestsThisFrame() {
+  return !displayModel && !_localPosFlag && dataModel->UpdateChangesNothing() && !isFallIn();
 }
 
 }  // namespace Vantor

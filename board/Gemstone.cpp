@@ -41,9 +41,10 @@ Gemstone::Gemstone() : dataModel(std::make_unique<GemstoneDataModel>(this)) {
 }
 
 // A piece that never woke up goes without OnDestroy; its cell reads as empty all the same.
-Gemstone::~Gemstone() { CellGridManager::TouchGround(); }
+Gemstone::~Gemstone() { BoardVersion::TouchGround(); }
 
 void Gemstone::set_swapGemstone(Gemstone* partner) {
+  BoardVersion::Touch();
   _swapGemstone = partner;
   dataModel->set_swapGemstone(partner);
 }
@@ -64,6 +65,7 @@ void Gemstone::SetObjParent(platform::Transform* parent) { transform().SetParent
 void Gemstone::InitEvent() { gemstoneEvent = std::make_unique<GemstoneEvent>(); }
 
 void Gemstone::init(int32_t tileId) {
+  BoardVersion::Touch();
   targetGemstone.clear();
   dataModel->tiledId = tileId;
   dataModel->isUseing = false;
@@ -71,6 +73,7 @@ void Gemstone::init(int32_t tileId) {
 }
 
 void Gemstone::Reactivate(int32_t tileId) {
+  BoardVersion::Touch();
   ResetGemstoneData();
   targetGemstone.clear();
   dataModel->isUseing = false;
@@ -107,14 +110,15 @@ void Gemstone::OnStateChange(GemstoneState current, GemstoneState prev) {
 
 void Gemstone::set_gemstoneType(Const::GemstoneType value) {
   dataModel->gemstoneType = value;
-  CellGridManager::TouchGround();
+  BoardVersion::TouchGround();
 }
 
 void Gemstone::UpdateFrame(float deltaTime) {
   liveTime += deltaTime;
   if (isDestroy) return;
   // A piece at rest: what follows would change nothing this frame.
-  if (!displayModel && !_localPosFlag && dataModel->UpdateChangesNothing() && !isFallIn()) return;
+  if (RestsThisFrame()) return;
+  CellGridManager::NoteBusy();
   dataModel->Update(deltaTime);
   if (_localPosFlag || isFallIn()) {
     transform().set_localPosition(dataModel->LocalPosition());
@@ -405,7 +409,7 @@ void Gemstone::InvokeDiposeEvent() {
 void Gemstone::DoDestory() {
   isDestroy = true;
   // Cells that held the piece read as empty from now on.
-  CellGridManager::TouchGround();
+  BoardVersion::TouchGround();
   dataModel->Dispose();
   if (displayModel) displayModel->Clear();
   DisposeSubscription();

@@ -62,15 +62,27 @@ class Gemstone : public platform::Component, public QXIPoolObj {
 
   // ---- properties ----
   const GemDamageConfig* DamageConfig() const { return damageConfig; }
-  void set_DamageConfig(const GemDamageConfig* config) { damageConfig = config; }
+  void set_DamageConfig(const GemDamageConfig* config) {
+    damageConfig = config;
+    BoardVersion::Touch();
+  }
   GemstoneDataModel& DataModel() const { return *dataModel; }
   BaseDisplayModel* DisplayModel() const { return displayModel.get(); }
-  void set_DisplayModel(std::unique_ptr<BaseDisplayModel> model) { displayModel = std::move(model); }
+  void set_DisplayModel(std::unique_ptr<BaseDisplayModel> model) {
+    displayModel = std::move(model);
+    BoardVersion::Touch();
+  }
   GemstoneEvent& Event() const { return *gemstoneEvent; }
   bool damageTarget() const { return _damageTarget; }
-  void set_damageTarget(bool value) { _damageTarget = value; }
+  void set_damageTarget(bool value) {
+    _damageTarget = value;
+    BoardVersion::Touch();
+  }
   bool LocalPosFlag() const { return _localPosFlag; }
-  void set_LocalPosFlag(bool value) { _localPosFlag = value; }
+  void set_LocalPosFlag(bool value) {
+    _localPosFlag = value;
+    BoardVersion::Touch();
+  }
   Gemstone* swapGemstone() const { return _swapGemstone.get(); }
   /// Also links the data models (null for null).
   void set_swapGemstone(Gemstone* partner);
@@ -87,7 +99,10 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   // Forwards to the data model.
 #define VANTOR_GEMSTONE_FORWARD(type, name)     \
   type name() const { return dataModel->name; } \
-  void set_##name(type value) { dataModel->name = value; }
+  void set_##name(type value) {                 \
+    dataModel->name = value;                    \
+    BoardVersion::Touch();                      \
+  }
   Const::GemstoneType gemstoneType() const { return dataModel->gemstoneType; }
   /// A new type may make a cell's piece another ground for the pieces resting on it.
   void set_gemstoneType(Const::GemstoneType value);
@@ -157,6 +172,9 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   virtual void OnStateChange(GemstoneState current, GemstoneState prev);
   virtual void Reactivate(int32_t tileId);
   virtual void UpdateFrame(float deltaTime);
+  /// Whether this frame's update (after the piece's age) would change nothing: no view, no position to
+  /// copy, a data model at rest and no fall. Defined in GemRest.h.
+  inline bool RestsThisFrame();
   virtual void OnStopToFall() {}
   virtual void OnStartToFall() {}
   virtual bool CanSwipe(int32_t toX, int32_t toY) {

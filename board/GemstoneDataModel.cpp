@@ -35,6 +35,7 @@ GemstoneDataModel* GemstoneDataModel::swapGemstone() const {
 
 void GemstoneDataModel::set_LocalPosition(Vector3 position) {
   _localPosition = position;
+  BoardVersion::Touch();
   for (size_t i = 0; i < childGemstones.size(); ++i) {
     Gemstone* child = childGemstones[i].get();
     if (child == nullptr) continue;
@@ -69,7 +70,7 @@ void GemstoneDataModel::AddState(std::shared_ptr<StateType> state) { stateMachin
 void GemstoneDataModel::SetGemstoneConfig(const GemstoneConfig& config) {
   tiledId = config.tiledId;
   gemstoneType = config.gemstoneType;
-  CellGridManager::TouchGround();
+  BoardVersion::TouchGround();
   isStaticItem = config.isStaticItem;
   isUnMatch = config.isUnMatch;
   _isisAttackable = config.isAttackable;
@@ -93,6 +94,7 @@ void GemstoneDataModel::SetGemstoneConfig(const GemstoneConfig& config) {
 }
 
 void GemstoneDataModel::Reset() {
+  BoardVersion::TouchGround();
   matchType = Const::MatchType::None;
   triggerInfo.TriggerType = Const::Trigger::Unknown;
   triggerInfo.InstanceId = 0;
@@ -125,6 +127,7 @@ Vector3 GemstoneDataModel::GetCellLocalPosition(int32_t column, int32_t row) con
 
 void GemstoneDataModel::SetPosition(int32_t x, int32_t y, bool refreshPos) {
   cellPosition = Vector2Int(x, y);
+  BoardVersion::Touch();
   if (refreshPos) set_LocalPosition(GetCellLocalPosition(x, y));
 }
 
@@ -135,6 +138,7 @@ bool GemstoneDataModel::ChangeState(GemstoneState state, std::any userData) {
     Log::Error(Format(BoardTexts::ChangeStateFail, GemstoneStateName(state)));
     return false;
   }
+  BoardVersion::Touch();
   OnStateChangeEvent.Invoke(state, previous);
   return true;
 }
@@ -175,12 +179,14 @@ void GemstoneDataModel::Update(float deltaTime) {
 }
 
 bool GemstoneDataModel::SetLock(float unlockTime) {
+  BoardVersion::Touch();
   isLock = true;
   autoUnlockTime = unlockTime;
   return true;
 }
 
 void GemstoneDataModel::Unlock() {
+  BoardVersion::Touch();
   isLock = false;
   autoUnlockTime = 0.0f;
 }
@@ -203,6 +209,7 @@ bool GemstoneDataModel::DecLife() {
   if (!CanDecLife()) return false;
   _life -= 1;
   if (DecLifeCD > 0.0f) decLifeTime = DecLifeCD;
+  BoardVersion::Touch();
   gemstoneEvent->Invoke(GemstoneEventType::LifeChange, _life);
   if (_life == 0) ChangeState(GemstoneState::Disposed);
   return true;
@@ -229,6 +236,7 @@ void GemstoneDataModel::RegisterLightHit(float maxFallTime, std::function<void(i
   }
   LightHitCallBack = std::move(callback);
   lightMaxFallTime = maxFallTime;
+  BoardVersion::Touch();
 }
 
 void GemstoneDataModel::setTriggerInfo(Gemstone* source, Const::Trigger kind) {

@@ -10,6 +10,7 @@
 
 #include "assets/Const.h"
 #include "assets/GlobalDefine.h"
+#include "board/BoardVersion.h"
 #include "board/GemstoneEvent.h"
 #include "board/GemstoneRef.h"
 #include "board/GemstoneState.h"
@@ -96,12 +97,18 @@ class GemstoneDataModel {
   StateMachineType& StateMachine() { return *stateMachine; }
   GemstoneEvent& Event() { return *gemstoneEvent; }
   IHitStrategy* HitStrategy() const { return hitStrategy.get(); }
-  void set_HitStrategy(std::unique_ptr<IHitStrategy> strategy) { hitStrategy = std::move(strategy); }
+  void set_HitStrategy(std::unique_ptr<IHitStrategy> strategy) {
+    hitStrategy = std::move(strategy);
+    BoardVersion::Touch();
+  }
   Gemstone* owner() const { return owner_; }
   /// The swap partner's data model, or null; read through the partner's Ref, so it is null once the partner
   /// is destroyed.
   GemstoneDataModel* swapGemstone() const;
-  void set_swapGemstone(Gemstone* partner) { swapPartner_ = partner; }
+  void set_swapGemstone(Gemstone* partner) {
+    swapPartner_ = partner;
+    BoardVersion::Touch();
+  }
 
   platform::Vector3 LocalPosition() const { return _localPosition; }
   /// Sets the position and moves the child pieces along (each keeps its cell offset, takes this z).
@@ -110,17 +117,32 @@ class GemstoneDataModel {
   int32_t ColumnIndex() const { return cellPosition.x; }
   int32_t RowIndex() const { return cellPosition.y; }
   bool isAttackable() const { return _isisAttackable; }
-  void set_isAttackable(bool value) { _isisAttackable = value; }
+  void set_isAttackable(bool value) {
+    _isisAttackable = value;
+    BoardVersion::Touch();
+  }
   bool MultipleCom() const { return multipleCom; }
-  void set_MultipleCom(bool value) { multipleCom = value; }
+  void set_MultipleCom(bool value) {
+    multipleCom = value;
+    BoardVersion::Touch();
+  }
   int32_t life() const { return _life; }
   /// Plain write, no event.
-  void set_life(int32_t value) { _life = value; }
+  void set_life(int32_t value) {
+    _life = value;
+    BoardVersion::Touch();
+  }
   float DecLifeTime() const { return decLifeTime; }
   int32_t FallInWidth() const { return _fallInWidth; }
-  void set_FallInWidth(int32_t value) { _fallInWidth = value; }
+  void set_FallInWidth(int32_t value) {
+    _fallInWidth = value;
+    BoardVersion::Touch();
+  }
   int32_t FallInHeight() const { return _fallInHeight; }
-  void set_FallInHeight(int32_t value) { _fallInHeight = value; }
+  void set_FallInHeight(int32_t value) {
+    _fallInHeight = value;
+    BoardVersion::Touch();
+  }
   /// "Gemstone" and the instance id; made on first use and kept.
   const std::string& TimeTaskKey();
 
