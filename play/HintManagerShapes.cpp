@@ -17,8 +17,10 @@ namespace {
 
 constexpr int32_t kMaxTypes = 16;
 
-// The mask whose bit p is the bit p + offset of `mask`: the cells `offset` columns away.
-uint32_t Shift(uint32_t mask, int32_t offset) { return offset >= 0 ? mask >> offset : mask << -offset; }
+// The mask whose bit p is the bit p + offset of `mask`: the cells `offset` columns away (offsets from -8 to 8).
+uint32_t Shift(uint32_t mask, int32_t offset) {
+  return static_cast<uint32_t>((static_cast<uint64_t>(mask) << 8) >> (8 + offset));
+}
 
 }  // namespace
 
@@ -123,26 +125,41 @@ void HintManager::ShapeSearch::Add(int32_t column, int32_t row, Gemstone* gem) {
 void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
   constexpr int32_t kPad = ShapeMasks::kPad;
   if (any_) {
-    const int32_t paddedRows = masks_.rows() + 2 * kPad;
-    for (int32_t pr = kPad; pr < kPad + masks_.rows(); ++pr)
-      for (int32_t t = 0; t < masks_.types(); ++t) {
-        const uint32_t start = start_[static_cast<size_t>(t * paddedRows + pr)];
-        if (start == 0) continue;
-        const uint32_t* colour = &masks_.Colour(t, pr);
-        for (const Probes& p : probes_) {
-          uint32_t m = start & Shift((&masks_.Target(p.checkItem, pr))[p.target.row], p.target.column);
-          for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= Shift(colour[p.cells[i].row], p.cells[i].column);
-          for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~Shift(colour[p.ends[i].row], p.ends[i].column);
-          while (m != 0) {
-            const int32_t bit = std::countr_zero(m);
-            m &= m - 1;
-            const int32_t c = bit - kPad;
-            const int32_t r = pr - kPad;
-            found_.push_back(Found{Key(c, r, p.kind, p.order), c, r, p.kind, p.variant,
-                                   startGem_[static_cast<size_t>(c * masks_.rows() + r)], nullptr});
-          }
+    // Probe by probe over whole columns of rows at once: each step narrows every row's candidates.
+    const int32_t rows = masks_.rows();
+    const int32_t paddedRows = rows + 2 * kPad;
+    std::vector<uint32_t>& acc = rowScratch_;
+    acc.resize(static_cast<size_t>(rows));
+    for (int32_t t = 0; t < masks_.types(); ++t) {
+      const uint32_t* start = &start_[static_cast<size_t>(t * paddedRows + kPad)];
+      if (std::all_of(start, start + rows, [](uint32_t m) { return m == 0; })) continue;
+      const uint32_t* colour = &masks_.Colour(t, kPad);
+      for (const Probes& p : probes_) {
+        const uint32_t* target = &masks_.Target(p.checkItem, kPad + p.target.row);
+        uint32_t any = 0;
+        const int32_t tx = p.target.column;
+        for (int32_t r = 0; r < rows; ++r) any |= acc[static_cast<size_t>(r)] = start[r] & Shift(target[r], tx);
+        for (int32_t i = 0; i < p.cellCount && any != 0; ++i) {
+          const uint32_t* cells = colour + p.cells[i].row;
+          const int32_t dx = p.cells[i].column;
+          any = 0;
+          for (int32_t r = 0; r < rows; ++r) any |= acc[static_cast<size_t>(r)] &= Shift(cells[r], dx);
         }
+        for (int32_t i = 0; i < p.endCount && any != 0; ++i) {
+          const uint32_t* ends = colour + p.ends[i].row;
+          const int32_t dx = p.ends[i].column;
+          any = 0;
+          for (int32_t r = 0; r < rows; ++r) any |= acc[static_cast<size_t>(r)] &= ~Shift(ends[r], dx);
+        }
+        if (any == 0) continue;
+        for (int32_t r = 0; r < rows; ++r)
+          for (uint32_t m = acc[static_cast<size_t>(r)]; m != 0; m &= m - 1) {
+            const int32_t c = std::countr_zero(m) - kPad;
+            found_.push_back(Found{Key(c, r, p.kind, p.order), c, r, p.kind, p.variant,
+                                   startGem_[static_cast<size_t>(c * rows + r)], nullptr});
+          }
       }
+    }
   }
   std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
   for (Found& f : found_) {

@@ -99,6 +99,7 @@ class HintManager::ShapeSearch {
   std::vector<Gemstone*> startGem_;
   std::vector<Found> found_;
   std::vector<Probes> probes_;
+  std::vector<uint32_t> rowScratch_;
   bool any_ = false;
 };
 
