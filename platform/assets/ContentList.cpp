@@ -1,16 +1,16 @@
 #include "platform/assets/ContentList.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/assets/BundleFile.h"
-#include "platform/assets/FileUtils.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Md5.h"
+#include "platform/data/Json.h"
 
 namespace fs = std::filesystem;
 
@@ -55,13 +55,13 @@ struct Resolver {
         return std::nullopt;
       }
       if (rest.empty()) return root->second;
-      if (!IsSafeLocation(rest)) {
+      if (!IsSafeRelativePath(rest)) {
         why = Format("the source {0} is not a plain relative path", source);
         return std::nullopt;
       }
       return root->second / rest;
     }
-    if (!IsSafeLocation(source)) {
+    if (!IsSafeRelativePath(source)) {
       why = Format("the source {0} is not a plain relative path", source);
       return std::nullopt;
     }
@@ -102,8 +102,8 @@ std::optional<ContentBuild> ContentList::Load(const fs::path& listFile, const fs
   std::string readError;
   auto text = ReadWholeFile(listFile, &readError);
   if (!text) return fail(readError);
-  nlohmann::json list = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
-  if (list.is_discarded() || !list.is_object()) return fail("not a JSON object");
+  const nlohmann::json list = JsonUtils::TryParse(*text).value_or(nullptr);
+  if (!list.is_object()) return fail("not a JSON object");
 
   ContentBuild build;
   build.packageName = Str(list, "package");
@@ -125,7 +125,7 @@ std::optional<ContentBuild> ContentList::Load(const fs::path& listFile, const fs
     bundle.tags = Strings(item, "tags");
 
     auto add = [&](ContentAsset asset) -> bool {
-      if (!IsSafeLocation(asset.assetPath)) {
+      if (!IsSafeRelativePath(asset.assetPath)) {
         if (error)
           *error = Format("{0}: the location {1} is not a plain relative path", listFile.string(), asset.assetPath);
         return false;

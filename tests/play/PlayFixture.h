@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,7 +36,9 @@
 
 namespace Vantor::testing {
 
+/// The source tree: CTest passes it; __FILE__ is only a fallback, since a compiler cache may make it relative.
 inline std::filesystem::path SourceRoot() {
+  if (const char* dir = std::getenv("VANTOR_SOURCE_DIR"); dir != nullptr && *dir != '\0') return dir;
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
 }
 
