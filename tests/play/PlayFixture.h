@@ -36,7 +36,8 @@
 
 namespace Vantor::testing {
 
-/// The source tree: CTest passes it; __FILE__ is only a fallback, since a compiler cache may make it relative.
+/// The source tree, as the test runner names it. The compiler's own file name is no guide: a shared compiler
+/// cache can make it relative to the build folder, which the runner does not start in.
 inline std::filesystem::path SourceRoot() {
   if (const char* dir = std::getenv("VANTOR_SOURCE_DIR"); dir != nullptr && *dir != '\0') return dir;
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
