@@ -531,11 +531,14 @@ bool AssetPackage::SavePackageVersion() {
   if (!ReadManifest(manifestFilesRoot(), version, why)) {
     const fs::path builtin = buildinPackageRoot();
     if (!ReadManifest(builtin, version, why)) return false;
-    std::error_code ec;
-    fs::create_directories(manifestFilesRoot(), ec);
     for (const std::string& name : {PackageManifest::ManifestFileName(packageName_, version),
-                                    PackageManifest::HashFileName(packageName_, version)})
-      fs::copy_file(builtin / name, manifestFilesRoot() / name, fs::copy_options::overwrite_existing, ec);
+                                    PackageManifest::HashFileName(packageName_, version)}) {
+      auto bytes = ReadWholeFileBytes(builtin / name, &why);
+      if (!bytes || !WriteFileAtomically(manifestFilesRoot() / name, *bytes, &why)) {
+        AssetSystem::LogError(Format("Package {0}: cannot keep the manifest locally: {1}", packageName_, why));
+        return false;
+      }
+    }
   }
   return WriteSavedVersion(version);
 }
