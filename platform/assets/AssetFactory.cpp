@@ -5,6 +5,7 @@
 #include "platform/assets/DocumentAsset.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "platform/scene/Template.h"
 
@@ -57,15 +58,25 @@ std::unique_ptr<Object> AssetFactory::Create(const AssetInfo& info, std::vector<
   std::unique_ptr<Object> made;
   auto found = factories().find(info.assetType);
   // A loader that throws on a broken document fails this one asset; nothing leaves the asset system.
+  // What a failing loader logs becomes the reason of the one failure the load reports.
+  LogErrorHold loaderErrors;
+  bool threw = false;
   try {
     made = found != factories().end() ? found->second(info, std::move(bytes), error)
                                       : Default(info, std::move(bytes), error);
   } catch (const std::exception& failure) {
     error = Format("The asset {0} is broken: {1}", info.assetPath, std::string(failure.what()));
-    return nullptr;
+    made.reset();
+    threw = true;
   }
-  if (made && made->name().empty()) made->set_name(FileStem(info.assetPath));
+  if (made) {
+    loaderErrors.Release();  // a loader that got through logs what it skipped as it is
+  } else if (!loaderErrors.texts().empty()) {
+    error = loaderErrors.Joined() + (threw ? "; " + error : std::string());
+  }
   if (!made && error.empty()) error = Format("The asset {0} could not be made", info.assetPath);
+  if (!made) return nullptr;
+  if (made->name().empty()) made->set_name(FileStem(info.assetPath));
   return made;
 }
 

@@ -141,7 +141,7 @@ std::optional<size_t> FileReader::ReadAt(uint64_t offset, std::span<uint8_t> out
 }
 
 bool WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes, std::string* error,
-                         const std::function<bool()>& beforeRename) {
+                         const AtomicWriteOptions& options) {
   const fs::path folder = FolderOf(path);
   if (!MakeFolders(folder, path, error)) return false;
   struct stat target {};
@@ -151,14 +151,17 @@ bool WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes, s
   if (exists && S_ISDIR(target.st_mode)) return Fail(error, "cannot write " + path.string() + ": it is a folder");
 
   const fs::path temporary = path.string() + ".tmp";
-  Fd file{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644)};
-  if (file.fd < 0) {
-    const int code = errno;
-    if (code == ELOOP)
-      return Fail(error, "cannot write " + path.string() + ": " + temporary.string() +
-                             " is a symbolic link, which is never followed");
-    return Fail(error, "cannot write " + path.string() + ": " + Reason(code));
-  }
+  if (IsLink(temporary))
+    return Fail(error, "cannot write " + path.string() + ": " + temporary.string() +
+                           " is a symbolic link, which is never followed");
+  // A temporary file left by a killed run goes first; the new one is made afresh, never opened through a
+  // name that another file (a hard link) shares.
+  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+    return Fail(error, "cannot write " + path.string() + ": cannot remove " + temporary.string() + ": " +
+                           Reason(errno));
+  Fd file{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                 static_cast<mode_t>(options.newFileMode & 07777))};
+  if (file.fd < 0) return Fail(error, "cannot write " + path.string() + ": " + Reason(errno));
   // The new file keeps the old one's permissions.
   if (exists) ::fchmod(file.fd, target.st_mode & 07777);
   if (!WriteAll(file.fd, bytes) || ::fsync(file.fd) != 0 || ::close(file.release()) != 0) {
@@ -166,7 +169,7 @@ bool WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes, s
     ::unlink(temporary.c_str());
     return Fail(error, "cannot write " + path.string() + ": " + Reason(code));
   }
-  if (beforeRename && !beforeRename()) return Fail(error, "cannot write " + path.string() + ": interrupted");
+  if (options.beforeRename && !options.beforeRename()) return Fail(error, "cannot write " + path.string() + ": interrupted");
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const int code = errno;
     ::unlink(temporary.c_str());
@@ -177,9 +180,9 @@ bool WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes, s
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view text, std::string* error,
-                         const std::function<bool()>& beforeRename) {
+                         const AtomicWriteOptions& options) {
   return WriteFileAtomically(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
-                             error, beforeRename);
+                             error, options);
 }
 
 bool AppendToFile(const fs::path& path, std::string_view text, std::string* error) {

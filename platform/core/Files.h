@@ -44,18 +44,24 @@ class FileReader {
   uint64_t size_ = 0;
 };
 
+/// How WriteFileAtomically makes a file.
+struct AtomicWriteOptions {
+  /// The permissions of a file that did not exist yet (a replaced file keeps its own); 0600 for private data.
+  uint32_t newFileMode = 0644;
+  /// For tests of an interrupted write: runs once the temporary file is complete, and returning false
+  /// abandons the write there, as a crash would (the temporary file is left behind).
+  std::function<bool()> beforeRename;
+};
+
 /// Replaces the file so that at every moment, even when the program is killed or the disk fills, the path
-/// holds either the old file or the new one whole: the bytes go to "<path>.tmp" beside it, are synced to
-/// disk, the temporary file is renamed over the target, and the folder is synced. Parent folders are made.
-/// A symbolic link at the target or at the temporary name is refused, never followed. On a failure the old
-/// file stays as it was.
-///
-/// `beforeRename` is for tests of an interrupted write: it runs once the temporary file is complete, and
-/// returning false abandons the write there, as a crash would (the temporary file is left behind).
+/// holds either the old file or the new one whole: the bytes go to "<path>.tmp" beside it (a stale one is
+/// removed first), are synced to disk, the temporary file is renamed over the target, and the folder is
+/// synced. Parent folders are made. A symbolic link at the target or at the temporary name is refused, never
+/// followed. On a failure the old file stays as it was.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                         std::string* error = nullptr, const std::function<bool()>& beforeRename = {});
+                         std::string* error = nullptr, const AtomicWriteOptions& options = {});
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr,
-                         const std::function<bool()>& beforeRename = {});
+                         const AtomicWriteOptions& options = {});
 
 /// Adds the text at the end of the file, made (with its folders) when missing; for logs, which only grow.
 /// A symbolic link at the path is refused.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
 
 namespace Vantor::platform {
@@ -406,19 +407,19 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
       item = item.substr(0, comma);
     }
     if (!bounded) {  // kept as written, as an item without its argument is
+      Log::Error("Format: the item " + std::string(pattern.substr(i, close - i + 1)) + " asks for more than " +
+                 std::to_string(kMaxFormatNumber) + " places; it is left as written");
       out += std::string(pattern.substr(i, close - i + 1));
       i = close;
       continue;
     }
-    char* end = nullptr;
-    std::string indexText(item);
-    long index = std::strtol(indexText.c_str(), &end, 10);
-    if (indexText.empty() || *end != '\0' || index < 0 || static_cast<size_t>(index) >= args.size()) {
+    const auto index = ParseInteger<size_t>(Trim(item));
+    if (!index || *index >= args.size()) {
       out += std::string(pattern.substr(i, close - i + 1));
       i = close;
       continue;
     }
-    std::string text = args[static_cast<size_t>(index)].ToString(format);
+    std::string text = args[*index].ToString(format);
     size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
     if (text.size() < width) {
       if (alignment > 0)

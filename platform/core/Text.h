@@ -46,6 +46,8 @@ bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b);
 
 /// Two hex digits a byte, lower-case unless asked otherwise.
 std::string ToHex(std::span<const uint8_t> bytes, bool upperCase = false);
+/// The bytes the digits stand for (either case), or nothing for an odd count or anything but hex digits.
+std::optional<std::vector<uint8_t>> FromHex(std::string_view text);
 /// True when the text is exactly `length` lower-case hex digits (an MD5 digest is 32).
 bool IsLowerHex(std::string_view text, size_t length);
 

@@ -107,7 +107,8 @@ bool PreferenceStore::Save() {
   }
   json document = {{"version", 1}, {"values", std::move(entries)}};
   std::string error;
-  if (!WriteFileAtomically(path_, JsonUtils::Dump(document, 1), &error, beforeRename_)) {
+  const AtomicWriteOptions options{.newFileMode = 0644, .beforeRename = beforeRename_};
+  if (!WriteFileAtomically(path_, JsonUtils::Dump(document, 1), &error, options)) {
     Log::Error(Format("Preferences not saved: {0}", error));
     return false;
   }
