@@ -65,11 +65,22 @@ TEST_F(ContentPackerTest, APackKilledAtAnyMomentLeavesTheOldOrTheNewPackageWhole
   std::uniform_int_distribution<int> delayUs(0, 20000);
   int seen[2] = {0, 0};
   for (int round = 0; round < 100; ++round) {
+    // The child says when its first pack is through; the kill then lands at a random moment of the packs
+    // after it, however slow a loaded machine makes them.
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
     const pid_t packer = Vantor::testing::StartChild([&] {
       ::alarm(10);  // never outlive a test that went wrong
-      for (int i = round;; ++i)
+      ::close(done[0]);
+      for (int i = round;; ++i) {
         if (!ContentPacker::Pack(builds[i % 2], out, nullptr)) ::_exit(3);
+        if (i == round) (void)!::write(done[1], "x", 1);
+      }
     });
+    ::close(done[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(done[0], &byte, 1), 1) << "round " << round << ": the packer stopped before its first pack";
+    ::close(done[0]);
     ::usleep(static_cast<useconds_t>(delayUs(random)));
     Vantor::testing::KillChild(packer);
     const auto found = Contents(out / "DefaultPackage");
@@ -77,7 +88,7 @@ TEST_F(ContentPackerTest, APackKilledAtAnyMomentLeavesTheOldOrTheNewPackageWhole
     ASSERT_NE(which, -1) << "round " << round << ": the package is neither the old nor the new one";
     ++seen[which];
   }
-  // Both packages turned up between the kills: the children did get packs through.
+  // Both packages turned up between the kills.
   EXPECT_GT(seen[0], 0);
   EXPECT_GT(seen[1], 0);
   // The next pack clears whatever a killed one left beside the package.
