@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -133,6 +134,28 @@ BinaryFilePreferences::BinaryFilePreferences(std::string path, std::string_view 
   Load();
 }
 
+std::unique_ptr<BinaryFilePreferences> BinaryFilePreferences::InMemory() {
+  return std::unique_ptr<BinaryFilePreferences>(new BinaryFilePreferences(InMemoryTag{}));
+}
+
+std::unique_ptr<BinaryFilePreferences>& BinaryFilePreferences::GlobalSlot() {
+  static std::unique_ptr<BinaryFilePreferences> slot;
+  return slot;
+}
+
+BinaryFilePreferences& BinaryFilePreferences::Global() {
+  std::unique_ptr<BinaryFilePreferences>& slot = GlobalSlot();
+  if (!slot) {
+    Log::Warning("No preference file is set up: the preferences of this run are kept in memory only");
+    slot = InMemory();
+  }
+  return *slot;
+}
+
+std::unique_ptr<BinaryFilePreferences> BinaryFilePreferences::SetGlobal(std::unique_ptr<BinaryFilePreferences> store) {
+  return std::exchange(GlobalSlot(), std::move(store));
+}
+
 void BinaryFilePreferences::Load() {
   values_.clear();
   if (!encryptor_) {
@@ -213,6 +236,7 @@ bool BinaryFilePreferences::Save() {
     Log::Error(Format("Preferences not saved to '{0}': {1}", path_, reason));
     return false;
   };
+  if (inMemory_) return false;
   if (!encryptor_) return fail(keyError_);
   std::string error;
   if (unreadableInPlace_) {
