@@ -481,6 +481,7 @@ void UserDataManager::Reset() {
   aiMode.clear();
   abMode = "a";
   googleAccount = "-1";
+  registerTime = 0;
   needReload = false;
   init = false;
   Life = 0;

@@ -153,6 +153,8 @@ class UserDataManager {
   static inline std::string aiMode;
   static inline std::string abMode = "a";
   static inline std::string googleAccount = "-1";
+  /// When the player registered, as the login answer tells it (0 before); the log records carry it.
+  static inline int64_t registerTime = 0;
   /// Set when the server says the data is stale (server code 1015): the next Init loads again.
   static inline bool needReload = false;
   static inline bool init = false;
