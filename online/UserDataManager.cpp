@@ -10,6 +10,7 @@
 #include "assets/DataManager.h"
 #include "assets/Global.h"
 #include "foundation/TimeManager.h"
+#include "online/GameLogUtils.h"
 #include "online/PlayerDataTexts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -254,6 +255,7 @@ void UserDataManager::AddUnlimitedItem(int32_t id, int32_t itemId, int64_t secon
   const int64_t end = GetUnlimitedItemEndTime(id);
   const int64_t now = NowSeconds();
   const int64_t newEnd = end < now ? now + seconds : end + seconds;
+  GameLogUtils::LogUnlimitedItem(itemId, seconds, newEnd);
   UnlimitedItem.Set(id, newEnd);
   WriteUnlimitedItems();
   SaveStore();

@@ -15,6 +15,7 @@
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
+#include "online/OnlineSession.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Messenger.h"
@@ -119,6 +120,8 @@ int RunLevelInWindow(Presenter& presenter) {
   InstallPresenterInput(engine, presenter, input);
   InstallInput(engine, input, gestures);
   int32_t presentHook = InstallPresenter(engine, presenter);
+  // The gateway and log collector of the settings; each level's end posts its "LevelResult" record.
+  OnlineSession online(engine, VANTOR_DESKTOP_SETTINGS);
 
   SceneObject* cameraObject = SceneObject::Create("Main Camera");
   cameraObject->set_tag("MainCamera");
