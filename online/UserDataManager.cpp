@@ -136,6 +136,8 @@ void UserDataManager::Init(const std::function<void()>& finish) {
   if (Constants() == nullptr) DataManager::Instance().Init();
   platform::BinaryFilePreferences& store = Store();
   abMode = ABModeOf(store.GetString(T::DeviceUUIDKey, Global::DeviceUUID));
+  // The level order of the player's test group.
+  if (ConstDataConfig* constants = Constants()) constants->SetAbModeSource([] { return abMode; });
   LoadStored();
   if (Token.empty() && Level == 1 && BagItem.empty()) {
     const ConstDataConfig* constants = Constants();

@@ -212,5 +212,32 @@ TEST_F(LoginTest, TheLoginGoesToTheGatewayAloneAndItsAnswerIsMerged) {
   EXPECT_EQ(LoginRequest::GetRequestLoginTimestamp(), 0);
 }
 
+TEST_F(LoginTest, AGatewayAnswerThatIsNoLoginDataChangesNothing) {
+  LocalPlayer();
+  // An answer that is no JSON; one without "data"; one whose "level" is text.
+  GatewayProcess gateway(key, Json{{"login", {"notjson", "nolist", "ok"}}}, Json{{"level", "7"}});
+  UseGateway(gateway);
+  int answers = 0;
+  NetEventManager::AddEventHandler("login", NetEventManager::Handler(platform::ListenerKey("test.login"),
+                                                                     [&](const std::string&, const NetResult& r) {
+                                                                       ++answers;
+                                                                       LoginResponse::ParseLoginRespone(r);
+                                                                     }));
+  const char* traces[] = {"no response data", "no response data", "core data missing"};
+  for (const char* trace : traces) {
+    const int before = answers;
+    LoginRequest::RequestLogin();
+    ASSERT_TRUE(StepUntil([&] { return answers > before; })) << trace;
+    EXPECT_EQ(LastTrace()[5], trace);
+    EXPECT_FALSE(Global::LoginSuccess) << trace;
+    EXPECT_EQ(UDM::GetLevel(), 6) << trace;
+    EXPECT_EQ(UDM::GetToken(), "old-token") << trace;
+    EXPECT_TRUE(UDM::UserId().empty()) << trace;
+  }
+  EXPECT_TRUE(log_.Contains(R"(HttpClient: the answer to "login" is unreadable: the answer is no JSON)"));
+  EXPECT_TRUE(
+      AnyLineContains(R"(LoginResponse: the player data of the answer is unreadable ("level" is not an integer))"));
+}
+
 }  // namespace
 }  // namespace Vantor::testing

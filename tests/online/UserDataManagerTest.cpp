@@ -133,6 +133,10 @@ TEST_F(UserDataManagerTest, TheTestGroupComesFromTheDeviceIdsLastCharacter) {
   Global::DeviceUUID = "device-x";
   UDM::Init({});
   EXPECT_EQ(UDM::abMode, "b");
+  // The level tables follow the group.
+  DataManager::Instance().ConstDataConfig()->SetCommonLevelText(
+      R"({"common_level":[{"id":1,"bytes_name":11,"order":1,"orderb":2},{"id":2,"bytes_name":12,"order":2,"orderb":1}]})");
+  EXPECT_EQ(DataManager::Instance().ConstDataConfig()->GetRealLevel(1), 12);
   UDM::Reset();
   store.Open().SetString("DeviceUUID", "device-7");
   UDM::Init({});

@@ -101,8 +101,12 @@ class UserDataServiceTest : public OnlineTest {
 
 TEST_F(UserDataServiceTest, AHigherServerLevelReplacesTheLocalItems) {
   LocalPlayer(3, ItemCounts{{7, 2}, {1000021, 10}});
+  UDM::AddUnlimitedItem(1000022, 1000022, 600);
+  UDM::AddFreeLife({FreeLife()});
+  // No "limit_items" in the answer: the local ones stay; an empty "help_lifes": none are left.
   GatewayProcess gateway(key, Json::object(),
                          Json{{"level", 5},
+                              {"help_lifes", Json::array()},
                               {"butler_gift_level", 2},
                               {"items", {{{"id", 7}, {"count", 9}}, {{"id", 1000020}, {"count", 4}}}},
                               {"superball_level", 3}});
@@ -110,6 +114,8 @@ TEST_F(UserDataServiceTest, AHigherServerLevelReplacesTheLocalItems) {
   EXPECT_EQ(UDM::GetLevel(), 5);
   EXPECT_EQ(UDM::GetBagItems(), (ItemCounts{{7, 9}, {1000020, 4}}));
   EXPECT_EQ(UDM::Life, 4);  // the lives came with the items
+  EXPECT_EQ(UDM::GetUnlimitedItems().size(), 1u);
+  EXPECT_TRUE(UDM::GetFreeLives().empty());
   EXPECT_EQ(UDM::GetButlersGitLv(), 2);
   EXPECT_EQ(UDM::GetIntConfig("SuperBallLevel"), 3);
   EXPECT_EQ(UDM::GetToken().rfind("gw-", 0), 0u);  // the gateway's token replaced the old one
