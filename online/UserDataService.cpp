@@ -198,6 +198,17 @@ int32_t UserDataService::GetButlersGitLv() { return UDM::GetButlersGitLv(); }
 void UserDataService::TempResetButlersGitLv() { UDM::TempResetButlersGitLv(); }
 std::map<std::string, std::string> UserDataService::GetGemstoneConfig() { return UDM::GetGemstoneConfig(); }
 
+std::vector<std::pair<int32_t, int32_t>> UserDataService::GetBagItems() {
+  const ItemCounts& items = UDM::GetBagItems();
+  return {items.begin(), items.end()};
+}
+
+std::vector<std::pair<int32_t, int64_t>> UserDataService::GetUnlimitedItems() {
+  std::vector<std::pair<int32_t, int64_t>> items;
+  for (const auto& [id, endSeconds] : UDM::GetUnlimitedItems()) items.emplace_back(id, endSeconds * 1000);
+  return items;
+}
+
 void UserDataService::ResetUserData() {
   UDM::SetLevel(1);
   UDM::ResetButlersGitLv();

@@ -91,6 +91,9 @@ class UserDataService final : public IUserDataService {
   int32_t GetButlersGitLv() override;
   void TempResetButlersGitLv() override;
   std::map<std::string, std::string> GetGemstoneConfig() override;
+  std::vector<std::pair<int32_t, int32_t>> GetBagItems() override;
+  /// The end times in milliseconds, as the level's sync sends them.
+  std::vector<std::pair<int32_t, int64_t>> GetUnlimitedItems() override;
 
   /// The "gold_event" log record of a change of the gold.
   void SendGoldChangeLog(int32_t change, int32_t current, const std::string& eventType);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/GameSetting.h"
@@ -19,7 +20,7 @@ using ItemCounts = RecordMap<int32_t, int32_t>;
 using ItemEndTimes = RecordMap<int32_t, int64_t>;
 
 /// The player data service: the player's data as the scripts and the level see it. The operations stand in
-/// the service's slot order; the three after them are what the level reads besides.
+/// the service's slot order; the ones after them are what the level reads besides.
 class IUserDataService {
  public:
   virtual ~IUserDataService() = default;
@@ -80,6 +81,13 @@ class IUserDataService {
   virtual void TempResetButlersGitLv() = 0;
   /// The developer board configuration ("config.txt").
   virtual std::map<std::string, std::string> GetGemstoneConfig() = 0;
+
+  // What the level's syncs post to the game server besides the levels; a player data without them posts empty
+  // lists.
+  /// The bag: item id and count, in the player data's order.
+  virtual std::vector<std::pair<int32_t, int32_t>> GetBagItems() { return {}; }
+  /// The time-limited items: item id and end time in client milliseconds, in the player data's order.
+  virtual std::vector<std::pair<int32_t, int64_t>> GetUnlimitedItems() { return {}; }
 };
 
 }  // namespace Vantor
