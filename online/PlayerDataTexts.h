@@ -110,6 +110,11 @@ inline constexpr std::string_view MemberNotList = "\"{0}\" is not a list";
 inline constexpr std::string_view MemberBadEntry = "an entry of \"{0}\" is unreadable: {1}";
 inline constexpr std::string_view NotAnObject = "it is not a JSON object";
 
+// a desktop run
+inline constexpr std::string_view PlayerPreferencesFile = "player.prefs";
+inline constexpr std::string_view SessionLevelWon = "PlayerSession: level {0} won, the player goes on to level {1}";
+inline constexpr std::string_view SessionLevelLost = "PlayerSession: the level is lost, {0} lives left";
+
 // stored data that cannot be read
 inline constexpr std::string_view StoredListUnreadable =
     "UserDataManager: the stored \"{0}\" is unreadable ({1}); read as empty";
