@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "online/PlayerDataTexts.h"
+#include "online/OnlineTexts.h"
 #include "online/UserDataManager.h"
 #include "platform/assets/FileUtils.h"
 #include "platform/core/Format.h"
@@ -11,7 +11,7 @@
 
 namespace Vantor {
 
-namespace T = PlayerDataTexts;
+namespace T = OnlineTexts;
 using platform::Format;
 using platform::Log;
 

@@ -8,7 +8,6 @@
 #include "online/HttpManager.h"
 #include "online/HttpNetMsg.h"
 #include "online/OnlineTexts.h"
-#include "online/PlayerDataTexts.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/native/NativeSdk.h"
@@ -16,7 +15,7 @@
 namespace Vantor {
 namespace {
 
-namespace T = PlayerDataTexts;
+namespace T = OnlineTexts;
 using platform::Format;
 using platform::Log;
 using platform::OrderedJson;
@@ -29,7 +28,7 @@ std::string LoginRequest::AppChannel() {
 
 OrderedJson LoginRequest::LoginObject(const std::string& deviceInfo) {
   OrderedJson login = OrderedJson::object();
-  login[T::LoginUuid] = Global::DeviceUUID;
+  login[T::UuidKey] = Global::DeviceUUID;
   login[T::LoginChannel] = AppChannel();
   if (deviceInfo.empty()) return login;
   OrderedJson device = OrderedJson::parse(deviceInfo, nullptr, false);

@@ -7,7 +7,7 @@
 #include "assets/Global.h"
 #include "online/GameLogUtils.h"
 #include "online/HttpManager.h"
-#include "online/PlayerDataTexts.h"
+#include "online/OnlineTexts.h"
 #include "online/UserDataManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -18,7 +18,7 @@
 namespace Vantor {
 namespace {
 
-namespace T = PlayerDataTexts;
+namespace T = OnlineTexts;
 using platform::Format;
 using platform::Log;
 using platform::OrderedJson;
@@ -123,7 +123,7 @@ IUserDataService* Service() { return PlayServices::Resolve<IUserDataService>(); 
 }  // namespace
 
 bool LoginResponse::CheckLoginRespone(const OrderedJson& data) {
-  return data.is_object() && data.contains(T::MsgId) && data.contains(T::MsgLevel);
+  return data.is_object() && data.contains(T::IdKey) && data.contains(T::MsgLevel);
 }
 
 std::optional<UserBaseData> LoginResponse::ParseUserDataBase(const OrderedJson& data, std::string* error) {
@@ -134,18 +134,18 @@ std::optional<UserBaseData> LoginResponse::ParseUserDataBase(const OrderedJson& 
   Reader read(data, error);
   UserBaseData base;
   // The user id is text; a server that sends it as a number means the same id.
-  if (const OrderedJson* id = read.Find(T::MsgId); id != nullptr && id->is_number_integer())
+  if (const OrderedJson* id = read.Find(T::IdKey); id != nullptr && id->is_number_integer())
     base.UserId = id->dump();
   else
-    base.UserId = read.Text(T::MsgId).value_or("");
+    base.UserId = read.Text(T::IdKey).value_or("");
   base.UserName = read.Text(T::Name).value_or("");
-  base.RefreshToken = read.Text(T::RefreshToken).value_or("");
+  base.RefreshToken = read.Text(T::RefreshTokenKey).value_or("");
   base.RefreshType = read.Integer<int32_t>(T::RefreshType).value_or(0);
   base.Level = read.Integer<int32_t>(T::MsgLevel).value_or(0);
   base.BulterGiftLevel = read.Integer<int32_t>(T::MsgButlerGiftLevel).value_or(0);
   ItemCounts items;
   if (read.List(T::MsgItems, [&items](const OrderedJson& e) {
-        const auto id = Reader::MemberOf<int32_t>(e, T::MsgId);
+        const auto id = Reader::MemberOf<int32_t>(e, T::IdKey);
         const auto count = Reader::MemberOf<int32_t>(e, T::MsgCount);
         if (!id || !count) return false;
         items.Set(*id, *count);
@@ -154,8 +154,8 @@ std::optional<UserBaseData> LoginResponse::ParseUserDataBase(const OrderedJson& 
     base.BagItemDict = std::move(items);
   ItemEndTimes timedItems;
   if (read.List(T::MsgLimitItems, [&timedItems](const OrderedJson& e) {
-        const auto id = Reader::MemberOf<int32_t>(e, T::MsgId);
-        const auto end = Reader::MemberOf<int64_t>(e, T::MsgTimestamp);
+        const auto id = Reader::MemberOf<int32_t>(e, T::IdKey);
+        const auto end = Reader::MemberOf<int64_t>(e, T::TimestampKey);
         if (!id || !end) return false;
         timedItems.Set(*id, *end);
         return true;
@@ -163,11 +163,11 @@ std::optional<UserBaseData> LoginResponse::ParseUserDataBase(const OrderedJson& 
     base.UnlimitedItemDict = std::move(timedItems);
   std::vector<FreeLife> lives;
   if (read.List(T::MsgHelpLifes, [&lives](const OrderedJson& e) {
-        const auto id = Reader::MemberOf<int32_t>(e, T::MsgId);
+        const auto id = Reader::MemberOf<int32_t>(e, T::IdKey);
         if (!id) return false;
         FreeLife life;
         life.set_HelpId(*id);
-        auto user = e.find(T::MsgUserId);
+        auto user = e.find(T::UserIdKey);
         auto name = e.find(T::MsgUserName);
         if (user != e.end() && user->is_string()) life.set_UserId(user->get<std::string>());
         if (name != e.end() && name->is_string()) life.set_UserName(name->get<std::string>());

@@ -9,7 +9,7 @@
 #include "online/LoginRequest.h"
 #include "online/LoginResponse.h"
 #include "online/NetEventManager.h"
-#include "online/PlayerDataTexts.h"
+#include "online/OnlineTexts.h"
 #include "online/UserDataManager.h"
 #include "online/UserDataService.h"
 #include "platform/core/Format.h"
@@ -25,7 +25,7 @@
 namespace Vantor {
 namespace {
 
-namespace T = PlayerDataTexts;
+namespace T = OnlineTexts;
 using platform::Format;
 using platform::Log;
 

@@ -11,7 +11,7 @@
 #include "assets/Global.h"
 #include "foundation/TimeManager.h"
 #include "online/GameLogUtils.h"
-#include "online/PlayerDataTexts.h"
+#include "online/OnlineTexts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -22,7 +22,7 @@
 namespace Vantor {
 namespace {
 
-namespace T = PlayerDataTexts;
+namespace T = OnlineTexts;
 using platform::Format;
 using platform::Log;
 using Json = nlohmann::json;
@@ -80,12 +80,12 @@ std::string PairsText(const Map& map) {
 
 std::vector<FreeLife> ReadStoredFreeLives() {
   std::vector<FreeLife> lives;
-  const auto root = StoredArray(T::FreeLivesKey);
+  const auto root = StoredArray(T::PrefFreeLives);
   if (!root) return lives;
   for (const Json& entry : *root) {
     const auto helpId = entry.is_object() ? IntegerMember<int32_t>(entry, T::HelpIdMember) : std::nullopt;
     if (!helpId) {
-      Log::Warning(Format(T::StoredEntrySkipped, T::FreeLivesKey, entry.dump()));
+      Log::Warning(Format(T::StoredEntrySkipped, T::PrefFreeLives, entry.dump()));
       continue;
     }
     FreeLife life;
@@ -135,7 +135,7 @@ void UserDataManager::Init(const std::function<void()>& finish) {
   }
   if (Constants() == nullptr) DataManager::Instance().Init();
   platform::BinaryFilePreferences& store = Store();
-  abMode = ABModeOf(store.GetString(T::DeviceUUIDKey, Global::DeviceUUID));
+  abMode = ABModeOf(store.GetString(T::PrefDeviceUUID, Global::DeviceUUID));
   // The level order of the player's test group.
   if (ConstDataConfig* constants = Constants()) constants->SetAbModeSource([] { return abMode; });
   LoadStored();
@@ -151,59 +151,59 @@ void UserDataManager::Init(const std::function<void()>& finish) {
 
 void UserDataManager::LoadStored() {
   platform::BinaryFilePreferences& store = Store();
-  Token = store.GetString(T::TokenKey);
-  ButlersGitLv = std::min(store.GetInt(T::ButlersGitLvKey, 0), kMaxStoredButlerLevel);
+  Token = store.GetString(T::PrefToken);
+  ButlersGitLv = std::min(store.GetInt(T::PrefButlersGitLv, 0), kMaxStoredButlerLevel);
   boosters.assign(kBoosterSlots, 0);
-  BagItem = ReadStoredPairs<ItemCounts>(T::BagItemKey);
-  UnlimitedItem = ReadStoredPairs<ItemEndTimes>(T::UnlimitedItemKey);
-  LifeTime = store.GetInt(T::LifeTimeKey, 1);
+  BagItem = ReadStoredPairs<ItemCounts>(T::PrefBagItem);
+  UnlimitedItem = ReadStoredPairs<ItemEndTimes>(T::PrefUnlimitedItem);
+  LifeTime = store.GetInt(T::PrefLifeTime, 1);
   Life = BagItem.Get(LifeConfigId, 0);
-  Level = store.GetInt(T::LevelKey, 1);
-  kingsLevel = store.GetInt(T::KingsLevelKey, 0);
+  Level = store.GetInt(T::PrefLevel, 1);
+  kingsLevel = store.GetInt(T::PrefKingsLevel, 0);
   freeLives = ReadStoredFreeLives();
-  for (int32_t level : store.GetIntArray(T::RewardedAdLevelKey)) RewardedAdLevel.insert(level);
+  for (int32_t level : store.GetIntArray(T::PrefRewardedAdLevel)) RewardedAdLevel.insert(level);
 }
 
 void UserDataManager::InitGameSetting() { GameSetting::LoadSwitches(); }
 
 void UserDataManager::SaveUseData() {
   platform::BinaryFilePreferences& store = Store();
-  store.SetString(T::TokenKey, Token);
-  store.SetInt(T::LifeTimeKey, LifeTime);
-  store.SetInt(T::ButlersGitLvKey, ButlersGitLv);
+  store.SetString(T::PrefToken, Token);
+  store.SetInt(T::PrefLifeTime, LifeTime);
+  store.SetInt(T::PrefButlersGitLv, ButlersGitLv);
   BagItem.Set(LifeConfigId, Life);
   WriteBagItems();
   WriteUnlimitedItems();
-  store.SetInt(T::LevelKey, Level);
-  store.SetInt(T::KingsLevelKey, kingsLevel);
+  store.SetInt(T::PrefLevel, Level);
+  store.SetInt(T::PrefKingsLevel, kingsLevel);
   WriteFreeLives();
   WriteRewardedAdLevels();
   SaveStore();
 }
 
-void UserDataManager::WriteBagItems() { Store().SetString(T::BagItemKey, PairsText(BagItem)); }
-void UserDataManager::WriteUnlimitedItems() { Store().SetString(T::UnlimitedItemKey, PairsText(UnlimitedItem)); }
+void UserDataManager::WriteBagItems() { Store().SetString(T::PrefBagItem, PairsText(BagItem)); }
+void UserDataManager::WriteUnlimitedItems() { Store().SetString(T::PrefUnlimitedItem, PairsText(UnlimitedItem)); }
 
 void UserDataManager::WriteFreeLives() {
   Json list = Json::array();
   for (const FreeLife& life : freeLives)
     list.push_back(
         Json{{T::HelpIdMember, life.HelpId()}, {T::UserIdMember, life.UserId()}, {T::UserNameMember, life.UserName()}});
-  Store().SetString(T::FreeLivesKey, list.dump());
+  Store().SetString(T::PrefFreeLives, list.dump());
 }
 
 void UserDataManager::WriteRewardedAdLevels() {
-  Store().SetIntArray(T::RewardedAdLevelKey, std::vector<int32_t>(RewardedAdLevel.begin(), RewardedAdLevel.end()));
+  Store().SetIntArray(T::PrefRewardedAdLevel, std::vector<int32_t>(RewardedAdLevel.begin(), RewardedAdLevel.end()));
 }
 
 const std::string& UserDataManager::UserId() {
-  if (userId.empty()) userId = Store().GetString(T::UserIdKey);
+  if (userId.empty()) userId = Store().GetString(T::PrefUserId);
   return userId;
 }
 
 void UserDataManager::set_UserId(std::string id) {
   userId = std::move(id);
-  Store().SetString(T::UserIdKey, userId);
+  Store().SetString(T::PrefUserId, userId);
   SaveStore();
 }
 
@@ -315,7 +315,7 @@ int32_t UserDataManager::UpdateLife() {
 void UserDataManager::SaveLife() {
   BagItem.Set(LifeConfigId, Life);
   WriteBagItems();
-  Store().SetInt(T::LifeTimeKey, LifeTime);
+  Store().SetInt(T::PrefLifeTime, LifeTime);
   SaveStore();
 }
 
@@ -355,7 +355,7 @@ int32_t UserDataManager::GetLastLifeTime() {
 void UserDataManager::SetLastLifeTime(int32_t time) {
   if (time == LifeTime) return;
   LifeTime = time;
-  Store().SetInt(T::LifeTimeKey, LifeTime);
+  Store().SetInt(T::PrefLifeTime, LifeTime);
   SaveStore();
 }
 
@@ -363,7 +363,7 @@ void UserDataManager::SetLastLifeTime(int32_t time) {
 
 void UserDataManager::SetLevel(int32_t level) {
   Level = level;
-  Store().SetInt(T::LevelKey, Level);
+  Store().SetInt(T::PrefLevel, Level);
   SaveStore();
 }
 
@@ -371,7 +371,7 @@ void UserDataManager::AddLevel() { SetLevel(Level + 1); }
 
 void UserDataManager::SetKingsLevel(int32_t level) {
   kingsLevel = level;
-  Store().SetInt(T::KingsLevelKey, kingsLevel);
+  Store().SetInt(T::PrefKingsLevel, kingsLevel);
   SaveStore();
 }
 
@@ -388,28 +388,28 @@ void UserDataManager::SetButlersGitLv(int32_t level) {
   if (level != 0 && TempButlersGitLv > 0 && TempButlersGitLv > level) return;
   ButlersGitLv = std::min(ButlerCap(), level);
   TempButlersGitLv = 0;
-  Store().SetInt(T::ButlersGitLvKey, ButlersGitLv);
+  Store().SetInt(T::PrefButlersGitLv, ButlersGitLv);
   SaveStore();
 }
 
 void UserDataManager::AddButlersGitLv() {
   ButlersGitLv = std::min(ButlerCap(), (TempButlersGitLv != 0 ? TempButlersGitLv : ButlersGitLv) + 1);
   TempButlersGitLv = 0;
-  Store().SetInt(T::ButlersGitLvKey, ButlersGitLv);
+  Store().SetInt(T::PrefButlersGitLv, ButlersGitLv);
   SaveStore();
 }
 
 void UserDataManager::ResetButlersGitLv() {
   ButlersGitLv = 0;
   TempButlersGitLv = 0;
-  Store().SetInt(T::ButlersGitLvKey, 0);
+  Store().SetInt(T::PrefButlersGitLv, 0);
   SaveStore();
 }
 
 void UserDataManager::TempResetButlersGitLv() {
   TempButlersGitLv = ButlersGitLv;
   ButlersGitLv = 0;
-  Store().SetInt(T::ButlersGitLvKey, 0);
+  Store().SetInt(T::PrefButlersGitLv, 0);
   SaveStore();
 }
 

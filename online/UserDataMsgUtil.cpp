@@ -2,24 +2,24 @@
 
 #include <nlohmann/json.hpp>
 
-#include "online/PlayerDataTexts.h"
+#include "online/OnlineTexts.h"
 #include "online/UserDataManager.h"
 
 namespace Vantor {
 namespace {
 
-namespace T = PlayerDataTexts;
+namespace T = OnlineTexts;
 using platform::OrderedJson;
 
 OrderedJson ItemList(const ItemCounts& items) {
   OrderedJson list = OrderedJson::array();
-  for (const auto& [id, count] : items) list.push_back(OrderedJson{{T::MsgId, id}, {T::MsgCount, count}});
+  for (const auto& [id, count] : items) list.push_back(OrderedJson{{T::IdKey, id}, {T::MsgCount, count}});
   return list;
 }
 
 OrderedJson TimedItemList(const ItemEndTimes& items) {
   OrderedJson list = OrderedJson::array();
-  for (const auto& [id, end] : items) list.push_back(OrderedJson{{T::MsgId, id}, {T::MsgTimestamp, end}});
+  for (const auto& [id, end] : items) list.push_back(OrderedJson{{T::IdKey, id}, {T::TimestampKey, end}});
   return list;
 }
 
@@ -27,7 +27,7 @@ OrderedJson FreeLifeList(const std::vector<FreeLife>& lives) {
   OrderedJson list = OrderedJson::array();
   for (const FreeLife& life : lives)
     list.push_back(
-        OrderedJson{{T::MsgHelpId, life.HelpId()}, {T::MsgUserId, life.UserId()}, {T::MsgUserName, life.UserName()}});
+        OrderedJson{{T::MsgHelpId, life.HelpId()}, {T::UserIdKey, life.UserId()}, {T::MsgUserName, life.UserName()}});
   return list;
 }
 
@@ -38,7 +38,7 @@ OrderedJson UserDataMsgUtil::SaveUserDataParam() {
   param[T::MsgLevel] = UserDataManager::GetLevel();
   param[T::MsgButlerGiftLevel] = UserDataManager::GetButlersGitLv();
   param[T::MsgKingsLevel] = UserDataManager::GetKingsLevel();
-  param[T::MsgSuperballLevel] = UserDataManager::GetIntConfig(std::string(T::SuperBallLevelKey));
+  param[T::MsgSuperballLevel] = UserDataManager::GetIntConfig(std::string(T::PrefSuperBallLevel));
   return param;
 }
 

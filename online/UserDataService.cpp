@@ -10,7 +10,7 @@
 #include "foundation/Timer.h"
 #include "online/GameLogUtils.h"
 #include "online/NetEventManager.h"
-#include "online/PlayerDataTexts.h"
+#include "online/OnlineTexts.h"
 #include "online/UserBaseData.h"
 #include "online/UserDataManager.h"
 #include "online/UserDataMsgUtil.h"
@@ -20,7 +20,7 @@
 namespace Vantor {
 namespace {
 
-namespace T = PlayerDataTexts;
+namespace T = OnlineTexts;
 using UDM = UserDataManager;
 using platform::Format;
 using platform::Log;
@@ -175,11 +175,11 @@ void UserDataService::UpdateFreeLifeByJson(const std::string& json) {
   if (!root.is_array()) return refuse(T::NotAnArray);
   std::vector<FreeLife> lives;
   for (const nlohmann::json& entry : root) {
-    const auto id = entry.is_object() ? entry.find(T::MsgId) : root.end();
+    const auto id = entry.is_object() ? entry.find(T::IdKey) : root.end();
     if (!entry.is_object() || id == entry.end() || !id->is_number_integer()) return refuse(T::FreeLifeWithoutId);
     FreeLife life;
     life.set_HelpId(id->get<int32_t>());
-    const auto user = entry.find(T::MsgUserId);
+    const auto user = entry.find(T::UserIdKey);
     const auto name = entry.find(T::MsgUserName);
     if (user != entry.end() && user->is_string()) life.set_UserId(user->get<std::string>());
     if (name != entry.end() && name->is_string()) life.set_UserName(name->get<std::string>());
@@ -280,7 +280,7 @@ void UserDataService::InitBaseData(const UserBaseData& server) {
   }
 
   if (!server.RefreshToken.empty()) UDM::SetToken(server.RefreshToken);
-  const std::string superBall(T::SuperBallLevelKey);
+  const std::string superBall(T::PrefSuperBallLevel);
   if (server.SuperBallLevel > UDM::GetIntConfig(superBall)) UDM::SetIntConfig(superBall, server.SuperBallLevel);
   ClearMarks();
 }
