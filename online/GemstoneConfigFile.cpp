@@ -2,7 +2,7 @@
 
 #include "online/OnlineTexts.h"
 #include "online/UserDataManager.h"
-#include "platform/assets/FileUtils.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -12,6 +12,9 @@
 namespace Vantor {
 
 namespace T = OnlineTexts;
+
+// A few settings a developer typed; anything near this size is not such a file.
+constexpr uint64_t kMaxConfigBytes = 1u << 20;
 using platform::Format;
 using platform::Log;
 
@@ -23,7 +26,7 @@ std::map<std::string, std::string> UserDataManager::GetGemstoneConfig() {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return {};
   std::string error;
-  const std::optional<std::string> text = platform::ReadWholeFile(path, &error);
+  const std::optional<std::string> text = platform::ReadWholeFile(path, &error, kMaxConfigBytes);
   if (!text) {
     Log::Error(error);
     return {};

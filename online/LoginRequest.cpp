@@ -10,6 +10,7 @@
 #include "online/OnlineTexts.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/data/Json.h"
 #include "platform/native/NativeSdk.h"
 
 namespace Vantor {
@@ -31,11 +32,12 @@ OrderedJson LoginRequest::LoginObject(const std::string& deviceInfo) {
   login[T::UuidKey] = Global::DeviceUUID;
   login[T::LoginChannel] = AppChannel();
   if (deviceInfo.empty()) return login;
-  OrderedJson device = OrderedJson::parse(deviceInfo, nullptr, false);
-  if (device.is_discarded() || !device.is_object()) {
-    Log::Error(Format(T::ParseDeviceFailed, device.is_discarded() ? T::NotJson : T::NotAnObject, deviceInfo));
+  std::optional<OrderedJson> parsed = platform::JsonUtils::TryParseOrdered(deviceInfo);
+  if (!parsed || !parsed->is_object()) {
+    Log::Error(Format(T::ParseDeviceFailed, !parsed ? T::NotJson : T::NotAnObject, deviceInfo));
     return login;
   }
+  OrderedJson& device = *parsed;
   const auto build = device.find(T::AppBuild);
   if (build != device.end() && (build->is_number() || build->is_string())) login[T::AppBuild] = *build;
   login[T::DeviceInfo] = std::move(device);

@@ -30,9 +30,9 @@ using Json = nlohmann::json;
 // The stored lists are JSON texts of the store. Each reader takes what it can and logs what it cannot.
 std::optional<Json> StoredArray(std::string_view key) {
   const std::string text = UserDataManager::Store().GetString(key, "[]");
-  Json root = Json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_array()) {
-    Log::Error(Format(T::StoredListUnreadable, key, root.is_discarded() ? "it is not JSON" : T::NotAnArray));
+  std::optional<Json> root = platform::JsonUtils::TryParse(text);
+  if (!root || !root->is_array()) {
+    Log::Error(Format(T::StoredListUnreadable, key, !root ? T::NotJson : T::NotAnArray));
     return std::nullopt;
   }
   return root;

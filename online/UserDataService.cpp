@@ -16,6 +16,7 @@
 #include "online/UserDataMsgUtil.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/data/Json.h"
 
 namespace Vantor {
 namespace {
@@ -169,9 +170,10 @@ bool UserDataService::UseFreeLife(int32_t helpId) {
 }
 
 void UserDataService::UpdateFreeLifeByJson(const std::string& json) {
-  const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+  const std::optional<nlohmann::json> parsed = platform::JsonUtils::TryParse(json);
   const auto refuse = [&json](std::string_view reason) { Log::Error(Format(T::UpdateFreeLifeFailed, reason, json)); };
-  if (root.is_discarded()) return refuse(T::NotJson);
+  if (!parsed) return refuse(T::NotJson);
+  const nlohmann::json& root = *parsed;
   if (!root.is_array()) return refuse(T::NotAnArray);
   std::vector<FreeLife> lives;
   for (const nlohmann::json& entry : root) {
