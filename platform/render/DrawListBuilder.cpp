@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/render/DrawListSources.h"
 #include "platform/runtime/Engine.h"
 
 namespace Vantor::platform {
@@ -27,6 +28,7 @@ void FillDrawList(const std::vector<RenderItem>& items, DrawList& out) {
 void BuildDrawList(DrawList& out) {
   out.Clear();
   FillDrawList(BuildDrawList(), out);
+  AppendDrawListSources(out);
 }
 
 int32_t InstallPresenter(Engine& engine, Presenter& presenter) {

@@ -86,8 +86,12 @@ class Transform : public Component {
   const std::vector<Transform*>& children() const { return children_; }
 
  protected:
-  /// Called after the parent changed (RectTransform recomputes its placement).
-  virtual void OnParentChanged() {}
+  /// Called after the parent changed, with the parent it had before (alive for the call) and how it was
+  /// moved (RectTransform keeps its anchored position when the local placement is kept).
+  virtual void OnParentChanged(Transform* oldParent, bool worldPositionStays) {
+    (void)oldParent;
+    (void)worldPositionStays;
+  }
 
  private:
   friend class World;
