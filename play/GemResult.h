@@ -44,10 +44,6 @@ class GemResult {
 
   /// PlanePro for a piece of the PlanePro tile, else the kind of its type.
   static Const::GemCollectType GetCollectType(const Gemstone* gemstone);
-  static Const::GemCollectType GetCollectType(int32_t tiledId, Const::GemstoneType gemstoneType) {
-    if (tiledId == static_cast<int32_t>(Const::TiledId::PlanePro)) return Const::GemCollectType::PlanePro;
-    return GetCollectType(gemstoneType);
-  }
   /// Yellow gem, Rocket, Plane, Bomb and LightSphere have a kind; every other type is None.
   static Const::GemCollectType GetCollectType(Const::GemstoneType gemstoneType);
   /// The kind of a combination of two special items (null pieces make None).

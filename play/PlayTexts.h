@@ -89,6 +89,25 @@ inline constexpr std::string_view TouchColliderNode = "touchCollider";
 inline constexpr std::string_view FirstGoldenSnitch = "first_golden_snitch";
 inline constexpr std::string_view RecordLastGemCleared = "record: column={0},row={1},lastGemId={2}";
 
+// the kinds of special-item managers and target scanners the board asks for
+inline constexpr std::string_view PackgeItemMgr = "PackgeItemMgr";
+inline constexpr std::string_view MailBoxItemMgr = "MailBoxItemMgr";
+inline constexpr std::string_view JellyItemManager = "JellyItemManager";
+inline constexpr std::string_view PokerItemMgr = "PokerItemMgr";
+inline constexpr std::string_view SeedBoxGrassMgr = "SeedBoxGrassMgr";
+inline constexpr std::string_view TotemItemManager = "TotemItemManager";
+inline constexpr std::string_view BoxingItemManager = "BoxingItemManager";
+inline constexpr std::string_view DiamondCabinetItemManager = "DiamondCabinetItemManager";
+inline constexpr std::string_view CameraItemManager = "CameraItemManager";
+inline constexpr std::string_view DinosaurItemManager = "DinosaurItemManager";
+inline constexpr std::string_view GroupDisposeItemManager = "GroupDisposeItemManager";
+inline constexpr std::string_view GreenDiamondItemManager = "GreenDiamondItemManager";
+inline constexpr std::string_view PlaneBirdTargetMgr = "PlaneBirdTargetMgr";
+inline constexpr std::string_view SafeItemManager = "SafeItemManager";
+inline constexpr std::string_view EnergyStoneItemManager = "EnergyStoneItemManager";
+inline constexpr std::string_view JellyItemTargetScanner = "JellyItemTargetScanner";
+inline constexpr std::string_view ItemOnlyTargetScanner = "ItemOnlyTargetScanner";
+
 // the special-item registry
 inline constexpr std::string_view TargetNumBelowRealTargetNum = "Try make TargetNum less than RealTargetNum";
 inline constexpr std::string_view IconNode = "icon";
