@@ -162,7 +162,7 @@ class GemController : public IMatchBoard {
   /// The managers the board needs, from the board's pieces, the drop sets and the predefined drops, made by
   /// the makers the item kinds registered (SpecialItemMgrMakers). Drops the managers of the last board first.
   void CreateSpecialItemMgr();
-  /// Appends the manager unless it is registered already.
+  /// Appends the manager; the controller owns it for the level.
   void AddSpecialItemMgr(std::unique_ptr<BaseSpecialItemMgr> manager);
   /// The first registered manager whose class is exactly T (a class derived from T does not match), or null.
   template <typename T>

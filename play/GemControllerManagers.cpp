@@ -140,10 +140,8 @@ void GemController::CreateSpecialItemMgr() {
 }
 
 void GemController::AddSpecialItemMgr(std::unique_ptr<BaseSpecialItemMgr> manager) {
-  if (!manager) return;
-  for (const auto& held : specialItemMgrs)
-    if (held == manager) return;
-  specialItemMgrs.push_back(std::move(manager));
+  // The list owns its managers, so one that is registered already cannot be handed in again.
+  if (manager) specialItemMgrs.push_back(std::move(manager));
 }
 
 // ---- the hooks; every one walks the managers in registration order ----

@@ -83,6 +83,9 @@ class PlaceholderViews {
       else if (auto gem = sprites_.find(piece->gemstoneType()); gem != sprites_.end())
         sprite = gem->second.get();
       if (renderer->sprite() != sprite) renderer->set_sprite(sprite);
+      // A broken gem has no break look yet: it goes from view at once, also while it still flies to its counter.
+      const bool shown = !piece->isDispose();
+      if (renderer->enabled() != shown) renderer->set_enabled(shown);
     }
   }
 
