@@ -205,9 +205,17 @@ TEST_F(LoginTest, TheLoginGoesToTheGatewayAloneAndItsAnswerIsMerged) {
   EXPECT_EQ(login["device_info"]["app_build"], 1);
   EXPECT_EQ(UDM::UserId(), "player-device-1");
   EXPECT_EQ(UDM::GetToken().rfind("gw-", 0), 0u);
-  // The trace reached the log collector.
-  ASSERT_TRUE(StepUntil([&] { return !gateway.Records().empty(); }));
-  EXPECT_EQ(gateway.Records().back()["values"][5], "success");
+  // The trace reached the log collector, and so did the token change, with both tokens left out.
+  auto record = [&](const std::string& key) {
+    for (const Json& r : gateway.Records())
+      if (r["key"] == key) return r;
+    return Json();
+  };
+  ASSERT_TRUE(StepUntil([&] { return !record("LoginTrace").is_null() && !record("RefreshUserData").is_null(); }));
+  EXPECT_EQ(record("LoginTrace")["values"][5], "success");
+  const std::vector<std::string> refresh = record("RefreshUserData")["values"].get<std::vector<std::string>>();
+  EXPECT_EQ(std::vector<std::string>(refresh.begin(), refresh.begin() + 4),
+            (std::vector<std::string>{"6", "", "6", ""}));
   LoginRequest::Reset();
   EXPECT_EQ(LoginRequest::GetRequestLoginTimestamp(), 0);
 }
