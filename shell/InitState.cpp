@@ -18,9 +18,9 @@
 #include "platform/runtime/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
+#include "online/OnlineTexts.h"
 #include "play/PlayServices.h"
 #include "shell/AttributionSdkScript.h"
-#include "shell/GlobalPreferences.h"
 #include "shell/ShellTexts.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/StartupSdk.h"
@@ -90,11 +90,12 @@ void InitState::InitConfig() {
   LogDebugger::Instance().Init(Global::gameMode == Global::GameMode::Debug);
 
   // The global store is sealed under the key of its setting; the key is never in code.
-  const std::string file =
-      (std::filesystem::path(platform::Application::persistentDataPath()) / std::string(T::PreferencesFile)).string();
+  const std::string file = (std::filesystem::path(platform::Application::persistentDataPath()) /
+                            std::string(OnlineTexts::PlayerPreferencesFile))
+                               .string();
   const std::string key = sdk.GetConfigValue(platform::FrameworkNames::kPreferencesKeySetting, "");
-  GlobalPreferences::Install(std::make_unique<platform::BinaryFilePreferences>(file, key));
-  platform::BinaryFilePreferences& preferences = GlobalPreferences::Get();
+  platform::BinaryFilePreferences::SetGlobal(std::make_unique<platform::BinaryFilePreferences>(file, key));
+  platform::BinaryFilePreferences& preferences = platform::BinaryFilePreferences::Global();
 
   std::string deviceId = preferences.GetString(T::DeviceUUIDPref);
   if (deviceId.empty()) {

@@ -6,7 +6,9 @@
 #include "assets/ResourceModule.h"
 #include "platform/assets/PackageOperations.h"
 #include "platform/core/Log.h"
+#include "online/UserDataService.h"
 #include "platform/runtime/Application.h"
+#include "play/PlayServices.h"
 #include "shell/ShellTexts.h"
 #include "shell/StartupScreen.h"
 
@@ -17,6 +19,7 @@ namespace T = ShellTexts;
 void PatchState::OnEnter(GameStateMachineMgr* owner, const std::any& userData) {
   (void)userData;
   KeepOwner(owner);
+  PlayServices::Container().Register<IUserDataService>(std::make_shared<UserDataService>());
   StartJob(InitPackage());
 }
 

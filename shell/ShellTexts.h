@@ -27,7 +27,6 @@ inline constexpr std::string_view AttributionDevKeySetting = "attribution.dev-ke
 inline constexpr size_t AttributionDevKeyLength = 22;
 
 // the global preference store
-inline constexpr std::string_view PreferencesFile = "player.prefs";
 inline constexpr std::string_view DeviceUUIDPref = "DeviceUUID";
 inline constexpr std::string_view TestResUpdatePref = "TestResUpdate";
 // the engine preference of the chosen language

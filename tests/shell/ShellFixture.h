@@ -28,7 +28,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "shell/GlobalPreferences.h"
+#include "platform/framework/BinaryFilePreferences.h"
+#include "play/IUserDataService.h"
+#include "play/PlayServices.h"
 #include "shell/Launcher.h"
 #include "shell/StartupLocalizationManager.h"
 #include "shell/StartupManagerBase.h"
@@ -108,7 +110,8 @@ class ShellTest : public platform::SceneTest {
   static void ForgetRun() {
     platform::AssetSystem::Destroy();
     platform::BuiltinResources::UnloadAll();
-    GlobalPreferences::Install(nullptr);
+    PlayServices::Container().Unregister<IUserDataService>();
+    platform::BinaryFilePreferences::SetGlobal(nullptr);
     StartupLocalizationManager::Dispose();
     LogDebugger::Dispose();
     platform::Prefs::Close();

@@ -55,6 +55,7 @@ TEST_F(StartupChainTest, TheLauncherRegistersTheNineStatesAndRunsTheChainOnTheBu
       platform::Messenger::Default().Subscribe("StartupHandOver", [&handOvers] { ++handOvers; });
   Step();
   EXPECT_EQ(CurrentStateKey(), "Patch") << "the screen's start moved the chain on";
+  EXPECT_NE(PlayServices::Resolve<IUserDataService>(), nullptr) << "\"Patch\" registers the player data service";
   ASSERT_NE(Screen(), nullptr);
   EXPECT_TRUE(Screen()->isShow());
   EXPECT_FLOAT_EQ(Screen()->AutoTargetValue(), 0.3f);
