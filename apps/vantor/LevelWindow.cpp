@@ -10,11 +10,12 @@
 #include "assets/Const.h"
 #include "assets/DataManager.h"
 #include "assets/Global.h"
-#include "assets/ResourceModule.h"
 #include "assets/LevelManager.h"
+#include "assets/ResourceModule.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
+#include "online/OnlineSession.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Messenger.h"
@@ -47,11 +48,12 @@ using GT = Const::GemstoneType;
 class PlaceholderViews {
  public:
   PlaceholderViews() {
-    const std::pair<GT, const char*> art[] = {{GT::Red, "gems/red"},       {GT::Green, "gems/green"},
-                                              {GT::Blue, "gems/blue"},     {GT::Yellow, "gems/yellow"},
-                                              {GT::Pink, "gems/pink"},     {GT::Orange, "gems/orange"}};
+    const std::pair<GT, const char*> art[] = {{GT::Red, "gems/red"},   {GT::Green, "gems/green"},
+                                              {GT::Blue, "gems/blue"}, {GT::Yellow, "gems/yellow"},
+                                              {GT::Pink, "gems/pink"}, {GT::Orange, "gems/orange"}};
     for (const auto& [type, name] : art)
-      sprites_[type] = Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
+      sprites_[type] =
+          Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
     other_ = Sprite::Create(Texture::Create("board/piece", 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f,
                             "board/piece");
   }
@@ -103,7 +105,7 @@ void FrameBoard(Camera& camera) {
 
 }  // namespace
 
-int RunLevelInWindow(Presenter& presenter) {
+int RunLevelInWindow(Presenter& presenter, int32_t level, std::optional<int32_t> seed) {
   DataManager& tables = DataManager::Instance();
   if (!tables.Init(FolderTextSource(std::filesystem::path(VANTOR_CONTENT_DIR) / "tables")))
     Log::Warning("level window: the configuration tables did not all load");
@@ -119,6 +121,8 @@ int RunLevelInWindow(Presenter& presenter) {
   InstallPresenterInput(engine, presenter, input);
   InstallInput(engine, input, gestures);
   int32_t presentHook = InstallPresenter(engine, presenter);
+  // The gateway and log collector of the settings; each level's end posts its "LevelResult" record.
+  OnlineSession online(engine, VANTOR_DESKTOP_SETTINGS);
 
   SceneObject* cameraObject = SceneObject::Create("Main Camera");
   cameraObject->set_tag("MainCamera");
@@ -130,10 +134,16 @@ int RunLevelInWindow(Presenter& presenter) {
     Gemstone* piece = PieceOf(g);
     if (piece == nullptr) return;
     switch (g.type) {
-      case GestureType::DragStart: piece->OnTouchStart(g); piece->OnDrag(g); break;
+      case GestureType::DragStart:
+        piece->OnTouchStart(g);
+        piece->OnDrag(g);
+        break;
       case GestureType::Drag: piece->OnDrag(g); break;
       case GestureType::DragEnd: piece->OnTouchEnd(g); break;
-      case GestureType::Tap: piece->OnTouchStart(g); piece->OnTouchEnd(g); break;
+      case GestureType::Tap:
+        piece->OnTouchStart(g);
+        piece->OnTouchEnd(g);
+        break;
       case GestureType::Swipe: break;  // the piece measures its own swipe from the drag
     }
   });
@@ -151,15 +161,16 @@ int RunLevelInWindow(Presenter& presenter) {
   SceneObject* root = SceneObject::Create("GemManager");
   GemManager* manager = root->AddComponent<GemManager>();
   GemManager::touchInput = &gestures;
-  manager->selectGame(1, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
+  manager->SetFixedSeed(seed);
+  manager->selectGame(level, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
   if (manager->NowGameState() != Const::GameState::IsGameing) {
-    Log::Error("level window: level 1 could not be started");
+    Log::Error(Format("level window: level {0} could not be started", level));
     engine.RemoveHook(presentHook);
     return 1;
   }
   manager->CheckEnterScene();
-  Log::Info(Format("level window: level 1, {0} moves: drag a gem onto a neighbour to swap; close the window to end",
-                   manager->MoveNum()));
+  Log::Info(Format("level window: level {0}, {1} moves: drag a gem onto a neighbour to swap; close the window to end",
+                   level, manager->MoveNum()));
 
   // The end of the level: won (targets met) or lost (no moves left), with the result record's counts.
   ScopedSubscription levelEnd = Messenger::Default().Subscribe<Const::OverState>(

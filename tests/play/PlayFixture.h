@@ -104,6 +104,23 @@ class FakeGuide : public IGuideService {
   }
 };
 
+/// Four columns, four rows (top row first) without a line. Swapping the bottom row's last two gems lines up
+/// three 1s on the bottom row.
+inline const std::vector<std::vector<int32_t>> kOneMatch = {
+    {5, 4, 5, 4},
+    {4, 5, 4, 5},
+    {2, 3, 2, 3},
+    {1, 1, 2, 1},
+};
+
+/// The same board with the line of three 1s already standing on the bottom row.
+inline const std::vector<std::vector<int32_t>> kStandingLine = {
+    {5, 4, 5, 4},
+    {4, 5, 4, 5},
+    {2, 3, 2, 3},
+    {1, 1, 1, 2},
+};
+
 /// A level document in the editor's form: `rows` are tile ids, top row first; the top row gets fill points.
 inline nlohmann::json LevelDoc(const std::vector<std::vector<int32_t>>& rows, int32_t moves,
                                const std::vector<std::pair<int32_t, int32_t>>& targets, int32_t fill = 1) {
