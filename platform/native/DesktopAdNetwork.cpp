@@ -43,6 +43,7 @@ void DesktopAdNetwork::Load(const std::string& adUnitId) {
   if (loading_ || readyUnit_ == adUnitId) return;  // one ad at a time, as the networks keep it
   loading_ = true;
   loadLeft_ = def_.loadSeconds;
+  loadFrame_ = Time::frameCount();
   loadingUnit_ = adUnitId;
   ++loads_;
   Log::Info(Format("AdNetwork load {0}", adUnitId));
@@ -62,6 +63,7 @@ void DesktopAdNetwork::Show(const std::string& adUnitId) {
   readyUnit_.clear();
   showing_ = true;
   showLeft_ = def_.showSeconds;
+  showFrame_ = Time::frameCount();
   showingUnit_ = adUnitId;
   Log::Info(Format("AdNetwork show {0}", adUnitId));
   Later([this, adUnitId] { Report(events_.displayed, adUnitId); });
@@ -95,8 +97,10 @@ void DesktopAdNetwork::Tick(float dt) {
   std::vector<Due> due = std::exchange(due_, {});
   for (auto& report : due) report.run();
 
+  // Timers count from the frame after the one that started them, wherever in that frame the call came.
   if (!(dt > 0.0f)) dt = 0.0f;
-  if (loading_) {
+  const int32_t frame = Time::frameCount();
+  if (loading_ && frame != loadFrame_) {
     loadLeft_ -= dt;
     if (loadLeft_ <= 0.0f) {
       loading_ = false;
@@ -112,7 +116,7 @@ void DesktopAdNetwork::Tick(float dt) {
       }
     }
   }
-  if (showing_) {
+  if (showing_ && frame != showFrame_) {
     showLeft_ -= dt;
     if (showLeft_ <= 0.0f) Close();
   }

@@ -21,7 +21,8 @@ struct DesktopAdNetworkDef {
 /// The desktop stand-in for an ad mediation network. Initialize answers on the next frame; a load ends after
 /// `loadSeconds`, as "loaded" unless a scripted failure is due (FailNextLoads); a shown ad is a full-window
 /// panel (DesktopOverlay draws it) that closes after `showSeconds` or at a click, and then reports, in that
-/// order, the reward and the hiding. Time moves with the engine's frames (unscaled), so tests step it.
+/// order, the reward and the hiding. Time moves with the engine's frames (unscaled), counted from the frame
+/// after the call, so tests step it.
 /// Every step is written to the log as "AdNetwork <what> <unit>".
 class DesktopAdNetwork final : public IRewardedAdNetwork {
  public:
@@ -67,10 +68,12 @@ class DesktopAdNetwork final : public IRewardedAdNetwork {
   bool initialised_ = false;
   bool loading_ = false;
   float loadLeft_ = 0.0f;
+  int32_t loadFrame_ = 0;
   std::string loadingUnit_;
   std::string readyUnit_;  // the loaded ad's unit; empty when none
   bool showing_ = false;
   float showLeft_ = 0.0f;
+  int32_t showFrame_ = 0;
   std::string showingUnit_;
   int32_t failLoads_ = 0;
   int32_t loads_ = 0;
