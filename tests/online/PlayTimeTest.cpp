@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "OnlineFixture.h"
+#include "online/KLumenSDK.h"
+#include "online/SdkTexts.h"
+#include "platform/framework/BinaryFilePreferences.h"
+#include "platform/framework/Messenger.h"
+
+namespace Vantor {
+namespace {
+
+using kLumenSDK::KLumenSDK;
+using Json = nlohmann::json;
+
+// A store key of the test's own: 32 hexadecimal digits.
+std::string RandomStoreKey() {
+  std::random_device device;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string key;
+  for (int i = 0; i < 32; ++i) key += kHex[device() % 16];
+  return key;
+}
+
+class PlayTimeTest : public testing::OnlineTest {
+ protected:
+  PlayTimeTest()
+      : store_(std::make_unique<platform::BinaryFilePreferences>(dataRoot() + "/play-time.prefs", RandomStoreKey())) {
+    KLumenSDK::set_preferences(store_.get());
+    sdk_ = KLumenSDK::Instance();
+  }
+  ~PlayTimeTest() override { KLumenSDK::set_preferences(nullptr); }
+
+  void Login() { platform::Messenger::Default().Publish(std::string(SdkTexts::LoginSuccessCSharp)); }
+  int64_t Foreground() const { return store_->GetLong(SdkTexts::ForegroundTime); }
+  int64_t Background() const { return store_->GetLong(SdkTexts::BackgroundTime); }
+  void Keep(int64_t foreground, int64_t background) {
+    store_->SetLong(SdkTexts::ForegroundTime, foreground);
+    store_->SetLong(SdkTexts::BackgroundTime, background);
+  }
+  /// The periods the gateway got, as {start, end}.
+  static std::vector<std::pair<int64_t, int64_t>> Periods(testing::GatewayProcess& gateway) {
+    std::vector<std::pair<int64_t, int64_t>> out;
+    for (const auto& request : gateway.Requests()) {
+      if (request["ids"] != Json::array({"sync_user_play_time"})) continue;
+      const auto& data = request["request"]["msg_list"][0]["data"];
+      out.emplace_back(data["start_time"].get<int64_t>(), data["end_time"].get<int64_t>());
+    }
+    return out;
+  }
+
+  std::unique_ptr<platform::BinaryFilePreferences> store_;
+  KLumenSDK* sdk_ = nullptr;
+};
+
+TEST_F(PlayTimeTest, APauseBeforeLoginKeepsAndSendsNothing) {
+  testing::GatewayProcess gateway(key, Json::object());
+  UseGateway(gateway);
+  engine().SetPaused(true);
+  engine().SetPaused(false);
+  StepFor(200);
+  EXPECT_FALSE(store_->HasKey(SdkTexts::ForegroundTime));
+  EXPECT_FALSE(store_->HasKey(SdkTexts::BackgroundTime));
+  EXPECT_TRUE(Periods(gateway).empty());
+}
+
+TEST_F(PlayTimeTest, ALoginSendsThePeriodThePreviousRunLeftOnceAndStartsANewOne) {
+  testing::GatewayProcess gateway(key, Json::object());
+  UseGateway(gateway);
+  Keep(1000, 61000);
+  const int64_t loginAt = clock_.now();
+  Login();
+  EXPECT_EQ(Foreground(), loginAt);
+  EXPECT_EQ(Background(), 0);
+  EXPECT_TRUE(log_.Contains("SendPlayTime, for:1000 to:61000"));
+  ASSERT_TRUE(StepUntil([&] { return !Periods(gateway).empty(); }));
+  Login();  // nothing left over now
+  StepFor(200);
+  EXPECT_EQ(Periods(gateway), (std::vector<std::pair<int64_t, int64_t>>{{1000, 61000}}));
+}
+
+TEST_F(PlayTimeTest, ALoginSendsNothingWithoutAWholeLeftOverPeriod) {
+  testing::GatewayProcess gateway(key, Json::object());
+  UseGateway(gateway);
+  const std::pair<int64_t, int64_t> cases[] = {{0, 61000}, {61000, 61000}, {70000, 61000}, {1000, 0}};
+  for (const auto& [foreground, background] : cases) {
+    Keep(foreground, background);
+    Login();
+  }
+  StepFor(200);
+  EXPECT_TRUE(Periods(gateway).empty());
+}
+
+TEST_F(PlayTimeTest, APauseAfterLoginSendsItsPeriodAndClearsItOnceSent) {
+  testing::GatewayProcess gateway(key, Json::object());
+  UseGateway(gateway);
+  Login();
+  const int64_t start = clock_.now();
+  Step(0.5f, 10);
+  const int64_t end = clock_.now();
+  engine().SetPaused(true);
+  EXPECT_EQ(Background(), end);
+  ASSERT_TRUE(StepUntil([&] { return Foreground() == 0 && Background() == 0; }));
+  EXPECT_EQ(Periods(gateway), (std::vector<std::pair<int64_t, int64_t>>{{start, end}}));
+
+  engine().SetPaused(false);
+  EXPECT_EQ(Foreground(), clock_.now());
+  EXPECT_EQ(Background(), 0);
+}
+
+TEST_F(PlayTimeTest, ANewerPauseKeepsItsOwnPeriodWhenAnOlderReportArrives) {
+  // The first report gets through, the second one is never answered.
+  testing::GatewayProcess gateway(key, Json{{"sync_user_play_time", {"ok", "silence"}}});
+  UseGateway(gateway);
+  Login();
+  Step(0.5f, 4);
+  engine().SetPaused(true);
+  engine().SetPaused(false);
+  const int64_t resumedAt = clock_.now();
+  clock_.Advance(5000);
+  engine().SetPaused(true);
+  const int64_t secondEnd = clock_.now();
+  ASSERT_TRUE(StepUntil([&] { return Periods(gateway).size() == 2; }));
+  StepFor(300);  // the first report has come back by now
+  EXPECT_EQ(Foreground(), resumedAt);
+  EXPECT_EQ(Background(), secondEnd);
+}
+
+}  // namespace
+}  // namespace Vantor
