@@ -15,6 +15,7 @@
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
+#include "online/NativeWindowSession.h"
 #include "online/OnlineSession.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -123,6 +124,8 @@ int RunLevelInWindow(Presenter& presenter, int32_t level, std::optional<int32_t>
   int32_t presentHook = InstallPresenter(engine, presenter);
   // The gateway and log collector of the settings; each level's end posts its "LevelResult" record.
   OnlineSession online(engine, VANTOR_DESKTOP_SETTINGS);
+  // Ads, notices and the other native calls, with the ad panel and notice toasts drawn over the board.
+  NativeWindowSession native(input);
 
   SceneObject* cameraObject = SceneObject::Create("Main Camera");
   cameraObject->set_tag("MainCamera");

@@ -21,6 +21,12 @@ namespace {
 constexpr const char* kAdTitle = "Rewarded ad";
 constexpr const char* kAdHint = "Closes in {0} s, or click to close";
 constexpr int32_t kInputOrder = 100;  // after the touches of the frame are read
+// A dark panel that hides the game; light toasts that stand out on a dark board.
+constexpr DrawColor kPanelColor{0.03f, 0.03f, 0.06f, 0.94f};
+constexpr DrawColor kPanelTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr DrawColor kToastColor{0.95f, 0.95f, 0.97f, 0.97f};
+constexpr DrawColor kToastTitleColor{0.08f, 0.08f, 0.12f, 1.0f};
+constexpr DrawColor kToastTextColor{0.25f, 0.25f, 0.3f, 1.0f};
 
 // Above every canvas and camera: drawn last.
 SortKey TopKey(int32_t order) {
@@ -39,13 +45,15 @@ void AddQuad(DrawList& out, float x, float y, float width, float height, DrawCol
 }
 
 // One line of text whose left edge (or centre, when centred) and bottom sit at (x, y).
-void AddLine(DrawList& out, const std::string& text, int32_t pixelSize, float x, float y, bool centred, int32_t order) {
+void AddLine(DrawList& out, const std::string& text, int32_t pixelSize, float x, float y, bool centred, DrawColor color,
+             int32_t order) {
   if (text.empty()) return;
   const auto font = FontLibrary::kDefaultFont;
   const FontLibrary::Size size = FontLibrary::MeasureLine(font, pixelSize, text);
   const float width = float(size.width), height = float(size.height);
   DrawItem& item = out.Add();
   item.texture = TextTextureName(font, pixelSize, text);
+  item.color = color;
   item.placement = {centred ? x - width * 0.5f : x, y, width, height, 0.0f, 0.0f, 0.0f};
   item.key = TopKey(order);
 }
@@ -91,19 +99,19 @@ void DesktopOverlay::AppendItems(const DesktopAdNetwork* ads, const DesktopNotif
     for (size_t i = 0; i < toasts.size(); ++i) {
       const auto& toast = toasts[toasts.size() - 1 - i];
       const ToastBox box = ToastBoxAt(i, width, height);
-      AddQuad(out, box.x, box.y, box.width, box.height, {0.12f, 0.13f, 0.18f, 0.94f}, order++);
+      AddQuad(out, box.x, box.y, box.width, box.height, kToastColor, order++);
       const float pad = float(titleSize) * 0.6f;
-      AddLine(out, toast.title, titleSize, box.x + pad, box.y + box.height * 0.52f, false, order++);
+      AddLine(out, toast.title, titleSize, box.x + pad, box.y + box.height * 0.52f, false, kToastTitleColor, order++);
       AddLine(out, toast.text, int32_t(float(titleSize) * 0.85f), box.x + pad, box.y + box.height * 0.12f, false,
-              order++);
+              kToastTextColor, order++);
     }
   }
   if (ads != nullptr && ads->isShowing()) {
-    AddQuad(out, 0.0f, 0.0f, width, height, {0.03f, 0.03f, 0.06f, 0.94f}, order++);
-    AddLine(out, kAdTitle, TextSize(height, 0.05f, 16), width * 0.5f, height * 0.55f, true, order++);
+    AddQuad(out, 0.0f, 0.0f, width, height, kPanelColor, order++);
+    AddLine(out, kAdTitle, TextSize(height, 0.05f, 16), width * 0.5f, height * 0.55f, true, kPanelTextColor, order++);
     const int32_t secondsLeft = std::max(1, int32_t(std::ceil(ads->secondsLeft())));
     AddLine(out, Format(kAdHint, secondsLeft), TextSize(height, 0.025f, 12), width * 0.5f, height * 0.45f, true,
-            order++);
+            kPanelTextColor, order++);
   }
 }
 
