@@ -57,9 +57,10 @@ void KLumenSDK::init() {
 
 void KLumenSDK::ReadDeviceInfo(const std::string& info) {
   // Fields are taken one after the other; a fault keeps what was taken before it.
-  const std::optional<OrderedJson> json = platform::JsonUtils::ParseOrdered(info, "device information");
+  std::string error = "no JSON object";
+  const std::optional<OrderedJson> json = platform::JsonUtils::TryParseOrdered(info, &error);
   if (!json || !json->is_object()) {
-    Log::Warning(Format(SdkTexts::DeviceInfoUnreadable, "no JSON object"));
+    Log::Warning(Format(SdkTexts::DeviceInfoUnreadable, error));
     return;
   }
   const OrderedJson* build = platform::JsonUtils::Find(*json, SdkTexts::AppBuildKey);

@@ -27,9 +27,12 @@ std::string TextOf(const OrderedJson& value) {
   return value.is_string() ? value.get<std::string>() : platform::JsonUtils::Dump(value);
 }
 
+// A callback that does not read ends its handling; the reason is what the error line reports.
 OrderedJson ParseOrThrow(const std::string& text) {
-  // The callback's own fault is what the error line reports.
-  return OrderedJson::parse(text);
+  std::string error;
+  std::optional<OrderedJson> parsed = platform::JsonUtils::TryParseOrdered(text, &error);
+  if (!parsed) throw std::runtime_error(error);
+  return std::move(*parsed);
 }
 
 std::string TextArgument(const std::any& argument) {

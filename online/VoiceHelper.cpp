@@ -9,8 +9,8 @@
 #include "online/SdkTexts.h"
 #include "online/VoiceToken.h"
 #include "online/VoiceWav.h"
-#include "platform/assets/FileUtils.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
@@ -31,6 +31,7 @@ using platform::Log;
 
 constexpr const char* kRecordClip = "VoiceHelper/record";
 constexpr const char* kPlayClip = "VoiceHelper/play";
+constexpr uint64_t kTokenFileLimit = 64 * 1024;  // a date and a token; anything longer is not ours
 constexpr int64_t kClipSamples = int64_t(VoiceHelper::frequency) * VoiceHelper::recoredLen;
 
 platform::Ref<VoiceHelper>& instance() {
@@ -115,7 +116,7 @@ platform::Coroutine VoiceHelper::FetchToken() {
   const std::string path = tokenfile();
   std::error_code missing;
   if (std::filesystem::exists(path, missing)) {
-    std::optional<std::string> text = platform::ReadWholeFile(path);
+    std::optional<std::string> text = platform::ReadWholeFile(path, nullptr, kTokenFileLimit);
     bool malformed = false;
     std::optional<std::string> kept =
         text ? VoiceToken::ReadFresh(*text, platform::Clock::NowUtcMs(), &malformed) : std::nullopt;

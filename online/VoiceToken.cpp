@@ -1,11 +1,9 @@
 #include "online/VoiceToken.h"
 
-#include <sys/stat.h>
-
 #include <charconv>
 #include <filesystem>
 
-#include "platform/assets/FileUtils.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 
 namespace Vantor {
@@ -47,16 +45,6 @@ std::optional<int64_t> ReadLocalDate(std::string_view text) {
   return localMs - int64_t(platform::DateTime::LocalOffsetMinutes()) * 60000;
 }
 
-// Files made while this lives are the owner's alone.
-class OwnerOnlyFiles {
- public:
-  OwnerOnlyFiles() : previous_(::umask(077)) {}
-  ~OwnerOnlyFiles() { ::umask(previous_); }
-
- private:
-  mode_t previous_;
-};
-
 }  // namespace
 
 std::string VoiceToken::FileText(int64_t nowMs, std::string_view token) {
@@ -78,12 +66,10 @@ std::optional<std::string> VoiceToken::ReadFresh(std::string_view text, int64_t 
 }
 
 bool VoiceToken::Save(const std::string& path, std::string_view text, std::string* error) {
-  bool written = false;
-  {
-    OwnerOnlyFiles ownerOnly;
-    written = platform::WriteFileAtomically(path, text, error);
-  }
-  if (!written) return false;
+  platform::AtomicWriteOptions ownerOnly;
+  ownerOnly.newFileMode = 0600;
+  if (!platform::WriteFileAtomically(path, text, error, ownerOnly)) return false;
+  // A file that was there before keeps its own permissions through the write: an older, wider one is narrowed.
   std::error_code failed;
   std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::replace, failed);

@@ -19,7 +19,7 @@
 #include "online/VoiceHelper.h"
 #include "online/VoiceToken.h"
 #include "online/VoiceWav.h"
-#include "platform/assets/FileUtils.h"
+#include "platform/core/Files.h"
 #include "platform/native/NativeBackend.h"
 #include "platform/native/NativeSdk.h"
 #include "support/SceneFixture.h"
