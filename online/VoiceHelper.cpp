@@ -303,7 +303,16 @@ void VoiceHelper::PlayClip(platform::AudioSource* source, const std::string& nam
   source->Play();
 }
 
+void VoiceHelper::FollowAudioSystem() {
+  // Sources made for an audio system that has since been replaced would sound nowhere.
+  if (sourcesLink_.lock() == audioLink().lock()) return;
+  recordSource_.reset();
+  playSource_.reset();
+  sourcesLink_ = audioLink();
+}
+
 platform::AudioSource* VoiceHelper::RecordSource() {
+  FollowAudioSystem();
   platform::AudioSystem* audio = Audio();
   if (audio == nullptr) return nullptr;
   if (!recordSource_) recordSource_ = std::make_unique<platform::AudioSource>(*audio);
@@ -311,6 +320,7 @@ platform::AudioSource* VoiceHelper::RecordSource() {
 }
 
 platform::AudioSource* VoiceHelper::PlaySource() {
+  FollowAudioSystem();
   platform::AudioSystem* audio = Audio();
   if (audio == nullptr) return nullptr;
   if (!playSource_) playSource_ = std::make_unique<platform::AudioSource>(*audio);

@@ -75,6 +75,7 @@ class VoiceHelper : public platform::Component {
   platform::Coroutine FetchToken();
   platform::Coroutine WaitForFirstSample();
   platform::Coroutine Recognise(std::vector<uint8_t> wav, std::string type, std::string cuid, CallBack callback);
+  void FollowAudioSystem();
   platform::AudioSource* RecordSource();
   platform::AudioSource* PlaySource();
   void PlayClip(platform::AudioSource* source, const std::string& name, const std::vector<float>& samples);
@@ -82,7 +83,8 @@ class VoiceHelper : public platform::Component {
   std::unique_ptr<platform::Microphone> microphone_;
   std::unique_ptr<platform::AudioSource> recordSource_;
   std::unique_ptr<platform::AudioSource> playSource_;
-  std::vector<float> clip_;  // the last recording, as long as the microphone's buffer
+  std::weak_ptr<platform::AudioSystemLink> sourcesLink_;  // the system the sources were made for
+  std::vector<float> clip_;                               // the last recording, as long as the microphone's buffer
   bool hasClip_ = false;
   bool recording_ = false;
   CallBack callBack_;

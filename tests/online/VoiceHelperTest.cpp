@@ -19,9 +19,11 @@
 #include "online/VoiceHelper.h"
 #include "online/VoiceToken.h"
 #include "online/VoiceWav.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Files.h"
 #include "platform/native/NativeBackend.h"
 #include "platform/native/NativeSdk.h"
+#include "platform/runtime/Time.h"
 #include "support/SceneFixture.h"
 
 namespace Vantor {
@@ -296,6 +298,52 @@ TEST_F(VoiceHelperTest, TheGameIsQuietWhileARecordingRuns) {
   Step();
   EXPECT_TRUE(SoundFxManager::enableSound);
   EXPECT_EQ(SoundFxManager::Instance().musicVolume(), 0.5f);
+}
+
+TEST_F(VoiceHelperTest, VoiceDataPlaysOnceAsANewWavAndHoldsTheGameQuietMeanwhile) {
+  platform::AudioSystem audio;
+  engine().AddHook(platform::FramePhase::Update, [&audio] { audio.Update(platform::Time::unscaledDeltaTime()); });
+  VoiceHelper::SetAudioSystem(&audio);
+  VoiceHelper* helper = VoiceHelper::getInstance();
+
+  helper->PlayVoiceData(std::vector<uint8_t>(43, 0));  // not even a header
+  EXPECT_TRUE(log_.Contains(platform::LogType::Warning, SdkTexts::VoiceDataShort));
+  EXPECT_EQ(audio.playingCount(), 0u);
+
+  // Half a second of samples behind a header that claims anything at all.
+  std::vector<uint8_t> voice = VoiceWav::Encode(std::vector<int16_t>(4000, 1000), 44100, 2);
+  helper->PlayVoiceData(voice);
+  const platform::AudioClip* clip = audio.clips().Find("VoiceHelper/play");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_FLOAT_EQ(clip->length, 0.5f);
+  const auto written = platform::ReadWholeFileBytes(clip->path);
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(*written, VoiceWav::Encode(std::vector<int16_t>(4000, 1000), 8000, 1));  // mono at 8000 Hz
+  EXPECT_EQ(audio.playingCount(), 1u);
+  Step(0.25f);
+  EXPECT_FALSE(SoundFxManager::enableSound);
+  Step(0.25f, 2);
+  EXPECT_EQ(audio.playingCount(), 0u);
+  EXPECT_TRUE(SoundFxManager::enableSound);
+  VoiceHelper::SetAudioSystem(nullptr);
+}
+
+TEST_F(VoiceHelperTest, TheRecordingPlaysBackOnlyOnceItHasStopped) {
+  platform::AudioSystem audio;
+  VoiceHelper::SetAudioSystem(&audio);
+  VoiceHelper* helper = VoiceHelper::getInstance();
+  helper->PlayRecord();  // nothing recorded yet
+  helper->StartRecord(nullptr);
+  Step(0.5f, 2);
+  helper->PlayRecord();
+  EXPECT_EQ(audio.playingCount(), 0u);
+  helper->StopRecord();
+  helper->PlayRecord();
+  EXPECT_EQ(audio.playingCount(), 1u);
+  const platform::AudioClip* clip = audio.clips().Find("VoiceHelper/record");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_FLOAT_EQ(clip->length, 10.0f);  // the microphone's whole buffer
+  VoiceHelper::SetAudioSystem(nullptr);
 }
 
 }  // namespace
