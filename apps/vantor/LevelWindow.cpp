@@ -55,6 +55,14 @@ class PlaceholderViews {
     for (const auto& [type, name] : art)
       sprites_[type] =
           Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
+    // The special items a match leaves: each tile its own art.
+    const std::pair<int32_t, const char*> items[] = {
+        {20, "specials/rocket_v"},        {30, "specials/rocket_h"},          {40, "specials/bomb"},
+        {10, "specials/plane"},           {1033, "specials/plane_pro"},       {1034, "specials/plane_pro_max"},
+        {50, "specials/light_sphere"},    {9999, "specials/super_light_sphere"}};
+    for (const auto& [tile, name] : items)
+      itemSprites_[tile] =
+          Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
     other_ = Sprite::Create(Texture::Create("board/piece", 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f,
                             "board/piece");
   }
@@ -70,14 +78,21 @@ class PlaceholderViews {
         if (piece->GetComponentInChildren<BoxCollider2D>(true) == nullptr)
           piece->sceneObject().AddComponent<BoxCollider2D>()->set_size({1.22f, 1.22f});
       }
-      auto it = sprites_.find(piece->gemstoneType());
-      Sprite* sprite = it != sprites_.end() ? it->second.get() : other_.get();
+      Sprite* sprite = other_.get();
+      if (auto item = itemSprites_.find(piece->tiledId()); item != itemSprites_.end())
+        sprite = item->second.get();
+      else if (auto gem = sprites_.find(piece->gemstoneType()); gem != sprites_.end())
+        sprite = gem->second.get();
       if (renderer->sprite() != sprite) renderer->set_sprite(sprite);
+      // A broken gem has no break look yet: it goes from view at once, also while it still flies to its counter.
+      const bool shown = !piece->isDispose();
+      if (renderer->enabled() != shown) renderer->set_enabled(shown);
     }
   }
 
  private:
   std::map<GT, std::unique_ptr<Sprite>> sprites_;
+  std::map<int32_t, std::unique_ptr<Sprite>> itemSprites_;
   std::unique_ptr<Sprite> other_;
 };
 

@@ -88,8 +88,8 @@ TEST_F(GameLogUtilsTest, ALevelResultListsTheRecordsFieldsByKey) {
   result.ButlerLevel = 2;
   result.StartTime = 1000;
   result.EndTime = 1096;
-  result.passType = 2;
-  result.BuyEndItem = {4, 9};
+  result.SetLevelPassType(2);
+  result.BuyEndItem = "4,9";
   result.lightingEventStartTime = "2026-01-01";
   UserDataManager::abMode = "b";
   const LevelTargetRecord targets{{21, 7}, {3, 0}, {12, 4}};
@@ -123,7 +123,7 @@ TEST_F(GameLogUtilsTest, LevelResultsWithinFiveSecondsOfTheLastAreNotSent) {
     EXPECT_EQ(log_.Contains(platform::LogType::Log,
                             "Result:level_type = 2, level=, ButlerLevel=0, StartTime=0, EndTime=0, UseMoveNum=0, "
                             "MoveNum=0, AddMoveCount=0 \r\nboost index:1 count:0 boost index:2 count:0 "
-                            "boost index:3 count:0 boost index:4 count:0 boost index:5 count:0 \r\n"
+                            "boost index:3 count:0 \r\n"
                             "game skill index:1 count:0 game skill index:2 count:0 game skill index:3 count:0 "
                             "game skill index:4 count:0 "),
               expectSent);
