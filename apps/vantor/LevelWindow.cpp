@@ -17,6 +17,8 @@
 #include "board/TiledIdTable.h"
 #include "online/NativeWindowSession.h"
 #include "online/OnlineSession.h"
+#include "online/PlayerSession.h"
+#include "online/UserDataService.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Messenger.h"
@@ -139,6 +141,15 @@ int RunLevelInWindow(Presenter& presenter, int32_t level, std::optional<int32_t>
   int32_t presentHook = InstallPresenter(engine, presenter);
   // The gateway and log collector of the settings; each level's end posts its "LevelResult" record.
   OnlineSession online(engine, VANTOR_DESKTOP_SETTINGS);
+  // The player's data: the saved level is played unless one was asked for; a win moves it on, a loss takes a life.
+  PlayerSession player;
+  if (level <= 0) level = player.service().GetLevel();
+  if (player.service().GetLife() <= 0) {
+    Log::Warning(
+        Format("level window: no lives left; the next one comes in {0} s", player.service().GetLastLifeTime()));
+    engine.RemoveHook(presentHook);
+    return 1;
+  }
   // Ads, notices and the other native calls, with the ad panel and notice toasts drawn over the board.
   NativeWindowSession native(input);
 
@@ -187,8 +198,10 @@ int RunLevelInWindow(Presenter& presenter, int32_t level, std::optional<int32_t>
     return 1;
   }
   manager->CheckEnterScene();
-  Log::Info(Format("level window: level {0}, {1} moves: drag a gem onto a neighbour to swap; close the window to end",
-                   level, manager->MoveNum()));
+  Log::Info(
+      Format("level window: level {0}, {1} moves, {2} lives: drag a gem onto a neighbour to swap; close the "
+             "window to end",
+             level, manager->MoveNum(), player.service().GetLife()));
 
   // The end of the level: won (targets met) or lost (no moves left), with the result record's counts.
   ScopedSubscription levelEnd = Messenger::Default().Subscribe<Const::OverState>(
