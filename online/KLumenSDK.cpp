@@ -160,8 +160,7 @@ void KLumenSDK::OnEnable() {
 
 void KLumenSDK::OnLoginSuccess() {
   loginSuccess = true;
-  platform::BinaryFilePreferences* store = preferences_;
-  if (store == nullptr) return;
+  platform::BinaryFilePreferences* store = &platform::BinaryFilePreferences::Global();
   const int64_t start = store->GetLong(SdkTexts::ForegroundTime);
   const int64_t end = store->GetLong(SdkTexts::BackgroundTime);
   // A period the previous run ended with a pause and did not get to clear.
@@ -172,8 +171,8 @@ void KLumenSDK::OnLoginSuccess() {
 }
 
 void KLumenSDK::OnApplicationPause(bool paused) {
-  platform::BinaryFilePreferences* store = preferences_;
-  if (!loginSuccess || store == nullptr) return;
+  if (!loginSuccess) return;
+  platform::BinaryFilePreferences* store = &platform::BinaryFilePreferences::Global();
   const int64_t now = TimeManager::GetCurrentClientTimestamp();
   if (paused) {
     const int64_t start = store->GetLong(SdkTexts::ForegroundTime);
@@ -195,9 +194,9 @@ void KLumenSDK::SendPlayTime(int64_t start, int64_t end) {
   HttpNetMsgPtr msg = NetMsgFactory::CreateGameMsg(NetEventDefine::SyncUserPlayTime, std::move(period));
   if (!msg) return;  // kept for the next login
   HttpManager::Instance()->HttpPostImmi(std::move(msg), [end] {
-    platform::BinaryFilePreferences* store = preferences_;
+    platform::BinaryFilePreferences* store = &platform::BinaryFilePreferences::Global();
     // A newer pause keeps its own period.
-    if (store == nullptr || store->GetLong(SdkTexts::BackgroundTime) != end) return;
+    if (store->GetLong(SdkTexts::BackgroundTime) != end) return;
     store->SetLong(SdkTexts::ForegroundTime, 0);
     store->SetLong(SdkTexts::BackgroundTime, 0);
     store->Save();

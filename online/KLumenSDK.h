@@ -7,17 +7,14 @@
 #include "platform/framework/Messenger.h"
 #include "play/ISdkServices.h"
 
-namespace Vantor::platform {
-class BinaryFilePreferences;
-}
-
 namespace Vantor::kLumenSDK {
 
 /// The native SDK bridge as the rest of the game calls it: device facts, configuration values, analytics,
 /// attribution and crash-report calls, the help desk, sign-in, rewarded ads and timed notices, forwarded
 /// through KLumenSDKImp to the native backend. It also reports the player's play time to the game server:
-/// the start of each foreground period and the moment of each pause after login are kept in the preferences
-/// "ForegroundTime" and "BackgroundTime" (client milliseconds), a pause sends the period at once, and a
+/// the start of each foreground period and the moment of each pause after login are kept in the global
+/// preference store as "ForegroundTime" and "BackgroundTime" (client milliseconds), a pause sends the period
+/// at once, and a
 /// login sends a period that a previous run left behind. A report that went out is cleared only when no
 /// newer pause has replaced its end.
 /// A scene singleton made by the start-up; it lives for the whole run.
@@ -65,11 +62,6 @@ class KLumenSDK : public SceneSingleton<KLumenSDK> {
   /// preferences are cleared if "BackgroundTime" still holds `end`.
   void SendPlayTime(int64_t start, int64_t end);
 
-  /// Where the play-time preferences live; null (the default until one is set) means none, and then play
-  /// time is neither kept nor sent. The store is owned by you and must outlive its use here.
-  static void set_preferences(platform::BinaryFilePreferences* store) { preferences_ = store; }
-  static platform::BinaryFilePreferences* preferences() { return preferences_; }
-
   DeviceContext deviceContext;
   std::string deviceInfo;
   std::string authData;
@@ -85,7 +77,6 @@ class KLumenSDK : public SceneSingleton<KLumenSDK> {
 
   platform::ScopedSubscription loginSubscription_;
   bool subscribed_ = false;
-  static inline platform::BinaryFilePreferences* preferences_ = nullptr;
 };
 
 }  // namespace Vantor::kLumenSDK

@@ -11,6 +11,8 @@
 #include "platform/native/NativeSdk.h"
 #include "platform/runtime/Screen.h"
 #include "platform/script/ScriptRegistry.h"
+#include "play/IUserDataService.h"
+#include "play/PlayServices.h"
 
 namespace Vantor {
 namespace {
@@ -65,8 +67,12 @@ std::string LuaCallSDK::GetConfigValue(const std::string& key, const std::string
 }
 
 void LuaCallSDK::ShowHelpDesk(const std::string& json) {
-  // The player data service does not tell the user id and name yet: without them the help desk stays shut.
-  (void)json;
+  IUserDataService* user = PlayServices::Resolve<IUserDataService>();
+  if (user == nullptr) return;
+  const std::string userId = user->GetUserId();
+  const std::string userName = user->GetUserName();
+  if (userId.empty() || userName.empty()) return;
+  Sdk().ShowHelpDesk(userName, userId, json);
 }
 
 int32_t LuaCallSDK::GetAppBuildVersion() { return Sdk().GetDeviceContext().AppBuild; }

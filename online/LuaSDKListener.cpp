@@ -12,6 +12,8 @@
 #include "platform/native/NativeNames.h"
 #include "platform/runtime/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
+#include "play/IUserDataService.h"
+#include "play/PlayServices.h"
 
 namespace Vantor {
 namespace {
@@ -93,6 +95,13 @@ void LuaSDKListener::PostJsonEvent(const std::string& json) {
       OrderedJson reparsed = ParseOrThrow(dataValue != nullptr ? TextOf(*dataValue) : std::string());
       data.reset();
       if (reparsed.is_object()) data = std::move(reparsed);
+    }
+
+    if (msg == SdkTexts::LoginGoogleOk && data) {
+      // A sign-in without an account id leaves the one the player has.
+      const OrderedJson* account = platform::JsonUtils::Find(*data, SdkTexts::GoogleIdKey);
+      IUserDataService* user = PlayServices::Resolve<IUserDataService>();
+      if (user != nullptr && account != nullptr && !account->is_null()) user->SetGoogleAccount(TextOf(*account));
     }
 
     if (msg == SdkTexts::AdIdMsg && data) {

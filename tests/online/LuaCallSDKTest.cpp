@@ -4,15 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "PlayerStore.h"
 #include "assets/Global.h"
 #include "online/LuaCallSDK.h"
 #include "online/NoticeAnSDK.h"
 #include "online/SdkServices.h"
+#include "online/UserDataManager.h"
+#include "online/UserDataService.h"
 #include "platform/native/NativeBackend.h"
 #include "platform/native/NativeSdk.h"
 #include "platform/runtime/Screen.h"
 #include "platform/script/ScriptRegistry.h"
 #include "platform/script/ScriptState.h"
+#include "play/PlayServices.h"
 #include "support/SceneFixture.h"
 
 namespace Vantor {
@@ -111,6 +115,25 @@ TEST_F(LuaCallSDKTest, ScriptsReachTheBridgeThroughTheStaticEntries) {
   EXPECT_EQ(NoticeAnSDK::Instance()->noticeList(), (std::vector<std::string>{"3"}));
   ASSERT_EQ(desktop_->desktopNotifications().scheduled().size(), 1u);
   EXPECT_EQ(desktop_->desktopNotifications().scheduled()[0].notification.fireTimeMs, clock_.now() + 3'600'000);
+}
+
+TEST_F(LuaCallSDKTest, TheHelpDeskOpensOnlyForAPlayerWithAnIdAndAName) {
+  testing::PlayerStore store(dataRoot());
+  PlayServices::Container().Register<IUserDataService>(std::make_shared<UserDataService>());
+  struct Case {
+    const char* id;
+    const char* name;
+  };
+  const Case cases[] = {{"", "Ann"}, {"u-1", ""}, {"u-1", "Ann"}};
+  for (const auto& c : cases) {
+    UserDataManager::set_UserId(c.id);
+    UserDataManager::UserName = c.name;
+    ASSERT_TRUE(state_->DoString(R"(LuaCallSDK.ShowHelpDesk('{"topic":"lives"}'))"));
+  }
+  ASSERT_EQ(NativeSdk::events().size(), 1u);
+  EXPECT_EQ(NativeSdk::events()[0].method, "showFAQs");
+  EXPECT_EQ(NativeSdk::events()[0].args, (std::vector<std::string>{"Ann", "u-1", R"({"topic":"lives"})"}));
+  PlayServices::Container().Clear();
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "OnlineFixture.h"
+#include "PlayerStore.h"
 #include "online/LuaSDKListener.h"
 #include "online/SdkTexts.h"
+#include "online/UserDataService.h"
 #include "platform/framework/Messenger.h"
 #include "platform/native/NativeNames.h"
 #include "platform/runtime/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
+#include "play/PlayServices.h"
 
 namespace Vantor {
 namespace {
@@ -123,6 +126,18 @@ TEST_F(LuaSDKListenerTest, EveryCallbackIsRepublishedAndOnlyReadableDataChangesA
     EXPECT_EQ(log_.Count(platform::LogType::Error), c.republished ? 0u : 1u);
   }
   EXPECT_FALSE(LuaSDKListener::Instance()->paramDict.has_value());
+}
+
+TEST_F(LuaSDKListenerTest, ASignInKeepsThePlayersAccount) {
+  testing::PlayerStore store(dataRoot());
+  auto user = std::make_shared<UserDataService>();
+  PlayServices::Container().Register<IUserDataService>(user);
+  Callback(R"({"msg":"login_google_ok","data":{"googleid":"g-77"}})");
+  EXPECT_EQ(user->GetGoogleAccount(), "g-77");
+  Callback(R"({"msg":"login_google_ok","data":{"name":"no id here"}})");
+  EXPECT_EQ(user->GetGoogleAccount(), "g-77");
+  EXPECT_EQ(republished_.size(), 2u);
+  PlayServices::Container().Clear();
 }
 
 TEST_F(LuaSDKListenerTest, AFinishedPermissionCheckIsKept) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 #include <string>
 
 #include "OnlineFixture.h"
+#include "PlayerStore.h"
 #include "online/KLumenSDK.h"
 #include "online/SdkTexts.h"
 #include "platform/framework/BinaryFilePreferences.h"
@@ -16,23 +16,11 @@ namespace {
 using kLumenSDK::KLumenSDK;
 using Json = nlohmann::json;
 
-// A store key of the test's own: 32 hexadecimal digits.
-std::string RandomStoreKey() {
-  std::random_device device;
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string key;
-  for (int i = 0; i < 32; ++i) key += kHex[device() % 16];
-  return key;
-}
-
 class PlayTimeTest : public testing::OnlineTest {
  protected:
-  PlayTimeTest()
-      : store_(std::make_unique<platform::BinaryFilePreferences>(dataRoot() + "/play-time.prefs", RandomStoreKey())) {
-    KLumenSDK::set_preferences(store_.get());
+  PlayTimeTest() : player_(dataRoot()), store_(&platform::BinaryFilePreferences::Global()) {
     sdk_ = KLumenSDK::Instance();
   }
-  ~PlayTimeTest() override { KLumenSDK::set_preferences(nullptr); }
 
   void Login() { platform::Messenger::Default().Publish(std::string(SdkTexts::LoginSuccessCSharp)); }
   int64_t Foreground() const { return store_->GetLong(SdkTexts::ForegroundTime); }
@@ -52,7 +40,8 @@ class PlayTimeTest : public testing::OnlineTest {
     return out;
   }
 
-  std::unique_ptr<platform::BinaryFilePreferences> store_;
+  testing::PlayerStore player_;  // the global store, on a file of the test's own
+  platform::BinaryFilePreferences* store_;
   KLumenSDK* sdk_ = nullptr;
 };
 
