@@ -5,10 +5,12 @@
 
 #include "OnlineFixture.h"
 #include "PlayerStore.h"
+#include "StubHttpServer.h"
 #include "online/KLumenSDK.h"
 #include "online/SdkTexts.h"
 #include "platform/framework/BinaryFilePreferences.h"
 #include "platform/framework/Messenger.h"
+#include "platform/net/WebRequest.h"
 
 namespace Vantor {
 namespace {
@@ -101,21 +103,47 @@ TEST_F(PlayTimeTest, APauseAfterLoginSendsItsPeriodAndClearsItOnceSent) {
 }
 
 TEST_F(PlayTimeTest, ANewerPauseKeepsItsOwnPeriodWhenAnOlderReportArrives) {
-  // The first report gets through, the second one is never answered.
-  testing::GatewayProcess gateway(key, Json{{"sync_user_play_time", {"ok", "silence"}}});
-  UseGateway(gateway);
+  // A gateway that answers when told to, so the older report can come back after the newer pause.
+  testing::StubHttpServer gateway;
+  ASSERT_TRUE(gateway.running());
+  gateway.Answer("/req", 200, R"({"status":200})");
+  gateway.set_hold(true);
+  Global::gatewayUrl = "http://" + gateway.HostAndPort() + "/";
+  const auto arrived = [&](size_t count) {
+    return StepUntil([&] {
+      gateway.Poll();
+      return gateway.requests().size() == count;
+    });
+  };
+  const auto answered = [&](size_t inFlight) {
+    return StepUntil([&] {
+      gateway.Poll();
+      return platform::WebRequest::ActiveCount() == static_cast<int32_t>(inFlight);
+    });
+  };
+
   Login();
   Step(0.5f, 4);
   engine().SetPaused(true);
+  ASSERT_TRUE(arrived(1));
   engine().SetPaused(false);
   const int64_t resumedAt = clock_.now();
-  clock_.Advance(5000);
+  Step(0.5f, 10);
   engine().SetPaused(true);
   const int64_t secondEnd = clock_.now();
-  ASSERT_TRUE(StepUntil([&] { return Periods(gateway).size() == 2; }));
-  StepFor(300);  // the first report has come back by now
+  ASSERT_TRUE(arrived(2));
+
+  gateway.Release(0);  // the older report comes back: the newer pause's period stays
+  ASSERT_TRUE(answered(1));
+  Step();
   EXPECT_EQ(Foreground(), resumedAt);
   EXPECT_EQ(Background(), secondEnd);
+
+  gateway.Release(1);  // its own report clears it
+  ASSERT_TRUE(answered(0));
+  Step();
+  EXPECT_EQ(Foreground(), 0);
+  EXPECT_EQ(Background(), 0);
 }
 
 }  // namespace

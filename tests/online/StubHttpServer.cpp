@@ -107,6 +107,16 @@ void StubHttpServer::Reply(int socket, const Request& request) {
   }
 }
 
+void StubHttpServer::Release(size_t index) {
+  for (auto it = connections_.begin(); it != connections_.end(); ++it) {
+    if (!it->held || it->request != index) continue;
+    Reply(it->socket, requests_[index]);
+    ::close(it->socket);
+    connections_.erase(it);
+    return;
+  }
+}
+
 void StubHttpServer::Poll() {
   if (listener_ < 0) return;
   for (;;) {
@@ -116,6 +126,10 @@ void StubHttpServer::Poll() {
     connections_.push_back({socket, {}, false});
   }
   for (auto it = connections_.begin(); it != connections_.end();) {
+    if (it->held) {
+      ++it;
+      continue;
+    }
     char buffer[8192];
     bool closed = false;
     for (;;) {
@@ -136,6 +150,13 @@ void StubHttpServer::Poll() {
     }
     Request request;
     if (Complete(it->received, request)) {
+      if (hold_) {
+        it->held = true;
+        it->request = requests_.size();
+        requests_.push_back(std::move(request));
+        ++it;
+        continue;
+      }
       Reply(it->socket, request);
       requests_.push_back(std::move(request));
       closed = true;

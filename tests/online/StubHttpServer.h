@@ -37,6 +37,10 @@ class StubHttpServer {
   std::string HostAndPort() const;
   /// What a path (without query) is answered with; an unscripted path gets 404.
   void Answer(const std::string& path, int32_t status, std::string body);
+  /// While on, requests are read and kept but not answered (the client waits) until Release.
+  void set_hold(bool hold) { hold_ = hold; }
+  /// Answers the held request of that index in requests() now.
+  void Release(size_t index);
   /// Accepts, reads and answers whatever has arrived; never waits.
   void Poll();
   const std::vector<Request>& requests() const { return requests_; }
@@ -46,10 +50,13 @@ class StubHttpServer {
     int socket = -1;
     std::string received;
     bool continued = false;
+    bool held = false;
+    size_t request = 0;  // with `held`: its index in requests_
   };
   bool Complete(const std::string& received, Request& out) const;
   void Reply(int socket, const Request& request);
 
+  bool hold_ = false;
   int listener_ = -1;
   int32_t port_ = 0;
   std::map<std::string, std::pair<int32_t, std::string>> answers_;
