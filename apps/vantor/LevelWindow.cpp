@@ -15,6 +15,7 @@
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
+#include "online/NativeWindowSession.h"
 #include "online/OnlineSession.h"
 #include "online/PlayerSession.h"
 #include "online/UserDataService.h"
@@ -149,6 +150,8 @@ int RunLevelInWindow(Presenter& presenter, int32_t level, std::optional<int32_t>
     engine.RemoveHook(presentHook);
     return 1;
   }
+  // Ads, notices and the other native calls, with the ad panel and notice toasts drawn over the board.
+  NativeWindowSession native(input);
 
   SceneObject* cameraObject = SceneObject::Create("Main Camera");
   cameraObject->set_tag("MainCamera");
