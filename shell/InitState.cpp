@@ -19,6 +19,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "online/OnlineTexts.h"
+#include "online/SdkServices.h"
 #include "play/PlayServices.h"
 #include "shell/AttributionSdkScript.h"
 #include "shell/ShellTexts.h"
@@ -138,6 +139,7 @@ void InitState::InitServices() {
   TimeManager::initMgr();
   if (platform::GlobalWindowManager::Find() == nullptr) throw std::runtime_error(std::string(T::NoGlobalWindowManager));
   container = &PlayServices::Container();
+  container->Register<ISdkServices>(std::make_shared<SdkServices>());
 }
 
 platform::Coroutine InitState::InitLoading() {

@@ -28,7 +28,8 @@ class InitState : public StartupState {
   void InitSDK();
   /// Portrait.
   void InitDevice();
-  /// The clock, the global window manager check and the shared services; throws without the manager.
+  /// The clock, the global window manager check and the shared services (the native SDK service); throws
+  /// without the manager.
   void InitServices();
   /// Makes the loading screen (or renews it), schedules the end of the logo and waits one frame.
   platform::Coroutine InitLoading();

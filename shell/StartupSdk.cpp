@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/core/Boxed.h"
-#include "platform/native/NativeNames.h"
-#include "platform/native/NativeSdk.h"
+#include "online/KLumenSDK.h"
+#include "online/LuaCallSDK.h"
+#include "online/LuaSDKListener.h"
 
 namespace Vantor {
 namespace {
@@ -14,34 +14,34 @@ std::unique_ptr<StartupSdk>& slot() {
   return installed;
 }
 
+kLumenSDK::KLumenSDK& Bridge() { return *kLumenSDK::KLumenSDK::Instance(); }
+
 }  // namespace
 
 std::string StartupSdk::GetConfigValue(const std::string& key, const std::string& defaultValue) {
-  return platform::NativeSdk::GetConfigValue(key, defaultValue);
+  return LuaCallSDK::GetConfigValue(key, defaultValue);
 }
 
-std::string StartupSdk::GetDeviceUUID() { return platform::NativeSdk::GetDeviceUUID(); }
+std::string StartupSdk::GetDeviceUUID() { return LuaCallSDK::GetDeviceUUID(); }
 
-int32_t StartupSdk::GetBuildCode() { return platform::NativeSdk::GetBuildCode(); }
+int32_t StartupSdk::GetBuildCode() { return LuaCallSDK::GetBuildCode(); }
 
-std::string StartupSdk::GetLanguageCode() { return platform::NativeSdk::GetLanguageCode(); }
+std::string StartupSdk::GetLanguageCode() { return Bridge().GetLanguageCode(); }
 
 // A desktop always counts as connected: an unreachable content server shows itself when it is asked.
 bool StartupSdk::HasNetwork() { return true; }
 
-void StartupSdk::Init() {}
+void StartupSdk::Init() { Bridge().init(); }
 
-void StartupSdk::InitListener() {}
+void StartupSdk::InitListener() { LuaSDKListener::Init(); }
 
-void StartupSdk::LogAttributionSDKEvent(const std::string& key) {
-  platform::NativeSdk::RecordEvent("LogAttributionSDKEvent", {key});
-}
+void StartupSdk::LogAttributionSDKEvent(const std::string& key) { LuaCallSDK::LogAttributionSDKEvent(key); }
 
 void StartupSdk::LogAnalyticsSDKEvent(const std::string& key, const std::string& value) {
-  platform::NativeSdk::Call(platform::NativeNames::kLogAnalyticsSDKEvent, {platform::Boxed(key), platform::Boxed(value)});
+  LuaCallSDK::LogAnalyticsSDKEvent(key, value);
 }
 
-void StartupSdk::FinishShowLogo() { platform::NativeSdk::Call(platform::NativeNames::kFinishShowLogo); }
+void StartupSdk::FinishShowLogo() { LuaCallSDK::FinishShowLogo(); }
 
 StartupSdk& StartupSdk::Current() {
   std::unique_ptr<StartupSdk>& installed = slot();

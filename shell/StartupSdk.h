@@ -7,8 +7,8 @@
 namespace Vantor {
 
 /// What the start-up asks of the native SDK bridge: configuration values, device facts, the start of the
-/// bridge, and the events at the end of the logo. The default answers from the desktop stand-in
-/// (platform::NativeSdk); tests put a recorder in its place with Install.
+/// bridge, and the events at the end of the logo. The default forwards to the SDK facade (LuaCallSDK,
+/// KLumenSDK, LuaSDKListener); tests put a recorder in its place with Install.
 /// One instance for the process, main thread only.
 class StartupSdk {
  public:

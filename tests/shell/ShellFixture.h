@@ -29,6 +29,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/framework/BinaryFilePreferences.h"
+#include "play/ISdkServices.h"
 #include "play/IUserDataService.h"
 #include "play/PlayServices.h"
 #include "shell/Launcher.h"
@@ -111,6 +112,7 @@ class ShellTest : public platform::SceneTest {
     platform::AssetSystem::Destroy();
     platform::BuiltinResources::UnloadAll();
     PlayServices::Container().Unregister<IUserDataService>();
+    PlayServices::Container().Unregister<ISdkServices>();
     platform::BinaryFilePreferences::SetGlobal(nullptr);
     StartupLocalizationManager::Dispose();
     LogDebugger::Dispose();

@@ -9,6 +9,8 @@
 #include "assets/ResourceModule.h"
 #include "platform/framework/BinaryFilePreferences.h"
 #include "platform/framework/Messenger.h"
+#include "platform/native/NativeBackend.h"
+#include "platform/native/NativeSdk.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Screen.h"
 #include "platform/scene/Template.h"
@@ -49,6 +51,7 @@ TEST_F(StartupChainTest, TheLauncherRegistersTheNineStatesAndRunsTheChainOnTheBu
   // The entry's job ran up to its one-frame wait: the screen is made but has not started yet.
   EXPECT_EQ(CurrentStateKey(), "Init");
   EXPECT_EQ(platform::Screen::orientation(), platform::ScreenOrientation::Portrait);
+  EXPECT_NE(PlayServices::Resolve<ISdkServices>(), nullptr);
 
   int handOvers = 0;
   platform::ScopedSubscription heard =
@@ -213,6 +216,29 @@ TEST_F(StartupChainTest, ASecondLoadingJobRenewsTheScreenItFinds) {
   EXPECT_EQ(first->progressBar->value(), 0.0f);
   EXPECT_FALSE(BoxShown());
   EXPECT_FALSE(first->isReady);
+}
+
+// The same start on the real bridge: the desktop stand-in's settings, its device id and its event records.
+TEST_F(StartupChainTest, OnTheDesktopBridgeTheContentRootIsTheBuildsOwnAndTheEventsAreRecorded) {
+  StartupSdk::Install(nullptr);
+  platform::NativeSdk::Reset();
+  platform::NativeBridge::SetBackend(nullptr);
+  platform::NativeSdk::SetConfigPath((SourceDir() / "platform/native/desktop.properties").string());
+  platform::NativeSdk::SetConfigValue("application.develop.gateway", "");  // no login here
+  LoadLauncherScene();
+  ASSERT_TRUE(RunUntilState("Login"));
+  EXPECT_EQ(Global::remote_res_url, "file://" + BuiltinDir().string() + "/remote");
+  EXPECT_EQ(Global::DeviceUUID, platform::NativeSdk::GetDeviceUUID());
+  Step(0.1f, 10);
+  std::vector<std::string> methods;
+  for (const platform::NativeEvent& event : platform::NativeSdk::events())
+    if (event.method != "PostEventToSdk")
+      methods.push_back(event.method + (event.args.empty() ? "" : " " + event.args.front()));
+  EXPECT_EQ(methods, (std::vector<std::string>{"Attribution open_once", "LogAnalyticsSDKEvent open_once",
+                                               "Attribution loading_start", "LogAnalyticsSDKEvent loading_start",
+                                               "FinishShowLogo"}));
+  platform::NativeSdk::Reset();
+  platform::NativeBridge::SetBackend(nullptr);
 }
 
 }  // namespace
