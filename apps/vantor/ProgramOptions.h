@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "LevelPlayDemo.h"
+
+namespace Vantor {
+
+/// What the game program's command line asks for. Every default is the plain run: a window when a display
+/// exists, built-in level 1 seeded from the clock.
+struct ProgramOptions {
+  /// No window, even when a display exists.
+  bool headless = false;
+  /// The drift demo (an engine check: pieces drift down, one removed every ten frames) runs first.
+  bool demo = false;
+  /// Frames of the drift demo; none: 60 headless, 180 in a window.
+  std::optional<int32_t> frames;
+  /// The folder the data folders move under; it must exist.
+  std::string dataDir;
+  /// The level run: level, seed and (headless) hinted moves.
+  LevelPlayOptions level;
+};
+
+/// Exit codes of the command line: 0 after --help, 2 for a command line that does not parse.
+inline constexpr int kBadCommandLine = 2;
+
+/// Reads the command line into `options`. Returns the exit code to stop with, or nothing when the program
+/// goes on: --help prints the options to `out` and gives 0; an unknown option, a missing or malformed value
+/// or a data folder that does not exist prints one line naming it, then the usage, to `err` and gives
+/// kBadCommandLine. Values follow their option as the next argument or after '=' ("--level=3").
+std::optional<int> ParseProgramOptions(int argc, const char* const* argv, ProgramOptions& options, std::ostream& out,
+                                       std::ostream& err);
+
+}  // namespace Vantor
