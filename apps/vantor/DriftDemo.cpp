@@ -85,6 +85,7 @@ int RunDriftDemo(Presenter& presenter, int32_t frames) {
   const bool windowed = presenter.name() != "null";
   int alive = 0;
   int removed = 0;
+  int32_t ran = 0;
   {
     Engine engine;
     InputState input;
@@ -146,15 +147,15 @@ int RunDriftDemo(Presenter& presenter, int32_t frames) {
 
     if (windowed) {
       Time::set_targetFrameRate(60);
-      engine.RunRealTime(frames);
+      ran = engine.RunRealTime(frames);
     } else {
-      for (int frame = 0; frame < frames && !QuitRequested(); ++frame) engine.Step(1.0f / 60.0f);
+      for (; ran < frames && !QuitRequested(); ++ran) engine.Step(1.0f / 60.0f);
     }
     for (const auto& piece : pieces) alive += piece ? 1 : 0;
     removed = director->removed;
     engine.RemoveHook(presentHook);
   }
-  Log::Info(Format("demo finished after {0} frames: {1} pieces alive, {2} removed", frames, alive, removed));
+  Log::Info(Format("demo finished after {0} frames: {1} pieces alive, {2} removed", ran, alive, removed));
   // Pieces tapped away in a window count as neither alive nor removed by the director.
   return alive + removed <= 8 ? 0 : 1;
 }

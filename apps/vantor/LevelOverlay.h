@@ -39,6 +39,7 @@ class LevelOverlay : public IGemServices {
   struct TargetLabel {
     int32_t type = 0;
     int32_t count = 0;
+    bool operator==(const TargetLabel&) const = default;
   };
 
   /// `restart` runs when the player clicks the banner.
