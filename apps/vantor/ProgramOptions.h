@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -24,14 +23,10 @@ struct ProgramOptions {
   LevelPlayOptions level;
 };
 
-/// Exit codes of the command line: 0 after --help, 2 for a command line that does not parse.
-inline constexpr int kBadCommandLine = 2;
-
-/// Reads the command line into `options`. Returns the exit code to stop with, or nothing when the program
-/// goes on: --help prints the options to `out` and gives 0; an unknown option, a missing or malformed value
-/// or a data folder that does not exist prints one line naming it, then the usage, to `err` and gives
-/// kBadCommandLine. Values follow their option as the next argument or after '=' ("--level=3").
-std::optional<int> ParseProgramOptions(int argc, const char* const* argv, ProgramOptions& options, std::ostream& out,
-                                       std::ostream& err);
+/// Reads the command line into `options` through the programs' shared parser. Returns the exit code to stop
+/// with, or nothing when the program goes on: --help prints the options and gives 0; an unknown option, a
+/// missing or malformed value or a data folder that does not exist prints one line naming it and the usage
+/// to standard error and gives 2.
+std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& options);
 
 }  // namespace Vantor

@@ -2,7 +2,6 @@
 // until the window is closed; without one (or with --headless) it checks the built-in levels, plays the level
 // headless and prints its result. --demo runs the drift demo, an engine check, first. --help lists the options
 // (ProgramOptions.cpp). Closing the window, Ctrl+C and SIGTERM end the program at any moment with exit code 0.
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -25,7 +24,7 @@ int main(int argc, char** argv) {
   // First of all, so that a signal at any later moment ends the program as closing the window does.
   InstallQuitSignals();
   ProgramOptions options;
-  if (auto stop = ParseProgramOptions(argc, argv, options, std::cout, std::cerr)) return *stop;
+  if (auto stop = ParseProgramOptions(argc, argv, options)) return *stop;
   if (!options.dataDir.empty()) Application::SetDataRoot(options.dataDir);
   Random::InitState(20261231);
   RegisterRenderComponents();
