@@ -6,8 +6,11 @@
 
 namespace Vantor {
 
+/// The art of a piece that has no gem colour, until the item views bring their own.
+inline constexpr std::string_view kOtherPieceArt = "board/piece";
+
 /// The placeholder art of a gem colour ("gems/red"), or empty for a piece type that is no gem colour. The
-/// board's placeholder views and the level labels show the same art for the same colour.
+/// board's placeholder views and the level labels show the same art for the same piece.
 inline std::string_view GemArtName(Const::GemstoneType type) {
   using GT = Const::GemstoneType;
   switch (type) {

@@ -34,12 +34,11 @@ constexpr float kTargetArt = 104.0f;
 constexpr int32_t kTitleFont = 64;
 constexpr int32_t kCountFont = 60;
 constexpr Color kPanel{0.07f, 0.07f, 0.11f, 0.88f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr Color kBannerPanel{0.09f, 0.09f, 0.15f, 0.96f};
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kMet{0.55f, 0.95f, 0.55f, 1.0f};
 constexpr Color kHint{0.78f, 0.80f, 0.86f, 1.0f};
-// A piece type without colour art shows the interface's target box.
-constexpr std::string_view kOtherTargetArt = "ui/target";
 constexpr int32_t kCoinType = static_cast<int32_t>(Const::GemstoneType::Coin);
 
 const std::string& Empty() {
@@ -120,7 +119,7 @@ LevelOverlay::LevelOverlay(std::function<void()> restart) : restart_(std::move(r
   }));
   RectTransform* panel =
       Place(*banner, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -kTopHeight * 0.5f}, {920, 500});
-  MakePanel(*panel, kPanel, false);
+  MakePanel(*panel, kBannerPanel, false);
   bannerTitle_ = MakeText(*Place(*panel, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 130}, {880, 120}), 84,
                           FontStyle::Bold, TextAnchor::MiddleCenter, kLabel);
   bannerDetails_ = MakeText(*Place(*panel, "Details", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {880, 80}),
@@ -256,7 +255,7 @@ Sprite* LevelOverlay::ArtOf(int32_t type) {
   auto it = art_.find(type);
   if (it != art_.end()) return it->second.get();
   std::string_view name = GemArtName(static_cast<Const::GemstoneType>(type));
-  if (name.empty()) name = kOtherTargetArt;
+  if (name.empty()) name = kOtherPieceArt;
   const std::string art(name);
   auto sprite = Sprite::Create(Texture::Create(art, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 100.0f, art);
   Sprite* made = sprite.get();

@@ -59,8 +59,8 @@ class PlaceholderViews {
       sprites_[type] =
           Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
     }
-    other_ = Sprite::Create(Texture::Create("board/piece", 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f,
-                            "board/piece");
+    const std::string other(kOtherPieceArt);
+    other_ = Sprite::Create(Texture::Create(other, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, other);
   }
 
   /// Gives every piece on the board its sprite (refills arrive without one, and a placeholder tile takes its
