@@ -311,8 +311,12 @@ void GemManager::exitGame(bool isUIExit) {
   gameState = GS::InMenu;
   IGemServices* services = GemServices();
   if (services != nullptr) services->GameState(2);
-  // Release the level's board and the pieces still waiting for their disposal.
-  if (gemController_) gemController_->removerAllStone();
+  // Release the level's registry of light-sphere colours and paint chains, its board and the pieces still
+  // waiting for their disposal.
+  if (gemController_) {
+    gemController_->GetSpecialItemMgr().Dispose();
+    gemController_->removerAllStone();
+  }
   delayDisposeStones.clear();
   if (hintManager_ && hintManager_->IsHintEnabled()) hintManager_->DisableShouldShown();
   // The tutorial hears of the exit on the application clock, which outlives the level's tasks.

@@ -39,6 +39,7 @@ constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kMet{0.55f, 0.95f, 0.55f, 1.0f};
 constexpr Color kHint{0.78f, 0.80f, 0.86f, 1.0f};
+constexpr std::string_view kPlayAgainHint = "Click or press Enter to play again\nEscape quits";
 constexpr int32_t kCoinType = static_cast<int32_t>(Const::GemstoneType::Coin);
 
 const std::string& Empty() {
@@ -124,9 +125,8 @@ LevelOverlay::LevelOverlay(std::function<void()> restart) : restart_(std::move(r
                           FontStyle::Bold, TextAnchor::MiddleCenter, kLabel);
   bannerDetails_ = MakeText(*Place(*panel, "Details", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {880, 80}),
                             44, FontStyle::Normal, TextAnchor::MiddleCenter, kLabel);
-  Text* hint = MakeText(*Place(*panel, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {880, 120}), 38,
-                        FontStyle::Normal, TextAnchor::MiddleCenter, kHint);
-  hint->set_text("Click or press Enter to play again\nEscape quits");
+  bannerHint_ = MakeText(*Place(*panel, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {880, 120}), 38,
+                         FontStyle::Normal, TextAnchor::MiddleCenter, kHint);
   banner_->SetActive(false);
 
   PlayServices::Container().Register<IGemServices>(this);
@@ -145,6 +145,11 @@ void LevelOverlay::StartLevel(int32_t level) {
   RebuildTargets();
   if (SceneObject* banner = banner_.get()) banner->SetActive(false);
   if (Text* label = levelLabel_.get()) label->set_text(Format("Level {0}", level));
+  set_bannerHint(std::string(kPlayAgainHint));
+}
+
+void LevelOverlay::set_bannerHint(std::string hint) {
+  if (Text* text = bannerHint_.get()) text->set_text(std::move(hint));
 }
 
 void LevelOverlay::GameState(int32_t code) {

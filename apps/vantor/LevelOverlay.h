@@ -74,6 +74,8 @@ class LevelOverlay : public IGemServices {
   const std::string& targetText(size_t index) const;
   const std::string& bannerTitle() const;
   const std::string& bannerDetails() const;
+  /// The banner's last line, which says what a click does; each level start puts the usual one back.
+  void set_bannerHint(std::string hint);
 
  private:
   void OnMoves(int32_t moves);
@@ -97,6 +99,7 @@ class LevelOverlay : public IGemServices {
   platform::Ref<platform::Text> movesLabel_;
   platform::Ref<platform::Text> bannerTitle_;
   platform::Ref<platform::Text> bannerDetails_;
+  platform::Ref<platform::Text> bannerHint_;
   std::vector<platform::Ref<platform::Text>> targetLabels_;
   std::map<int32_t, std::unique_ptr<platform::Sprite>> art_;
 };

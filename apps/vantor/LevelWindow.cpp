@@ -20,6 +20,8 @@
 #include "board/TiledIdTable.h"
 #include "foundation/TimeManager.h"
 #include "online/OnlineSession.h"
+#include "online/PlayerSession.h"
+#include "online/UserDataService.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/input/GestureRecognizer.h"
@@ -59,6 +61,14 @@ class PlaceholderViews {
       sprites_[type] =
           Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
     }
+    // The special items a match leaves: each tile its own art.
+    const std::pair<int32_t, const char*> items[] = {
+        {20, "specials/rocket_v"},        {30, "specials/rocket_h"},          {40, "specials/bomb"},
+        {10, "specials/plane"},           {1033, "specials/plane_pro"},       {1034, "specials/plane_pro_max"},
+        {50, "specials/light_sphere"},    {9999, "specials/super_light_sphere"}};
+    for (const auto& [tile, name] : items)
+      itemSprites_[tile] =
+          Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
     const std::string other(kOtherPieceArt);
     other_ = Sprite::Create(Texture::Create(other, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, other);
   }
@@ -74,14 +84,21 @@ class PlaceholderViews {
         if (piece->GetComponentInChildren<BoxCollider2D>(true) == nullptr)
           piece->sceneObject().AddComponent<BoxCollider2D>()->set_size({1.22f, 1.22f});
       }
-      auto it = sprites_.find(piece->gemstoneType());
-      Sprite* sprite = it != sprites_.end() ? it->second.get() : other_.get();
+      Sprite* sprite = other_.get();
+      if (auto item = itemSprites_.find(piece->tiledId()); item != itemSprites_.end())
+        sprite = item->second.get();
+      else if (auto gem = sprites_.find(piece->gemstoneType()); gem != sprites_.end())
+        sprite = gem->second.get();
       if (renderer->sprite() != sprite) renderer->set_sprite(sprite);
+      // A broken gem has no break look yet: it goes from view at once, also while it still flies to its counter.
+      const bool shown = !piece->isDispose();
+      if (renderer->enabled() != shown) renderer->set_enabled(shown);
     }
   }
 
  private:
   std::map<GT, std::unique_ptr<Sprite>> sprites_;
+  std::map<int32_t, std::unique_ptr<Sprite>> itemSprites_;
   std::unique_ptr<Sprite> other_;
 };
 
@@ -145,6 +162,15 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   int32_t presentHook = InstallPresenter(engine, presenter);
   // The gateway and log collector of the settings; each level's end posts its "LevelResult" record.
   OnlineSession online(engine, VANTOR_DESKTOP_SETTINGS);
+  // The player's data: the saved level is played unless one was asked for; a win moves it on, a loss takes a life.
+  PlayerSession player;
+  const int32_t level = def.level > 0 ? def.level : player.service().GetLevel();
+  if (player.service().GetLife() <= 0) {
+    Log::Warning(
+        Format("level window: no lives left; the next one comes in {0} s", player.service().GetLastLifeTime()));
+    engine.RemoveHook(presentHook);
+    return 1;
+  }
 
   SceneObject* cameraObject = SceneObject::Create("Main Camera");
   cameraObject->set_tag("MainCamera");
@@ -186,17 +212,17 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   // One play of the level: the board is built, framed where it comes to rest, and slides in.
   int32_t screenWidth = 0, screenHeight = 0;
   auto play = [&](std::optional<int32_t> seed) {
-    overlay.StartLevel(def.level);
+    overlay.StartLevel(level);
     manager->SetFixedSeed(seed);
-    manager->selectGame(def.level, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
+    manager->selectGame(level, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
     if (manager->NowGameState() != Const::GameState::IsGameing) return false;
     manager->CheckEnterScene();
     screenWidth = Screen::width();
     screenHeight = Screen::height();
     FrameBoard(*camera, *manager->gemController(), LevelOverlay::kTopHeight);
-    Log::Info(Format("level window: level {0}, seed {1}, {2} moves: drag a gem onto a neighbour to swap; close the "
-                     "window or press Escape to end",
-                     def.level, manager->GetGemResult().RandomSeed, manager->MoveNum()));
+    Log::Info(Format("level window: level {0}, seed {1}, {2} moves, {3} lives: drag a gem onto a neighbour to swap; "
+                     "close the window or press Escape to end",
+                     level, manager->GetGemResult().RandomSeed, manager->MoveNum(), player.service().GetLife()));
     return true;
   };
   if (QuitRequested()) {
@@ -204,7 +230,7 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
     return 0;
   }
   if (!play(def.seed)) {
-    Log::Error(Format("level window: level {0} could not be started", def.level));
+    Log::Error(Format("level window: level {0} could not be started", level));
     release();
     return 1;
   }
@@ -215,11 +241,17 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
     if (overlay.bannerShown() && (input.GetKeyDown("Return") || input.GetKeyDown("Keypad Enter"))) playAgain = true;
     if (playAgain) {
       playAgain = false;
-      const int32_t last = manager->GetGemResult().RandomSeed;
-      manager->exitGame(false);
-      if (!play(NextSeed(last, def.seed.has_value()))) {
-        Log::Error(Format("level window: level {0} could not be started again", def.level));
-        Application::Quit();
+      if (player.service().GetLife() <= 0) {
+        // A level needs a life: the banner stays and says when the next one comes.
+        overlay.set_bannerHint(Format("No lives left: the next one comes in {0} s\nEscape quits",
+                                      player.service().GetLastLifeTime()));
+      } else {
+        const int32_t last = manager->GetGemResult().RandomSeed;
+        manager->exitGame(false);
+        if (!play(NextSeed(last, def.seed.has_value()))) {
+          Log::Error(Format("level window: level {0} could not be started again", level));
+          Application::Quit();
+        }
       }
     }
     if (Screen::width() != screenWidth || Screen::height() != screenHeight) {

@@ -11,8 +11,8 @@ namespace Vantor {
 
 /// What the level window plays.
 struct LevelWindowDef {
-  /// The built-in level.
-  int32_t level = 1;
+  /// The built-in level; 0 plays the player's saved level.
+  int32_t level = 0;
   /// The level seed of the first play; none seeds from the clock. Each play again takes a new seed.
   std::optional<int32_t> seed;
   /// Frames before the window ends by itself; -1 runs until it is closed.
@@ -23,8 +23,10 @@ struct LevelWindowDef {
 /// program is asked to quit. The first frame already shows the board where it comes to rest (it then slides
 /// in as a level does), with the level's labels along the top; each piece is shown as its gem's placeholder
 /// art, and a drag on a piece swipes it as on the phone. At the end a banner shows the result; a click or
-/// Enter plays the level again with a new seed, and the board takes no input while the banner shows.
-/// Returns 0 when the level started (however the window ended), 1 when it could not be started.
+/// Enter plays the level again with a new seed while the player has lives, and the board takes no input while
+/// the banner shows. The player's data (PlayerSession) is kept across runs: a win of the saved level moves it
+/// on, a loss takes a life. Returns 0 when the level started (however the window ended), 1 when it could not
+/// be started or no lives are left.
 int RunLevelInWindow(platform::Presenter& presenter, const LevelWindowDef& def);
 
 }  // namespace Vantor

@@ -31,7 +31,10 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& op
   app.add_option("--data-dir", options.dataDir, "moves the data folders under DIR, an existing folder")
       ->type_name("DIR")
       ->check(apps::kExistingFolder.description(""));
-  app.add_option("--level", options.level.level, "the built-in level to play, 1 to 100000 (default 1)")
+  CLI::Option* levelOption =
+      app.add_option("--level", options.level.level,
+                     "the built-in level to play, 1 to 100000 (default: in a window the player's saved level, "
+                     "headless 1)")
       ->type_name("N")
       ->check(Between(1, 100000));
   CLI::Option* seedOption =
@@ -43,6 +46,7 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& op
   if (auto stop = apps::ParseCommandLine(app, argc, argv)) return stop;
   if (framesOption->count() > 0) options.frames = frames;
   if (seedOption->count() > 0) options.level.seed = seed;
+  options.levelGiven = levelOption->count() > 0;
   return std::nullopt;
 }
 

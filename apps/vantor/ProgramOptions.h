@@ -21,6 +21,8 @@ struct ProgramOptions {
   std::string dataDir;
   /// The level run: level, seed and (headless) hinted moves.
   LevelPlayOptions level;
+  /// --level was given; without it the window plays the player's saved level (headless: level 1).
+  bool levelGiven = false;
 };
 
 /// Reads the command line into `options` through the programs' shared parser. Returns the exit code to stop

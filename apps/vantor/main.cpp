@@ -1,5 +1,5 @@
-// The game program. With a display it opens the level window at once and plays the chosen built-in level
-// until the window is closed; without one (or with --headless) it checks the built-in levels, plays the level
+// The game program. With a display it opens the level window at once and plays the chosen built-in level (or
+// the player's saved level) until the window is closed; without one (or with --headless) it checks the built-in levels, plays the level
 // headless and prints its result. --demo runs the drift demo, an engine check, first. --help lists the options
 // (ProgramOptions.cpp). Closing the window, Ctrl+C and SIGTERM end the program at any moment with exit code 0.
 #include <memory>
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   if (QuitRequested()) return 0;
   if (windowed) {
     LevelWindowDef window;
-    window.level = options.level.level;
+    window.level = options.levelGiven ? options.level.level : 0;
     window.seed = options.level.seed;
     return RunLevelInWindow(*presenter, window) == 0 ? result : 1;
   }

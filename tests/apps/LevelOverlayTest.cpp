@@ -19,8 +19,8 @@ using Target = LevelOverlay::TargetLabel;
 // a row lines up three of c when its third and fourth pieces swap: the top row's runs of 2, 3 and 4 first
 // (nothing stands above them), then the bottom row's runs of 5 and of 1; what they leave never lines up.
 const std::vector<std::vector<int32_t>> kFiveRuns = {
-    {2, 2, 3, 2, 4, 3, 3, 4, 3, 5, 4, 4, 5, 4, 6},
-    {5, 5, 6, 5, 2, 1, 1, 6, 1, 3, 6, 2, 6, 2, 6},
+    {2, 2, 3, 2, 4, 3, 3, 4, 3, 5, 4, 4, 5, 4, 2},
+    {5, 5, 1, 5, 2, 1, 1, 2, 1, 3, 2, 3, 2, 3, 5},
 };
 
 class LevelOverlayTest : public PlayTest {
