@@ -26,10 +26,11 @@ void FrameBoard(platform::Camera& camera, const GemController& controller, float
   // The cells' middle where the board comes to rest: the controller rests the board centred on its root
   // (to a few hundredths of a unit) at its resting height; only its entry slides it in from the side.
   const float pitch = GlobalDefine::GridSize;
-  const float middleRow =
-      controller.NormalCheckBordYPos() + GemstoneDataModel::RowToPosition(0) + static_cast<float>(rows - 1) * pitch * 0.5f;
+  const float middleRow = controller.NormalCheckBordYPos() + GemstoneDataModel::RowToPosition(0) +
+                          static_cast<float>(rows - 1) * pitch * 0.5f;
   const platform::Transform* root = board->transform().parent();
-  const Vector3 middle = root != nullptr ? root->TransformPoint({0.0f, middleRow, 0.0f}) : Vector3(0.0f, middleRow, 0.0f);
+  const Vector3 middle =
+      root != nullptr ? root->TransformPoint({0.0f, middleRow, 0.0f}) : Vector3(0.0f, middleRow, 0.0f);
   const float scale = root != nullptr ? std::max(root->lossyScale().x, 0.01f) : 1.0f;
 
   const float margin = pitch / 3.0f;

@@ -103,12 +103,12 @@ LevelOverlay::LevelOverlay(std::function<void()> restart) : restart_(std::move(r
 
   Transform& top = *Place(root->transform(), "Top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTopHeight});
   MakePanel(static_cast<RectTransform&>(top), kPanel, false);
-  levelLabel_ = MakeText(*Place(top, "Level", {0, 1}, {0, 1}, {0, 1}, {kSideMargin, -kTitleTop}, {520, 90}),
-                         kTitleFont, FontStyle::Bold, TextAnchor::UpperLeft, kLabel);
+  levelLabel_ = MakeText(*Place(top, "Level", {0, 1}, {0, 1}, {0, 1}, {kSideMargin, -kTitleTop}, {520, 90}), kTitleFont,
+                         FontStyle::Bold, TextAnchor::UpperLeft, kLabel);
   movesLabel_ = MakeText(*Place(top, "Moves", {1, 1}, {1, 1}, {1, 1}, {-kSideMargin, -kTitleTop}, {520, 90}),
                          kTitleFont, FontStyle::Bold, TextAnchor::UpperRight, kLabel);
-  targetRow_ = &Place(top, "Targets", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -kTargetRowTop}, {1000, kTargetArt})
-                    ->sceneObject();
+  targetRow_ =
+      &Place(top, "Targets", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -kTargetRowTop}, {1000, kTargetArt})->sceneObject();
 
   // The banner covers the screen, so a click anywhere plays again; its panel stands over the board.
   RectTransform* banner = Place(root->transform(), "Banner", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -123,8 +123,8 @@ LevelOverlay::LevelOverlay(std::function<void()> restart) : restart_(std::move(r
   MakePanel(*panel, kBannerPanel, false);
   bannerTitle_ = MakeText(*Place(*panel, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 130}, {880, 120}), 84,
                           FontStyle::Bold, TextAnchor::MiddleCenter, kLabel);
-  bannerDetails_ = MakeText(*Place(*panel, "Details", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {880, 80}),
-                            44, FontStyle::Normal, TextAnchor::MiddleCenter, kLabel);
+  bannerDetails_ = MakeText(*Place(*panel, "Details", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {880, 80}), 44,
+                            FontStyle::Normal, TextAnchor::MiddleCenter, kLabel);
   bannerHint_ = MakeText(*Place(*panel, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {880, 120}), 38,
                          FontStyle::Normal, TextAnchor::MiddleCenter, kHint);
   banner_->SetActive(false);
@@ -252,8 +252,8 @@ void LevelOverlay::ShowBanner(bool won) {
     details->set_text(Format("{0} of {1} moves used, {2}", used, std::max(startingMoves_, 0),
                              Count(left, "target left", "targets left")));
   if (SceneObject* banner = banner_.get()) banner->SetActive(true);
-  Log::Info(Format("level window: level {0} {1}, {2} of {3} moves used, {4} targets left", level_,
-                   won ? "won" : "lost", used, std::max(startingMoves_, 0), left));
+  Log::Info(Format("level window: level {0} {1}, {2} of {3} moves used, {4} targets left", level_, won ? "won" : "lost",
+                   used, std::max(startingMoves_, 0), left));
 }
 
 Sprite* LevelOverlay::ArtOf(int32_t type) {

@@ -63,9 +63,10 @@ class PlaceholderViews {
     }
     // The special items a match leaves: each tile its own art.
     const std::pair<int32_t, const char*> items[] = {
-        {20, "specials/rocket_v"},        {30, "specials/rocket_h"},          {40, "specials/bomb"},
-        {10, "specials/plane"},           {1033, "specials/plane_pro"},       {1034, "specials/plane_pro_max"},
-        {50, "specials/light_sphere"},    {9999, "specials/super_light_sphere"}};
+        {20, "specials/rocket_v"},     {30, "specials/rocket_h"},
+        {40, "specials/bomb"},         {10, "specials/plane"},
+        {1033, "specials/plane_pro"},  {1034, "specials/plane_pro_max"},
+        {50, "specials/light_sphere"}, {9999, "specials/super_light_sphere"}};
     for (const auto& [tile, name] : items)
       itemSprites_[tile] =
           Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
@@ -220,9 +221,10 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
     screenWidth = Screen::width();
     screenHeight = Screen::height();
     FrameBoard(*camera, *manager->gemController(), LevelOverlay::kTopHeight);
-    Log::Info(Format("level window: level {0}, seed {1}, {2} moves, {3} lives: drag a gem onto a neighbour to swap; "
-                     "close the window or press Escape to end",
-                     level, manager->GetGemResult().RandomSeed, manager->MoveNum(), player.service().GetLife()));
+    Log::Info(
+        Format("level window: level {0}, seed {1}, {2} moves, {3} lives: drag a gem onto a neighbour to swap; "
+               "close the window or press Escape to end",
+               level, manager->GetGemResult().RandomSeed, manager->MoveNum(), player.service().GetLife()));
     return true;
   };
   if (QuitRequested()) {
@@ -243,8 +245,8 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
       playAgain = false;
       if (player.service().GetLife() <= 0) {
         // A level needs a life: the banner stays and says when the next one comes.
-        overlay.set_bannerHint(Format("No lives left: the next one comes in {0} s\nEscape quits",
-                                      player.service().GetLastLifeTime()));
+        overlay.set_bannerHint(
+            Format("No lives left: the next one comes in {0} s\nEscape quits", player.service().GetLastLifeTime()));
       } else {
         const int32_t last = manager->GetGemResult().RandomSeed;
         manager->exitGame(false);
@@ -262,7 +264,7 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   });
 
   Time::set_targetFrameRate(60);
-  engine.RunRealTime(def.frames);
+  engine.RunRealTime();
   control.Reset();
   release();
   return 0;

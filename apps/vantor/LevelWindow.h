@@ -15,8 +15,6 @@ struct LevelWindowDef {
   int32_t level = 0;
   /// The level seed of the first play; none seeds from the clock. Each play again takes a new seed.
   std::optional<int32_t> seed;
-  /// Frames before the window ends by itself; -1 runs until it is closed.
-  int32_t frames = -1;
 };
 
 /// Plays a built-in level in the presenter's window until the window is closed, Escape is pressed or the

@@ -35,8 +35,8 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& op
       app.add_option("--level", options.level.level,
                      "the built-in level to play, 1 to 100000 (default: in a window the player's saved level, "
                      "headless 1)")
-      ->type_name("N")
-      ->check(Between(1, 100000));
+          ->type_name("N")
+          ->check(Between(1, 100000));
   CLI::Option* seedOption =
       app.add_option("--seed", seed, "fixes the level seed (default: the clock, as a played level)")->type_name("S");
   app.add_option("--play-hints", options.level.playHints,

@@ -1,7 +1,7 @@
 // The game program. With a display it opens the level window at once and plays the chosen built-in level (or
-// the player's saved level) until the window is closed; without one (or with --headless) it checks the built-in levels, plays the level
-// headless and prints its result. --demo runs the drift demo, an engine check, first. --help lists the options
-// (ProgramOptions.cpp). Closing the window, Ctrl+C and SIGTERM end the program at any moment with exit code 0.
+// the player's saved level) until the window is closed; without one (or with --headless) it checks the built-in levels,
+// plays the level headless and prints its result. --demo runs the drift demo, an engine check, first. --help lists the
+// options (ProgramOptions.cpp). Closing the window, Ctrl+C and SIGTERM end the program at any moment with exit code 0.
 #include <memory>
 #include <string>
 

@@ -25,7 +25,9 @@ const std::vector<std::vector<int32_t>> kFiveRuns = {
 
 class LevelOverlayTest : public PlayTest {
  protected:
-  LevelOverlayTest() { overlay = std::make_unique<LevelOverlay>([this] { ++restarts; }); }
+  LevelOverlayTest() {
+    overlay = std::make_unique<LevelOverlay>([this] { ++restarts; });
+  }
   ~LevelOverlayTest() override { overlay.reset(); }
 
   /// Starts the level the way the window does: the overlay hears of it first.

@@ -47,8 +47,8 @@ TEST_F(ProgramTest, HelpListsTheOptionsAndEndsWell) {
   const ProgramRun run = Run({"--help"});
   EXPECT_EQ(0, run.exitCode);
   EXPECT_NE(std::string::npos, run.out.find("Usage: vantor"));
-  for (const char* option : {"--headless", "--demo", "--frames N", "--data-dir DIR", "--level N", "--seed S",
-                             "--play-hints K", "--help"})
+  for (const char* option :
+       {"--headless", "--demo", "--frames N", "--data-dir DIR", "--level N", "--seed S", "--play-hints K", "--help"})
     EXPECT_NE(std::string::npos, run.out.find(option)) << option;
   EXPECT_EQ("", run.err);
 }

@@ -104,7 +104,7 @@ TEST_F(GemstoneTouchTest, TheThresholdIsSeventyDesignPointsOfThePhoneScreenOnEve
     float seventy, seventyOne;  // 70 and 71 design points in pixels
   };
   const std::vector<Case> cases = {
-      {1080, 1920, 70.0f, 71.0f},     {540, 960, 35.0f, 35.5f},       {1440, 900, 32.8125f, 33.28125f},
+      {1080, 1920, 70.0f, 71.0f},     {540, 960, 35.0f, 35.5f},  {1440, 900, 32.8125f, 33.28125f},
       {1080, 600, 21.875f, 22.1875f}, {540, 1920, 35.0f, 35.5f},
   };
   for (const Case& c : cases) {
