@@ -19,6 +19,7 @@
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
 #include "foundation/TimeManager.h"
+#include "online/NativeWindowSession.h"
 #include "online/OnlineSession.h"
 #include "online/PlayerSession.h"
 #include "online/UserDataService.h"
@@ -172,6 +173,8 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
     engine.RemoveHook(presentHook);
     return 1;
   }
+  // Ads, notices and the other native calls, with the ad panel and notice toasts drawn over the board.
+  NativeWindowSession native(input);
 
   SceneObject* cameraObject = SceneObject::Create("Main Camera");
   cameraObject->set_tag("MainCamera");
