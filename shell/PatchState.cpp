@@ -25,8 +25,6 @@ void PatchState::OnEnter(GameStateMachineMgr* owner, const std::any& userData) {
 
 platform::Coroutine PatchState::InitPackage() {
   ResourceModule* module = ResourceModule::Instance();
-  // A second start (after a failure) begins from a clean module: a package starts only once.
-  if (module->IsInited()) module->Shutdown();
   module->Init(Global::remote_res_url);
   co_await platform::WaitForSeconds(0.1f);
 

@@ -194,6 +194,30 @@ TEST_F(ContentUpdateTest, WithoutNetworkTheBoxEntersTheVersionCheckAnew) {
   EXPECT_TRUE(RunUntilState("Login"));
 }
 
+TEST_F(ContentUpdateTest, APackageThatFailsToStartShowsTheTwoButtonBoxWhoseOkStartsItAgain) {
+  LoadLauncherScene();
+  Step();
+  ASSERT_EQ(CurrentStateKey(), "Patch");
+  // The asset system goes away while "Patch" waits its 0.1 s: the package cannot be made.
+  platform::AssetSystem::Destroy();
+  ASSERT_TRUE(StepUntil([] { return BoxShown(); }));
+  EXPECT_EQ(CurrentStateKey(), "Patch");
+  EXPECT_EQ(TextAt("ConfirmPopup/content/PopupWindowBase/PopupTitle"), "");
+  EXPECT_EQ(TextAt("ConfirmPopup/content/contextDes"),
+            "The game could not be brought up to date. Please check your connection and try again.");
+  EXPECT_EQ(TextAt("ConfirmPopup/content/Btn/okBtn/Text"), "Confirm");
+  EXPECT_EQ(TextAt("ConfirmPopup/content/Btn/cancelBtn/Text"), "Cancle");
+  EXPECT_GE(log_.Count(LogType::Error), 1u);
+
+  Press("cancelBtn");
+  EXPECT_TRUE(platform::Application::isQuitRequested());
+  platform::Application::ResetQuitRequest();
+  Press("okBtn");
+  EXPECT_FALSE(BoxShown());
+  ASSERT_TRUE(RunUntilState("Login"));
+  EXPECT_EQ(ResourceModule::Instance()->GetPackageVersion(), "1-0-0-1");
+}
+
 TEST_F(ContentUpdateTest, ABundleThatNoLongerMatchesItsManifestIsNeverLoaded) {
   Serve("1-0-0-2", true);
   // Even a package that checks no more than the sizes of its cached files.
