@@ -62,16 +62,16 @@ void DownloadFileState::OnDownloadProgressCallback(int32_t totalDownloadCount, i
   StartupScreen::SetTips(Format(StartupScreen::Text(std::string(T::DownloadTip)), currentDownloadCount,
                                 totalDownloadCount, Format(T::OneDecimalFormat, currentMb),
                                 Format(T::OneDecimalFormat, totalMb)));
-  const float share = totalDownloadBytes > 0
-                          ? static_cast<float>(currentDownloadBytes) / static_cast<float>(totalDownloadBytes)
-                          : 0.0f;
+  const float share =
+      totalDownloadBytes > 0 ? static_cast<float>(currentDownloadBytes) / static_cast<float>(totalDownloadBytes) : 0.0f;
   StartupScreen::SetProgress(0.3f + 0.5f * share);
 
   const std::shared_ptr<platform::ResourceDownloaderOperation>& downloader = ResourceModule::Instance()->Downloader;
   const float percent = downloader ? downloader->progress() * 100.0f : 0.0f;
   const float speed = CurrentSpeed(currentDownloadBytes);
   Log::Info(Format(T::ProgressCountLog, currentDownloadCount, totalDownloadCount, percent) + " " +
-            Format(T::ProgressSizeLog, Format(T::OneDecimalFormat, currentMb), Format(T::OneDecimalFormat, totalMb)) + " " +
+            Format(T::ProgressSizeLog, Format(T::OneDecimalFormat, currentMb), Format(T::OneDecimalFormat, totalMb)) +
+            " " +
             Format(T::ProgressSpeedLog, GetLengthString(platform::Mathf::TruncToLong(speed)),
                    GetRemainingTime(totalDownloadBytes, currentDownloadBytes, speed)));
 }

@@ -19,8 +19,8 @@ class DownloadFileState : public StartupState {
   void OnEnter(GameStateMachineMgr* owner, const std::any& userData) override;
   platform::Coroutine BeginDownload();
   void OnDownloadErrorCallback(const std::string& fileName, const std::string& error);
-  void OnDownloadProgressCallback(int32_t totalDownloadCount, int32_t currentDownloadCount,
-                                  int64_t totalDownloadBytes, int64_t currentDownloadBytes);
+  void OnDownloadProgressCallback(int32_t totalDownloadCount, int32_t currentDownloadCount, int64_t totalDownloadBytes,
+                                  int64_t currentDownloadBytes);
   /// The mean download speed in bytes a second: each call adds the bytes since the last call over the frame
   /// time (at least 0.01 s) as one more sample.
   float CurrentSpeed(int64_t currentDownloadBytes);

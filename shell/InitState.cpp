@@ -9,6 +9,8 @@
 #include "foundation/DontDestory.h"
 #include "foundation/LogDebugger.h"
 #include "foundation/TimeManager.h"
+#include "online/OnlineTexts.h"
+#include "online/SdkServices.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/core/Format.h"
 #include "platform/framework/BinaryFilePreferences.h"
@@ -18,8 +20,6 @@
 #include "platform/runtime/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
-#include "online/OnlineTexts.h"
-#include "online/SdkServices.h"
 #include "play/PlayServices.h"
 #include "shell/AttributionSdkScript.h"
 #include "shell/ShellTexts.h"
@@ -148,23 +148,25 @@ platform::Coroutine InitState::InitLoading() {
   } else {
     const platform::Template* loading = platform::BuiltinResources::LoadTemplate(T::LoadingResource);
     if (loading == nullptr)
-      throw std::runtime_error(Format("The loading screen {0} is not among the built-in resources", T::LoadingResource));
+      throw std::runtime_error(
+          Format("The loading screen {0} is not among the built-in resources", T::LoadingResource));
     platform::SceneObject* screenObject = loading->Instantiate();
     platform::DontDestroyOnLoad(screenObject);
     screenObject->SetActive(true);  // its start renews the screen and moves on to "Patch"
   }
   const bool firstStart = newDevice;
-  TimeManager::delayCall(0.8f, TimeManager::CallBack(platform::ListenerKey("InitState.logo"), [firstStart](const TimerDatas&) {
-                           StartupSdk& sdk = StartupSdk::Current();
-                           const std::string on(T::EventValueOn);
-                           if (firstStart) {
-                             sdk.LogAttributionSDKEvent(std::string(T::OpenOnceEvent));
-                             sdk.LogAnalyticsSDKEvent(std::string(T::OpenOnceEvent), on);
-                           }
-                           sdk.LogAttributionSDKEvent(std::string(T::LoadingStartEvent));
-                           sdk.LogAnalyticsSDKEvent(std::string(T::LoadingStartEvent), on);
-                           sdk.FinishShowLogo();
-                         }));
+  TimeManager::delayCall(
+      0.8f, TimeManager::CallBack(platform::ListenerKey("InitState.logo"), [firstStart](const TimerDatas&) {
+        StartupSdk& sdk = StartupSdk::Current();
+        const std::string on(T::EventValueOn);
+        if (firstStart) {
+          sdk.LogAttributionSDKEvent(std::string(T::OpenOnceEvent));
+          sdk.LogAnalyticsSDKEvent(std::string(T::OpenOnceEvent), on);
+        }
+        sdk.LogAttributionSDKEvent(std::string(T::LoadingStartEvent));
+        sdk.LogAnalyticsSDKEvent(std::string(T::LoadingStartEvent), on);
+        sdk.FinishShowLogo();
+      }));
   co_await platform::NextFrame();
 }
 

@@ -3,10 +3,10 @@
 #include <any>
 #include <string>
 
-#include "shell/StartupState.h"
 #include "platform/core/Log.h"
 #include "platform/framework/ServiceContainer.h"
 #include "platform/runtime/Coroutine.h"
+#include "shell/StartupState.h"
 
 namespace Vantor {
 

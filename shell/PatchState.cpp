@@ -4,9 +4,9 @@
 
 #include "assets/Global.h"
 #include "assets/ResourceModule.h"
+#include "online/UserDataService.h"
 #include "platform/assets/PackageOperations.h"
 #include "platform/core/Log.h"
-#include "online/UserDataService.h"
 #include "platform/runtime/Application.h"
 #include "play/PlayServices.h"
 #include "shell/ShellTexts.h"

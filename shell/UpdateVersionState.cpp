@@ -42,9 +42,8 @@ platform::Coroutine UpdateVersionState::CheckVersionJob() {
     co_await platform::WaitUntil([&request] { return request->isDone(); });
     while (request->status() != platform::OperationStatus::Succeed) {
       Log::Error(std::string(T::UpdateVersionError) + request->error());
-      std::shared_ptr<bool> confirmed =
-          StartupScreen::ShowRetryBox(StartupScreen::Text(std::string(T::UpdateErrorTitle)),
-                                      StartupScreen::Text(std::string(T::UpdateErrorText)));
+      std::shared_ptr<bool> confirmed = StartupScreen::ShowRetryBox(
+          StartupScreen::Text(std::string(T::UpdateErrorTitle)), StartupScreen::Text(std::string(T::UpdateErrorText)));
       co_await platform::WaitUntil([&confirmed] { return *confirmed; });
       request = module->UpdatePackageVersionAsync(false, 60, "");
       if (!request) throw std::runtime_error(std::string(T::NoPackageError));

@@ -44,8 +44,8 @@ int RunStartup(Presenter& presenter) {
   const int32_t presentHook = InstallPresenter(engine, presenter);
 
   bool handedOver = false;
-  ScopedSubscription heard = Messenger::Default().Subscribe(std::string(ShellTexts::LevelPlayChannel),
-                                                            [&handedOver] { handedOver = true; });
+  ScopedSubscription heard =
+      Messenger::Default().Subscribe(std::string(ShellTexts::LevelPlayChannel), [&handedOver] { handedOver = true; });
   auto scene = BuiltinResources::LoadScene("Scenes/Launcher");
   if (!scene) {
     Log::Error("start-up: the first scene Scenes/Launcher is not among the built-in resources");

@@ -16,7 +16,7 @@ namespace Vantor::platform {
 namespace {
 
 struct Store {
-  fs::path root;  // empty: the default
+  fs::path root;                                                            // empty: the default
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;  // looked up only
 };
 

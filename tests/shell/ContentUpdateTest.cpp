@@ -44,7 +44,8 @@ class ContentUpdateTest : public ShellTest {
       {"name": "gem_prefabs", "tags": ["prefab"],
        "folders": [{"source": "@src/Assets/ArtRes/Gem/Prefab", "location": "Assets/ArtRes/Gem/Prefab"}]})";
     if (withExtra)
-      list += R"(, {"name": "extra", "files": [{"source": "extra.txt", "location": ")" + std::string(kExtra) + R"("}]})";
+      list +=
+          R"(, {"name": "extra", "files": [{"source": "extra.txt", "location": ")" + std::string(kExtra) + R"("}]})";
     list += "]}";
     EXPECT_TRUE(platform::WriteFileAtomically(work_ / "content/content.json", list));
     std::string error;
@@ -82,8 +83,9 @@ TEST_F(ContentUpdateTest, AVersionRequestThatFailsTwiceShowsTwoBoxesAndTheThirdG
   LoadLauncherScene();
   ASSERT_TRUE(StepUntil([] { return BoxShown(); }));
   EXPECT_EQ(CurrentStateKey(), "UpdateVersion");
-  EXPECT_TRUE(log_.Contains(LogType::Error, "UpdatePackageVersion error:Failed to get the package version of "
-                                            "DefaultPackage: no route to host"));
+  EXPECT_TRUE(log_.Contains(LogType::Error,
+                            "UpdatePackageVersion error:Failed to get the package version of "
+                            "DefaultPackage: no route to host"));
   EXPECT_EQ(TextAt("ConfirmPopup/content/PopupWindowBase/PopupTitle"), "Update failed");
   EXPECT_EQ(TextAt("Bottom/Tip"), "Checking the game version...");
   Step(0.1f, 10);

@@ -99,7 +99,8 @@ TEST_F(LoadingScreenTest, TheBoxesTakeTheirDefaultsAndNeitherButtonHidesTheBox) 
   EXPECT_FALSE(screen.transform().Find("ConfirmPopup/content/Btn/cancelBtn")->sceneObject().activeSelf());
 
   // The next box replaces the OK listener; the cancel button comes back with its own default.
-  screen.ShowOKMessageBox("T2", "D2", "Retry", "", [&pressed] { pressed += "ok;"; }, [&pressed] { pressed += "cancel;"; });
+  screen.ShowOKMessageBox(
+      "T2", "D2", "Retry", "", [&pressed] { pressed += "ok;"; }, [&pressed] { pressed += "cancel;"; });
   EXPECT_EQ(TextAt("ConfirmPopup/content/Btn/okBtn/Text"), "Retry");
   EXPECT_EQ(TextAt("ConfirmPopup/content/Btn/cancelBtn/Text"), "Cancle");
   EXPECT_TRUE(screen.transform().Find("ConfirmPopup/content/Btn/cancelBtn")->sceneObject().activeSelf());

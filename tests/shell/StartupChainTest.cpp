@@ -100,9 +100,9 @@ TEST_F(StartupChainTest, PatchIsEnteredBeforeTheLogoCallWhichSendsItsEventsAfter
   Step(1.0f / 60.0f, 47);
   EXPECT_TRUE(sdk_->events.empty());
   Step();
-  EXPECT_EQ(sdk_->events, (std::vector<std::string>{"attribution open_once", "analytics open_once=1",
-                                                     "attribution loading_start", "analytics loading_start=1",
-                                                     "logo end"}));
+  EXPECT_EQ(sdk_->events,
+            (std::vector<std::string>{"attribution open_once", "analytics open_once=1", "attribution loading_start",
+                                      "analytics loading_start=1", "logo end"}));
   EXPECT_LT(IndexOf("ResourceComponent Run Mode"), IndexOf("sdk: attribution open_once"))
       << "the package was set up in \"Patch\" before the logo call";
 }
@@ -124,8 +124,8 @@ TEST_F(StartupChainTest, OpenOnceIsSentOnlyByTheStartThatMadeTheDeviceId) {
   LoadLauncherScene();
   ASSERT_TRUE(RunUntilState("Login"));
   Step(0.1f, 10);
-  EXPECT_EQ(sdk_->events, (std::vector<std::string>{"attribution loading_start", "analytics loading_start=1",
-                                                     "logo end"}));
+  EXPECT_EQ(sdk_->events,
+            (std::vector<std::string>{"attribution loading_start", "analytics loading_start=1", "logo end"}));
   EXPECT_EQ(Global::DeviceUUID, "device-1");
 }
 
@@ -153,9 +153,11 @@ TEST_F(StartupChainTest, TheGroupTheLogSwitchAndTheTestContentSwitchSettleModeLo
   sdk_->config["application.release.remote_res_test_url"] = "test-root";
   sdk_->config["application.develop.gateway"] = "dev-gateway";
   sdk_->config["application.release.gateway"] = "rel-gateway";
-  const std::string file = (std::filesystem::path(platform::Application::persistentDataPath()) / "player.prefs").string();
+  const std::string file =
+      (std::filesystem::path(platform::Application::persistentDataPath()) / "player.prefs").string();
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.group) + " openlog '" + c.openLog + "' TestResUpdate " + (c.testResUpdate ? "on" : "off"));
+    SCOPED_TRACE(std::string(c.group) + " openlog '" + c.openLog + "' TestResUpdate " +
+                 (c.testResUpdate ? "on" : "off"));
     {
       platform::BinaryFilePreferences stored(file, kPreferencesKey);
       stored.SetBool("TestResUpdate", c.testResUpdate);
@@ -168,9 +170,8 @@ TEST_F(StartupChainTest, TheGroupTheLogSwitchAndTheTestContentSwitchSettleModeLo
     EXPECT_EQ(Global::gameMode, c.mode);
     EXPECT_EQ(platform::Log::ErrorsOnly(), c.errorsOnly);
     EXPECT_EQ(Global::remote_res_url, c.contentRoot);
-    EXPECT_EQ(Global::gatewayUrl, c.mode == Global::GameMode::Debug && std::string(c.group) == "develop"
-                                      ? "dev-gateway"
-                                      : "rel-gateway");
+    EXPECT_EQ(Global::gatewayUrl,
+              c.mode == Global::GameMode::Debug && std::string(c.group) == "develop" ? "dev-gateway" : "rel-gateway");
     platform::Log::SetErrorsOnly(false);
   }
 }

@@ -88,11 +88,8 @@ TEST_F(StartupLocalizationTest, TheLanguageIsTheSavedOneOrTheDevicesWhenSupporte
     const char* chosen;
   };
   const Case cases[] = {
-      {"", "en", "en"},
-      {"de", "en", "en"},  // only English is supported
-      {"", "fr", "en"},
-      {"en", "zh-CN", "en"},
-      {"", "zh-CN", "en"},  // "cn", not supported
+      {"", "en", "en"}, {"de", "en", "en"},                          // only English is supported
+      {"", "fr", "en"}, {"en", "zh-CN", "en"}, {"", "zh-CN", "en"},  // "cn", not supported
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.saved) + " / " + c.device);
