@@ -1,7 +1,8 @@
-// The game program. With a display it opens the level window at once and plays the chosen built-in level (or
-// the player's saved level) until the window is closed; without one (or with --headless) it checks the built-in levels,
-// plays the level headless and prints its result. --demo runs the drift demo, an engine check, first. --help lists the
-// options (ProgramOptions.cpp). Closing the window, Ctrl+C and SIGTERM end the program at any moment with exit code 0.
+// The game program. With a display it runs the start-up (the loading screen and the content check), then opens the
+// level window and plays the chosen built-in level (or the player's saved level) until the window is closed; without
+// one (or with --headless) it checks the built-in levels, plays the level headless and prints its result. --demo runs
+// the drift demo, an engine check, first. --help lists the options (ProgramOptions.cpp). Closing the window, Ctrl+C
+// and SIGTERM end the program at any moment with exit code 0.
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "LevelWindow.h"
 #include "ProgramOptions.h"
 #include "QuitSignals.h"
+#include "Startup.h"
 #include "platform/core/Random.h"
 #include "platform/presenter/Presenter.h"
 #include "platform/render/RenderModule.h"
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
   if (options.demo) result = RunDriftDemo(*presenter, options.frames.value_or(windowed ? 180 : 60));
   if (QuitRequested()) return 0;
   if (windowed) {
+    // The start-up first: the loading screen and the content check, then the level.
+    if (RunStartup(*presenter) != 0 || QuitRequested()) return QuitRequested() ? 0 : 1;
     LevelWindowDef window;
     window.level = options.levelGiven ? options.level.level : 0;
     window.seed = options.level.seed;

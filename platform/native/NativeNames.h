@@ -39,6 +39,10 @@ inline constexpr const char* kConfigAppVersion = "native.app-version";
 inline constexpr const char* kConfigLanguage = "native.language";
 inline constexpr const char* kConfigCountry = "native.country";
 
+// Written in a settings value, stands for the built-in content folder of the run (Application's streaming
+// assets path): "file://${streaming-assets}/remote".
+inline constexpr const char* kStreamingAssetsMarker = "${streaming-assets}";
+
 // The engine preference that keeps this machine's device id once made.
 inline constexpr const char* kPrefDeviceId = "NativeDeviceUUID";
 
