@@ -26,15 +26,27 @@ void FillDrawList(const std::vector<RenderItem>& items, DrawList& out) {
 
 void BuildDrawList(DrawList& out) {
   out.Clear();
-  FillDrawList(BuildDrawList(), out);
+  FillDrawList(CurrentDrawList(), out);
 }
 
 int32_t InstallPresenter(Engine& engine, Presenter& presenter) {
-  // One list for the hook's life, so its storage is reused from frame to frame.
-  auto list = std::make_shared<DrawList>();
-  return engine.AddHook(FramePhase::Present, [list, &presenter] {
-    BuildDrawList(*list);
-    presenter.Present(*list);
+  // One list for the hook's life, so its storage is reused from frame to frame; it is refilled only when
+  // the render list came out different, so a still scene costs the presenter alone.
+  struct Held {
+    DrawList list;
+    uint64_t version = 0;
+    bool filled = false;
+  };
+  auto held = std::make_shared<Held>();
+  return engine.AddHook(FramePhase::Present, [held, &presenter] {
+    const std::vector<RenderItem>& items = CurrentDrawList();
+    if (!held->filled || held->version != DrawListVersion()) {
+      held->list.Clear();
+      FillDrawList(items, held->list);
+      held->version = DrawListVersion();
+      held->filled = true;
+    }
+    presenter.Present(held->list);
   });
 }
 
