@@ -16,6 +16,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "presentation/BaseDisplayModel.h"
 #include "presentation/BrokenComBase.h"
@@ -24,6 +25,7 @@
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/RayComponent.h"
+#include "presentation/ViewAssets.h"
 
 namespace Vantor {
 namespace {
@@ -54,6 +56,9 @@ void RegisterPresentation() {
   ComponentRegistry::Register<RayComponent>("RayComponent");
   ComponentRegistry::Register<CameraSwitch>("CameraSwitch");
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
+  // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
+  platform::SpriteRenderer::SetSpriteResolver(
+      [](std::string_view name) { return ViewAssets::LoadSprite(std::string(name)); });
 }
 
 int32_t LoadViewClips() {

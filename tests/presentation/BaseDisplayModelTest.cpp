@@ -8,7 +8,9 @@
 #include "foundation/EffectObj.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderList.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -59,6 +61,21 @@ TEST_F(BaseDisplayModelTest, InitCopiesTheTemplateUnderTheSeat) {
   EXPECT_NE(view->ShakeAnimation(), nullptr);
   EXPECT_FALSE(view->UseCommonShake());  // gems have no shake in the mechanism table
   EXPECT_TRUE(ViewOf(MakeShownPiece(GT::Box, 21, "UnbuiltItem"))->UseCommonShake());
+}
+
+TEST_F(BaseDisplayModelTest, AShownPieceIsDrawnFromItsTemplate) {
+  SceneObject* camera = SceneObject::Create("Main Camera");
+  camera->transform().set_position({0, 0, -10});
+  camera->AddComponent<platform::Camera>()->set_orthographicSize(7.0f);
+  BaseDisplayModel* view = ViewOf(MakeShownPiece(GT::Blue, 1, "shield"));
+  auto* icon = view->getGemstoneObj()->transform().Find("icon")->sceneObject().GetComponent<SpriteRenderer>();
+  size_t drawn = 0;
+  for (const platform::RenderItem& item : platform::CurrentDrawList()) {
+    EXPECT_EQ(item.rendererId, icon->GetInstanceID());  // the lightning is hidden until a light sphere hits
+    EXPECT_EQ(item.texture, "gems/blue");
+    ++drawn;
+  }
+  EXPECT_EQ(drawn, 1u);
 }
 
 TEST_F(BaseDisplayModelTest, APooledPieceReusesItsViewNodeWithoutALoad) {

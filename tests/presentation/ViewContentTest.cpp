@@ -10,6 +10,7 @@
 
 #include "platform/anim/ClipAnimation.h"
 #include "platform/render/SortingLayers.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
@@ -58,9 +59,17 @@ TEST_F(ViewContentTest, GemTemplatesHaveTheirIconAndLightning) {
   for (const char* name : {"shield", "leaf", "book", "crown", "gem"}) {
     SceneObject* view = Build(ViewAssets::PieceTemplateKey(name));
     ASSERT_NE(view, nullptr) << name;
-    EXPECT_NE(view->transform().Find(T::IconNode), nullptr) << name;
+    platform::Transform* icon = view->transform().Find(T::IconNode);
+    ASSERT_NE(icon, nullptr) << name;
+    auto* sprite = icon->sceneObject().GetComponent<platform::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr) << name;
+    EXPECT_NE(sprite->sprite(), nullptr) << name;  // the atlas has the sprite the template names
     EXPECT_NE(view->transform().Find(T::LightningNode), nullptr) << name;
   }
+  for (const char* name : {"UnbuiltItem", "RocketItem-horizontal", "RocketItem-vertical", "BombSkeletonItem",
+                           "NewLightSphereItem01", "FlyThief"})
+    EXPECT_NE(Build(ViewAssets::PieceTemplateKey(name)), nullptr) << name;
+  EXPECT_EQ(log_.Count(platform::LogType::Warning), 0u);  // no sprite a template names is missing
 }
 
 TEST_F(ViewContentTest, EveryEffectTheViewsNameIsThere) {

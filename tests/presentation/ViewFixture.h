@@ -22,6 +22,7 @@
 #include "foundation/TimeManager.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/anim/ClipAnimation.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "presentation/BaseDisplayModel.h"
@@ -65,10 +66,20 @@ class ViewTest : public BoardTest {
       return std::nullopt;
     });
     ViewAssets::SetTemplateLoader([this](const std::string& key) { return Template(key); });
+    // The templates' sprites come from the content's atlas; its pictures are not needed here.
+    const std::optional<std::string> atlasText = ContentText(kAtlas);
+    EXPECT_TRUE(atlasText.has_value());
+    if (atlasText) atlas = platform::SpriteAtlas::Parse(*atlasText, kAtlas);
+    ViewAssets::SetSpriteLoader([this](const std::string& key) -> platform::Sprite* {
+      const std::string prefix = std::string(kAtlas) + "[";
+      if (!atlas || key.rfind(prefix, 0) != 0 || key.back() != ']') return nullptr;
+      return atlas->GetSprite(key.substr(prefix.size(), key.size() - prefix.size() - 1));
+    });
     GameVibration::ClearRecords();
   }
   ~ViewTest() override {
     ViewAssets::SetTemplateLoader(nullptr);
+    ViewAssets::SetSpriteLoader(nullptr);
     platform::AnimationLibrary::Clear();
     GameVibration::ClearRecords();
   }
@@ -108,6 +119,8 @@ class ViewTest : public BoardTest {
   }
   static BaseDisplayModel* ViewOf(Gemstone* piece) { return dynamic_cast<BaseDisplayModel*>(piece->DisplayModel()); }
 
+  static constexpr const char* kAtlas = "Assets/ArtRes/Gem/Texture/GemArt.spriteatlas";
+  std::unique_ptr<platform::SpriteAtlas> atlas;
   std::map<std::string, std::unique_ptr<platform::Template>> templates;
   std::map<std::string, std::string> texts;
   std::map<std::string, int32_t> loads;
