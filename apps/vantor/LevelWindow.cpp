@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "assets/ConfigText.h"
@@ -22,61 +20,25 @@
 #include "platform/input/InputHook.h"
 #include "platform/input/InputState.h"
 #include "platform/presenter/Presenter.h"
-#include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColliderPicker.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/PresenterBridge.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "play/GemManager.h"
 #include "play/PlayTexts.h"
+#include "presentation/CameraSwitch.h"
+#include "presentation/EffectsPool.h"
+#include "presentation/PlainViews.h"
+#include "presentation/Presentation.h"
 
 namespace Vantor {
 namespace {
 
 using namespace platform;
-using GT = Const::GemstoneType;
-
-/// Until the item views exist, a piece is shown as the placeholder art of its gem colour.
-class PlaceholderViews {
- public:
-  PlaceholderViews() {
-    const std::pair<GT, const char*> art[] = {{GT::Red, "gems/red"},       {GT::Green, "gems/green"},
-                                              {GT::Blue, "gems/blue"},     {GT::Yellow, "gems/yellow"},
-                                              {GT::Pink, "gems/pink"},     {GT::Orange, "gems/orange"}};
-    for (const auto& [type, name] : art)
-      sprites_[type] = Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
-    other_ = Sprite::Create(Texture::Create("board/piece", 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f,
-                            "board/piece");
-  }
-
-  /// Gives every piece on the board its sprite (refills arrive without one, and a placeholder tile takes its
-  /// colour after it is placed) and a touch box when its template brought none.
-  void Update() {
-    for (Gemstone* piece : SceneObject::FindObjectsOfType<Gemstone>()) {
-      auto* renderer = piece->GetComponent<SpriteRenderer>();
-      if (renderer == nullptr) {
-        renderer = piece->sceneObject().AddComponent<SpriteRenderer>();
-        renderer->set_sortingLayerName("GemStone");
-        if (piece->GetComponentInChildren<BoxCollider2D>(true) == nullptr)
-          piece->sceneObject().AddComponent<BoxCollider2D>()->set_size({1.22f, 1.22f});
-      }
-      auto it = sprites_.find(piece->gemstoneType());
-      Sprite* sprite = it != sprites_.end() ? it->second.get() : other_.get();
-      if (renderer->sprite() != sprite) renderer->set_sprite(sprite);
-    }
-  }
-
- private:
-  std::map<GT, std::unique_ptr<Sprite>> sprites_;
-  std::unique_ptr<Sprite> other_;
-};
 
 Gemstone* PieceOf(const Gesture& gesture) {
   if (!gesture.pick) return nullptr;
@@ -145,8 +107,13 @@ int RunLevelInWindow(Presenter& presenter) {
   auto started = resources->InitPackage("");
   for (int i = 0; i < 600 && !started.isDone(); ++i) engine.Step(1.0f / 60.0f);
 
-  PlaceholderViews views;
-  int32_t viewHook = engine.AddHook(FramePhase::LateUpdate, [&views] { views.Update(); });
+  // Every piece is drawn from its template: the views come up with the content's clips and effect pools,
+  // and a piece whose kind binds no view of its own gets the plain one as the factory makes it.
+  RegisterPresentation();
+  LoadViewClips();
+  EffectsPool::Init();
+  PlainViews::Enable(true);
+  CameraSwitch::sceneCamera = camera;
 
   SceneObject* root = SceneObject::Create("GemManager");
   GemManager* manager = root->AddComponent<GemManager>();
@@ -155,6 +122,8 @@ int RunLevelInWindow(Presenter& presenter) {
   if (manager->NowGameState() != Const::GameState::IsGameing) {
     Log::Error("level window: level 1 could not be started");
     engine.RemoveHook(presentHook);
+    PlainViews::Enable(false);
+    CameraSwitch::sceneCamera = nullptr;
     return 1;
   }
   manager->CheckEnterScene();
@@ -187,7 +156,8 @@ int RunLevelInWindow(Presenter& presenter) {
   }
   GemManager::touchInput = nullptr;
   manager->exitGame(false);
-  engine.RemoveHook(viewHook);
+  PlainViews::Enable(false);
+  CameraSwitch::sceneCamera = nullptr;
   engine.RemoveHook(presentHook);
   DestroyImmediate(root);
   CellGridManager::ClearGemstone();
