@@ -1,5 +1,6 @@
 #include "assets/DataManager.h"
 
+#include "assets/TextAssetSource.h"
 #include "platform/core/Log.h"
 
 namespace Vantor {
@@ -7,6 +8,14 @@ namespace Vantor {
 DataManager& DataManager::Instance() {
   static DataManager instance;
   return instance;
+}
+
+ConfigTextSource DataManager::FacadeTextSource() {
+  return [](const std::string& name) -> std::optional<std::string> {
+    auto bytes = LoadTextAssetBytes(kTableFolder + name);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+  };
 }
 
 bool DataManager::Init(const ConfigTextSource& source) {

@@ -1,5 +1,6 @@
 #include "assets/GameSetting.h"
 
+#include "foundation/TimeManager.h"
 #include "platform/core/Mathf.h"
 #include "platform/runtime/PreferenceStore.h"
 #include "platform/runtime/Screen.h"
@@ -19,6 +20,9 @@ void GameSetting::setGameResolution(float scale) {
   float height = static_cast<float>(_originResY) * scale;
   Screen::SetResolution(platform::Mathf::TruncToInt(width), platform::Mathf::TruncToInt(height), true);
 }
+
+float GameSetting::time_scale() { return TimeManager::restoreTimeScale(); }
+void GameSetting::set_time_scale(float scale) { TimeManager::set_restoreTimeScale(scale); }
 
 void GameSetting::applyDeviceSetting() { Screen::set_sleepTimeout(Screen::NeverSleep); }
 

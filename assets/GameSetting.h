@@ -17,9 +17,12 @@ struct GameSetting {
   static inline int32_t max_player_display = 20;
   static inline float sound_music_vol = 0.5f;  // on 0.5, off 0
   static inline float sound_fx_vol = 1.0f;     // on 1.0, off 0
-  static inline float vibration = 1.0f;       // on 1.0, off 0
+  static inline float vibration = 1.0f;        // on 1.0, off 0
   static inline int32_t hint = 1;
-  static inline float time_scale = 1.0f;  // what the clock restores after a timed scale change
+  /// The player's time scale (default 1): what the clock returns to when a timed scale request ends. The clock
+  /// keeps this value itself, so a change reaches it at once, also while a request runs.
+  static float time_scale();
+  static void set_time_scale(float scale);
   static inline int32_t actor_shader_level = 1;
   static inline int32_t effect_detail_level = 0;
   static inline bool sceneInteract = true;

@@ -26,7 +26,18 @@ constexpr const char* kSetNames[] = {"set1", "set2", "set3"};
 }  // namespace
 
 LevelDataChecker::LevelDataChecker(const LevelManager& levels, ILogCollector* collector)
-    : levels_(levels), collector_(collector ? collector : &ownCollector_) {}
+    : levels_(levels), collector_(collector ? collector : &ownCollector_), previous_(instance_) {
+  instance_ = this;
+}
+
+LevelDataChecker::~LevelDataChecker() {
+  // The living checkers form a chain from the newest; this one leaves it wherever it stands.
+  for (LevelDataChecker** link = &instance_; *link != nullptr; link = &(*link)->previous_)
+    if (*link == this) {
+      *link = previous_;
+      break;
+    }
+}
 
 const std::vector<int32_t>& LevelDataChecker::countTileIds() {
   static const std::vector<int32_t> ids = {

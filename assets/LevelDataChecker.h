@@ -44,11 +44,18 @@ struct LevelRuntimeBoard {
 /// level places or drops. The development check logs each fault as an error; the running check reports a
 /// target that can no longer be met to the log collector, once per piece type per level.
 ///
-/// The level manager and the collector are owned by the caller and must outlive the checker.
+/// The level manager and the collector are owned by the caller and must outlive the checker. The newest
+/// living checker is Instance(): the level controller tells it of every level start.
 class LevelDataChecker {
  public:
   /// Without a collector the checker keeps its records in a MemoryLogCollector of its own.
   explicit LevelDataChecker(const LevelManager& levels, ILogCollector* collector = nullptr);
+  ~LevelDataChecker();
+  LevelDataChecker(const LevelDataChecker&) = delete;
+  LevelDataChecker& operator=(const LevelDataChecker&) = delete;
+
+  /// The newest checker still alive, or null.
+  static LevelDataChecker* Instance() { return instance_; }
 
   /// The tile ids that count as pieces: normal gems, special items, coins and the counted obstacles.
   static const std::vector<int32_t>& countTileIds();
@@ -87,6 +94,8 @@ class LevelDataChecker {
   std::map<int32_t, int32_t> gemStoneCount_;
   std::set<int32_t> errorTarget_;
   std::vector<std::string>* findings_ = nullptr;
+  LevelDataChecker* previous_ = nullptr;
+  static inline LevelDataChecker* instance_ = nullptr;
 };
 
 }  // namespace Vantor

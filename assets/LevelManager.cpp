@@ -9,6 +9,7 @@
 #include "assets/ConstDataConfig.h"
 #include "assets/DataManager.h"
 #include "assets/MechanismDataConfig.h"
+#include "assets/TextAssetSource.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Application.h"
@@ -32,6 +33,11 @@ constexpr size_t kMaxLevelNameLength = 64;
 constexpr int32_t kNoGemstoneType = -999;
 
 LevelManager* gInstance = nullptr;
+
+std::function<int32_t(int32_t)>& DefaultTileTable() {
+  static std::function<int32_t(int32_t)> table;
+  return table;
+}
 
 std::string FileNameOf(const std::string& level) { return level + kLevelFileExtension; }
 
@@ -77,6 +83,8 @@ LevelManager::~LevelManager() {
 }
 
 LevelManager* LevelManager::Instance() { return gInstance; }
+
+void LevelManager::SetDefaultTileTable(std::function<int32_t(int32_t)> table) { DefaultTileTable() = std::move(table); }
 
 std::optional<LevelManager::LevelName> LevelManager::ParseLevelName(std::string_view text) {
   const auto refuse = [&]() -> std::optional<LevelName> {
@@ -162,10 +170,7 @@ bool LevelManager::loadLevelTempData() {
 bool LevelManager::checkFileExists(std::string_view level) {
   const auto parsed = ParseLevelName(level);
   if (!parsed) return false;
-  const LevelAssetSource source =
-      def_.loadAsset ? def_.loadAsset
-                     : LevelFolderAssetSource(std::filesystem::path(Application::streamingAssetsPath()) / "levels");
-  if (source(AssetNameOf(parsed->name))) return true;
+  if (LoadContentAsset(AssetNameOf(parsed->name))) return true;
   return IsFile(playerLevelFolder() / FileNameOf(parsed->name));
 }
 
@@ -179,9 +184,11 @@ std::optional<std::vector<uint8_t>> LevelManager::ReadLevelBytes(const std::stri
     if (!IsFile(projectFile)) return std::nullopt;
     return ReadLevelFile(projectFile);
   }
-  if (def_.loadAsset) return def_.loadAsset(AssetNameOf(fileName));
-  return LevelFolderAssetSource(std::filesystem::path(Application::streamingAssetsPath()) /
-                                "levels")(AssetNameOf(fileName));
+  return LoadContentAsset(AssetNameOf(fileName));
+}
+
+std::optional<std::vector<uint8_t>> LevelManager::LoadContentAsset(const std::string& assetName) const {
+  return def_.loadAsset ? def_.loadAsset(assetName) : LoadTextAssetBytes(assetName);
 }
 
 bool LevelManager::Commit(std::vector<uint8_t> bytes, int32_t level, int32_t realMoveNum,
@@ -289,6 +296,7 @@ bool LevelManager::WriteToPlayerFolder(const std::vector<uint8_t>& bytes) {
 
 int32_t LevelManager::TiledIdToGemstoneType(int32_t tiledId) const {
   if (def_.tiledIdToGemstoneType) return def_.tiledIdToGemstoneType(tiledId);
+  if (const auto& board = DefaultTileTable()) return board(tiledId);
   const MechanismDataConfig* mechanism = DataManager::Instance().MechanismDataConfig();
   const int32_t type = mechanism ? mechanism->GetGemstoneTypeByTiledId(tiledId) : 0;
   return type != 0 ? type : kNoGemstoneType;

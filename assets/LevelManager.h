@@ -20,7 +20,7 @@ class ConstDataConfig;
 using LevelAssetSource = std::function<std::optional<std::vector<uint8_t>>(const std::string& assetName)>;
 
 /// Serves the assets "Assets/Config/Level/<n>.bytes" from the files "<folder>/<n>.bytes" (the packed built-in
-/// levels). Any other asset name is not there.
+/// levels). Any other asset name is not there. For tools and tests; the game reads through the facade.
 LevelAssetSource LevelFolderAssetSource(std::filesystem::path folder);
 
 /// Where the level manager finds its files and tables. Every empty member takes the default said beside it.
@@ -32,13 +32,15 @@ struct LevelManagerDef {
   std::filesystem::path dataPath;
   /// The editor reads "<projectPath>/Assets/Config/Level/<n>.bytes" straight from disk. Default: the current folder.
   std::filesystem::path projectPath;
-  /// The content's level assets. Default: LevelFolderAssetSource("<Application::streamingAssetsPath()>/levels").
+  /// The content's level assets. Default: the loading facade (LoadTextAssetBytes), so a content update reaches
+  /// the levels.
   LevelAssetSource loadAsset;
   /// The level table (level to file number, moves). Default: the shared DataManager's, looked up at each load;
   /// a null answer means no table is loaded.
   std::function<const ConstDataConfig*()> levelTable;
-  /// Tile id to piece type. The board passes its grid's table (TiledIdTable::TiledIdToGemstoneType); by default
-  /// only the shared mechanism table answers (-999 for a tile it does not know).
+  /// Tile id to piece type. Default: the board's tile table (the mechanism table first, then the built-in
+  /// table), which the board library hands in through SetDefaultTileTable when it is part of the program;
+  /// without it only the shared mechanism table answers (-999 for a tile it does not know).
   std::function<int32_t(int32_t)> tiledIdToGemstoneType;
   /// Whether the game is running (SaveMoveNum loads as the game or as the editor). Default: Application::isPlaying().
   std::function<bool()> isPlaying;
@@ -63,6 +65,9 @@ class LevelManager {
 
   /// The first manager constructed (later ones do not replace it), or null once it is gone.
   static LevelManager* Instance();
+  /// The tile table a manager uses when its definition gives none. The board library installs its own when
+  /// the program starts; an empty one leaves the mechanism table alone.
+  static void SetDefaultTileTable(std::function<int32_t(int32_t)> table);
 
   /// A level name from outside as the file name it stands for: a whole number as its number ("007" is "7"),
   /// a name of letters, digits and "_" as it is. Nothing, with an error log, for any other text.
@@ -137,6 +142,7 @@ class LevelManager {
   bool LoadNumbered(int32_t level, bool inEditor);
   bool LoadNamed(const std::string& name);
   std::optional<std::vector<uint8_t>> ReadLevelBytes(const std::string& fileName, bool inEditor) const;
+  std::optional<std::vector<uint8_t>> LoadContentAsset(const std::string& assetName) const;
   bool Commit(std::vector<uint8_t> bytes, int32_t level, int32_t realMoveNum, std::optional<std::string> key);
   void InitSetData();
   bool WriteToPlayerFolder(const std::vector<uint8_t>& bytes);

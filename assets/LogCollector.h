@@ -12,7 +12,8 @@ namespace Vantor {
 using LogCollectorParameters = RecordMap<std::string, std::string>;
 
 /// The log collector: posts one record of a type with its string parameters and a category ("User").
-/// The online layer sends these to the server; until it exists the records are kept in memory.
+/// The online layer's HttpLogCollector posts each record to the log collector server (the category as its
+/// first cause); MemoryLogCollector keeps them in memory, where nothing is posted (tests, the level check).
 class ILogCollector {
  public:
   virtual ~ILogCollector() = default;

@@ -89,6 +89,11 @@ class IGemManagerServices {
     (void)gemPos, (void)damageParams;
     return false;
   }
+  /// Hits one piece with these parameters; true when it was hit.
+  virtual bool RemoveSelectGemstone(const platform::Ref<Gemstone>& /*gem*/, const DamageParams& damageParams) {
+    (void)damageParams;
+    return false;
+  }
   /// Uses a special item without a player action (a new plane after its birth flight).
   virtual void AutoUseItem(const platform::Ref<Gemstone>& /*item*/) {}
 };

@@ -1,7 +1,9 @@
 #include "board/Gemstone.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "assets/EventMsg.h"
 #include "assets/Global.h"
 #include "assets/GlobalDefine.h"
 #include "board/BoardServices.h"
@@ -11,9 +13,12 @@
 #include "board/GemIdleState.h"
 #include "board/GemstoneEntity.h"
 #include "board/GemstoneEventType.h"
+#include "board/GemstoneHelper.h"
 #include "foundation/EventMgr.h"
 #include "foundation/TimeTaskManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
+#include "platform/framework/Messenger.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -464,6 +469,37 @@ void Gemstone::SetLife(int32_t value) {
   if (life() == value) return;
   dataModel->set_life(value);
   gemstoneEvent->Invoke(GemstoneEventType::LifeChange, value);
+}
+
+bool Gemstone::GetIsTarget() { return GemstoneHelper::IsLevelTarget(this); }
+
+bool Gemstone::RemoveSelectGemstone(Gemstone* gem, bool isKillNeighbors) {
+  if (gem == nullptr) return false;
+  DamageParams params = DamageParams::Default();
+  params.SourceGemstone = this;
+  params.DamageType = Const::GemDamageType::Item;
+  params.KillNeighbors = isKillNeighbors;
+  return BoardServices::GemManager().RemoveSelectGemstone(Ref<Gemstone>(gem), params);
+}
+
+void Gemstone::CountGemStone() {
+  if (tiledId() < 6)
+    platform::Messenger::Default().Publish(std::string(EventMsg::DealSpecialItem), Ref<Gemstone>(this));
+}
+
+void Gemstone::UpdateRowAndColByPosition() {
+  // A piece counts for a row until it is more than this far above the row's centre.
+  constexpr float kRowReach = 0.2f;
+  const Vector3 position = dataModel->LocalPosition();
+  const float column = (position.x - GemstoneDataModel::ColToPosition(0)) / GlobalDefine::GridSize;
+  const float row = (position.y - GemstoneDataModel::RowToPosition(0) - kRowReach) / GlobalDefine::GridSize;
+  // The nearest column centre (a piece exactly between two goes to the even one); the row rounds up, so the
+  // row's reach ends kRowReach above its centre. A position that is not a number lands on cell 0.
+  const int32_t lastColumn = std::max(CellGridManager::columnNum - 1, 0);
+  const int32_t lastRow = std::max(CellGridManager::rowNum - 1, 0);
+  const int32_t c = std::clamp(platform::Mathf::RoundToInt(column), 0, lastColumn);
+  const int32_t r = std::clamp(platform::Mathf::CeilToInt(row), 0, lastRow);
+  dataModel->SetPosition(c, r, false);
 }
 
 Gemstone* Gemstone::GetTouchEventTarget() {

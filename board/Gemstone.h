@@ -183,6 +183,8 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   virtual void SetSortLayer(const std::string& layerName, int32_t sortOrder);
   virtual bool isAlive() const { return !isDispose(); }
   virtual bool GetMultipleCombFlag() const { return MultipleCom() && life() == 1; }
+  /// Whether the piece is still an open target of the level (special items aim at targets).
+  virtual bool GetIsTarget();
   virtual Gemstone* GetMainGemstone();
 
   // ---- display forwards (nothing without a display model) ----
@@ -250,6 +252,15 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   IHitStrategy* GetHitStrategy() const { return dataModel->HitStrategy(); }
   Gemstone* GetTouchEventTarget();
   bool IsMoveableStone() const { return dataModel->IsMoveableStone(); }
+  /// Removes `gem` through the level controller as item damage with this piece as its source; with
+  /// `isKillNeighbors` its neighbours react to the removal. True when it was hit.
+  bool RemoveSelectGemstone(Gemstone* gem, bool isKillNeighbors);
+  /// Publishes "DealSpecialItem" with the piece when its tile id is below 6; tile 6 and above publish nothing.
+  void CountGemStone();
+  /// Sets the cell from where the piece stands now (a piece stopped in its fall): the nearest column, and the
+  /// lowest row whose centre the piece is at most 0.2 above, so a piece higher than that above a row's centre
+  /// still counts for the row above. Both stay on the board. The piece is not moved.
+  void UpdateRowAndColByPosition();
   /// Plays a clip through the sound manager; the channel stops it.
   virtual AudioChannel PlaySound(const std::string& clip, bool loop);
   /// When displays are on, gives the piece its view (the plain one when its kind made none) and binds it;

@@ -84,7 +84,7 @@ class GemstoneEntity : public Gemstone {
   void OnDispose() override;
   /// The component-built kinds answer through their board target when they have one; until those exist, the
   /// level's open targets decide.
-  bool GetIsTarget();
+  bool GetIsTarget() override;
 
   /// The piece gets this entity as its main piece and dies with it.
   void AddChildren(Gemstone* piece);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "assets/DataManager.h"
+#include "assets/LevelManager.h"
 #include "assets/MechanismDataConfig.h"
 
 namespace Vantor {
@@ -146,6 +147,14 @@ constexpr auto kEntityTable = BuildTable<kEntityFirst, kEntityLast>();
 static_assert(kBoardTable[6] == G::Yellow);
 static_assert(kBoardTable[207] == G::Bell);
 static_assert(kBoardTable[206] == kNoGemstoneType && kBoardTable[208] == kNoGemstoneType);
+
+// The level manager sits below the board and cannot call it: the board hands its table in as the level
+// manager's default when the program starts, so a level's random sets know every tile the board knows.
+[[maybe_unused]] const bool kLevelManagerTable = [] {
+  LevelManager::SetDefaultTileTable(
+      [](int32_t tiledId) { return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(tiledId)); });
+  return true;
+}();
 
 }  // namespace
 

@@ -43,8 +43,9 @@ class TimeManager : public platform::Component {
   static void AddFrameWork(platform::Listener<void()> work);
   static bool RemoveFrameWork(const platform::Listener<void()>& work);
 
-  /// The time scale a timed request restores when its duration ends: the player's setting
-  /// (GameSetting.time_scale), which the settings code hands in here. 1 until set.
+  /// The time scale a timed request restores when its duration ends: the player's setting. The clock is where
+  /// the setting's value lives (GameSetting::time_scale reads and writes it here), so what a request restores
+  /// is always the setting as it stands when the request ends. 1 until set.
   static float restoreTimeScale();
   static void set_restoreTimeScale(float scale);
 

@@ -21,7 +21,8 @@ struct TimeTask {
 /// so they follow the level's own time, stop while it does not run and vanish with it. Time is counted in
 /// whole milliseconds: each update adds the frame time truncated to whole ms. Due tasks run earliest end first;
 /// every task gathered in an update runs, also one an earlier callback removed, so a callback that belongs to
-/// a piece must check its Ref before it touches the piece. A throwing callback is logged and the rest run.
+/// a piece must check its Ref before it touches the piece. A throwing callback is logged with its message and the
+/// call stack where it was caught, and the rest run.
 /// Main thread only.
 class TimeTaskManager {
  public:

@@ -77,6 +77,9 @@ void GemBoardServices::GetCheckMatches(const platform::Ref<Gemstone>& gem, int32
 bool GemBoardServices::RemoveSelectGemstone(platform::Vector2Int gemPos, const DamageParams& damageParams) {
   return owner_->RemoveSelectGemstone(gemPos, damageParams);
 }
+bool GemBoardServices::RemoveSelectGemstone(const platform::Ref<Gemstone>& gem, const DamageParams& damageParams) {
+  return owner_->RemoveSelectGemstone(gem.get(), damageParams);
+}
 
 bool GemBoardServices::removeUsingGemstone(const platform::Ref<Gemstone>& stone) {
   GemController* controller = owner_->gemController();

@@ -44,6 +44,7 @@ class GemBoardServices : public IGemManagerServices,
   bool IsSwipeBlock(int32_t columnIndex, int32_t rowIndex) override;
   void GetCheckMatches(const platform::Ref<Gemstone>& gem, int32_t radius) override;
   bool RemoveSelectGemstone(platform::Vector2Int gemPos, const DamageParams& damageParams) override;
+  bool RemoveSelectGemstone(const platform::Ref<Gemstone>& gem, const DamageParams& damageParams) override;
 
   // IGemControllerServices
   bool removeUsingGemstone(const platform::Ref<Gemstone>& stone) override;

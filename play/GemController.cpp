@@ -19,11 +19,11 @@
 #include "foundation/TimeManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/runtime/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 #include "play/BasicItemModel.h"
+#include "play/BoardScreen.h"
 #include "play/GemManager.h"
 #include "play/IBoardTargetScanner.h"
 #include "play/IBoardTimeEffect.h"
@@ -31,7 +31,6 @@
 #include "play/IGemServices.h"
 #include "play/IGuideService.h"
 #include "play/IHintManager.h"
-#include "play/ISdkServices.h"
 #include "play/ISpecialItemMgr.h"
 #include "play/PlayServices.h"
 #include "play/PlayTexts.h"
@@ -61,8 +60,6 @@ constexpr int32_t kCoinType = 21;
 constexpr float kOffBoardX = 15.0f;
 constexpr float kEnterTime = 0.5f;
 constexpr float kReadyDelay = 0.5f;
-// The interface canvas is laid out on the 1920-pixel reference height.
-constexpr float kUICanvasHeight = 1920.0f;
 
 // The piece factory, with the plain gem kind registered when nothing better has been.
 Gemstone* FactoryPiece(int32_t column, int32_t row, int32_t tiledId, Transform* parent, bool withView) {
@@ -188,13 +185,14 @@ void GemController::initMap() {
   columnNum = size.x;
   rowNum = size.y;
 
-  // Resting height: the board sits under the top bar, shifted by the uneven parts of the safe area.
-  const float screenHeight = static_cast<float>(platform::Screen::height());
-  platform::Rect safe = platform::Screen::safeArea();
-  if (auto* sdk = PlayServices::Resolve<ISdkServices>()) safe = sdk->GetScreenSafeArea();
+  // Resting height: the board sits under the top bar, shifted by the uneven parts of the safe area; a screen
+  // or canvas without height adds nothing for its part.
+  const float screenHeight = BoardScreen::Size().y;
+  const platform::Rect safe = BoardScreen::SafeArea();
+  const float canvasHeight = BoardScreen::CanvasHeight();
   float y = static_cast<float>(rowNum - 1) * -0.6f + 5.75f - 0.6f;
   if (screenHeight > 0.0f) y += (20.0f / screenHeight) * (safe.y - (screenHeight - safe.y - safe.height)) * 0.5f;
-  y += (20.0f / kUICanvasHeight) * -140.0f * 0.5f;
+  if (canvasHeight > 0.0f) y += (20.0f / canvasHeight) * -140.0f * 0.5f;
   normalCheckBordYPos = y;
   boardInitFinish = false;
   if (checkerboard) {
@@ -447,7 +445,14 @@ void GemController::CheckEnterScene() {
     if (checkerboard) checkerboard->transform().set_localPosition(RestingPlace());
     enterLevel();
     SetBoardIInitialized();
-  } else if (manager == nullptr || manager->NowGameType() == Const::GameType::Normal) {
+  } else if (manager != nullptr && manager->NowGameType() != Const::GameType::Normal &&
+             manager->GameRunType() == Const::GameRunType::Replay) {
+    // A replay of a named level starts at rest.
+    if (checkerboard) checkerboard->transform().set_localPosition(RestingPlace());
+    boardInitFinish = true;
+  } else {
+    // Every other level slides in and is ready 0.5 s after the slide: numbered levels and named levels
+    // alike (a named level of any type would otherwise never become ready, and its level step never run).
     if (checkerboard) {
       Transform& root = checkerboard->transform();
       root.set_localPosition({kOffBoardX, normalCheckBordYPos, root.localPosition().z});
@@ -463,9 +468,6 @@ void GemController::CheckEnterScene() {
                                    }));
           });
     }
-  } else if (manager->GameRunType() == Const::GameRunType::Replay) {
-    if (checkerboard) checkerboard->transform().set_localPosition(RestingPlace());
-    boardInitFinish = true;
   }
   usingItemStones.clear();
   timeEffects.clear();
@@ -527,6 +529,12 @@ void GemController::AfterUpdateSpecialItemMgr(float dt) {
 }
 void GemController::SpecialItemMgrHandleHitCell(Gemstone* item) {
   for (auto& manager : specialItemMgrs) manager->HandleHitCell(item);
+}
+void GemController::SpecialItemMgrOnGemstoneDispose(Gemstone* gem, const DamageParams& damageParams) {
+  for (auto& manager : specialItemMgrs) manager->OnGemstoneDispose(gem, damageParams);
+}
+void GemController::SpecialItemMgrOnEmptyGridDispose(Vector2Int cell, Const::Trigger trigger, Vector2Int source) {
+  for (auto& manager : specialItemMgrs) manager->OnEmptyGridDispose(cell, trigger, source);
 }
 bool GemController::IsItemManagerCanEnterResult() const {
   for (const auto& manager : specialItemMgrs)

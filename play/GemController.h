@@ -42,9 +42,10 @@ enum class GridBlock : int32_t { LT = 0, LB = 1, RT = 2, RB = 3 };
 /// running combinations, the board shake and the lift above the interface).
 ///
 /// The level controller makes exactly one in its own set-up and keeps it; the newest one is `Instance()`.
-/// The timed board effects come with their own rules; the calls the level loop makes for them are here and do
-/// nothing more yet. Refill and the drop choice are in GemControllerRefill.cpp, the placeholder colours and
-/// the opening move in GemControllerOpening.cpp.
+/// The timed board effects and the per-level special-item managers are interfaces (IBoardTimeEffect,
+/// ISpecialItemMgr) that the item kinds fill in; the controller owns them for the level, steps them and asks
+/// them. Refill and the drop choice are in GemControllerRefill.cpp, the board services in
+/// GemControllerServices.cpp, the placeholder colours and the opening move in GemControllerOpening.cpp.
 class GemController : public IMatchBoard {
  public:
   /// Makes a new piece of a tile at a cell under the piece layer (not yet placed in the grid). The default is
@@ -152,6 +153,10 @@ class GemController : public IMatchBoard {
   void DisposeSpecialItemMgr();
   /// Every special-item manager hears of a hit target piece.
   void SpecialItemMgrHandleHitCell(Gemstone* item);
+  /// Every special-item manager hears of a piece removed by damage.
+  void SpecialItemMgrOnGemstoneDispose(Gemstone* gem, const DamageParams& damageParams);
+  /// Every special-item manager hears of damage on a cell without a piece.
+  void SpecialItemMgrOnEmptyGridDispose(platform::Vector2Int cell, Const::Trigger trigger, platform::Vector2Int source);
   /// Every special-item manager lets the level finish.
   bool IsItemManagerCanEnterResult() const;
   // ---- refill and the drop choice ----

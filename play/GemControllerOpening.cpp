@@ -138,7 +138,7 @@ void GemController::CheckCheckerboard() {
     ReplaceGemstone(column, row, addItem(column, row, tile), true);
   };
 
-  // 1. Two neighbouring gems of one colour: bring a third next to the end of the pair.
+  // First choice: two neighbouring gems of one colour get a third next to the end of the pair.
   for (size_t i = 0; i < gems.size(); ++i) {
     for (size_t j = i + 1; j < gems.size(); ++j) {
       Gemstone *a = gems[i], *b = gems[j];
@@ -159,7 +159,7 @@ void GemController::CheckCheckerboard() {
     }
   }
 
-  // 2. Any two neighbours: recolour both to the first one's colour beside a free cell of the line.
+  // Otherwise any two neighbours take the first one's colour beside a free cell of the line.
   for (Gemstone* p : gems) {
     Gemstone* same = nullptr;
     for (const Vector2Int& d : offset) {

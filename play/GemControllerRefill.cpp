@@ -51,6 +51,13 @@ constexpr const char* kSeriesReplace = "record: replace tiledId={0} to lastGemId
 constexpr const char* kBlock = "record: in replace process...阻碍";
 constexpr const char* kBlockAfter = "record: block after replace tiledId={0}";
 constexpr const char* kTooManyExcluded = "排除珠子过多:{0},{1}";
+constexpr const char* kBadDropData = "drop data of column {0}: {1}; a plain tile 1 to 4 drops instead";
+constexpr const char* kNoSet = "no drop set serves the column and the level has no set1";
+constexpr const char* kNoCreateRatio = "set {0} has no CreateRatio";
+constexpr const char* kShortRatios = "set {0} has fewer Ratios than ids";
+constexpr const char* kNoRatio = "set {0} has no id with a Ratio of 1 or more";
+constexpr const char* kFewSets = "fewer than two drop sets for the special tile {0}";
+constexpr const char* kPredefinedSet = "the predefined drop {0} names a set without a drawable id";
 
 GT TypeOf(int32_t tiledId) { return CellGridManager::TiledIdToGemstoneType(tiledId); }
 
@@ -77,6 +84,13 @@ bool InResult() {
 }
 
 using BoostState = IEstimateBoard::BoostState;
+
+// Drop data from a level file that cannot be read as a drop (an empty list where a value must be): the fault is
+// logged and the column gets a plain colour from the level generator, so a replay draws the same.
+int32_t PlainDropFor(int32_t column, const std::string& fault) {
+  Log::Error(Format(kBadDropData, column, fault));
+  return RandomUtils::LevelRange(1, 5);
+}
 
 int32_t SteerDrop(IEstimateBoard& model, const std::vector<int32_t>& ids, int32_t column, int32_t row, int32_t tile) {
   const std::vector<Gemstone*> specials = CellGridManager::GetGemAllItem(false);
@@ -200,15 +214,15 @@ Gemstone* GemController::newFillInGemstone(int32_t column, int32_t row, bool use
       const int32_t v = list->front();
       list->erase(list->begin());
       if (v == 14 || v == 15 || v == 16) {
+        // A weighted draw from "set1", "set2" or "set3".
         const LevelSetInfo* set = FindSet("set" + std::to_string(v - 13));
-        if (set != nullptr) {
-          const auto& ids = Field(*set, kIds);
-          const int32_t index = getRandoIndexByRatio(Field(*set, kRatios));
-          if (index >= 0 && index < static_cast<int32_t>(ids.size())) {
-            tile = ids[static_cast<size_t>(index)];
-            drawn = true;
-          }
-        }
+        const std::vector<int32_t>* ids = set != nullptr ? &Field(*set, kIds) : nullptr;
+        const int32_t index = set != nullptr ? getRandoIndexByRatio(Field(*set, kRatios)) : -1;
+        if (ids != nullptr && index >= 0 && index < static_cast<int32_t>(ids->size()))
+          tile = (*ids)[static_cast<size_t>(index)];
+        else
+          tile = PlainDropFor(column, Format(kPredefinedSet, v));
+        drawn = true;
       } else if (v == kTileEndOfList) {
         list->clear();
       } else if (v != kTileDrawNormally) {
@@ -319,53 +333,49 @@ std::vector<int32_t> GemController::DealNormalGemRatios(const LevelSetInfo& set,
 int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
   (void)row;
   const std::vector<std::string> names = getSetData(column);
-  if (names.empty()) {
-    // No set serves the column and the level has no "set1": a plain colour keeps the board playable.
-    return RandomUtils::LevelRange(1, 5);
-  }
-  // 1. The set, by the sets' weights.
-  auto createRatio = [this](const std::string& name) {
-    const LevelSetInfo* set = FindSet(name);
-    if (set == nullptr) return 0;
-    const auto& create = Field(*set, kCreateRatio);
-    return create.empty() ? 0 : create.front();
-  };
+  if (names.empty()) return PlainDropFor(column, kNoSet);
+  // The set, by the sets' weights: each set's first "CreateRatio".
   int32_t total = 0;
-  for (const std::string& name : names) total += createRatio(name);
+  for (const std::string& name : names) {
+    const LevelSetInfo* set = FindSet(name);
+    const std::vector<int32_t>* create = set != nullptr ? &Field(*set, kCreateRatio) : nullptr;
+    if (create == nullptr || create->empty()) return PlainDropFor(column, Format(kNoCreateRatio, name));
+    total += create->front();
+  }
   const int32_t b = RandomUtils::LevelRange(0, total);
   size_t chosen = 0;
   int32_t sum = 0;
   for (size_t i = 0; i < names.size(); ++i) {
-    sum += createRatio(names[i]);
+    sum += Field(*FindSet(names[i]), kCreateRatio).front();
     if (sum > b) {
       chosen = i;
       break;
     }
   }
   const LevelSetInfo* set = FindSet(names[chosen]);
-  if (set == nullptr) return RandomUtils::LevelRange(1, 5);
   const auto& ids = Field(*set, kIds);
   const auto& ratios = Field(*set, kRatios);
+  if (ratios.size() < ids.size()) return PlainDropFor(column, Format(kShortRatios, names[chosen]));
 
-  // 2. The tile, by the set's weights (with the column bonus while the drop help is on).
+  // The tile, by the set's weights (with the column bonus while the drop help is on); an id whose weight is
+  // below 1 is never drawn.
   std::vector<int32_t> bonus;
   if (IsNormalSet(*set) && GetHasAddRatios()) bonus = DealNormalGemRatios(*set, column);
   std::vector<int32_t> candidates, weights;
   for (size_t i = 0; i < ids.size(); ++i) {
-    const int32_t ratio = i < ratios.size() ? ratios[i] : 0;
-    if (ratio < 1) continue;
+    if (ratios[i] < 1) continue;
     const int32_t extra = i < bonus.size() && bonus[i] >= 1 ? bonus[i] : 0;
     candidates.push_back(ids[i]);
-    weights.push_back(ratio + extra);
+    weights.push_back(ratios[i] + extra);
   }
-  if (candidates.empty()) return ids.empty() ? RandomUtils::LevelRange(1, 5) : ids.front();
+  if (candidates.empty()) return PlainDropFor(column, Format(kNoRatio, names[chosen]));
   int32_t tile = candidates[static_cast<size_t>(getRandoIndexByRatio(weights))];
   Log::Warning(Format(kBeforeTile, tile));
 
-  // 3. The difficulty model's help (Boost) or hindrance (Block), for normal sets only.
+  // The difficulty model's help (Boost) or hindrance (Block), for normal sets only.
   if (estimateBoard && IsNormalSet(*set)) tile = SteerDrop(*estimateBoard, ids, column, row, tile);
 
-  // 4. End help: near the end of a level, a drop of the most common uncovered colour.
+  // End help: near the end of a level, a drop of the most common uncovered colour.
   GemManager* manager = GemManager::Instance();
   if (manager == nullptr || manager->GetNowTargetNum() <= 0 || IsSpecialType(TypeOf(tile))) return tile;
   std::vector<Gemstone*> visible, items;
@@ -409,7 +419,11 @@ int32_t GemController::RandomGemstoneInResult(int32_t column, int32_t row) {
   for (int32_t id : all)
     if (!except || std::find(except->begin(), except->end(), TypeOf(id)) == except->end()) allowed.push_back(id);
   const std::vector<int32_t>& from = allowed.empty() ? all : allowed;
-  if (from.empty()) return RandomUtils::Range(1, 5);
+  if (from.empty()) {
+    // The result phase draws from the global source, also for a column that no set serves.
+    Log::Error(Format(kBadDropData, column, kNoSet));
+    return RandomUtils::Range(1, 5);
+  }
   return from[static_cast<size_t>(RandomUtils::Range(0, static_cast<int32_t>(from.size())))];
 }
 
@@ -434,9 +448,10 @@ void GemController::FillDefaultNewGemstoneType(int32_t count, bool forceNormal) 
 
 int32_t GemController::RandomNormalTileId(int32_t column, int32_t tileId) {
   if (tileId < 7) return tileId;
+  // A special tile becomes a colour of the column's second set.
   const std::vector<std::string> names = getSetData(column);
-  // With fewer than two sets the column's only set stands in for the second.
-  const LevelSetInfo* set = names.size() >= 2 ? FindSet(names[1]) : names.empty() ? nullptr : FindSet(names[0]);
+  if (names.size() < 2) return PlainDropFor(column, Format(kFewSets, tileId));
+  const LevelSetInfo* set = FindSet(names[1]);
   const std::vector<int32_t> ids = set != nullptr ? Field(*set, kIds) : std::vector<int32_t>{};
   if (ids.empty()) return RandomUtils::LevelRange(1, 5);
   return ids[static_cast<size_t>(RandomUtils::LevelRange(0, static_cast<int32_t>(ids.size())))];

@@ -239,7 +239,10 @@ bool GemController::isVaildTarget(Gemstone* gem) const {
 }
 
 bool GemController::IsTarget(Gemstone* gem) const {
-  // The piece kinds that count for a target on their own answer through their managers here.
+  if (gem == nullptr) return false;
+  // The piece's own answer first (by default: it is not a new fill and its type, or the type it collects for,
+  // is an open target of the level); then the managers of the kinds that count on their own.
+  if (gem->GetIsTarget()) return true;
   for (const auto& manager : specialItemMgrs)
     if (manager->IsTarget(gem)) return true;
   return false;

@@ -16,11 +16,11 @@
 #include "foundation/RandomUtils.h"
 #include "foundation/TimeTaskManager.h"
 #include "platform/input/GestureRecognizer.h"
-#include "platform/runtime/Screen.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
+#include "play/BoardScreen.h"
 #include "play/GemBoardServices.h"
 #include "play/GemController.h"
 #include "play/IBoardRecordPlayer.h"
@@ -75,7 +75,7 @@ IGuideService* GemManager::GuideService() const { return PlayServices::Resolve<I
 void GemManager::Init() {
   if (initFinish) return;
   initFinish = true;
-  // 1. Any drop start ends the idle count and the hint.
+  // Any drop start ends the idle count and the hint.
   if (!subscription) {
     platform::Ref<GemManager> self(this);
     subscription.emplace(platform::Messenger::Default().Subscribe(
@@ -87,34 +87,33 @@ void GemManager::Init() {
             manager->hintManager_->DisableShouldShown();
         }));
   }
-  // 2. The services are looked up when used: they may be registered after the level controller.
-  // 3. The hint marker and the hint manager on it.
+  // The services are looked up when used: they may be registered after the level controller, or never.
+  // The hint marker and the hint manager on it.
   SceneObject* hint = nullptr;
   if (hintItem != nullptr) {
     hint = hintItem->Instantiate(&transform());
     hintObject = hint;
   }
   hintManager_ = IHintManager::Create(hint);
-  // 4. The match finder, the level environment and the time tasks.
+  // The match finder and the level environment (butler gifts, boosters and super balls on).
   matchManager_ = IMatchFinder::Create();
   gemLevelEnv = GemLevelEnv{};
   gemLevelEnv.ButlerGiftState = gemLevelEnv.BoosterState = gemLevelEnv.SuperBallState = true;
-  // 5. The board controller on this object.
+  // The board controller builds its layers under this object.
   gemController_ = std::make_unique<GemController>();
   gemController_->Init(&sceneObject());
-  // 6. The booster marker, hidden until a booster is readied.
+  // The booster marker, hidden until a booster is readied.
   SceneObject* marker = SceneObject::Create(std::string(PlayTexts::SkillItem));
   marker->transform().SetParent(&transform(), false);
   marker->SetActive(false);
   skillItem = marker;
-  // 7. Screens narrower than 9:16 shrink the board.
-  const float width = static_cast<float>(platform::Screen::width());
-  const float height = static_cast<float>(platform::Screen::height());
-  if (height > 0.0f) checkBordScale = std::min(1.0f, (width / height) / 0.5625f);
+  // Screens narrower than 9:16 shrink the board; a screen without size keeps the scale.
+  const platform::Vector2 screen = BoardScreen::Size();
+  if (screen.x > 0.0f && screen.y > 0.0f) checkBordScale = std::min(1.0f, (screen.x / screen.y) / 0.5625f);
   transform().set_localScale({checkBordScale, checkBordScale, 1.0f});
-  // 8. The damage presets (the coin values of special items come with their table).
+  // The damage presets (the coin values of special items come with their table).
   GemDamageConfig::InitConfig();
-  // 9. The move-idle timer.
+  // The move-idle timer: 0.3 s of idle steps after a move, then a whole-board match check.
   platform::Ref<GemManager> self(this);
   moveStepFlag = std::make_unique<TimerFlag>(kMoveIdleInterval, false, [self] {
     Event::EventMgr::Instance().SendEvent(EventMsg::MoveChangeIdle);

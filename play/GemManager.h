@@ -7,11 +7,15 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "assets/Const.h"
 #include "assets/GemLevelEnv.h"
 #include "assets/LevelRecords.h"
+#include "board/DamageParams.h"
 #include "board/GemstoneRef.h"
 #include "foundation/TimerFlag.h"
 #include "platform/core/Ref.h"
@@ -19,10 +23,9 @@
 #include "platform/framework/Messenger.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
-#include "board/DamageParams.h"
 #include "play/GemResult.h"
-#include "play/MatchGroup.h"
 #include "play/IShareDataService.h"
+#include "play/MatchGroup.h"
 
 namespace Vantor {
 
@@ -35,6 +38,7 @@ class IGemServices;
 class IGuideService;
 class IHintManager;
 class IMatchFinder;
+class IUserDataService;
 class LevelManager;
 class TimeTaskManager;
 
@@ -45,19 +49,21 @@ class Template;
 
 /// The level controller: a component on the level scene's board object and the only place from which the
 /// board is updated during a level. It owns the board controller, the match finder, the hint manager, the
-/// level's time-task list, the board target scanner, the move-record player and the result record. Each
-/// engine frame (the fixed step during replays and recordings; packed steps in silent automatic runs) it runs
-/// the level step DoUpdate: the special-item managers' hooks, the time tasks, the stand-still detection with
-/// hints and the dead-board shuffle, the refill, every piece's frame update, the end-of-level test, the replay
-/// and the automatic player.
+/// level's time-task list, the board target scanner, the move-record player and the result record, and it
+/// holds the level's state: the moves left, the targets with their counts, the pending match groups of the
+/// running cascade and the pieces whose disposal waits for an animation.
+///
+/// Each engine frame (the fixed step during replays and recordings; packed steps in silent automatic runs) it
+/// runs the level step DoUpdate: the special-item managers' hooks, the time tasks, the stand-still detection
+/// with hints and the dead-board shuffle, the refill, every piece's frame update, the resolution of landed
+/// match groups, the end-of-level test, the replay and the automatic player. Swaps (GemManagerSwap.cpp), match
+/// bookkeeping and removal (GemManagerMatch.cpp, GemManagerRemoval.cpp), moves, targets and the end of a level
+/// (GemManagerTargets.cpp) and the level start and exit (GemManagerLevel.cpp) each have their own file.
 ///
 /// The scene owns the controller; the newest one is Instance(). Delays of the level run on its time tasks
-/// (WaitTime), so leaving a level drops them all. While it lives it stands behind the board's
-/// BoardServices.
-///
-/// Swaps, match removal, refill and the targets' end of a level come with their own rules; the calls the
-/// level step makes for them (ComposeReadyMatch, IsOver, RemoverCellItem, AutoUseItem ...) are here and do
-/// nothing more yet.
+/// (WaitTime), so leaving a level drops them all. While it lives it stands behind the board's BoardServices.
+/// Every shared service (IGemServices, IGuideService, IUserDataService, ISdkServices, IShareDataService) is
+/// optional: a level runs without any of them.
 class GemManager : public platform::Component {
  public:
   GemManager();
@@ -144,6 +150,13 @@ class GemManager : public platform::Component {
   void SetSilentMode(bool value);
   void exitGame(bool isUIExit);
   bool checkFileExists(const std::string& level);
+  /// Posts the player's progress (level, butler gift level, kingdom level) to the game server.
+  void SyncUserData();
+  /// Posts the player's bag and time-limited items to the game server.
+  void SyncItemData();
+  /// A fixed seed for the next level starts instead of the client time (headless runs and tools); none goes
+  /// back to the clock. A replay still takes its record's seed.
+  void SetFixedSeed(std::optional<int32_t> seed) { fixedSeed = seed; }
   /// The one-time set-up; run by the first level start.
   void Init();
 
@@ -173,6 +186,13 @@ class GemManager : public platform::Component {
   void ManualUseItem(Gemstone* item);
   /// Sets a special item off without counting a move.
   void AutoUseItem(Gemstone* gem);
+  /// Sets an item off that other damage reached, with that damage's parameters; no move is counted.
+  void AutoUseItem(Gemstone* item, const DamageParams& damageParams);
+  /// Whether swapping the two pieces lines up a match for either of them.
+  bool IsSwapMatch(Gemstone* A, Gemstone* B) const;
+  /// Whether the normal gem A, moved to `swapPos` (a neighbouring cell or its own), completes a line of three
+  /// or a square there.
+  bool IsSwapMatch(Gemstone* A, platform::Vector2Int swapPos) const;
   /// Counts one move (up in pass and replay levels, down otherwise) and arms the end-of-move timers.
   void ChangeMoveNum();
 
@@ -193,15 +213,41 @@ class GemManager : public platform::Component {
   std::vector<MatchGroupPtr> GetWaitMatchGroup() const;
   /// Whether the piece belongs to a pending valid group that will leave a special item.
   bool checkIsInPropsGroup(Gemstone* gem) const;
+  int32_t ComposeMatchGroupIndex() const { return composeMatchGroupIndex; }
+
+  // ---- removal of single pieces, delayed disposal and forwards (GemManagerRemoval.cpp) ----
   /// Damages or removes one piece; false when the board refused it.
   bool RemoveSelectGemstone(Gemstone* gem, const DamageParams& damageParams);
   /// The same for the first undisposed piece of a cell; an empty cell only tells the special-item managers.
   bool RemoveSelectGemstone(platform::Vector2Int gemPos, const DamageParams& damageParams);
+  bool RemoveSelectGemstone(Gemstone* gem, Const::GemDamageType damageType, bool isKillNeighbors,
+                            Gemstone* triggerGemstone);
+  bool RemoveSelectGemstone(platform::Vector2Int gemPos, Const::GemDamageType damageType, bool isKillNeighbors,
+                            Gemstone* triggerGemstone);
+  /// A hit from a source known by its instance id and cell (the piece takes that id as its trigger).
+  bool RemoveSelectGemstone(Gemstone* gem, Const::GemDamageType damageType, bool isKillNeighbors,
+                            int32_t triggerInstanceId, platform::Vector2 fromPos);
+  /// Hits every piece of the list with one trigger; the hammer, arrow and cannon spread jelly.
+  void RemoveSelectAllGemstone(const std::vector<Gemstone*>& arrayGem, Const::GemDamageType damageType,
+                               bool isKillNeighbors, Const::Trigger triggerType, int32_t triggerInstanceId,
+                               Gemstone* triggerGemstone);
+  /// Hits the main piece of every cell of the list; an empty cell tells the special-item managers.
+  void RemoveGridGemstones(const std::vector<platform::Vector2Int>& posList, Const::GemDamageType damageType,
+                           bool isKillNeighbors, Const::Trigger triggerType, int32_t triggerInstanceId,
+                           Gemstone* triggerGemstone);
+  /// Tells the special-item managers that a piece was removed by `triggerGemstone`.
+  void OnGemstoneRemove(Gemstone* gem, Gemstone* triggerGemstone);
   /// Holds a piece as being removed later (optionally taking it off the board first), at most
   /// `maxDelayTime` seconds on the piece's clock when above 0.
   void SetDelayDisposeStone(Gemstone* gemstone, bool removeFromGrid, float maxDelayTime);
   int32_t GetCountInDelayDisposeGemstone(Const::GemstoneType type) const;
-  int32_t ComposeMatchGroupIndex() const { return composeMatchGroupIndex; }
+  // Forwards to the board controller.
+  Gemstone* CreateAndReplace(Gemstone* gem, int32_t tiledId, bool destory);
+  /// The same for the cell's main piece (null when the cell has none).
+  Gemstone* CreateAndReplace(platform::Vector2Int pos, int32_t tiledId, bool destory);
+  void ReplaceGemstone(int32_t column, int32_t row, Gemstone* gem);
+  void DestroyGemstone(Gemstone* gem);
+  Gemstone* addItem(int32_t column, int32_t row, int32_t tiledId);
 
   // ---- targets, collect counts and the end of a level (GemManagerTargets.cpp) ----
   /// Whether the level is over: targets met (and the special-item managers agree), or no moves left.
@@ -266,6 +312,10 @@ class GemManager : public platform::Component {
   void FitBoardToScreen();
   void ApplyLevelParams(const std::string& lvParamJsonStr);
   void ReceiveLevelReward();
+  /// Hands a game message to the network client, or logs that there is none.
+  void PostGameMessage(std::string_view messageId, const nlohmann::ordered_json& params);
+  /// The player data a sync reads, or null (logged: the message `messageId` is not sent).
+  IUserDataService* PlayerDataFor(std::string_view messageId) const;
   // End of a level.
   void GameOver(Const::OverState state);
   void SendGameOverEvent(bool isVictory);
@@ -281,8 +331,11 @@ class GemManager : public platform::Component {
   struct SwapContext;
   void ResolveSwap(const SwapContext& swap);
   bool CanSwap(Gemstone* gemstone) const;
-  void useItem(Gemstone* item);
+  /// Sets the item (or its combination) off: disposed with `damageParams` when given, else with none.
+  void useItem(Gemstone* item, const DamageParams* damageParams);
   void RefreshMatchGroupList(std::vector<MatchGroupPtr> groupList);
+  /// Whether the cell's visible piece is another piece of A's type.
+  bool IsSameType(Gemstone* gem, platform::Vector2Int pos) const;
   void RemoveMatchGroup(const MatchGroupPtr& matchGroup);
   /// Keeps the pending count that IsFinishMove reads in step with the pending list.
   void SyncPendingMatchGroups() { pendingMatchGroups = matchGroupList.size(); }
@@ -343,6 +396,7 @@ class GemManager : public platform::Component {
   std::vector<int32_t> resultItemList;
   size_t pendingMatchGroups = 0;
   std::unique_ptr<LevelManager> ownLevelManager;
+  std::optional<int32_t> fixedSeed;
   std::unique_ptr<GemBoardServices> boardServices;
   static inline bool touchEnable_ = true;
 };

@@ -81,10 +81,10 @@ void GemManager::DoUpdateGemstones(float dt) {
 // ---- the level step ----
 
 void GemManager::DoUpdate(float dt) {
-  // 1. Nothing outside a level, while paused, or before the board is ready.
+  // Nothing outside a level, while paused, or before the board is ready.
   if (gameState == GS::InMenu || pauseState) return;
   if (gemController_ == nullptr || !gemController_->BoardInitFinish()) return;
-  // 2-4. The managers prepare; the target table is rescanned while a plane needs it.
+  // The managers prepare; the target table is rescanned while a plane needs it.
   gemController_->PreUpdateSpecialItemMgr(dt);
   boardTargetScanner->ClearScanFlag();
   if (gameState == GS::IsGameing || gameState == GS::IsAutoRun) {
@@ -93,14 +93,14 @@ void GemManager::DoUpdate(float dt) {
   } else if (gameState == GS::IsResult) {
     GameRunTime += dt;
   }
-  // 5. The level's delays.
+  // The level's delays.
   timeTaskManager->UpdateTimeTask(dt);
-  // 6. The move-idle timer counts only idle steps.
+  // The move-idle timer counts only idle steps.
   if (moveStepFlag && moveStepFlag->Flag() && isAllGemIdle()) moveStepFlag->Update(dt);
-  // 7.
+  // A target piece flying to its counter keeps the board busy for a while.
   if (waitAniTime > 0.0f) waitAniTime -= dt;
   const bool playing = gameState == GS::IsGameing || gameState == GS::IsAutoRun;
-  // 8. Stand-still detection, then the refill.
+  // Stand-still detection (hints, dead-board shuffle) once a second, then the refill.
   if (playing) {
     if (CellGridManager::isAllStandStill()) {
       detectionTime += dt;
@@ -113,7 +113,7 @@ void GemManager::DoUpdate(float dt) {
     }
     gemController_->CheckFillInGemstone();
   }
-  // 9. The level-start placements once the new board stands still.
+  // The level-start placements once the new board stands still.
   if ((!boostersInitFinish || !butlersGitInitFinish) && gemController_->BoardInitFinish() &&
       gameState != GS::IsAutoRun) {
     if (CellGridManager::isAllStandStill()) {
@@ -123,7 +123,7 @@ void GemManager::DoUpdate(float dt) {
       addPropsCheckTime = kStandStillRearm;
     }
   }
-  // 10. The tutorial hears when the board stands still while it waits.
+  // The tutorial hears when the board stands still while it waits.
   if (IGuideService* guide = GuideService();
       guide != nullptr && guide->GetIsHasGuide() && guide->GetCurGuideState() == GuideState::WaiteEnd) {
     if (CellGridManager::isAllStandStill()) {
@@ -133,7 +133,7 @@ void GemManager::DoUpdate(float dt) {
       checkTime = kStandStillRearm;
     }
   }
-  // 11. Play: the pieces, the matches, the end of the level, the replay.
+  // Play: the pieces, the matches, the end of the level, the replay.
   if (gameState == GS::IsGameing) {
     if (limitGameIsStart && moveTime > 0.0f) moveTime -= dt;
     DoUpdateGemstones(dt);
@@ -141,12 +141,12 @@ void GemManager::DoUpdate(float dt) {
     CheckLevelEnd(dt);
     if (gameRunType == Const::GameRunType::Replay) recordPlayer->UpdateFrame(dt);
   }
-  // 12. The automatic player updates the pieces itself.
+  // The automatic player updates the pieces itself.
   if (gameState == GS::IsAutoRun)
     if (IGameAutoRun* autoRun = IGameAutoRun::Get()) autoRun->AutoRunUpdate(dt);
-  // 13.
+  // The managers finish the step.
   if (gemController_ != nullptr) gemController_->AfterUpdateSpecialItemMgr(dt);
-  // 14. The end of a move: the board stayed idle for a moment after it.
+  // The end of a move: the board stayed idle for a moment after it.
   if (moveStepFinishCheck) {
     GemManager* current = Instance();
     if (current != nullptr && current->isAllGemIdle()) {

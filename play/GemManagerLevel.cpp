@@ -8,7 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/Global.h"
+#include "assets/LevelDataChecker.h"
 #include "assets/LevelManager.h"
+#include "assets/NetEventDefine.h"
+#include "board/GemstoneHelper.h"
+#include "board/GemstoneModelFactory.h"
 #include "foundation/RandomUtils.h"
 #include "foundation/StringUtils.h"
 #include "foundation/TimeManager.h"
@@ -16,18 +20,18 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Application.h"
-#include "platform/runtime/Screen.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Transform.h"
+#include "play/BoardScreen.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/IBoardRecordPlayer.h"
 #include "play/IBoardTargetScanner.h"
 #include "play/IEstimateBoard.h"
+#include "play/IGameMessagePost.h"
 #include "play/IGemServices.h"
 #include "play/IGuideService.h"
 #include "play/IHintManager.h"
-#include "play/ISdkServices.h"
 #include "play/IShareDataService.h"
 #include "play/IUserDataService.h"
 #include "play/PlayServices.h"
@@ -133,7 +137,7 @@ void GemManager::StartGame() {
   LevelManager* levels = LevelManager::Instance();
   auto* userData = PlayServices::Resolve<IUserDataService>();
   IGemServices* services = GemServices();
-  // 2-3. Per-level state.
+  // Per-level state: touch on, counters and the run rate back to their starts.
   SetTouchEnable(true);
   composeMatchGroupIndex = 1;
   matchGroupList.clear();
@@ -151,7 +155,7 @@ void GemManager::StartGame() {
   hittedGemstone.clear();
   resultReplaceGemList.clear();
   resultItemList.clear();
-  // 4. The result record.
+  // The result record of this level.
   gemResult.Reset();
   gemResult.BuyEndItem.clear();
   gemResult.Level = currentLevel;
@@ -161,7 +165,8 @@ void GemManager::StartGame() {
   gemResult.ButlerLevel = userData != nullptr ? userData->GetButlersGitLv() : 0;
   gemResult.StartTime = TimeManager::GetCurrentClientTimestamp() / 1000;
   if (userData != nullptr) gemResult.lightingEventStartTime = userData->GetLightingEventStartTime();
-  // 5. The seed: every later board decision of the level follows from it.
+  // The seed: every later board decision of the level follows from it. A replay takes its record's seed; a
+  // fixed seed (headless runs and tools) stands in for the client time.
   std::optional<int32_t> replaySeed;
   if (gameRunType == Const::GameRunType::Replay) {
     const std::filesystem::path file =
@@ -177,44 +182,49 @@ void GemManager::StartGame() {
     SetSilentMode(false);
     recordPlayer->Reset();
   } else {
-    const auto seed = static_cast<int32_t>(TimeManager::GetCurrentClientTimestamp() / 1000);
+    const auto seed = fixedSeed ? *fixedSeed : static_cast<int32_t>(TimeManager::GetCurrentClientTimestamp() / 1000);
     RandomUtils::InitLevelRandom(seed);
     recordPlayer->StartRecord(seed, currentLevel);
     gemResult.RandomSeed = seed;
   }
-  // 6. Targets.
+  // Targets; the pieces ask the same counts when they decide whether they are an open target.
   targetData = levels != nullptr ? levels->getTargetData() : LevelTargetRecord{};
   allTargetNum = 0;
   for (const auto& [type, count] : targetData)
     if (count > 0) allTargetNum += count;
-  // 7. What the level gives besides its board.
+  GemstoneHelper::levelTargetCount = [](Const::GemstoneType type) {
+    const GemManager* manager = Instance();
+    return manager != nullptr ? manager->GetTargetDataByType(type) : 0;
+  };
+  // What the level gives besides its board: butler gifts and boosters, unless the environment says no.
   Log::Info(Format(PlayTexts::LevelEnvState, gemLevelEnv.ButlerGiftState, gemLevelEnv.BoosterState,
                    gemLevelEnv.SuperBallState));
   butlersGitInitFinish = !gemLevelEnv.ButlerGiftState;
   boostersInitFinish = !gemLevelEnv.BoosterState;
   if (gemLevelEnv.ButlerGiftState && userData != nullptr) userData->TempResetButlersGitLv();
-  // 8. The board.
+  // The board, then the level's configuration row and the scripts' target anchors.
   gemController_->initMap();
   CheckAddRationState();
   if (services != nullptr) services->ClearGameTarget();
   lastSwapMark = 0;
-  // 9-10.
+  // The board fits the screen; the scripts hear the moves, the targets and the start.
   FitBoardToScreen();
   if (hintManager_) hintManager_->ManualUpdate(true);
   OnMoveNumChange();
   ChangeTarget(nullptr, true);
   if (services != nullptr) services->GameState(1);
-  // 11-12. The flight cameras and the running level check are set here by their owners once they exist.
+  // The flight cameras between board and interface are set here once the item views exist. The running level
+  // check forgets what it reported during the last level.
+  if (LevelDataChecker* checker = LevelDataChecker::Instance()) checker->OnLevelStart();
   isUsingSkill = false;
 }
 
 void GemManager::FitBoardToScreen() {
-  const float width = static_cast<float>(platform::Screen::width());
-  const float height = static_cast<float>(platform::Screen::height());
+  const platform::Vector2 screen = BoardScreen::Size();
+  const float width = screen.x, height = screen.y;
   if (width <= 0.0f || height <= 0.0f) return;
   const float s = std::max(1920.0f / height, 1080.0f / width);
-  platform::Rect safe = platform::Screen::safeArea();
-  if (auto* sdk = PlayServices::Resolve<ISdkServices>()) safe = sdk->GetScreenSafeArea();
+  const platform::Rect safe = BoardScreen::SafeArea();
   const std::string area =
       Format("(x:{0:F2}, y:{1:F2}, width:{2:F2}, height:{3:F2})", safe.x, safe.y, safe.width, safe.height);
   Log::Info(std::string(PlayTexts::CurrentSafeArea) + area);
@@ -223,7 +233,8 @@ void GemManager::FitBoardToScreen() {
   const int32_t rows = LevelManager::Instance() != nullptr ? LevelManager::Instance()->getGridSize().y : 0;
   const float needed = static_cast<float>(rows) * 1.22f * 100.0f / s;
   Log::Info(Format(PlayTexts::ScaleLine, available / (needed + top), available, needed, top, area, s, width));
-  if (available < needed) {
+  // A screen too small to leave any room keeps the scale rather than turning the board over.
+  if (available < needed && available > 0.0f) {
     checkBordScale = available / (needed + top);
     transform().set_localScale({checkBordScale, checkBordScale, 1.0f});
   }
@@ -299,7 +310,7 @@ void GemManager::exitGame(bool isUIExit) {
   gameState = GS::InMenu;
   IGemServices* services = GemServices();
   if (services != nullptr) services->GameState(2);
-  // Release the level.
+  // Release the level's board and the pieces still waiting for their disposal.
   if (gemController_) gemController_->removerAllStone();
   delayDisposeStones.clear();
   if (hintManager_ && hintManager_->IsHintEnabled()) hintManager_->DisableShouldShown();
@@ -311,17 +322,22 @@ void GemManager::exitGame(bool isUIExit) {
                              guide->GamePostEventToGuid(std::string(PlayTexts::GuideExitLevel), levelText, "", "");
                          }));
   if (const int32_t* coins = targetData.Find(kCoinType)) resultCoin = *coins;
+  // A level left from any other state ends as a manual exit, through the same end as a won or lost one.
   if (previous == GS::IsWin || previous == GS::IsResult || previous == GS::IsReward)
     ReceiveLevelReward();
-  else if (services != nullptr)
-    services->GameOver(Const::OverState::ManulExit);
+  else
+    GameOver(Const::OverState::ManulExit);
   if (gemController_) gemController_->DisposeSpecialItemMgr();
-  matchGroupList.clear();
-  pendingMatchGroups = 0;
   resultReplaceGemList.clear();
   resultItemList.clear();
+  // Groups are shared with the hint lists: each pending one is emptied, not only dropped from the list.
+  for (const MatchGroupPtr& group : matchGroupList)
+    if (group) group->Reset();
+  matchGroupList.clear();
+  pendingMatchGroups = 0;
   timeTaskManager->Clear();
   boardTargetScanner->Reset();
+  GemstoneModelFactory::Release();
 }
 
 void GemManager::ReceiveLevelReward() {
@@ -335,6 +351,52 @@ void GemManager::ReceiveLevelReward() {
                            if (IGemServices* services = manager->GemServices())
                              services->ReceiveCoinReward(manager->gemResult);
                          }));
+}
+
+// ---- the player's data to the game server ----
+
+IUserDataService* GemManager::PlayerDataFor(std::string_view messageId) const {
+  auto* userData = PlayServices::Resolve<IUserDataService>();
+  if (userData == nullptr) Log::Warning(Format(PlayTexts::SyncWithoutPlayerData, messageId));
+  return userData;
+}
+
+void GemManager::SyncUserData() {
+  IUserDataService* userData = PlayerDataFor(NetEventDefine::SaveUserData);
+  if (userData == nullptr) return;
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  params[std::string(PlayTexts::SyncLevelKey)] = userData->GetLevel();
+  params[std::string(PlayTexts::SyncButlerGiftLevelKey)] = userData->GetBulterGiftLevel();
+  params[std::string(PlayTexts::SyncKingsLevelKey)] = userData->GetKingsLevel();
+  PostGameMessage(NetEventDefine::SaveUserData, params);
+}
+
+void GemManager::SyncItemData() {
+  IUserDataService* userData = PlayerDataFor(NetEventDefine::SaveItemData);
+  if (userData == nullptr) return;
+  auto entry = [](int32_t id, std::string_view key, int64_t value) {
+    nlohmann::ordered_json item = nlohmann::ordered_json::object();
+    item[std::string(PlayTexts::SyncIdKey)] = id;
+    item[std::string(key)] = value;
+    return item;
+  };
+  nlohmann::ordered_json items = nlohmann::ordered_json::array();
+  for (const auto& [id, count] : userData->GetBagItems()) items.push_back(entry(id, PlayTexts::SyncCountKey, count));
+  nlohmann::ordered_json limited = nlohmann::ordered_json::array();
+  for (const auto& [id, endMs] : userData->GetUnlimitedItems())
+    limited.push_back(entry(id, PlayTexts::SyncTimestampKey, endMs));
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  params[std::string(PlayTexts::SyncItemsKey)] = std::move(items);
+  params[std::string(PlayTexts::SyncLimitItemsKey)] = std::move(limited);
+  PostGameMessage(NetEventDefine::SaveItemData, params);
+}
+
+void GemManager::PostGameMessage(std::string_view messageId, const nlohmann::ordered_json& params) {
+  if (auto* client = PlayServices::Resolve<IGameMessagePost>()) {
+    client->HttpPost(messageId, params);
+    return;
+  }
+  Log::Warning(Format(PlayTexts::SyncWithoutClient, messageId));
 }
 
 }  // namespace Vantor

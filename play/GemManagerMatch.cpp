@@ -1,5 +1,5 @@
-// The level controller's match bookkeeping: the pending match groups of the running cascade, their merging,
-// their removal once their gems have landed, the removal of single pieces and the delayed disposal list.
+// The level controller's match bookkeeping: the pending match groups of the running cascade, their merging and
+// their removal once their gems have landed.
 
 #include <algorithm>
 #include <cmath>
@@ -191,7 +191,8 @@ void GemManager::RemoveMatchGroup(const MatchGroupPtr& matchGroup) {
   messenger.Publish(std::string(EventMsg::OnRemoveMathGroup), matchGroup);
   messenger.Publish(std::string(EventMsg::MatchKillGemstone), matchGroup->cells);
   const platform::Vector2Int cross = matchGroup->GetCrossPoint();
-  // The collected gems are counted for the targets with the level's target rules.
+  // The group's gems count for the level's collect events under the kind of its first gem.
+  DealTheCollectEvent(matchGroup->GetCell(0), matchGroup->CellCount);
   WaitTime(kMatchVibrateDelay, [] { GameVibration::VibratePop(GlobalDefine::ShockBaseValue); });
 
   std::vector<GemstoneRef> gems = matchGroup->cells;
@@ -244,84 +245,6 @@ bool GemManager::checkIsInPropsGroup(Gemstone* gem) const {
   return std::any_of(matchGroupList.begin(), matchGroupList.end(), [gem](const MatchGroupPtr& g) {
     return g->PatternType >= PT::Plane && !g->isInvalid() && g->ContainsCell(gem);
   });
-}
-
-// ---- removal of single pieces ----
-
-bool GemManager::RemoveSelectGemstone(Gemstone* gem, const DamageParams& damageParams) {
-  if (gem == nullptr) return false;
-  if (damageParams.TriggerType != Const::Trigger::None) gem->set_trigger(damageParams.TriggerType);
-  if (Gemstone* source = damageParams.SourceGemstone.get()) {
-    if (!(source->gemstoneType() == GT::SuperLightSphere && gem->TriggerInstanceId() != 0))
-      gem->set_TriggerInstanceId(source->InstanceId());
-    else if (damageParams.SourceId >= 1)
-      gem->set_TriggerInstanceId(damageParams.SourceId);
-  } else if (damageParams.SourceId >= 1) {
-    gem->set_TriggerInstanceId(damageParams.SourceId);
-  }
-  auto& messenger = platform::Messenger::Default();
-  const platform::Vector2Int cell{gem->ColumnIndex(), gem->RowIndex()};
-  if (damageParams.ExpandJelly) {
-    if (gem->isItem() && !gem->isUseing()) messenger.Publish(std::string(EventMsg::ExpandJelly), cell);
-    if (const CellGridInfo* grid = CellGridManager::GetCellGrid(cell.x, cell.y);
-        grid != nullptr && grid->IsTopAndGemAllDispose())
-      messenger.Publish(std::string(EventMsg::ExpandJelly), cell);
-  }
-  GemstoneRef piece(gem);
-  const bool removed = gemController_ != nullptr && gemController_->RemoveGemstone(gem, damageParams);
-  Gemstone* still = piece.get();
-  if (damageParams.KillNeighbors && still != nullptr && gemController_ != nullptr) {
-    const Const::Trigger trigger = still->trigger();
-    if (trigger == Const::Trigger::Unknown || trigger == Const::Trigger::LightSphere ||
-        trigger == Const::Trigger::LightSphereReplaceSelf)
-      for (Gemstone* neighbour : gemController_->GetNeighbors(still))
-        gemController_->RemoveGemstoneByNeighbor(neighbour, still);
-  }
-  still = piece.get();
-  if (!removed) {
-    if (still != nullptr && still->isDispose()) RemoverCellItem(still);
-    return false;
-  }
-  if (still == nullptr) return true;
-  // The special-item managers hear of a disposed piece once they exist.
-  if (still->isDispose() && damageParams.ExpandJelly && still->isNormal())
-    messenger.Publish(std::string(EventMsg::ExpandJelly), cell);
-  if (still->life() > 0) still->ResetTrigger();
-  return true;
-}
-
-bool GemManager::RemoveSelectGemstone(platform::Vector2Int gemPos, const DamageParams& damageParams) {
-  if (Gemstone* gem = CellGridManager::GetUnDisposeGemstone(gemPos.x, gemPos.y, false, false))
-    return RemoveSelectGemstone(gem, damageParams);
-  // An empty cell only tells the special-item managers, once they exist.
-  return true;
-}
-
-// ---- delayed disposal ----
-
-void GemManager::SetDelayDisposeStone(Gemstone* gemstone, bool removeFromGrid, float maxDelayTime) {
-  if (gemstone == nullptr) return;
-  if (removeFromGrid && !CellGridManager::RemoverGemstoneFromBord(gemstone, true)) return;
-  if (IsDelayGemstone(gemstone->InstanceId())) return;
-  for (const GemstoneRef& g : delayDisposeStones)
-    if (g.get() == gemstone) return;
-  delayDisposeStones.emplace_back(gemstone);
-  if (maxDelayTime > 0.0f) {
-    platform::Ref<GemManager> self(this);
-    GemstoneRef piece(gemstone);
-    gemstone->WaitTime(maxDelayTime, [self, piece] {
-      Gemstone* held = piece.get();
-      if (held == nullptr) return;
-      if (GemManager* manager = self.get()) manager->RemoveDelayDisposeStone(held);
-      held->KillSelf();
-    });
-  }
-}
-
-int32_t GemManager::GetCountInDelayDisposeGemstone(Const::GemstoneType type) const {
-  return static_cast<int32_t>(
-      std::count_if(delayDisposeStones.begin(), delayDisposeStones.end(),
-                    [type](const GemstoneRef& g) { return g.get() != nullptr && g->gemstoneType() == type; }));
 }
 
 }  // namespace Vantor

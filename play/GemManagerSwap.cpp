@@ -2,6 +2,7 @@
 // is used, a match is kept, or the pieces swap back for free), item use and the counting of moves.
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "assets/DataManager.h"
 #include "assets/EventMsg.h"
@@ -137,18 +138,19 @@ bool GemManager::IsSwipeBlock(Gemstone* gemstone, int32_t toX, int32_t toY) cons
 // ---- the swap ----
 
 void GemManager::DoSwap(Gemstone* gem1, int32_t swapColumnIndex, int32_t swapRowIndex) {
-  // 1.-3. The refusals.
+  // A swap needs a live moved piece, an unfrozen target and two pieces free to move.
   if (gameState == GS::IsWin || gameState == GS::IsResult) return;
   if (CellGridManager::isFreezeCell(swapColumnIndex, swapRowIndex) || gem1 == nullptr) return;
   Gemstone* gem2 = CellGridManager::GetGemstone(swapColumnIndex, swapRowIndex, true, false);
   if (!CanSwap(gem1) || !CanSwap(gem2) || CellGridManager::isFillIndex(swapColumnIndex, swapRowIndex)) return;
-  // 4. The moved piece is the checked one (the marks stay on the refusals below).
+  // The moved piece is the checked one; the marks stay even when a refusal below stops the swap.
   gem1->set_isChecked(true);
   if (gem2 != nullptr) gem2->set_isChecked(false);
   if (gem1->isStaticItem() || (gem2 != nullptr && gem2->isStaticItem())) return;
   if (HasIcecream(gem1->ColumnIndex(), gem1->RowIndex()) || HasIcecream(swapColumnIndex, swapRowIndex)) return;
-  // 7. The move record takes the swap here once the replay player keeps records.
-  // 8.-9. The swap context, the freezes and the locks.
+  // The move record takes the swap here once the replay player keeps records.
+  // Both cells freeze and both pieces lock a little longer than the exchange takes, so no second swap starts
+  // on them; the lock and freeze times are plain seconds, the animation follows the run rate.
   SwapContext swap;
   swap.gem1 = GemstoneRef(gem1);
   swap.gem2 = GemstoneRef(gem2);
@@ -167,7 +169,7 @@ void GemManager::DoSwap(Gemstone* gem1, int32_t swapColumnIndex, int32_t swapRow
   gem1->SetLock(swap.lockTime);
   if (gem2 != nullptr) gem2->SetLock(swap.lockTime);
   const float animTime = swapDeltatime * Const::gemRunRate;
-  // 10. The exchange on the board.
+  // The exchange on the board: plain pieces trade cells; two special items only slide onto each other.
   if (!IsAnyCombo(gem1, gem2) || swap.isLightSphereFail) {
     if (gemController_ != nullptr) {
       if (gem2 != nullptr)
@@ -191,15 +193,15 @@ void GemManager::DoSwap(Gemstone* gem1, int32_t swapColumnIndex, int32_t swapRow
       gem1->TweenPosition2(swapColumnIndex, swapRowIndex, GemController::getSwipeType(gem1, gem2), animTime);
     if (rocketBomb) swap.swapTime = 0.0f;
   }
-  // 11. Partners.
+  // Each piece knows its partner until the swap resolves.
   gem1->set_swapGemstone(gem2);
   if (gem2 != nullptr) gem2->set_swapGemstone(gem1);
-  // 12. The resolution after the swap time.
+  // The resolution after the swap time.
   platform::Ref<GemManager> self(this);
   WaitTime(swap.swapTime * Const::gemRunRate, [self, swap] {
     if (GemManager* manager = self.get()) manager->ResolveSwap(swap);
   });
-  // 13.
+  // The player acted: the stand-still count starts again and the hint goes.
   lastSwapMark = 0;
   if (hintManager_ && hintManager_->IsHintEnabled()) hintManager_->DisableShouldShown();
 }
@@ -217,7 +219,7 @@ void GemManager::ResolveSwap(const SwapContext& swap) {
     return;
   }
   // A partner that vanished during the swap is treated as an empty cell.
-  // 1. Release the pieces and their cells.
+  // Release the pieces and their cells.
   for (Gemstone* g : {gem1, gem2}) {
     if (g == nullptr) continue;
     g->Unlock();
@@ -229,7 +231,7 @@ void GemManager::ResolveSwap(const SwapContext& swap) {
                          (gem2 != nullptr && gem2->isItem() && IsLightSphere(gem2) && gem1->isUnMatch()) ||
                          swap.isLightSphereFail;
   if (lightFail) {
-    // 2. A light-sphere pair that cannot work.
+    // A light-sphere pair that cannot work goes back, unless a wizard makes the item fire anyway.
     const bool wizard = gem1->gemstoneType() == GT::Wizard || (gem2 != nullptr && gem2->gemstoneType() == GT::Wizard);
     ClearSwapMarks(gem1, gem2);
     if (wizard) {
@@ -241,7 +243,7 @@ void GemManager::ResolveSwap(const SwapContext& swap) {
       gemController_->SwapGemstone(gem2, gem1, animTime);
     }
   } else if (gem1->isItem()) {
-    // 3. The moved piece is a special item.
+    // The moved piece is a special item: a match the partner lines up is resolved first, then the item fires.
     if (gem2 != nullptr && gem2->isNormal() &&
         CheckMatches({gem1->ColumnIndex(), gem1->RowIndex()}, 3, false, gem2->gemstoneType()))
       ComposeReadyMatch();
@@ -255,7 +257,7 @@ void GemManager::ResolveSwap(const SwapContext& swap) {
     if (Gemstone* partner = swap.gem2.get(); partner != nullptr && swap.gem1.get() != nullptr)
       partner->OnItemSwapPositionChange(swap.gem1->ColumnIndex(), swap.gem1->RowIndex());
   } else if (gem2 != nullptr && gem2->isItem()) {
-    // 4. The target is a special item.
+    // The target is a special item: the same, from the other side.
     if (gem1->isNormal() && CheckMatches({gem2->ColumnIndex(), gem2->RowIndex()}, 3, false, gem1->gemstoneType()))
       ComposeReadyMatch();
     gem2->OnSwapPositionChange(gem1->ColumnIndex(), gem1->RowIndex());
@@ -263,7 +265,7 @@ void GemManager::ResolveSwap(const SwapContext& swap) {
     if (Gemstone* moved = swap.gem1.get(); moved != nullptr && swap.gem2.get() != nullptr)
       moved->OnSwapPositionChange(swap.gem2->ColumnIndex(), swap.gem2->RowIndex());
   } else if (CheckMatches({gem1->ColumnIndex(), gem1->RowIndex()}, 3, false, GT::None)) {
-    // 5. Two plain pieces that make a match: the move counts.
+    // Two plain pieces that make a match: the move counts.
     ChangeMoveNum();
     ComposeReadyMatch();
     if (Gemstone* moved = swap.gem1.get()) moved->OnSwapPositionChange(swap.swapColumnIndex, swap.swapRowIndex);
@@ -288,7 +290,7 @@ void GemManager::ResolveSwap(const SwapContext& swap) {
     GameVibration::VibratePop(GlobalDefine::ShockBaseValue);
     ClearSwapMarks(gem1, gem2);
   }
-  // 6.
+  // The exchange is over for both, whatever came of it.
   for (const GemstoneRef& ref : {swap.gem1, swap.gem2})
     if (Gemstone* g = ref.get()) g->set_isSwaping(false);
 }
@@ -309,6 +311,35 @@ bool GemManager::IsCanSwap(Gemstone* gem1, int32_t swapColumnIndex, int32_t swap
   return CheckMatches({gem1->ColumnIndex(), gem1->RowIndex()}, 3, false, GT::None);
 }
 
+// ---- swap-match tests (a component-built item asks them) ----
+
+bool GemManager::IsSameType(Gemstone* gem, platform::Vector2Int pos) const {
+  Gemstone* other = CellGridManager::GetGemstone(pos.x, pos.y, false, false);
+  return other != nullptr && other != gem && other->gemstoneType() == gem->gemstoneType();
+}
+
+bool GemManager::IsSwapMatch(Gemstone* A, Gemstone* B) const {
+  if (A == nullptr || B == nullptr) return false;
+  return IsSwapMatch(A, {B->ColumnIndex(), B->RowIndex()}) || IsSwapMatch(B, {A->ColumnIndex(), A->RowIndex()});
+}
+
+bool GemManager::IsSwapMatch(Gemstone* A, platform::Vector2Int swapPos) const {
+  if (A == nullptr || !A->isNormal()) return false;
+  if (std::abs(A->ColumnIndex() - swapPos.x) > 1 || std::abs(A->RowIndex() - swapPos.y) > 1) return false;
+  const int32_t x = swapPos.x, y = swapPos.y;
+  auto same = [&](std::initializer_list<platform::Vector2Int> cells) {
+    for (const platform::Vector2Int& cell : cells)
+      if (!IsSameType(A, cell)) return false;
+    return true;
+  };
+  // Lines of three through the cell: A in the middle or at either end, across and up.
+  if (same({{x - 1, y}, {x + 1, y}}) || same({{x - 2, y}, {x - 1, y}}) || same({{x + 2, y}, {x + 1, y}})) return true;
+  if (same({{x, y - 1}, {x, y + 1}}) || same({{x, y - 2}, {x, y - 1}}) || same({{x, y + 2}, {x, y + 1}})) return true;
+  // The four squares that have the cell as a corner.
+  return same({{x - 1, y}, {x, y + 1}, {x - 1, y + 1}}) || same({{x + 1, y}, {x, y + 1}, {x + 1, y + 1}}) ||
+         same({{x - 1, y}, {x, y - 1}, {x - 1, y - 1}}) || same({{x + 1, y}, {x, y - 1}, {x + 1, y - 1}});
+}
+
 // ---- item use ----
 
 void GemManager::ManualUseItem(Gemstone* item) {
@@ -318,14 +349,16 @@ void GemManager::ManualUseItem(Gemstone* item) {
     if (partner == nullptr || partner->gemstoneType() != item->gemstoneType()) return;
   }
   ChangeMoveNum();
-  useItem(item);
+  useItem(item, nullptr);
 }
 
 void GemManager::AutoUseItem(Gemstone* gem) {
-  if (gem != nullptr && gem->isItem()) useItem(gem);
+  if (gem != nullptr && gem->isItem()) useItem(gem, nullptr);
 }
 
-void GemManager::useItem(Gemstone* item) {
+void GemManager::AutoUseItem(Gemstone* item, const DamageParams& damageParams) { useItem(item, &damageParams); }
+
+void GemManager::useItem(Gemstone* item, const DamageParams* damageParams) {
   if (item == nullptr || item->isUseing() || !item->isAttackable()) return;
   if (!item->isItem()) {
     platform::Log::Error("Try use normal stone!!!");
@@ -339,7 +372,10 @@ void GemManager::useItem(Gemstone* item) {
   // the special items exist the item itself fires.
   GemstoneRef used(item);
   item->set_isUseing(true);
-  item->Dispose();
+  if (damageParams != nullptr)
+    item->Dispose(*damageParams);
+  else
+    item->Dispose();
   lastSwapMark = 0;
   if (hintManager_ && hintManager_->IsHintEnabled()) hintManager_->DisableShouldShown();
 }

@@ -97,14 +97,9 @@ void GemManager::hitCellItem(Gemstone* item) {
     case GT::Package:
     case GT::Jadeite:
     case GT::Scallop:
-    case GT::Biscuit:
-      fly(position);
-      return;
-    case GT::ClawCrane:
-      fly({position.x, position.y + kClawCraneRise, position.z});
-      return;
-    default:
-      break;
+    case GT::Biscuit: fly(position); return;
+    case GT::ClawCrane: fly({position.x, position.y + kClawCraneRise, position.z}); return;
+    default: break;
   }
   LevelTargetRecord one;
   one.Set(Key(type), *count);
@@ -139,7 +134,9 @@ void GemManager::DealTheCollectEvent(int32_t tiledIdA, int32_t tiledIdB, platfor
   gemResult.AddCollectCount(kind, 1);
 }
 
-void GemManager::CountActivityGemStone(Const::GemCollectType type, int32_t num) { gemResult.AddCollectCount(type, num); }
+void GemManager::CountActivityGemStone(Const::GemCollectType type, int32_t num) {
+  gemResult.AddCollectCount(type, num);
+}
 
 // ---- moves ----
 
@@ -150,8 +147,7 @@ void GemManager::CheckAddRation() {
       gemResult.MoveNum != 0 ? static_cast<float>(moveNum) / static_cast<float>(gemResult.MoveNum) : 0.0f;
   const float targetRatio =
       allTargetNum != 0 ? static_cast<float>(left) * 1.2f / static_cast<float>(allTargetNum) : 0.0f;
-  Log::Info(Format(PlayTexts::AddRationCheck, moveNum, gemResult.MoveNum, moveRatio, left, allTargetNum,
-                   targetRatio));
+  Log::Info(Format(PlayTexts::AddRationCheck, moveNum, gemResult.MoveNum, moveRatio, left, allTargetNum, targetRatio));
   gemController_->SetAddRationEnable(moveRatio < targetRatio);
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "assets/Const.h"
+#include "board/DamageParams.h"
+#include "platform/core/Vector.h"
+
 namespace Vantor {
 
 class Gemstone;
@@ -18,6 +22,12 @@ class ISpecialItemMgr {
   }
   /// A target piece was hit somewhere on the board.
   virtual void HandleHitCell(Gemstone* item) { (void)item; }
+  /// A piece was removed by damage with these parameters.
+  virtual void OnGemstoneDispose(Gemstone* gem, const DamageParams& damageParams) { (void)gem, (void)damageParams; }
+  /// Damage reached a cell without a piece; `source` is the damaging piece's cell, (-1, -1) without one.
+  virtual void OnEmptyGridDispose(platform::Vector2Int cell, Const::Trigger trigger, platform::Vector2Int source) {
+    (void)cell, (void)trigger, (void)source;
+  }
   /// Whether the manager lets a level whose targets are met finish (none of its effects still runs).
   virtual bool CanEnterResult() { return true; }
   virtual void Dispose() {}

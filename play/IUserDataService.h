@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Vantor {
 
@@ -19,6 +21,14 @@ class IUserDataService {
   virtual int32_t GetButlersGitLv() = 0;
   virtual void TempResetButlersGitLv() = 0;
   virtual std::map<std::string, std::string> GetGemstoneConfig() = 0;
+
+  // What the level's syncs post to the game server; a player data without them posts zeros and empty lists.
+  virtual int32_t GetBulterGiftLevel() { return 0; }
+  virtual int32_t GetKingsLevel() { return 0; }
+  /// The bag: item id and count, in the player data's order.
+  virtual std::vector<std::pair<int32_t, int32_t>> GetBagItems() { return {}; }
+  /// The time-limited items: item id and end time in client milliseconds, in the player data's order.
+  virtual std::vector<std::pair<int32_t, int64_t>> GetUnlimitedItems() { return {}; }
 };
 
 }  // namespace Vantor

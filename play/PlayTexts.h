@@ -14,6 +14,8 @@ inline constexpr std::string_view StartGame = "start game";
 inline constexpr std::string_view LevelEnvState = "关卡状态 管家礼物状态:{0}, 加速道具状态:{1}, 超级光球状态:{2}";
 inline constexpr std::string_view CurrentSafeArea = "===currentSafeArea===";
 inline constexpr std::string_view ScaleLine = "==  Scale  === {0} {1} {2} {3} {4} {5} {6}";
+inline constexpr std::string_view EmptySafeArea =
+    "the reported safe area (x:{0}, y:{1}, width:{2}, height:{3}) is empty; the whole screen is used";
 inline constexpr std::string_view RecordFile = "{0}_record.bytes";
 inline constexpr std::string_view ExcessiveFillKey = "excessive_fill";
 inline constexpr std::string_view BadLevelParams = "level parameters are not a JSON object: {0}";
@@ -23,6 +25,18 @@ inline constexpr std::string_view GuideEnterLevel = "EnterLevel";
 inline constexpr std::string_view GameInitFinish = "GameInitFinish";
 inline constexpr std::string_view SkillItem = "SkillItem";
 inline constexpr std::string_view HintItemName = "hintItem";
+
+// the player's data to the game server
+inline constexpr std::string_view SyncLevelKey = "level";
+inline constexpr std::string_view SyncButlerGiftLevelKey = "butler_gift_level";
+inline constexpr std::string_view SyncKingsLevelKey = "kings_level";
+inline constexpr std::string_view SyncItemsKey = "items";
+inline constexpr std::string_view SyncLimitItemsKey = "limit_items";
+inline constexpr std::string_view SyncIdKey = "id";
+inline constexpr std::string_view SyncCountKey = "count";
+inline constexpr std::string_view SyncTimestampKey = "timestamp";
+inline constexpr std::string_view SyncWithoutPlayerData = "{0} not sent: there is no player data";
+inline constexpr std::string_view SyncWithoutClient = "{0} not sent: there is no network client";
 
 // the end of a level
 inline constexpr std::string_view GameOverChannel = "GameOver";

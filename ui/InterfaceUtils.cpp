@@ -1,12 +1,34 @@
 #include "ui/InterfaceUtils.h"
 
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 
 namespace Vantor {
 
 using platform::Camera;
+using platform::Vector2;
 using platform::Vector3;
+
+namespace {
+Vector2& UISize() {
+  static Vector2 size = InterfaceUtils::kReferenceUISize;
+  return size;
+}
+}  // namespace
+
+Vector2 InterfaceUtils::GetUISize() { return UISize(); }
+
+void InterfaceUtils::SetUISize(Vector2 size) {
+  if (!(size.x > 0.0f) || !(size.y > 0.0f)) {
+    platform::Log::Error(
+        platform::Format("InterfaceUtils.SetUISize: refused the canvas size {0} x {1}", size.x, size.y));
+    return;
+  }
+  UISize() = size;
+}
+
+void InterfaceUtils::ResetUISize() { UISize() = kReferenceUISize; }
 
 Camera* InterfaceUtils::GetUICamera() { return Camera::FindByTag(kUICameraTag); }
 

@@ -8,11 +8,12 @@
 #include "assets/Const.h"
 #include "assets/DataManager.h"
 #include "assets/Global.h"
-#include "assets/ResourceModule.h"
 #include "assets/LevelManager.h"
+#include "assets/ResourceModule.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
+#include "online/OnlineSession.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Messenger.h"
@@ -65,7 +66,7 @@ void FrameBoard(Camera& camera) {
 
 }  // namespace
 
-int RunLevelInWindow(Presenter& presenter) {
+int RunLevelInWindow(Presenter& presenter, int32_t level, std::optional<int32_t> seed) {
   DataManager& tables = DataManager::Instance();
   if (!tables.Init(FolderTextSource(std::filesystem::path(VANTOR_CONTENT_DIR) / "tables")))
     Log::Warning("level window: the configuration tables did not all load");
@@ -81,6 +82,8 @@ int RunLevelInWindow(Presenter& presenter) {
   InstallPresenterInput(engine, presenter, input);
   InstallInput(engine, input, gestures);
   int32_t presentHook = InstallPresenter(engine, presenter);
+  // The gateway and log collector of the settings; each level's end posts its "LevelResult" record.
+  OnlineSession online(engine, VANTOR_DESKTOP_SETTINGS);
 
   SceneObject* cameraObject = SceneObject::Create("Main Camera");
   cameraObject->set_tag("MainCamera");
@@ -92,10 +95,16 @@ int RunLevelInWindow(Presenter& presenter) {
     Gemstone* piece = PieceOf(g);
     if (piece == nullptr) return;
     switch (g.type) {
-      case GestureType::DragStart: piece->OnTouchStart(g); piece->OnDrag(g); break;
+      case GestureType::DragStart:
+        piece->OnTouchStart(g);
+        piece->OnDrag(g);
+        break;
       case GestureType::Drag: piece->OnDrag(g); break;
       case GestureType::DragEnd: piece->OnTouchEnd(g); break;
-      case GestureType::Tap: piece->OnTouchStart(g); piece->OnTouchEnd(g); break;
+      case GestureType::Tap:
+        piece->OnTouchStart(g);
+        piece->OnTouchEnd(g);
+        break;
       case GestureType::Swipe: break;  // the piece measures its own swipe from the drag
     }
   });
@@ -118,17 +127,18 @@ int RunLevelInWindow(Presenter& presenter) {
   SceneObject* root = SceneObject::Create("GemManager");
   GemManager* manager = root->AddComponent<GemManager>();
   GemManager::touchInput = &gestures;
-  manager->selectGame(1, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
+  manager->SetFixedSeed(seed);
+  manager->selectGame(level, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
   if (manager->NowGameState() != Const::GameState::IsGameing) {
-    Log::Error("level window: level 1 could not be started");
+    Log::Error(Format("level window: level {0} could not be started", level));
     engine.RemoveHook(presentHook);
     PlainViews::Enable(false);
     CameraSwitch::sceneCamera = nullptr;
     return 1;
   }
   manager->CheckEnterScene();
-  Log::Info(Format("level window: level 1, {0} moves: drag a gem onto a neighbour to swap; close the window to end",
-                   manager->MoveNum()));
+  Log::Info(Format("level window: level {0}, {1} moves: drag a gem onto a neighbour to swap; close the window to end",
+                   level, manager->MoveNum()));
 
   // The end of the level: won (targets met) or lost (no moves left), with the result record's counts.
   ScopedSubscription levelEnd = Messenger::Default().Subscribe<Const::OverState>(

@@ -1,5 +1,14 @@
-// The game program. Today it runs a small demo through the engine: a board of pieces that drift each
-// frame, a director that removes one every ten frames, and a log of what happened.
+// The game program. It runs a small demo through the engine (a board of pieces that drift each frame, a
+// director that removes one every ten frames), checks the built-in levels, plays a built-in level headless
+// and, with a display, plays it in a window.
+//   --headless          no window
+//   --frames N          frames of the drift demo
+//   --data-dir DIR      moves the data folders
+//   --level N           the built-in level to play (default 1)
+//   --seed S            fixes the level seed (default: the clock, as a played level)
+//   --play-hints K      headless: makes K moves, each the first hint of a fresh search
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -13,6 +22,9 @@
 #include "assets/Global.h"
 #include "assets/ResourceModule.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Ref.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/InputHook.h"
 #include "platform/input/InputState.h"
@@ -27,13 +39,10 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
-#include "platform/runtime/Screen.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/Ref.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/Screen.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Fields.h"
@@ -48,7 +57,20 @@ struct Options {
   bool headless = false;
   int frames = -1;  // headless: 60; in a window: until it is closed
   std::string dataDir;
+  Vantor::LevelPlayOptions level;
 };
+
+/// A whole decimal number within [min, max]; anything else is logged and leaves `value` as it was.
+void ReadNumber(const char* option, const char* text, int32_t min, int32_t max, int32_t& value) {
+  char* end = nullptr;
+  errno = 0;
+  const long number = std::strtol(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || number < min || number > max) {
+    Log::Error(Format("{0}: '{1}' is not a number from {2} to {3}; keeping {4}", option, text, min, max, value));
+    return;
+  }
+  value = static_cast<int32_t>(number);
+}
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
@@ -60,6 +82,14 @@ Options ParseOptions(int argc, char** argv) {
       options.frames = std::atoi(argv[++i]);
     } else if (arg == "--data-dir" && i + 1 < argc) {
       options.dataDir = argv[++i];
+    } else if (arg == "--level" && i + 1 < argc) {
+      ReadNumber("--level", argv[++i], 1, 100000, options.level.level);
+    } else if (arg == "--seed" && i + 1 < argc) {
+      int32_t seed = options.level.seed.value_or(0);
+      ReadNumber("--seed", argv[++i], INT32_MIN, INT32_MAX, seed);
+      options.level.seed = seed;
+    } else if (arg == "--play-hints" && i + 1 < argc) {
+      ReadNumber("--play-hints", argv[++i], 0, 100000, options.level.playHints);
     }
   }
   if (options.frames < 0 && options.headless) options.frames = 60;
@@ -160,7 +190,8 @@ int main(int argc, char** argv) {
     const char* kGemArt[] = {"gems/red", "gems/green", "gems/blue", "gems/yellow", "gems/pink", "gems/purple"};
     std::vector<std::unique_ptr<Sprite>> sprites;
     for (const char* art : kGemArt)
-      sprites.push_back(Sprite::Create(Texture::Create(art, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 128.0f, art));
+      sprites.push_back(
+          Sprite::Create(Texture::Create(art, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 128.0f, art));
 
     // The piece template comes from the packed built-in content, through the game's loading path.
     Application::set_streamingAssetsPath(VANTOR_BUILTIN_CONTENT_DIR);
@@ -197,8 +228,9 @@ int main(int argc, char** argv) {
   }
   Log::Info(Format("demo finished after {0} frames: {1} pieces alive, {2} removed", options.frames, alive, removed));
   Vantor::RunLevelCheckDemo();
-  Vantor::RunLevelPlayDemo();
-  if (windowed && !Application::isQuitRequested()) Vantor::RunLevelInWindow(*presenter);
+  Vantor::RunLevelPlayDemo(options.level);
+  if (windowed && !Application::isQuitRequested())
+    Vantor::RunLevelInWindow(*presenter, options.level.level, options.level.seed);
   // Pieces tapped away in a window count as neither alive nor removed by the director.
   return alive + removed <= 8 ? 0 : 1;
 }

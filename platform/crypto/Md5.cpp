@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/crypto/Hex.h"
 #include "platform/crypto/OpenSslContext.h"
 
 namespace Vantor::platform {
@@ -79,15 +80,6 @@ std::optional<Md5::Digest> Md5::HashFile(const std::filesystem::path& path, std:
   return builder.Finish();
 }
 
-std::string Md5::ToHex(const Digest& digest, bool upperCase) {
-  const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
-  std::string out;
-  out.reserve(digest.size() * 2);
-  for (uint8_t byte : digest) {
-    out += digits[byte >> 4];
-    out += digits[byte & 15];
-  }
-  return out;
-}
+std::string Md5::ToHex(const Digest& digest, bool upperCase) { return Hex::Encode(digest, upperCase); }
 
 }  // namespace Vantor::platform

@@ -63,9 +63,7 @@ CryptoLibrary& library() {
   return instance;
 }
 
-struct CipherContextFree {
-  void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
+}  // namespace
 
 CipherResult Fail(std::string_view name, std::string_view what) {
   std::string text = std::string(name) + ": " + std::string(what);
@@ -73,8 +71,6 @@ CipherResult Fail(std::string_view name, std::string_view what) {
   if (!details.empty()) text += " (" + details + ")";
   return CipherResult::Failure(std::move(text));
 }
-
-}  // namespace
 
 const EVP_CIPHER* FetchCipher(std::string_view name) { return library().Cipher(name); }
 const EVP_MD* FetchDigest(std::string_view name) { return library().Digest(name); }
@@ -102,7 +98,7 @@ CipherResult RunCipher(std::string_view name, std::span<const uint8_t> key, std:
   }
   if (!encrypt && input.empty()) return Fail(name, "cipher text is empty");
 
-  std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> context(EVP_CIPHER_CTX_new());
+  CipherContext context(EVP_CIPHER_CTX_new());
   if (!context) return Fail(name, "out of memory");
   if (EVP_CipherInit_ex2(context.get(), cipher, key.data(), iv.empty() ? nullptr : iv.data(), encrypt ? 1 : 0,
                          nullptr) != 1) {

@@ -3,6 +3,7 @@
 // Shared plumbing of the OpenSSL-backed ciphers and digests; not for use outside platform/crypto.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,14 @@ const EVP_MD* FetchDigest(std::string_view name);
 
 /// The texts of OpenSSL's pending errors joined by "; " (empty when there are none); clears the queue.
 std::string TakeOpenSslErrors();
+
+struct CipherContextFree {
+  void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
+
+/// A failure "<name>: <what>", with OpenSSL's pending errors in brackets when there are any.
+CipherResult Fail(std::string_view name, std::string_view what);
 
 /// Runs a whole cipher pass with PKCS#7 padding. The caller has checked the key and vector lengths.
 CipherResult RunCipher(std::string_view name, std::span<const uint8_t> key, std::span<const uint8_t> iv,

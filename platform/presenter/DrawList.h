@@ -66,6 +66,10 @@ struct DrawItem {
   /// given directly in `corners` and `placement` is ignored. Used for meshes bent by their owner.
   bool useCorners = false;
   std::array<DrawPoint, 4> corners{};
+  /// With `useCorners`: when set, each corner's point in the texture is given in `uvs` (0..1 of the whole
+  /// texture from its bottom-left corner) in place of the source's corners and flips. Used for cut shapes.
+  bool useUvs = false;
+  std::array<DrawPoint, 4> uvs{};
   /// Multiplies the texture's colour and alpha.
   DrawColor color;
   DrawBlend blend = DrawBlend::Alpha;

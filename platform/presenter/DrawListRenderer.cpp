@@ -54,7 +54,9 @@ std::optional<std::array<SDL_Vertex, 4>> DrawListRenderer::Corners(const DrawIte
   float vBottom = (th - source.y) / th, vTop = (th - (source.y + source.height)) / th;
   if (item.flipX) std::swap(u0, u1);
   if (item.flipY) std::swap(vBottom, vTop);
-  const std::array<SDL_FPoint, 4> uvs{{{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}}};
+  std::array<SDL_FPoint, 4> uvs{{{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}}};
+  if (item.useCorners && item.useUvs)
+    for (size_t i = 0; i < 4; ++i) uvs[i] = {item.uvs[i].x, 1.0f - item.uvs[i].y};
 
   SDL_Color color{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
   std::array<SDL_Vertex, 4> vertices;

@@ -6,15 +6,25 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/presenter/TextTextures.h"
 
 namespace Vantor::platform {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string folder, std::string fontPath)
-    : renderer_(renderer), folder_(std::move(folder)), fontPath_(std::move(fontPath)) {}
+    : renderer_(renderer),
+      folder_(std::move(folder)),
+      fontPath_(std::move(fontPath)),
+      text_(std::make_unique<TextTextures>(renderer)) {}
 
 TextureCache::~TextureCache() {
   // Textures go before the font and always before the renderer that made them.
   entries_.clear();
+  text_.reset();
+}
+
+void TextureCache::Clear() {
+  entries_.clear();
+  text_->Clear();
 }
 
 bool TextureCache::IsSafeName(std::string_view name) {
@@ -40,6 +50,7 @@ std::string TextureCache::FileName(std::string_view name) {
 }
 
 const TextureCache::Entry& TextureCache::Get(std::string_view name) {
+  if (IsTextTextureName(name)) return text_->Get(name);
   std::string key(name);
   auto found = entries_.find(key);
   if (found == entries_.end()) found = entries_.emplace(key, Load(key)).first;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,10 +11,12 @@
 
 namespace Vantor::platform {
 
+class TextTextures;
+
 /// Textures by name for one SDL renderer. A name is a relative path under the folder, with or without
 /// ".png" ("gems/red" loads "<folder>/gems/red.png"). A name without a readable file gets generated
 /// placeholder art, so that a missing texture shows as a labelled box instead of nothing; the problem is
-/// logged once per name.
+/// logged once per name. Text texture names ("@text:...", see TextTextures.h) are drawn lines of text.
 /// The cache owns its textures; the renderer must outlive the cache.
 class TextureCache {
  public:
@@ -38,7 +41,7 @@ class TextureCache {
   const Entry& Get(std::string_view name);
 
   /// Drops every texture; the next Get loads again (after the art on disk changed).
-  void Clear() { entries_.clear(); }
+  void Clear();
 
   const std::string& folder() const { return folder_; }
 
@@ -64,6 +67,7 @@ class TextureCache {
   FontPtr font_;
   bool fontTried_ = false;
   std::unordered_map<std::string, Slot> entries_;  // looked up only, never iterated
+  std::unique_ptr<TextTextures> text_;
 };
 
 }  // namespace Vantor::platform

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/render/DrawListSources.h"
 #include "platform/runtime/Engine.h"
 
 namespace Vantor::platform {
@@ -27,13 +28,16 @@ void FillDrawList(const std::vector<RenderItem>& items, DrawList& out) {
 void BuildDrawList(DrawList& out) {
   out.Clear();
   FillDrawList(CurrentDrawList(), out);
+  AppendDrawListSources(out);
 }
 
 int32_t InstallPresenter(Engine& engine, Presenter& presenter) {
-  // One list for the hook's life, so its storage is reused from frame to frame; it is refilled only when
-  // the render list came out different, so a still scene costs the presenter alone.
+  // Lists for the hook's life, so their storage is reused from frame to frame. The world's part is refilled
+  // only when the render list came out different, so a still scene costs the presenter alone; the other
+  // sources (interface canvases) add their items to a copy of it each frame.
   struct Held {
-    DrawList list;
+    DrawList world;
+    DrawList frame;
     uint64_t version = 0;
     bool filled = false;
   };
@@ -41,12 +45,18 @@ int32_t InstallPresenter(Engine& engine, Presenter& presenter) {
   return engine.AddHook(FramePhase::Present, [held, &presenter] {
     const std::vector<RenderItem>& items = CurrentDrawList();
     if (!held->filled || held->version != DrawListVersion()) {
-      held->list.Clear();
-      FillDrawList(items, held->list);
+      held->world.Clear();
+      FillDrawList(items, held->world);
       held->version = DrawListVersion();
       held->filled = true;
     }
-    presenter.Present(held->list);
+    if (!HasDrawListSources()) {
+      presenter.Present(held->world);
+      return;
+    }
+    held->frame = held->world;
+    AppendDrawListSources(held->frame);
+    presenter.Present(held->frame);
   });
 }
 

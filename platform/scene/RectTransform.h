@@ -14,16 +14,21 @@ enum class RectAxis : int32_t { Horizontal = 0, Vertical = 1 };
 /// rectangle that the position names. The anchored position is the pivot's offset from the anchor
 /// reference point and is kept in the local position (x, y), so both views always agree.
 /// A parent without a RectTransform counts as a rectangle of size zero at its origin.
+///
+/// Layout by anchors: changing the anchors, the pivot or the size keeps the anchored position, and the
+/// rectangles below follow (each keeps its own anchored position in the changed parent), so an object
+/// pinned to a corner stays on that corner when its parent grows. Moving to another parent without keeping
+/// the world placement keeps the anchored position too.
 class RectTransform : public Transform {
  public:
   Vector2 anchorMin() const { return anchorMin_; }
-  void set_anchorMin(Vector2 v) { anchorMin_ = v; }
+  void set_anchorMin(Vector2 v);
   Vector2 anchorMax() const { return anchorMax_; }
-  void set_anchorMax(Vector2 v) { anchorMax_ = v; }
+  void set_anchorMax(Vector2 v);
   Vector2 pivot() const { return pivot_; }
-  void set_pivot(Vector2 v) { pivot_ = v; }
+  void set_pivot(Vector2 v);
   Vector2 sizeDelta() const { return sizeDelta_; }
-  void set_sizeDelta(Vector2 v) { sizeDelta_ = v; }
+  void set_sizeDelta(Vector2 v);
 
   Vector2 anchoredPosition() const;
   void set_anchoredPosition(Vector2 v);
@@ -37,9 +42,14 @@ class RectTransform : public Transform {
 
   void Serialize(FieldSet& fields) override;
 
+ protected:
+  void OnParentChanged(Transform* oldParent, bool worldPositionStays) override;
+
  private:
-  Rect ParentRect() const;
-  Vector2 AnchorReference() const;
+  /// Applies a change of this rectangle's own values, keeping its anchored position and those below it.
+  template <typename Change>
+  void Relayout(Change&& change);
+  Vector2 AnchorReference(const Rect& parentRect) const;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -97,6 +97,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 worldScale = lossyScale();
   World& world = World::Get();
   Scene oldScene = self.scene();
+  Transform* oldParent = parent_;
   if (parent_ != nullptr) {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -119,7 +120,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     set_localScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                     divide(worldScale.z, parentScale.z)});
   }
-  OnParentChanged();
+  OnParentChanged(oldParent, worldPositionStays);
   world.RefreshTree(&self);
 }
 

@@ -104,8 +104,12 @@ class Transform : public Component {
   static uint64_t changeCount() { return changeCounter_; }
 
  protected:
-  /// Called after the parent changed (RectTransform recomputes its placement).
-  virtual void OnParentChanged() {}
+  /// Called after the parent changed, with the parent it had before (alive for the call) and how it was
+  /// moved (RectTransform keeps its anchored position when the local placement is kept).
+  virtual void OnParentChanged(Transform* oldParent, bool worldPositionStays) {
+    (void)oldParent;
+    (void)worldPositionStays;
+  }
 
  private:
   friend class World;

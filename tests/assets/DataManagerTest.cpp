@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelTestData.h"
+#include "ResourceTestFixture.h"
 #include "assets/DataManager.h"
 #include "assets/JsonApi.h"
 #include "platform/core/Log.h"
@@ -147,6 +148,37 @@ TEST(DataManager, LoadsTheThreeTablesAndSurvivesBrokenOnes) {
   EXPECT_TRUE(DataManager::Instance().Init(FolderTextSource(ContentDir() / "tables")));
   EXPECT_EQ(&DataManager::Instance(), &DataManager::Instance());
   EXPECT_EQ(4, DataManager::Instance().ConstDataConfig()->GetRealLevel(3, "b"));
+}
+
+class FacadeTablesTest : public ResourceTest {};
+
+TEST_F(FacadeTablesTest, TablesReadThroughTheFacadeInHostModeHoldTheContentFoldersRows) {
+  // Before the content package starts there is nothing to read, and nothing is logged as a bad key.
+  DataManager early;
+  EXPECT_FALSE(early.Init());
+  EXPECT_TRUE(early.ConstDataConfig()->levelDict().empty());
+  EXPECT_EQ(0u, log_.Count(LogType::Error));
+
+  StartModule();
+  DataManager viaFacade;
+  DataManager viaFolder;
+  ASSERT_TRUE(viaFacade.Init());
+  ASSERT_TRUE(viaFolder.Init(FolderTextSource(ContentDir() / "tables")));
+  const ConstDataConfig& packed = *viaFacade.ConstDataConfig();
+  const ConstDataConfig& folder = *viaFolder.ConstDataConfig();
+  EXPECT_EQ(folder.k1Dict(), packed.k1Dict());
+  EXPECT_EQ(folder.k2Dict(), packed.k2Dict());
+  EXPECT_EQ(folder.levelDict(), packed.levelDict());
+  EXPECT_EQ(folder.levelDictB(), packed.levelDictB());
+  EXPECT_EQ(folder.realMoveNum(), packed.realMoveNum());
+  EXPECT_EQ(folder.levelConfigList().size(), packed.levelConfigList().size());
+  EXPECT_FALSE(packed.levelDict().empty());
+  EXPECT_EQ(4, packed.GetRealLevel(3, "b"));  // the built-in table sends group B's third level to file 4
+  for (int32_t tile = -1; tile <= 1100; ++tile)
+    ASSERT_EQ(viaFolder.MechanismDataConfig()->GetGemstoneTypeByTiledId(tile),
+              viaFacade.MechanismDataConfig()->GetGemstoneTypeByTiledId(tile))
+        << "tile " << tile;
+  EXPECT_EQ(0u, log_.Count(LogType::Error));
 }
 
 }  // namespace

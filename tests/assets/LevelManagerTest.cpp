@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "LevelTestData.h"
+#include "ResourceTestFixture.h"
 #include "assets/ConstDataConfig.h"
+#include "assets/DataManager.h"
 #include "assets/LevelManager.h"
 #include "board/TiledIdTable.h"
 #include "platform/core/Log.h"
@@ -266,6 +268,63 @@ TEST_F(LevelManagerTest, RecordsAndInstance) {
     EXPECT_EQ(2u, first.getSetData().size());
   }
   EXPECT_EQ(nullptr, LevelManager::Instance());
+}
+
+TEST_F(LevelManagerTest, ATileTheMechanismTableLacksMapsThroughTheBoardsTileTable) {
+  // The mechanism table knows only tile 1, as Red; the manager is given no table of its own.
+  DataManager::Instance().Init([](const std::string& name) -> std::optional<std::string> {
+    if (name != ConfigTable::MechanismFile) return std::nullopt;
+    return R"({"mechanism": [{"id": 1, "tiledId": 1, "gemstoneType": 4}]})";
+  });
+  LevelManagerDef def = Def();
+  def.tiledIdToGemstoneType = nullptr;
+  LevelManager levels(def);
+  const std::vector<std::pair<int32_t, int32_t>> cases = {
+      {1, 4},        // the mechanism table answers first
+      {6, 6},        // Orange tile: Yellow
+      {207, 41},     // Bell
+      {148, 59},     // BellBag
+      {1014, 1002},  // CrystalCrusherBase: CrystalCrusher
+      {9000, 1000},  // Ballon
+      {7, -999},     // a tile without a piece type
+  };
+  for (const auto& [tile, type] : cases) EXPECT_EQ(type, levels.TiledIdToGemstoneType(tile)) << "tile " << tile;
+
+  const json sets = json::parse(R"([{"name": "set1", "items": [6, 207], "cols": [1, 2, 3], "CreateRatio": 100}])");
+  WriteFile(content() / "1.bytes", GemLevel(10, 3, {{"SetData", sets}}));
+  withTable_ = false;
+  ASSERT_TRUE(levels.loadLevelData(1));
+  EXPECT_EQ((std::set<int32_t>{6, 41}), levels.SetGemstoneTypes());
+  DataManager::Instance().Init([](const std::string&) -> std::optional<std::string> { return std::nullopt; });
+}
+
+// Levels read through the loading facade over the packed built-in content, as the game reads them.
+class LevelFacadeTest : public ResourceTest {
+ protected:
+  LevelManagerDef Def() const {
+    LevelManagerDef def;
+    def.persistentDataPath = dataRoot();
+    def.levelTable = []() -> const ConstDataConfig* { return nullptr; };
+    return def;
+  }
+};
+
+TEST_F(LevelFacadeTest, ContentLevelsComeThroughTheFacadeAndThePlayersFileStillWins) {
+  StartModule();
+  LevelManager levels(Def());
+  ASSERT_TRUE(levels.loadLevelData(1));
+  EXPECT_EQ(25, levels.getMoveNum());  // the built-in level 1: 9 x 9, 25 moves
+  EXPECT_EQ(9, levels.getGridSize().x);
+  EXPECT_EQ(9, levels.getGridSize().y);
+  EXPECT_TRUE(levels.checkFileExists("2"));
+  EXPECT_FALSE(levels.checkFileExists("999"));
+  EXPECT_FALSE(levels.loadLevelData(999));
+
+  // The player's folder is read first, straight from disk.
+  WriteFile(std::filesystem::path(dataRoot()) / "Level" / "2.bytes", GemLevel(7));
+  ASSERT_TRUE(levels.loadLevelData(2));
+  EXPECT_EQ(7, levels.getMoveNum());
+  EXPECT_EQ(3, levels.getGridSize().x);
 }
 
 }  // namespace

@@ -52,6 +52,16 @@ class FakeLevel : public IGemManagerServices {
     if (item) hitCellItems.push_back(item->InstanceId());
   }
   void CheckBoardMatches(GT type) override { boardChecks.push_back(type); }
+  /// One piece hit asked of the level: the piece and the parameters it came with.
+  struct PieceHit {
+    int32_t instanceId = 0;
+    DamageParams params;
+  };
+  std::vector<PieceHit> pieceHits;
+  bool RemoveSelectGemstone(const Ref<Gemstone>& gem, const DamageParams& params) override {
+    pieceHits.push_back({gem ? gem->InstanceId() : 0, params});
+    return gem != nullptr;
+  }
 
   /// Advances the level's time tasks by whole milliseconds, in steps of `stepMs`.
   void Advance(int32_t ms, int32_t stepMs = 10) {

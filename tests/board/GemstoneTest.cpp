@@ -6,6 +6,8 @@
 #include "assets/GlobalDefine.h"
 #include "board/GemDamageConfig.h"
 #include "board/GemstoneEventType.h"
+#include "board/GemstoneHelper.h"
+#include "platform/framework/Messenger.h"
 #include "tests/board/BoardFixture.h"
 
 namespace Vantor::testing {
@@ -278,6 +280,83 @@ TEST_F(GemstoneTest, DestroyingAPieceTakesItOffTheBoard) {
   EXPECT_EQ(blue->DataModel().swapGemstone(), nullptr);  // the partner's link reads null
   EXPECT_EQ(level.delayDropped.back(), id);
   level.Advance(1200, 100);
+}
+
+TEST_F(GemstoneTest, OnlyTilesBelowSixReportThemselvesAsDealtSpecialItems) {
+  std::vector<int32_t> heard;
+  platform::Subscription subscription = platform::Messenger::Default().Subscribe<Ref<Gemstone>>(
+      "DealSpecialItem", [&](const Ref<Gemstone>& piece) { heard.push_back(piece ? piece->tiledId() : -1); });
+  const std::vector<std::pair<int32_t, bool>> cases = {{1, true}, {2, true}, {3, true},
+                                                       {4, true}, {5, true}, {6, false}};
+  for (const auto& [tile, reported] : cases) {
+    SCOPED_TRACE(tile);
+    heard.clear();
+    MakePiece(GT::Blue, tile)->CountGemStone();
+    EXPECT_EQ(heard, reported ? std::vector<int32_t>{tile} : std::vector<int32_t>{});
+  }
+  subscription.Dispose();
+}
+
+TEST_F(GemstoneTest, AStoppedFallingPieceTakesTheCellItStandsIn) {
+  CellGridManager::initCheckerboard(9, 9);
+  // Cell (2, 3) has its centre at x = 2 x 1.22 - 4.85 = -2.41, y = 3 x 1.22 - 5.75 = -2.09.
+  struct Case {
+    const char* name;
+    float x, y;
+    int32_t column, row;
+  };
+  const std::vector<Case> cases = {
+      {"at the centre", -2.41f, -2.09f, 2, 3},
+      {"0.1 above the centre", -2.41f, -1.99f, 2, 3},
+      {"0.3 above the centre: the row above", -2.41f, -1.79f, 2, 4},
+      {"1.0 below: 0.22 above row 2's centre, still row 3", -2.41f, -3.09f, 2, 3},
+      {"0.5 right of the centre", -1.91f, -2.09f, 2, 3},
+      {"0.7 right of the centre: the next column", -1.71f, -2.09f, 3, 3},
+      {"left of and below the board", -9.0f, -9.0f, 0, 0},
+      {"right of and above the board", 9.0f, 9.0f, 8, 8},
+  };
+  Gemstone* piece = MakePiece(GT::Red, 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    piece->SetPosition(5, 5, false);
+    piece->DataModel().set_LocalPosition(platform::Vector3(c.x, c.y, 0.0f));
+    piece->UpdateRowAndColByPosition();
+    EXPECT_EQ(piece->ColumnIndex(), c.column);
+    EXPECT_EQ(piece->RowIndex(), c.row);
+    EXPECT_FLOAT_EQ(piece->DataModel().LocalPosition().y, c.y);  // the piece is not moved
+  }
+}
+
+TEST_F(GemstoneTest, RemovingAnotherPieceAsksTheLevelForItemDamageFromThisPiece) {
+  Gemstone* sphere = MakePiece(GT::LightSphere, 50);
+  Gemstone* partner = MakePiece(GT::Red, 3);
+  EXPECT_TRUE(sphere->RemoveSelectGemstone(partner, true));
+  EXPECT_TRUE(sphere->RemoveSelectGemstone(partner, false));
+  EXPECT_FALSE(sphere->RemoveSelectGemstone(nullptr, true));  // nothing to remove: the level is not asked
+  ASSERT_EQ(level.pieceHits.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const DamageParams& params = level.pieceHits[i].params;
+    EXPECT_EQ(level.pieceHits[i].instanceId, partner->InstanceId());
+    EXPECT_EQ(params.SourceGemstone.get(), sphere);
+    EXPECT_EQ(params.DamageType, Const::GemDamageType::Item);
+    EXPECT_EQ(params.KillNeighbors, i == 0);
+    EXPECT_EQ(params.SourceId, -1);  // the rest stays at the defaults
+    EXPECT_FALSE(params.ExpandJelly);
+    EXPECT_EQ(params.TriggerType, Trigger::None);
+  }
+}
+
+TEST_F(GemstoneTest, APieceIsATargetWhileTheLevelStillAsksForItsType) {
+  GemstoneHelper::levelTargetCount = [](GT type) { return type == GT::Red ? 2 : 0; };
+  Gemstone* red = MakePiece(GT::Red, 3);
+  Gemstone* blue = MakePiece(GT::Blue, 1);
+  Gemstone* refill = MakePiece(GT::Red, 3);
+  refill->set_isNewFill(true);
+  EXPECT_TRUE(red->GetIsTarget());
+  EXPECT_FALSE(blue->GetIsTarget());
+  EXPECT_FALSE(refill->GetIsTarget());  // still entering the board
+  GemstoneHelper::levelTargetCount = nullptr;
+  EXPECT_FALSE(red->GetIsTarget());  // no level running
 }
 
 }  // namespace

@@ -101,7 +101,13 @@ TEST_F(TimeTaskManagerTest, AFailingCallbackIsLoggedAndTheOthersStillRun) {
   tasks.UpdateTimeTask(0.5f);
   EXPECT_EQ(ran, std::vector<std::string>{"after"});
   EXPECT_EQ(tasks.Count(), 0u);
-  EXPECT_EQ(log_.Texts(LogType::Error), std::vector<std::string>{"UpdateTimeTask Exception:boom "});
+  const std::vector<std::string> errors = log_.Texts(LogType::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  // The message, a space, then the call stack where the failure was caught, one "module(...) [address]" a line.
+  const std::string prefix = "UpdateTimeTask Exception:boom ";
+  ASSERT_TRUE(errors[0].starts_with(prefix)) << errors[0];
+  const std::string stack = errors[0].substr(prefix.size());
+  EXPECT_NE(stack.find("[0x"), std::string::npos) << "no frame in: " << stack;
 }
 
 TEST_F(TimeTaskManagerTest, ACallbackMayDropTheManagerItRunsIn) {

@@ -10,6 +10,7 @@
 #include "board/GemstoneDataModel.h"
 #include "platform/scene/Transform.h"
 #include "play/IComboItemContainer.h"
+#include "play/ISpecialItemMgr.h"
 
 namespace Vantor::testing {
 namespace {
@@ -240,6 +241,40 @@ TEST_F(BoardServicesTest, TargetLayersAndBirds) {
   At(1, 1)->set_gemstoneType(GT::Pink);
   EXPECT_TRUE(controller().isVaildTarget(At(1, 1)));
   EXPECT_EQ(At(1, 1), controller().GetUnfinishTargetGemstone(1, 1, false));
+}
+
+TEST_F(BoardServicesTest, APieceIsATargetByItselfFirstThenByTheManagers) {
+  // Pink (5) is the level's target: a pink piece answers for itself; a new fill does not count yet.
+  Gemstone* gem = At(1, 1);
+  EXPECT_FALSE(controller().IsTarget(gem));
+  gem->set_gemstoneType(GT::Pink);
+  EXPECT_TRUE(controller().IsTarget(gem));
+  gem->set_isNewFill(true);
+  EXPECT_FALSE(controller().IsTarget(gem));
+  gem->set_isNewFill(false);
+  EXPECT_FALSE(controller().IsTarget(nullptr));
+  // A kind that answers for itself is asked, not the level's list: a green one that counts, a pink one that not.
+  struct OwnAnswer : Gemstone {
+    bool answer = false;
+    bool GetIsTarget() override { return answer; }
+  };
+  auto* counting = SceneObject::Create("counting")->AddComponent<OwnAnswer>();
+  counting->set_gemstoneType(GT::Green);
+  counting->answer = true;
+  auto* declining = SceneObject::Create("declining")->AddComponent<OwnAnswer>();
+  declining->set_gemstoneType(GT::Pink);
+  EXPECT_TRUE(controller().IsTarget(counting));
+  EXPECT_FALSE(controller().IsTarget(declining));
+  // A piece the level does not ask for still counts when a special-item manager says so.
+  struct Claims : ISpecialItemMgr {
+    Gemstone* claimed = nullptr;
+    bool IsTarget(Gemstone* g) override { return g == claimed; }
+  };
+  auto claims = std::make_unique<Claims>();
+  claims->claimed = At(0, 0);
+  controller().AddSpecialItemMgr(std::move(claims));
+  EXPECT_TRUE(controller().IsTarget(At(0, 0)));
+  EXPECT_FALSE(controller().IsTarget(At(2, 0)));
 }
 
 TEST_F(BoardServicesTest, ItemsInUseLocksAndCombinations) {

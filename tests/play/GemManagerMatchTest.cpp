@@ -13,14 +13,6 @@ namespace {
 using GT = Const::GemstoneType;
 using PT = Const::PatternType;
 
-// A line of three 1s already stands on the bottom row (top row first); nothing else lines up.
-const std::vector<std::vector<int32_t>> kStandingLine = {
-    {5, 4, 5, 4},
-    {4, 5, 4, 5},
-    {2, 3, 2, 3},
-    {1, 1, 1, 2},
-};
-
 class GemManagerMatchTest : public PlayTest {
  protected:
   void SetUp() override {
@@ -113,6 +105,18 @@ TEST_F(GemManagerMatchTest, RemovingAnEmptyCellOrNothingIsHarmless) {
   Gemstone* gem = At(0, 3);
   EXPECT_TRUE(manager->RemoveSelectGemstone(platform::Vector2Int{0, 3}, params));
   EXPECT_TRUE(gem->isDispose());
+}
+
+TEST_F(GemManagerMatchTest, AGroupCountsItsGemsUnderTheKindOfItsFirstGem) {
+  // Four yellow gems (tile 6) in the bottom row of a fresh level, nothing else lined up.
+  AddLevel(9, LevelDoc({{5, 4, 5, 4}, {4, 5, 4, 5}, {2, 3, 2, 3}, {6, 6, 6, 6}}, 12, {{1, 5}}, 0));
+  StartLevel(9);
+  ASSERT_EQ(0, manager->GetGemResult().GetCollectCount(Const::GemCollectType::Yellow));
+  ASSERT_TRUE(manager->CheckMatches({1, 0}, 3, false, GT::None));
+  ASSERT_EQ(4, manager->MatchGroupList().front()->CellCount);
+  manager->ComposeReadyMatch();
+  EXPECT_TRUE(manager->MatchGroupList().empty());
+  EXPECT_EQ(4, manager->GetGemResult().GetCollectCount(Const::GemCollectType::Yellow));
 }
 
 }  // namespace

@@ -17,15 +17,6 @@ namespace {
 
 using GS = Const::GameState;
 
-// Four columns, four rows (top row first) without a line. Swapping the bottom row's last two gems lines up
-// three 1s on the bottom row.
-const std::vector<std::vector<int32_t>> kOneMatch = {
-    {5, 4, 5, 4},
-    {4, 5, 4, 5},
-    {2, 3, 2, 3},
-    {1, 1, 2, 1},
-};
-
 // The same swap, but once the three 1s are gone the pieces above fall onto a line of three 2s.
 const std::vector<std::vector<int32_t>> kCascade = {
     {5, 4, 5, 4},
@@ -210,6 +201,59 @@ TEST_F(GemManagerSwapTest, PiecesFallingIntoALineAreRemovedToo) {
   EXPECT_EQ((std::vector<int32_t>{4, 4, 5, 5}), Row(1));
   EXPECT_EQ((std::vector<int32_t>{5, -1, -1, 4}), Row(2));
   EXPECT_EQ((std::vector<int32_t>{-1, -1, -1, -1}), Row(3));
+}
+
+TEST_F(GemManagerSwapTest, ASwapMatchNeedsAPairOrASquareAtTheNewCell) {
+  // A 5 x 5 board whose pieces all get a type other than Blue; each case makes some cells Blue, among them
+  // the moved gem A, and asks whether A moved to (2, 2) completes a line or a square there.
+  AddLevel(5, LevelDoc(std::vector<std::vector<int32_t>>(5, std::vector<int32_t>(5, 2)), 12, {{1, 5}}, 0));
+  StartLevel(5);
+  using V = platform::Vector2Int;
+  struct Case {
+    const char* name;
+    V a;
+    std::vector<V> blue;
+    bool match;
+  };
+  const V to{2, 2};
+  const std::vector<Case> cases = {
+      {"between two across", {2, 3}, {{1, 2}, {3, 2}}, true},
+      {"right end of a row", {2, 3}, {{0, 2}, {1, 2}}, true},
+      {"left end of a row", {2, 3}, {{3, 2}, {4, 2}}, true},
+      {"between two up and down", {1, 2}, {{2, 1}, {2, 3}}, true},
+      {"top of a column", {1, 2}, {{2, 0}, {2, 1}}, true},
+      {"bottom of a column", {1, 2}, {{2, 3}, {2, 4}}, true},
+      {"square up left", {3, 2}, {{1, 2}, {2, 3}, {1, 3}}, true},
+      {"square up right", {1, 2}, {{3, 2}, {2, 3}, {3, 3}}, true},
+      {"square down left", {3, 2}, {{1, 2}, {2, 1}, {1, 1}}, true},
+      {"square down right", {1, 2}, {{3, 2}, {2, 1}, {3, 1}}, true},
+      {"one partner only", {2, 3}, {{1, 2}}, false},
+      {"square without its corner", {3, 2}, {{1, 2}, {2, 3}}, false},
+      {"A's own old cell is no partner", {1, 2}, {{0, 2}}, false},
+      {"A two cells away", {2, 4}, {{1, 2}, {3, 2}}, false},
+  };
+  auto colour = [](const std::vector<V>& blue) {
+    for (int32_t c = 0; c < 5; ++c)
+      for (int32_t r = 0; r < 5; ++r) At(c, r)->set_gemstoneType(static_cast<Const::GemstoneType>(2 + (c + 2 * r) % 4));
+    for (const V& cell : blue) At(cell.x, cell.y)->set_gemstoneType(Const::GemstoneType::Blue);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<V> blue = c.blue;
+    blue.push_back(c.a);
+    colour(blue);
+    EXPECT_EQ(c.match, manager->IsSwapMatch(At(c.a.x, c.a.y), to));
+  }
+  // A special item lines up nothing.
+  colour({{2, 3}, {1, 2}, {3, 2}});
+  At(2, 3)->set_isNormal(false);
+  EXPECT_FALSE(manager->IsSwapMatch(At(2, 3), to));
+  At(2, 3)->set_isNormal(true);
+  // The pair form asks both ways: B moved up to A's cell completes the row of Blues there.
+  colour({{2, 2}, {1, 3}, {3, 3}});
+  EXPECT_TRUE(manager->IsSwapMatch(At(2, 3), At(2, 2)));
+  EXPECT_TRUE(manager->IsSwapMatch(At(2, 2), At(2, 3)));
+  EXPECT_FALSE(manager->IsSwapMatch(At(2, 3), nullptr));
 }
 
 }  // namespace

@@ -18,15 +18,6 @@ using GS = Const::GameState;
 using GT = Const::GemstoneType;
 using OS = Const::OverState;
 
-// Four columns, four rows (top row first), no fill points. Swapping the bottom row's last two gems lines up
-// three 1s; nothing else matches afterwards.
-const std::vector<std::vector<int32_t>> kOneMatch = {
-    {5, 4, 5, 4},
-    {4, 5, 4, 5},
-    {2, 3, 2, 3},
-    {1, 1, 2, 1},
-};
-
 class GemManagerTargetsTest : public PlayTest {
  protected:
   GemManagerTargetsTest() {

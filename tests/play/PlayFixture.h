@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,7 +36,10 @@
 
 namespace Vantor::testing {
 
+/// The source tree, as the test runner names it. The compiler's own file name is no guide: a shared compiler
+/// cache can make it relative to the build folder, which the runner does not start in.
 inline std::filesystem::path SourceRoot() {
+  if (const char* dir = std::getenv("VANTOR_SOURCE_DIR")) return dir;
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
 }
 
@@ -98,6 +102,23 @@ class FakeGuide : public IGuideService {
                            const std::string&) override {
     events.push_back(text.empty() ? name : name + " " + text);
   }
+};
+
+/// Four columns, four rows (top row first) without a line. Swapping the bottom row's last two gems lines up
+/// three 1s on the bottom row.
+inline const std::vector<std::vector<int32_t>> kOneMatch = {
+    {5, 4, 5, 4},
+    {4, 5, 4, 5},
+    {2, 3, 2, 3},
+    {1, 1, 2, 1},
+};
+
+/// The same board with the line of three 1s already standing on the bottom row.
+inline const std::vector<std::vector<int32_t>> kStandingLine = {
+    {5, 4, 5, 4},
+    {4, 5, 4, 5},
+    {2, 3, 2, 3},
+    {1, 1, 1, 2},
 };
 
 /// A level document in the editor's form: `rows` are tile ids, top row first; the top row gets fill points.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -183,6 +184,66 @@ TEST_F(RefillTest, TheDropHelpSwitchLogsOnlyChanges) {
   EXPECT_TRUE(log.Contains("掉落优化开启"));
   EXPECT_TRUE(log.Contains("掉落优化关闭"));
   EXPECT_EQ(2u, log.entries().size());
+}
+
+TEST_F(RefillTest, MalformedDropDataDrawsAPlainTileAndSaysSo) {
+  AddLevel(1, LevelDoc({{1, 2, 3}, {2, 3, 1}}, 20, {}));
+  StartLevel(1);
+  const LevelSetRecord good = controller().SetData();
+  auto set1 = [this]() -> LevelSetInfo& { return controller().SetData()["set1"]; };
+  struct Case {
+    const char* fault;  // as the log names it, for column 2 in the first case and column 0 in the others
+    std::function<void()> spoil;
+    std::function<int32_t()> draw;
+  };
+  const std::vector<Case> cases = {
+      {"no drop set serves the column and the level has no set1",
+       [&] {
+         LevelSetInfo only = good.Get("set1");
+         only[LevelKey::cols] = {1};
+         controller().SetData() = LevelSetRecord{};
+         controller().SetData()["set2"] = only;
+       },
+       [&] { return controller().randomGemstoneTileid(2, 1); }},
+      {"set set1 has no CreateRatio", [&] { set1()[LevelKey::CreateRatio] = {}; },
+       [&] { return controller().randomGemstoneTileid(0, 1); }},
+      {"set set1 has no id with a Ratio of 1 or more",
+       [&] {
+         set1()[LevelKey::Ratios] = {0, 0, -3};
+       },
+       [&] { return controller().randomGemstoneTileid(0, 1); }},
+      {"set set1 has fewer Ratios than ids", [&] { set1()[LevelKey::Ratios] = {10}; },
+       [&] { return controller().randomGemstoneTileid(0, 1); }},
+      {"fewer than two drop sets for the special tile 20", [] {},
+       [&] { return controller().RandomNormalTileId(0, 20); }},
+      {"the predefined drop 15 names a set without a drawable id", [] {},
+       [&] {
+         LevelPredefinedRecord lists{};
+         lists[0] = {15};
+         controller().replaceFillInList(lists);
+         Gemstone* piece = controller().newFillInGemstone(0, 2, true, false);
+         const int32_t tile = piece->tiledId();
+         CellGridManager::RemoverGemstone(piece);
+         piece->justDestroy();
+         CellGridManager::newFillGemstoneList.clear();
+         return tile;
+       }},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& k = cases[i];
+    SCOPED_TRACE(k.fault);
+    controller().SetData() = good;
+    k.spoil();
+    log_.Clear();
+    RandomUtils::InitLevelRandom(5);
+    // The level's set drops only 1 to 3: a 4 shows the plain draw, which takes every colour 1 to 4.
+    std::set<int32_t> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(k.draw());
+    EXPECT_EQ((std::set<int32_t>{1, 2, 3, 4}), drawn);
+    const std::string line = "drop data of column " + std::to_string(i == 0 ? 2 : 0) + ": " + k.fault +
+                             "; a plain tile 1 to 4 drops instead";
+    EXPECT_TRUE(log_.Contains(platform::LogType::Error, line)) << line;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+#include "platform/ui/CanvasBatches.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Matrix4x4.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RectTransformUtility.h"
+
+namespace Vantor::platform {
+
+namespace {
+
+struct WalkState {
+  const Canvas* canvas = nullptr;
+  SortKey key;
+  CanvasGroup::State group;
+  const GraphicRaycaster* raycaster = nullptr;
+};
+
+void Walk(const Transform& node, WalkState state, std::vector<CanvasGraphic>& out) {
+  const SceneObject& object = node.sceneObject();
+  if (!object.activeInHierarchy()) return;
+  bool groupsReset = false;
+  for (size_t i = 0; i < object.componentCount(); ++i) {
+    Component* component = object.componentAt(i);
+    if (!component->IsAlive() || !component->enabled()) continue;
+    if (auto* canvas = dynamic_cast<const Canvas*>(component)) {
+      if (state.canvas == nullptr || canvas->overrideSorting()) state.key = canvas->sortKey();
+      state.canvas = canvas;
+    } else if (auto* raycaster = dynamic_cast<const GraphicRaycaster*>(component)) {
+      state.raycaster = raycaster;
+    } else if (auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+      if (group->ignoreParentGroups() && !groupsReset) {
+        state.group = {};
+        groupsReset = true;
+      }
+      state.group.alpha *= group->alpha();
+      state.group.interactable = state.group.interactable && group->interactable();
+      state.group.blocksRaycasts = state.group.blocksRaycasts && group->blocksRaycasts();
+    }
+  }
+  for (size_t i = 0; i < object.componentCount(); ++i) {
+    auto* graphic = dynamic_cast<Graphic*>(object.componentAt(i));
+    if (graphic == nullptr || !graphic->IsAlive() || !graphic->enabled()) continue;
+    CanvasGraphic entry;
+    entry.graphic = graphic;
+    entry.canvas = state.canvas;
+    entry.key = state.key;
+    entry.groupAlpha = state.group.alpha;
+    entry.hittable = state.group.blocksRaycasts && state.raycaster != nullptr;
+    entry.ignoreReversed = state.raycaster == nullptr || state.raycaster->ignoreReversedGraphics();
+    out.push_back(entry);
+  }
+  for (const Transform* child : node.children()) Walk(*child, state, out);
+}
+
+// The camera of a canvas for drawing and hits; false for a world canvas no camera can show.
+bool CameraOf(const Canvas& canvas, const Camera*& camera) {
+  camera = canvas.eventCamera();
+  return camera != nullptr || canvas.isOverlay();
+}
+
+}  // namespace
+
+std::vector<CanvasGraphic> CollectCanvasGraphics() {
+  std::vector<CanvasGraphic> out;
+  for (Canvas* canvas : Canvas::allCanvases()) {
+    const Camera* camera = nullptr;
+    if (!canvas->isRootCanvas() || !CameraOf(*canvas, camera)) continue;
+    WalkState state;
+    if (const Transform* parent = canvas->transform().parent())
+      state.group = CanvasGroup::StateAt(parent->sceneObject());
+    Walk(canvas->transform(), state, out);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const CanvasGraphic& a, const CanvasGraphic& b) { return DrawsBefore(a.key, b.key); });
+  return out;
+}
+
+void AppendCanvasDrawItems(const std::vector<CanvasGraphic>& graphics, DrawList& out) {
+  for (const CanvasGraphic& entry : graphics) {
+    Graphic& graphic = *entry.graphic;
+    RectTransform* rect = graphic.rectTransform();
+    const Camera* camera = nullptr;
+    if (rect == nullptr || !CameraOf(*entry.canvas, camera)) continue;
+    Color color = graphic.color() * graphic.tint();
+    color.a *= entry.groupAlpha;
+    if (!(color.a > 0.0f)) continue;
+
+    Matrix4x4 toWorld = rect->localToWorldMatrix();
+    auto toScreen = [&](Vector2 local) {
+      return RectTransformUtility::WorldToScreenPoint(camera, toWorld.MultiplyPoint3x4({local.x, local.y, 0.0f}));
+    };
+    // Screen pixels per local unit upright, the size texts are drawn at.
+    float pixelsPerUnit = (toScreen({0.0f, 1.0f}) - toScreen({0.0f, 0.0f})).magnitude();
+    for (const UiQuad& quad : graphic.quads(pixelsPerUnit)) {
+      DrawItem& item = out.Add();
+      item.texture = quad.texture;
+      item.source = {quad.source.x, quad.source.y, quad.source.width, quad.source.height};
+      item.useCorners = true;
+      for (size_t k = 0; k < 4; ++k) {
+        Vector2 screen = toScreen(quad.corners[k]);
+        item.corners[k] = {screen.x, screen.y};
+        item.uvs[k] = {quad.uvs[k].x, quad.uvs[k].y};
+      }
+      item.useUvs = quad.useUvs;
+      item.color = {color.r, color.g, color.b, color.a};
+      item.key = entry.key;
+    }
+  }
+}
+
+std::vector<RaycastResult> RaycastCanvasGraphics(const std::vector<CanvasGraphic>& graphics, Vector2 screenPoint) {
+  std::vector<RaycastResult> hits;
+  for (size_t i = graphics.size(); i-- > 0;) {
+    const CanvasGraphic& entry = graphics[i];
+    Graphic& graphic = *entry.graphic;
+    RectTransform* rect = graphic.rectTransform();
+    const Camera* camera = nullptr;
+    if (!entry.hittable || !graphic.raycastTarget() || rect == nullptr || !CameraOf(*entry.canvas, camera)) continue;
+    if (camera != nullptr && !camera->pixelRect().Contains(screenPoint)) continue;
+    Vector3 view = camera != nullptr ? camera->transform().forward() : Vector3::forward();
+    if (entry.ignoreReversed && Vector3::Dot(view, rect->forward()) < 0.0f) continue;
+    Vector3 world;
+    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screenPoint, camera, world)) continue;
+    Vector3 local = rect->InverseTransformPoint(world);
+    if (!rect->rect().Contains({local.x, local.y}) || !graphic.Raycast(screenPoint, camera)) continue;
+    RaycastResult hit;
+    hit.gameObject = &graphic.sceneObject();
+    hit.eventCamera = const_cast<Camera*>(camera);
+    hit.screenPosition = screenPoint;
+    hit.worldPosition = world;
+    hit.drawIndex = static_cast<int32_t>(i);
+    hits.push_back(hit);
+  }
+  return hits;
+}
+
+}  // namespace Vantor::platform

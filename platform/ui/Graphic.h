@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/UiQuad.h"
+
+namespace Vantor::platform {
+
+class Camera;
+class Canvas;
+class RectTransform;
+
+/// Something an interface canvas draws and the pointer can hit: an image, a raw image, a text.
+/// It draws only on an object with a RectTransform under an enabled canvas.
+///
+/// A graphic keeps its quads in its rectangle's local space and builds them again only when something they
+/// depend on changed (its own settings, the rectangle's size, the drawn scale); the canvas pass places them
+/// on screen each frame.
+class Graphic : public Component {
+ public:
+  Color color() const { return color_; }
+  void set_color(Color color) { color_ = color; }
+  /// Whether the pointer can hit it (a transparent graphic still catches the pointer when this is on).
+  bool raycastTarget() const { return raycastTarget_; }
+  void set_raycastTarget(bool on) { raycastTarget_ = on; }
+
+  /// The state tint of a widget (a pressed button's colour), multiplied with the colour; set at once.
+  Color tint() const { return tint_; }
+  void CrossFadeColor(Color target) { tint_ = target; }
+  /// Only the alpha of the tint (a toggle's check mark).
+  void CrossFadeAlpha(float alpha) { tint_.a = alpha; }
+
+  /// Null on an object without a RectTransform.
+  RectTransform* rectTransform() const;
+  /// The nearest enabled canvas at or above the object, or null.
+  Canvas* canvas() const;
+
+  /// Sizes the rectangle to the content's own size (a sprite's pixels, a texture's); nothing by default.
+  virtual void SetNativeSize() {}
+  /// Asks for the quads to be built again at the next draw.
+  void SetVerticesDirty() { dirty_ = true; }
+
+  /// The quads in local space, built for `pixelsPerUnit` screen pixels per local unit (texts draw at the
+  /// pixel size they show at).
+  const std::vector<UiQuad>& quads(float pixelsPerUnit);
+
+  /// Whether a screen point that lies in the rectangle hits the graphic; true by default.
+  virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
+    (void)screenPoint;
+    (void)eventCamera;
+    return true;
+  }
+
+  void Serialize(FieldSet& fields) override;
+
+ protected:
+  /// Appends the quads for the rectangle `rect` (local space).
+  virtual void BuildQuads(const Rect& rect, float pixelsPerUnit, std::vector<UiQuad>& out) = 0;
+
+ private:
+  Color color_ = Color::white();
+  Color tint_ = Color::white();
+  bool raycastTarget_ = true;
+  bool dirty_ = true;
+  Rect builtRect_;
+  float builtPixelsPerUnit_ = 0.0f;
+  std::vector<UiQuad> quads_;
+};
+
+}  // namespace Vantor::platform

@@ -1,0 +1,119 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "InterfaceTestSupport.h"
+#include "platform/presenter/SoftwareCanvas.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Screen.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+
+namespace Vantor::platform {
+namespace {
+
+using Pixel = SoftwareCanvas::Pixel;
+
+// A 100 x 100 screen filled by a red world sprite (one unit at 100 pixels a unit), and an overlay canvas with
+// a blue 40 x 40 image in the middle, drawn on a software canvas as the window would draw them.
+class InterfaceDrawTest : public InterfaceTest {
+ protected:
+  InterfaceDrawTest() {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("vantor_ui_draw_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(folder_);
+    WritePng("red", 255, 0, 0);
+    WritePng("blue", 0, 0, 255);
+    Screen::SetSize(100, 100);
+
+    SceneObject* eye = SceneObject::Create("Main Camera");
+    eye->set_tag("MainCamera");
+    eye->transform().set_position({0, 0, -10});
+    eye->AddComponent<Camera>()->set_orthographicSize(0.5f);
+    red_ = Sprite::Create(Texture::Create("red", 4, 4), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f, "red");
+    blue_ = Sprite::Create(Texture::Create("blue", 4, 4), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f, "blue");
+    auto* world = SceneObject::Create("Board")->AddComponent<SpriteRenderer>();
+    world->set_sprite(red_.get());
+    world->set_sortingOrder(30000);  // no order in the world reaches above an overlay
+
+    canvas_ = MakeCanvas("Canvas");
+    image_ = MakeRect("Panel", *canvas_, {50, 50}, {40, 40})->sceneObject().AddComponent<Image>();
+    image_->set_sprite(blue_.get());
+  }
+  ~InterfaceDrawTest() override { std::filesystem::remove_all(folder_); }
+
+  void WritePng(const std::string& name, uint8_t r, uint8_t g, uint8_t b) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
+    ASSERT_EQ(IMG_SavePNG(surface.get(), (folder_ / (name + ".png")).c_str()), 0);
+  }
+
+  // The frame as the presenter gets it: the world's draw list with the canvases added.
+  std::unique_ptr<SoftwareCanvas> Draw() {
+    Step();
+    DrawList list;
+    BuildDrawList(list);
+    auto screen = std::make_unique<SoftwareCanvas>(100, 100, folder_.string());
+    screen->Draw(list);
+    return screen;
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<Sprite> red_, blue_;
+  Canvas* canvas_ = nullptr;
+  Image* image_ = nullptr;
+};
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+TEST_F(InterfaceDrawTest, AnImageIsDrawnOverTheWorld) {
+  auto screen = Draw();
+  ASSERT_TRUE(screen->ok());
+  EXPECT_EQ(screen->ReadPixel(50, 50), kBlue);
+  EXPECT_EQ(screen->ReadPixel(31, 31), kBlue);
+  EXPECT_EQ(screen->ReadPixel(10, 10), kRed);
+  EXPECT_EQ(screen->ReadPixel(75, 50), kRed);
+}
+
+TEST_F(InterfaceDrawTest, AHalfRadialFillShowsTheLeftHalf) {
+  image_->set_type(ImageType::Filled);
+  image_->set_fillMethod(FillMethod::Radial360);
+  image_->set_fillOrigin(static_cast<int32_t>(Origin360::Bottom));
+  image_->set_fillAmount(0.5f);
+  auto screen = Draw();
+  EXPECT_EQ(screen->ReadPixel(40, 60), kBlue);
+  EXPECT_EQ(screen->ReadPixel(40, 40), kBlue);
+  EXPECT_EQ(screen->ReadPixel(60, 60), kRed);
+  EXPECT_EQ(screen->ReadPixel(60, 40), kRed);
+}
+
+TEST_F(InterfaceDrawTest, AFadedGroupShowsTheWorld) {
+  canvas_->sceneObject().AddComponent<CanvasGroup>()->set_alpha(0.0f);
+  EXPECT_EQ(Draw()->ReadPixel(50, 50), kRed);
+}
+
+TEST_F(InterfaceDrawTest, TextIsDrawnInItsColour) {
+  image_->set_enabled(false);
+  Text* text = MakeRect("Label", *canvas_, {50, 50}, {100, 40})->sceneObject().AddComponent<Text>();
+  text->set_fontSize(32);
+  text->set_text("HHH");
+  text->set_color(Color(0, 1, 0, 1));
+  text->set_alignment(TextAnchor::MiddleCenter);
+  auto screen = Draw();
+  int green = 0;
+  for (int y = 30; y < 70; ++y)
+    for (int x = 0; x < 100; ++x)
+      if (Pixel p = screen->ReadPixel(x, y); p.g > 200 && p.r < 60) ++green;
+  EXPECT_GT(green, 100);                      // three H strokes of a 32-pixel font: several hundred pixels
+  EXPECT_EQ(screen->ReadPixel(2, 50), kRed);  // beyond the text
+}
+
+}  // namespace
+}  // namespace Vantor::platform
