@@ -16,6 +16,7 @@
 #include "board/TiledIdTable.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 namespace Vantor {
 
@@ -32,7 +33,7 @@ std::vector<int32_t> BuiltinLevelNumbers(const std::filesystem::path& folder) {
     if (entry.path().extension() != ".bytes") continue;
     const std::string stem = entry.path().stem().string();
     if (stem.empty() || stem.size() > 9 || stem.find_first_not_of("0123456789") != std::string::npos) continue;
-    numbers.push_back(std::stoi(stem));
+    numbers.push_back(platform::ParseInteger<int32_t>(stem).value_or(0));
   }
   std::sort(numbers.begin(), numbers.end());
   return numbers;

@@ -14,6 +14,8 @@
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
 #include "online/OnlineSession.h"
+#include "online/PlayerSession.h"
+#include "online/UserDataService.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Messenger.h"
@@ -84,6 +86,15 @@ int RunLevelInWindow(Presenter& presenter, int32_t level, std::optional<int32_t>
   int32_t presentHook = InstallPresenter(engine, presenter);
   // The gateway and log collector of the settings; each level's end posts its "LevelResult" record.
   OnlineSession online(engine, VANTOR_DESKTOP_SETTINGS);
+  // The player's data: the saved level is played unless one was asked for; a win moves it on, a loss takes a life.
+  PlayerSession player;
+  if (level <= 0) level = player.service().GetLevel();
+  if (player.service().GetLife() <= 0) {
+    Log::Warning(
+        Format("level window: no lives left; the next one comes in {0} s", player.service().GetLastLifeTime()));
+    engine.RemoveHook(presentHook);
+    return 1;
+  }
 
   SceneObject* cameraObject = SceneObject::Create("Main Camera");
   cameraObject->set_tag("MainCamera");
@@ -137,8 +148,10 @@ int RunLevelInWindow(Presenter& presenter, int32_t level, std::optional<int32_t>
     return 1;
   }
   manager->CheckEnterScene();
-  Log::Info(Format("level window: level {0}, {1} moves: drag a gem onto a neighbour to swap; close the window to end",
-                   level, manager->MoveNum()));
+  Log::Info(
+      Format("level window: level {0}, {1} moves, {2} lives: drag a gem onto a neighbour to swap; close the "
+             "window to end",
+             level, manager->MoveNum(), player.service().GetLife()));
 
   // The end of the level: won (targets met) or lost (no moves left), with the result record's counts.
   ScopedSubscription levelEnd = Messenger::Default().Subscribe<Const::OverState>(

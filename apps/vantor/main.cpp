@@ -4,7 +4,7 @@
 //   --headless          no window
 //   --frames N          frames of the drift demo
 //   --data-dir DIR      moves the data folders
-//   --level N           the built-in level to play (default 1)
+//   --level N           the built-in level to play (default 1; in a window, the player's saved level)
 //   --seed S            fixes the level seed (default: the clock, as a played level)
 //   --play-hints K      headless: makes K moves, each the first hint of a fresh search
 #include <cerrno>
@@ -58,6 +58,7 @@ struct Options {
   int frames = -1;  // headless: 60; in a window: until it is closed
   std::string dataDir;
   Vantor::LevelPlayOptions level;
+  bool levelGiven = false;
 };
 
 /// A whole decimal number within [min, max]; anything else is logged and leaves `value` as it was.
@@ -84,6 +85,7 @@ Options ParseOptions(int argc, char** argv) {
       options.dataDir = argv[++i];
     } else if (arg == "--level" && i + 1 < argc) {
       ReadNumber("--level", argv[++i], 1, 100000, options.level.level);
+      options.levelGiven = true;
     } else if (arg == "--seed" && i + 1 < argc) {
       int32_t seed = options.level.seed.value_or(0);
       ReadNumber("--seed", argv[++i], INT32_MIN, INT32_MAX, seed);
@@ -230,7 +232,7 @@ int main(int argc, char** argv) {
   Vantor::RunLevelCheckDemo();
   Vantor::RunLevelPlayDemo(options.level);
   if (windowed && !Application::isQuitRequested())
-    Vantor::RunLevelInWindow(*presenter, options.level.level, options.level.seed);
+    Vantor::RunLevelInWindow(*presenter, options.levelGiven ? options.level.level : 0, options.level.seed);
   // Pieces tapped away in a window count as neither alive nor removed by the director.
   return alive + removed <= 8 ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Paths.h"  // IsSafeFileName, IsSafeRelativePath: the checks for names in manifests
+
 namespace Vantor::platform {
 
 /// Where a package's content comes from.
@@ -48,13 +50,5 @@ AssetType AssetTypeFromName(std::string_view name);
 AssetType AssetTypeForPath(std::string_view path);
 
 std::string_view PlayModeName(PlayMode mode);
-
-/// A name that may stand as one file name inside our folders: letters, digits, '_', '-' and '.', not
-/// starting with '.', at most 200 characters. Names from manifests and servers are checked with it before
-/// they reach a path.
-bool IsSafeFileName(std::string_view name);
-
-/// A location the packer accepts: relative, '/'-separated, no empty, "." or ".." part, no '\\' or ':'.
-bool IsSafeLocation(std::string_view location);
 
 }  // namespace Vantor::platform

@@ -16,13 +16,15 @@ constexpr float kGravity = 9.81f;
 
 // Shorter cycles would make a long frame loop for ever over its bursts.
 constexpr float MinimumDuration = 0.001f;
+// A document may ask for any number; the particles are kept in memory, so the count has a ceiling.
+constexpr int32_t MaximumParticles = 100000;
 
 }  // namespace
 
 void ParticleSystem::set_settings(const ParticleSettings& settings) {
   settings_ = settings;
   settings_.duration = std::max(settings_.duration, MinimumDuration);
-  settings_.maxParticles = std::max<int32_t>(settings_.maxParticles, 0);
+  settings_.maxParticles = std::clamp<int32_t>(settings_.maxParticles, 0, MaximumParticles);
   random_ = settings_.randomSeed != 0 ? settings_.randomSeed : 1u;
 }
 
@@ -79,7 +81,11 @@ void ParticleSystem::Clear(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& system) { system.particles_.clear(); });
 }
 
+int32_t ParticleSystem::Room() const { return std::max<int32_t>(settings_.maxParticles - particleCount(), 0); }
+
 void ParticleSystem::Emit(int32_t count) {
+  // Never more than the system holds: asking for 10^8 particles emits what fits and stops.
+  count = std::min(count, Room());
   for (int32_t i = 0; i < count; ++i) EmitOne();
 }
 
@@ -117,18 +123,28 @@ Color ParticleSystem::ColorAtAge(float t) const {
 
 void ParticleSystem::EmitDue(float from, float to) {
   if (to <= from) return;
-  rateCarry_ += std::max(settings_.rateOverTime, 0.0f) * (to - from);
-  while (rateCarry_ >= 1.0f) {
-    rateCarry_ -= 1.0f;
-    EmitOne();
-  }
+  // Whatever the rate, one step emits at most the room left; the rest of a huge rate is dropped.
+  const double carry = double(rateCarry_) + double(std::max(settings_.rateOverTime, 0.0f)) * double(to - from);
+  const double whole = std::isfinite(carry) ? std::floor(carry) : 0.0;
+  rateCarry_ = std::isfinite(carry) ? float(carry - whole) : 0.0f;
+  if (whole >= 1.0) Emit(whole >= double(Room()) ? Room() : int32_t(whole));
   for (const ParticleBurst& burst : settings_.bursts) {
-    int32_t cycles = std::max<int32_t>(burst.cycles, 1);
-    float interval = std::max(burst.repeatInterval, 0.0f);
-    for (int32_t c = 0; c < cycles; ++c) {
-      float at = burst.time + float(c) * interval;
-      if (at >= settings_.duration) break;
-      if (at >= from && at < to) Emit(burst.count);
+    if (burst.count <= 0) continue;
+    const int32_t cycles = std::max<int32_t>(burst.cycles, 1);
+    const float interval = std::max(burst.repeatInterval, 0.0f);
+    if (!(interval > 0.0f)) {
+      // Every repeat falls at the same moment.
+      if (burst.time >= from && burst.time < to && burst.time < settings_.duration)
+        Emit(int64_t(burst.count) * cycles >= Room() ? Room() : burst.count * cycles);
+      continue;
+    }
+    // Start at the first repeat that can fall in the step, so a huge repeat count is never walked through.
+    const double passed = std::floor((double(from) - double(burst.time)) / double(interval));
+    int32_t c = passed > 1.0 ? int32_t(std::min(passed - 1.0, double(cycles))) : 0;
+    for (; c < cycles && Room() > 0; ++c) {
+      const float at = burst.time + float(c) * interval;
+      if (at >= settings_.duration || at >= to) break;
+      if (at >= from) Emit(burst.count);
     }
   }
 }
@@ -158,6 +174,9 @@ void ParticleSystem::Simulate(float dt) {
       step = delayLeft_ < 0.0f ? -delayLeft_ : 0.0f;
       if (delayLeft_ < 0.0f) delayLeft_ = 0.0f;
     }
+    // A step of many whole cycles (a long hitch, a tiny duration) emits like one cycle and the rest.
+    if (settings_.loop && step > 2.0f * settings_.duration)
+      step = settings_.duration + std::fmod(step, settings_.duration);
     while (step > 0.0f && emitting_) {
       float end = time_ + step;
       if (end < settings_.duration) {

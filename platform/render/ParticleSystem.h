@@ -57,6 +57,7 @@ struct ParticleSettings {
   float shapeRadius = 1.0f;
   float rateOverTime = 10.0f;
   std::vector<ParticleBurst> bursts;
+  /// Also the bound of one frame's emission, whatever the rate and bursts ask; at most 100000.
   int32_t maxParticles = 1000;
   bool playOnAwake = true;
   ParticleStopAction stopAction = ParticleStopAction::None;
@@ -116,6 +117,7 @@ class ParticleSystem : public Component {
   void ForEach(bool withChildren, F&& action);
   void Restart();
   void EmitOne();
+  int32_t Room() const;
   float NextRandom();  // in [0, 1)
   void EmitDue(float from, float to);
   /// The colour over life at a fraction 0..1 of a particle's life.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "board/GemstoneEventType.h"
 #include "board/GemstoneModelFactory.h"
 #include "board/TiledIdTable.h"
 #include "platform/scene/SceneObject.h"
@@ -63,6 +64,10 @@ TEST_F(PlainViewsTest, TheTemplateByPieceKind) {
       {GT::Bomb, 40, "BombItem", "BombSkeletonItem"},
       {GT::LightSphere, 50, "LightSphereItem", "NewLightSphereItem01"},
       {GT::Plane, 10, "FlyThief", "FlyThief"},
+      {GT::Plane, 1033, "GoldFlyThief", "GoldFlyThief"},
+      {GT::Plane, 1034, "PlatinumFlyThief", "PlatinumFlyThief"},
+      {GT::SuperLightSphere, 9999, "LightSphereItem", "NewLightSphereItem02"},
+      {GT::Set, 14, "", ""},  // takes its colour and its view once placed
       {GT::Box, 21, "UnbuiltItem", "UnbuiltItem"},
       {GT::Empty, 13, "", ""},
       {GT::None, 0, "", ""},
@@ -91,6 +96,18 @@ TEST_F(PlainViewsTest, TheFactorysPiecesGetTheirPlainViewWhileItIsOn) {
 
   PlainViews::Enable(false);
   EXPECT_EQ(Make(2)->DisplayModel(), nullptr);
+}
+
+TEST_F(PlainViewsTest, ANormalGemWithThePlainViewLeavesThePictureWhenItBreaks) {
+  PlainViews::Enable(true);
+  Gemstone* gem = Make(1);
+  ASSERT_NE(gem->getGemstoneObj(), nullptr);
+  gem->set_isNormal(true);
+  GemstoneModelFactory::OnGemstoneCreated.Invoke(gem);  // as a pooled gem comes back: one listener, not two
+  EXPECT_TRUE(gem->getGemstoneObj()->activeSelf());
+  gem->Event().Invoke(GemstoneEventType::Dispose);
+  EXPECT_FALSE(gem->getGemstoneObj()->activeSelf());
+  EXPECT_FALSE(gem->transform().Find("touchCollider")->sceneObject().activeSelf());
 }
 
 TEST_F(PlainViewsTest, APieceWhoseKindBoundAViewKeepsIt) {
