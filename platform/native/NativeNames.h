@@ -24,6 +24,9 @@ inline constexpr const char* kSignInGoogleAccount = "SignInGoogleAccount";
 inline constexpr const char* kFinishShowLogo = "FinishShowLogo";
 inline constexpr const char* kOpenRate = "OpenRate";
 
+// What the desktop stand-in records for an event sent to the attribution SDK.
+inline constexpr const char* kAttributionEvent = "Attribution";
+
 // Callbacks: methods of the listener object, called by message.
 inline constexpr const char* kListenerObject = "LuaSDKListener";
 inline constexpr const char* kPostJsonEvent = "PostJsonEvent";
