@@ -1,10 +1,8 @@
 #include "assets/LevelDataReader.h"
 
-#include <fstream>
-#include <stdexcept>
-
 #include "assets/LevelSaveData.h"
 #include "assets/LevelTableWriter.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -51,22 +49,9 @@ std::string RefusalReason(const fb::FBGameData& root) {
 }  // namespace
 
 std::optional<std::vector<uint8_t>> ReadLevelFile(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) {
-    Log::Error(Format("level file {0} cannot be read: {1}", path.string(), error.message()));
-    return std::nullopt;
-  }
-  if (size > kMaxLevelFileBytes) {
-    Log::Error(Format("level file {0} is refused: {1} bytes is too large for a level", path.string(), size));
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    Log::Error(Format("level file {0} cannot be read", path.string()));
-    return std::nullopt;
-  }
+  std::string error;
+  auto bytes = platform::ReadWholeFileBytes(path, &error, kMaxLevelFileBytes);
+  if (!bytes) Log::Error(Format("level file {0} cannot be read: {1}", path.string(), error));
   return bytes;
 }
 
@@ -274,17 +259,17 @@ std::vector<uint8_t> LevelDataReader::Rewrite(const int32_t* moveNum, const Leve
 
 std::vector<uint8_t> LevelDataReader::RewriteMoveNum(int32_t moveNum) { return Rewrite(&moveNum, nullptr, nullptr); }
 
-void LevelDataReader::SaveMoveNum(int32_t level, int32_t moveNum, const std::filesystem::path& persistentDataPath) {
+bool LevelDataReader::SaveMoveNum(int32_t level, int32_t moveNum, const std::filesystem::path& persistentDataPath) {
   const auto bytes = RewriteMoveNum(moveNum);
-  if (bytes.empty()) throw std::runtime_error("SaveMoveNum: no level is loaded");
+  if (bytes.empty()) return false;  // the rewrite has logged why
   const auto folder = persistentDataPath / "Level";
-  std::filesystem::create_directories(folder);  // throws on failure
-  const auto file = folder / (std::to_string(level) + ".bytes");
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw std::runtime_error(Format("SaveMoveNum: cannot write {0}", file.string()));
+  std::string error;
+  if (!platform::WriteFileAtomically(folder / (std::to_string(level) + ".bytes"), bytes, &error)) {
+    Log::Error(Format("level {0} not saved: {1}", level, error));
+    return false;
+  }
   Log::Info(Format("成功保存关卡{0}数据， 保存路径:{1}", level, folder.string()));
+  return true;
 }
 
 std::vector<uint8_t> LevelDataReader::UpdateTargetData(const LevelTargetRecord& targets) {

@@ -52,8 +52,9 @@ class LevelDataReader {
   LevelWheelRecord getWheelRation() const;
 
   /// Rewrites the loaded level with `moveNum` moves into "<persistentDataPath>/Level/<level>.bytes" (the folder
-  /// is made when missing). Throws std::runtime_error when the file cannot be written or nothing is loaded.
-  void SaveMoveNum(int32_t level, int32_t moveNum, const std::filesystem::path& persistentDataPath);
+  /// is made when missing), replacing any older file whole. False, with an error log naming the file and the
+  /// reason, when nothing is loaded or the file cannot be written; an older file then stays as it was.
+  bool SaveMoveNum(int32_t level, int32_t moveNum, const std::filesystem::path& persistentDataPath);
   /// The loaded level with another move count (the bytes SaveMoveNum writes); empty with nothing loaded.
   std::vector<uint8_t> RewriteMoveNum(int32_t moveNum);
   /// The loaded level with these targets; empty with nothing loaded.

@@ -1,9 +1,8 @@
 #include "assets/LevelEditorWriter.h"
 
-#include <fstream>
-
 #include "assets/JsonApi.h"
 #include "assets/LevelTableWriter.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -202,30 +201,10 @@ bool LevelEditorWriter::saveLevelData(int32_t level, const json& items, const js
                                       const json& table, const std::filesystem::path& persistentDataPath) {
   const auto bytes = BuildLevelData(items, cellData, size, table);
   if (!bytes) return false;
-  const auto folder = persistentDataPath / "Level";
-  const auto file = folder / (std::to_string(level) + ".bytes");
-  const auto temporary = folder / (std::to_string(level) + ".bytes.tmp");
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    Log::Error(Format("level {0} not saved: cannot make {1}: {2}", level, folder.string(), error.message()));
-    return false;
-  }
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    out.close();
-    if (!out) {
-      Log::Error(Format("level {0} not saved: cannot write {1}", level, temporary.string()));
-      std::filesystem::remove(temporary, error);
-      return false;
-    }
-  }
-  // Written aside and renamed, so a failed save never leaves half a level behind.
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    Log::Error(Format("level {0} not saved: cannot replace {1}: {2}", level, file.string(), error.message()));
-    std::filesystem::remove(temporary, error);
+  std::string error;
+  if (!platform::WriteFileAtomically(persistentDataPath / "Level" / (std::to_string(level) + ".bytes"), *bytes,
+                                     &error)) {
+    Log::Error(Format("level {0} not saved: {1}", level, error));
     return false;
   }
   return true;

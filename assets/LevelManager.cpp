@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 #include <system_error>
 
 #include "assets/Const.h"
@@ -10,8 +9,10 @@
 #include "assets/DataManager.h"
 #include "assets/MechanismDataConfig.h"
 #include "assets/TextAssetSource.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/runtime/Application.h"
 
 namespace Vantor {
@@ -98,14 +99,11 @@ std::optional<LevelManager::LevelName> LevelManager::ParseLevelName(std::string_
   const std::string_view digits = negative ? text.substr(1) : text;
   const bool allDigits = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
   if (allDigits) {
-    int64_t value = 0;
-    for (char c : digits) {
-      value = value * 10 + (c - '0');
-      if (value > INT32_MAX) return refuse();
-    }
+    const auto number = platform::ParseInteger<int32_t>(text);
+    if (!number) return refuse();
     LevelName level;
     level.numbered = true;
-    level.number = static_cast<int32_t>(negative ? -value : value);
+    level.number = *number;
     level.name = std::to_string(level.number);
     return level;
   }
@@ -177,7 +175,12 @@ bool LevelManager::checkFileExists(std::string_view level) {
 std::optional<std::vector<uint8_t>> LevelManager::ReadLevelBytes(const std::string& fileName, bool inEditor) const {
   // `fileName` is a number or a checked name: it never leaves the level folders.
   const auto playerFile = playerLevelFolder() / FileNameOf(fileName);
-  if (IsFile(playerFile)) return ReadLevelFile(playerFile);
+  if (IsFile(playerFile)) {
+    // The player's copy wins only when it reads: a broken one must not hide the level that ships.
+    auto bytes = ReadLevelFile(playerFile);
+    if (bytes && LevelDataReader().loadLevelData(*bytes)) return bytes;
+    Log::Error(Format("player level file {0} cannot be read; the built-in level is used", playerFile.string()));
+  }
   if (inEditor) {
     const std::filesystem::path project = def_.projectPath.empty() ? std::filesystem::current_path() : def_.projectPath;
     const auto projectFile = project / AssetNameOf(fileName);
@@ -261,8 +264,7 @@ bool LevelManager::SaveMoveNum(int32_t level, int32_t moveNum) {
   const bool playing = def_.isPlaying ? def_.isPlaying() : Application::isPlaying();
   const bool loaded = playing ? loadLevelData(level) : loadLevelDataInEditor(level);
   if (!loaded) return false;
-  dataReader_.SaveMoveNum(level, moveNum, persistentDataPath());
-  return true;
+  return dataReader_.SaveMoveNum(level, moveNum, persistentDataPath());
 }
 
 bool LevelManager::UpdateTargetData(const LevelTargetRecord& targets) {
@@ -278,20 +280,13 @@ bool LevelManager::UpdateGridData(const LevelGridRecord& grid) {
 bool LevelManager::WriteToPlayerFolder(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return false;  // the reader has logged why
   const auto folder = playerLevelFolder();
-  const auto file = folder / FileNameOf(std::to_string(currentLevel_));
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!error) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out) {
-      Log::Info(Format("成功保存关卡{0}数据， 保存路径:{1}", currentLevel_, folder.string()));
-      return true;
-    }
+  std::string error;
+  if (!platform::WriteFileAtomically(folder / FileNameOf(std::to_string(currentLevel_)), bytes, &error)) {
+    Log::Error(Format("level {0} not saved: {1}", currentLevel_, error));
+    return false;
   }
-  Log::Error(Format("level {0} cannot be written to {1}", currentLevel_, file.string()));
-  return false;
+  Log::Info(Format("成功保存关卡{0}数据， 保存路径:{1}", currentLevel_, folder.string()));
+  return true;
 }
 
 int32_t LevelManager::TiledIdToGemstoneType(int32_t tiledId) const {

@@ -49,7 +49,8 @@ struct LevelManagerDef {
 /// Turns a level number into its loaded level file and serves that level's records to the level controller,
 /// the board builder, the level data checker, the tuning tools and the scripts.
 ///
-/// A level is read from the player's folder when it has the file, else from the content. A failed load (no
+/// A level is read from the player's folder when it has a readable file (a broken one is logged with its path
+/// and passed over), else from the content. A failed load (no
 /// file, or a file the reader refuses) answers false and keeps the previous level. Level names given as text
 /// come from the scripts and are checked before they become a file name: a whole number, or a name of ASCII
 /// letters, digits and "_"; anything else is logged and refused, so no text ever reaches a path unchecked.
@@ -123,8 +124,7 @@ class LevelManager {
   bool IsSetEmpty(const std::string& setName) const;
 
   /// Loads the level (as the game while it runs, else as the editor) and writes it with this move count to
-  /// "<persistentDataPath>/Level/<level>.bytes". False when the level cannot be loaded; a write error throws
-  /// std::runtime_error to the tool that asked.
+  /// "<persistentDataPath>/Level/<level>.bytes". False when the level cannot be loaded or written (logged).
   bool SaveMoveNum(int32_t level, int32_t moveNum);
   /// Writes the loaded level with these targets (or this grid) to "<persistentDataPath>/Level/<currentLevel>.bytes".
   /// Nothing, and false, for the temporary level (`currentLevel` 0) or when the rewrite or the write fails.

@@ -4,6 +4,7 @@
 #include "assets/JsonApi.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 namespace Vantor {
 
@@ -30,25 +31,6 @@ MechanismData ReadRow(const json& row) {
   return data;
 }
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
-
 }  // namespace
 
 void MechanismDataConfig::Init(const ConfigTextSource& source) {
@@ -71,11 +53,11 @@ void MechanismDataConfig::SetText(const std::string& text) {
     AddTiledIdMapping(data.tiledId, data.gemstoneType);
 
     if (!data.connect.empty() && !mainOffsetDict_.contains(data.tiledId)) {
-      const std::string connect = Trim(data.connect);
+      const std::string connect(platform::Trim(data.connect));
       if (!connect.empty()) {
         std::vector<int32_t> ids;
         std::vector<GridPoint> offsets;
-        const auto parts = Split(connect, '|');
+        const auto parts = platform::Split(connect, '|');
         for (size_t n = 0; n < parts.size(); ++n) {
           const int32_t i = static_cast<int32_t>(n) + 1;
           const GridPoint offset = data.size == 0 ? GridPoint{i, 0} : GridPoint{i % data.size, i / data.size};

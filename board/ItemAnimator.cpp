@@ -6,6 +6,7 @@
 #include "board/GemstoneEntity.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/data/Json.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/SceneObject.h"
@@ -229,12 +230,12 @@ void ItemAnimator::Serialize(platform::FieldSet& fields) {
 
 void ItemAnimator::Awake() {
   if (handlersText_.empty()) return;
-  nlohmann::json description = nlohmann::json::parse(handlersText_, nullptr, false);
-  if (description.is_discarded()) {
+  const auto description = platform::JsonUtils::TryParse(handlersText_);
+  if (!description) {
     Log::Error(Format(BoardTexts::BrokenItemAnimatorHandlers, sceneObject().name(), "not JSON"));
     return;
   }
-  Configure(description);
+  Configure(*description);
 }
 
 void ItemAnimator::RegisterType() { platform::ComponentRegistry::Register<ItemAnimator>("ItemAnimator"); }

@@ -10,6 +10,7 @@
 #include "foundation/SubtractiveRandom.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/native/NativeSdk.h"
 
 namespace Vantor {
@@ -19,15 +20,7 @@ using platform::Format;
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (uint8_t b : bytes) {
-    out += kDigits[b >> 4];
-    out += kDigits[b & 0x0F];
-  }
-  return out;
-}
+std::string Hex(const std::vector<uint8_t>& bytes) { return platform::ToHex(bytes, true); }
 
 }  // namespace
 

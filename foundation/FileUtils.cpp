@@ -1,7 +1,9 @@
 #include "foundation/FileUtils.h"
 
 #include <algorithm>
+#include <system_error>
 
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -61,12 +63,19 @@ bool RefuseCopyIntoItself(const std::string& from, const std::string& to) {
   return true;
 }
 
+// Copies through the one file writer, so that the target is the old file or the copy whole, never a part.
+void CopyOneFile(const fs::path& from, const fs::path& to) {
+  std::string error;
+  const auto bytes = platform::ReadWholeFileBytes(from, &error);
+  if (!bytes || !platform::WriteFileAtomically(to, *bytes, &error))
+    throw fs::filesystem_error(error, from, to, std::make_error_code(std::errc::io_error));
+}
+
 void CopyDirectoryTree(const fs::path& src, const fs::path& target) {
   const auto entries = Entries(src);
   fs::create_directories(target);
   for (const auto& entry : entries) {
-    if (IsFile(entry))
-      fs::copy_file(entry.path(), target / entry.path().filename(), fs::copy_options::overwrite_existing);
+    if (IsFile(entry)) CopyOneFile(entry.path(), target / entry.path().filename());
   }
   for (const auto& entry : entries) {
     if (IsRealFolder(entry)) CopyDirectoryTree(entry.path(), target / entry.path().filename());
@@ -145,14 +154,9 @@ void FileUtils::CopyFile(const std::string& from, const std::string& to) {
   const fs::path folder = target.parent_path();
   if (folder.empty() || fs::exists(folder)) {
     if (fs::is_directory(target)) target /= fs::path(from).filename();
-    if (fs::exists(target)) {
-      if (fs::equivalent(from, target)) return;
-      fs::remove(target);
-    }
-  } else {
-    fs::create_directories(folder);
+    if (fs::exists(target) && fs::equivalent(from, target)) return;
   }
-  fs::copy_file(from, target);
+  CopyOneFile(from, target);
 }
 
 void FileUtils::ChangeDirName(const std::string& srcFolderPath, const std::string& destFolderPath) {

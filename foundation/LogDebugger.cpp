@@ -1,11 +1,11 @@
 #include "foundation/LogDebugger.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/runtime/Application.h"
 
@@ -106,30 +106,21 @@ void LogDebugger::PrintLog() {
   if (_fileName.empty()) return;  // before Init there is no file to write to
   const std::string path = LogFilePath();
   _sb.clear();
-  try {
-    for (const auto& line : _logInformations) {
-      _sb += line.type;
-      _sb += line.time;
-      _sb += '\n';
-      _sb += line.message;
-      _sb += '\n';
-      if (IsPrintStackTrace) {
-        _sb += line.stackTrace.value_or("");
-        _sb += '\n';
-      }
+  for (const auto& line : _logInformations) {
+    _sb += line.type;
+    _sb += line.time;
+    _sb += '\n';
+    _sb += line.message;
+    _sb += '\n';
+    if (IsPrintStackTrace) {
+      _sb += line.stackTrace.value_or("");
       _sb += '\n';
     }
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    if (!file.is_open()) throw std::runtime_error("cannot open " + path);
-    file.write(_sb.data(), static_cast<std::streamsize>(_sb.size()));
-    file.flush();
-    if (!file) throw std::runtime_error("cannot write " + path);
-  } catch (const std::exception& failure) {
-    _logInformations.clear();
-    Log::Info(std::string("PrintLog exception:") + failure.what());
-    return;
+    _sb += '\n';
   }
   _logInformations.clear();
+  std::string error;
+  if (!platform::AppendToFile(path, _sb, &error)) Log::Info("PrintLog exception:" + error);
 }
 
 void LogDebugger::End() {

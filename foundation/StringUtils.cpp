@@ -2,6 +2,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 namespace Vantor {
 
@@ -32,28 +33,9 @@ std::vector<std::string> StringUtils::splitToStr(std::string_view data, const st
 }
 
 bool StringUtils::TryParseInt(std::string_view text, int32_t& value) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  size_t begin = 0, end = text.size();
-  while (begin < end && blank(text[begin])) ++begin;
-  while (end > begin && blank(text[end - 1])) --end;
-  if (begin == end) return false;
-  bool negative = false;
-  if (text[begin] == '+' || text[begin] == '-') {
-    negative = text[begin] == '-';
-    ++begin;
-  }
-  if (begin == end) return false;
-  int64_t magnitude = 0;
-  for (size_t i = begin; i < end; ++i) {
-    char c = text[i];
-    if (c < '0' || c > '9') return false;
-    magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > int64_t{INT32_MAX} + 1) return false;
-  }
-  int64_t result = negative ? -magnitude : magnitude;
-  if (result > INT32_MAX || result < INT32_MIN) return false;
-  value = static_cast<int32_t>(result);
-  return true;
+  const auto parsed = platform::ParseInteger<int32_t>(platform::Trim(text));
+  if (parsed) value = *parsed;
+  return parsed.has_value();
 }
 
 std::vector<int32_t> StringUtils::splitToInt(std::string_view data, const std::vector<std::string>& separators) {

@@ -48,27 +48,6 @@ std::string LocalDateTime(int64_t seconds) {
   return Format(kDateTime, platform::DateTime::FromUtcMsLocal(seconds * 1000));
 }
 
-// The result record keeps no booster, rewarded-ad or tool counts yet: the three boosters were not brought, no
-// ad was watched, and the fifth entry is the level's pass type.
-std::vector<int32_t> UseBoostItems(const GemResult& result) { return {0, 0, 0, 0, result.passType}; }
-std::vector<int32_t> UseSkills(const GemResult&) { return {0, 0, 0, 0}; }
-
-// The result record's own log line.
-std::string ResultLine(const GemResult& result) {
-  const std::string level = result.Level == 0 ? result.kingdomLevel : std::to_string(result.Level);
-  std::string line = Format(
-      "level_type = {0}, level={1}, ButlerLevel={2}, StartTime={3}, EndTime={4}, UseMoveNum={5}, "
-      "MoveNum={6}, AddMoveCount={7} \r\n",
-      result.Level == 0 ? 2 : 1, level, result.ButlerLevel, result.StartTime, result.EndTime, result.UseMoveNum,
-      result.MoveNum, result.AddMoveCount);
-  const std::vector<int32_t> boosts = UseBoostItems(result);
-  for (size_t i = 0; i < boosts.size(); ++i) line += Format("boost index:{0} count:{1} ", i + 1, boosts[i]);
-  line += "\r\n";
-  const std::vector<int32_t> skills = UseSkills(result);
-  for (size_t i = 0; i < skills.size(); ++i) line += Format("game skill index:{0} count:{1} ", i + 1, skills[i]);
-  return line;
-}
-
 }  // namespace
 
 std::vector<std::string> GameLogUtils::Values(const LogCollectorParameters& parameters) {
@@ -112,26 +91,26 @@ LogCollectorParameters GameLogUtils::LevelResultParameters(const GemResult& resu
   p.Append("f_time", Text(result.EndTime - result.StartTime));
   p.Append("g_bulter_level", Text(result.ButlerLevel));
   p.Append("h_add_move_count", Text(result.AddMoveCount));
-  const std::vector<int32_t> boosts = UseBoostItems(result);
-  const std::vector<int32_t> skills = UseSkills(result);
+  // An entry the record does not hold (the rewarded ads and the pass type of a record never reset) reads "0"
+  // for the boosters and tools, "" for the two last entries.
+  const std::vector<int32_t>& boosts = result.useBoostItems;
+  const std::vector<int32_t>& skills = result.useSkills;
+  const auto entry = [](const std::vector<int32_t>& list, size_t i, const char* absent) {
+    return i < list.size() ? Text(list[i]) : std::string(absent);
+  };
   const char* boostKeys[] = {"i_boost_item_1", "j_boost_item_2", "k_boost_item_3"};
-  for (size_t i = 0; i < 3; ++i) p.Append(boostKeys[i], Text(boosts[i]));
+  for (size_t i = 0; i < 3; ++i) p.Append(boostKeys[i], entry(boosts, i, "0"));
   const char* skillKeys[] = {"l_skill_1", "m_skill_2", "n_skill_3", "o_skill_4"};
-  for (size_t i = 0; i < 4; ++i) p.Append(skillKeys[i], Text(skills[i]));
+  for (size_t i = 0; i < 4; ++i) p.Append(skillKeys[i], entry(skills, i, "0"));
   p.Append("p_refresh_token", "");
   std::vector<std::pair<int32_t, int32_t>> ordered(targets.begin(), targets.end());
   std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const char* targetKeys[kLevelTargets] = {"q_target_1", "r_target_2", "s_target_3", "t_target_4"};
   for (size_t i = 0; i < kLevelTargets; ++i) p.Append(targetKeys[i], i < ordered.size() ? Text(ordered[i].second) : "");
-  p.Append("u_rewardAd", Text(boosts[3]));
-  p.Append("v_levelPassType", Text(boosts[4]));
-  std::string bought;
-  for (int32_t item : result.BuyEndItem) {
-    if (!bought.empty()) bought += ',';
-    bought += std::to_string(item);
-  }
-  p.Append("w_buyEndItems", bought);
-  p.Append("x_buyEndCount", bought.empty() ? "0" : "1");
+  p.Append("u_rewardAd", entry(boosts, GemResult::kRewardAdEntry, ""));
+  p.Append("v_levelPassType", entry(boosts, GemResult::kPassTypeEntry, ""));
+  p.Append("w_buyEndItems", result.BuyEndItem);
+  p.Append("x_buyEndCount", result.BuyEndItem.empty() ? "0" : "1");
   p.Append("y_lightingEventStart", result.lightingEventStartTime);
   p.Append("z_abMode", UserDataManager::abMode);
   return p;
@@ -144,7 +123,7 @@ void GameLogUtils::LogLevelResult(const GemResult& result, bool isVictory, const
     return;
   }
   lastLevelResultMs_ = now;
-  Log::Info(Format(T::LevelResultLine, ResultLine(result)));
+  Log::Info(Format(T::LevelResultLine, result.ToString()));
   Send(T::LevelResultKey, T::CauseUser, "", LevelResultParameters(result, isVictory, targets));
 }
 

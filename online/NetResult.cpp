@@ -18,7 +18,7 @@ constexpr std::string_view kAnswerWhat = "game server answer";
 
 std::optional<OrderedJson> ParseObject(std::string_view text) {
   // Quietly: the caller turns an unreadable answer into failure results and says so once.
-  OrderedJson json = OrderedJson::parse(text.begin(), text.end(), nullptr, false);
+  OrderedJson json = platform::JsonUtils::TryParseOrdered(text).value_or(OrderedJson(OrderedJson::value_t::discarded));
   if (json.is_discarded() || !json.is_object()) return std::nullopt;
   return json;
 }

@@ -23,7 +23,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
-#include "play/BasicItemModel.h"
+#include "play/BaseSpecialItemMgr.h"
 #include "play/BoardScreen.h"
 #include "play/GemManager.h"
 #include "play/IBoardTargetScanner.h"
@@ -32,9 +32,10 @@
 #include "play/IGemServices.h"
 #include "play/IGuideService.h"
 #include "play/IHintManager.h"
-#include "play/ISpecialItemMgr.h"
+#include "play/ItemModel.h"
 #include "play/PlayServices.h"
 #include "play/PlayTexts.h"
+#include "play/SpecialItemMgrMakers.h"
 
 namespace Vantor {
 
@@ -62,9 +63,9 @@ constexpr float kOffBoardX = 15.0f;
 constexpr float kEnterTime = 0.5f;
 constexpr float kReadyDelay = 0.5f;
 
-// The piece factory, with the plain gem kind registered when nothing better has been.
+// The piece factory, with the normal gem kinds registered when nothing else has been.
 Gemstone* FactoryPiece(int32_t column, int32_t row, int32_t tiledId, Transform* parent, bool withView) {
-  RegisterBasicItemModel();
+  RegisterItemModels();
   return GemstoneModelFactory::createModel(column, row, tiledId, parent, withView);
 }
 
@@ -82,7 +83,7 @@ bool IsColourType(GT type) {
 
 }  // namespace
 
-GemController::GemController() {
+GemController::GemController() : specialItemMgr(std::make_unique<SpecialItemMgr>()) {
   instance_ = this;
   IMatchBoard::Set(this);
 }
@@ -98,18 +99,7 @@ void GemController::SetPieceMaker(PieceMaker maker) { Maker() = maker ? std::mov
 
 const GemController::PieceMaker& GemController::GetPieceMaker() { return Maker(); }
 
-void GemController::AddLightTarget(GT type) {
-  if (std::find(lightTargets.begin(), lightTargets.end(), type) == lightTargets.end()) lightTargets.push_back(type);
-}
-
-void GemController::RemoveLightTarget(GT type) {
-  auto it = std::find(lightTargets.begin(), lightTargets.end(), type);
-  if (it != lightTargets.end()) lightTargets.erase(it);
-}
-
-bool GemController::IsLightTarget(GT type) {
-  return std::find(lightTargets.begin(), lightTargets.end(), type) != lightTargets.end();
-}
+bool GemController::IsLightTarget(GT type) { return specialItemMgr->IsLightTarget(type); }
 
 Gemstone* GemController::MakeBasicPiece(int32_t column, int32_t row, int32_t tiledId, Transform* parent,
                                         bool withView) {
@@ -149,6 +139,7 @@ void GemController::Init(SceneObject* parent) {
   checkerboardGem->transform().set_localPosition({0.0f, 0.0f, -1.0f});
   checkerboardMask->transform().set_localPosition({0.0f, 0.0f, -2.0f});
   timeEffects.clear();
+  spawnItemMgrDict.clear();
   // The difficulty model of the level hears every change of the moves left.
   std::weak_ptr<bool> alive = alive_;
   eventMoveChange = platform::Messenger::Default().Subscribe<int32_t>(std::string(EventMsg::MoveNumChange),
@@ -210,7 +201,8 @@ void GemController::initMap() {
 
   CellGridManager::initCheckerboard(columnNum, rowNum);
   if (manager != nullptr) manager->TargetScanner().SetBoardSize(columnNum, rowNum);
-  // The spawner and special-item managers of the level are made here once those item kinds exist.
+  InitSpawnItemMgr();
+  CreateSpecialItemMgr();
 
   int32_t index = 0;
   for (int32_t r = 0; r < rowNum; ++r) {
@@ -222,6 +214,7 @@ void GemController::initMap() {
 
   SetPlaceholderColors();
   CellGridManager::CheckAvailGrids();
+  InitSpecialItemMgr();
   if (manager != nullptr && manager->hintManager() != nullptr) manager->hintManager()->ManualUpdate(true);
   CheckCheckerboard();
   InitTargetInventory();
@@ -495,59 +488,11 @@ void GemController::removerAllStone() {
   CellGridManager::ClearGemstone();
   comboItemContainers.clear();
   timeEffects.clear();
-  lightTargets.clear();
   gridData.clear();
   DestroyChildren(checkerboardGem.get());
   DestroyChildren(checkerboardBG.get());
   DestroyChildren(checkerboardMask.get());
   _maskObjects.clear();
-}
-
-// ---- timed board effects and special-item managers ----
-
-void GemController::AddBoardTimeEffect(std::unique_ptr<IBoardTimeEffect> effect) {
-  if (effect) timeEffects.push_back(std::move(effect));
-}
-
-void GemController::CheckBoardTimeEffect(float dt) {
-  for (size_t i = timeEffects.size(); i-- > 0;) {
-    if (i >= timeEffects.size()) continue;
-    timeEffects[i]->UpdateFrame(dt);
-  }
-  std::erase_if(timeEffects, [](const std::unique_ptr<IBoardTimeEffect>& e) { return !e || e->IsFinish(); });
-}
-
-bool GemController::HasUnfinishTimeEffect() const {
-  return std::any_of(timeEffects.begin(), timeEffects.end(),
-                     [](const std::unique_ptr<IBoardTimeEffect>& e) { return e && !e->IsFinish(); });
-}
-
-void GemController::AddSpecialItemMgr(std::unique_ptr<ISpecialItemMgr> manager) {
-  if (manager) specialItemMgrs.push_back(std::move(manager));
-}
-void GemController::PreUpdateSpecialItemMgr(float dt) {
-  for (auto& manager : specialItemMgrs) manager->PreUpdate(dt);
-}
-void GemController::AfterUpdateSpecialItemMgr(float dt) {
-  for (auto& manager : specialItemMgrs) manager->AfterUpdate(dt);
-}
-void GemController::SpecialItemMgrHandleHitCell(Gemstone* item) {
-  for (auto& manager : specialItemMgrs) manager->HandleHitCell(item);
-}
-void GemController::SpecialItemMgrOnGemstoneDispose(Gemstone* gem, const DamageParams& damageParams) {
-  for (auto& manager : specialItemMgrs) manager->OnGemstoneDispose(gem, damageParams);
-}
-void GemController::SpecialItemMgrOnEmptyGridDispose(Vector2Int cell, Const::Trigger trigger, Vector2Int source) {
-  for (auto& manager : specialItemMgrs) manager->OnEmptyGridDispose(cell, trigger, source);
-}
-bool GemController::IsItemManagerCanEnterResult() const {
-  for (const auto& manager : specialItemMgrs)
-    if (!manager->CanEnterResult()) return false;
-  return true;
-}
-void GemController::DisposeSpecialItemMgr() {
-  for (auto& manager : specialItemMgrs) manager->Dispose();
-  specialItemMgrs.clear();
 }
 
 }  // namespace Vantor

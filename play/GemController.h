@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "assets/Const.h"
@@ -19,7 +20,9 @@
 #include "platform/framework/Messenger.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Fwd.h"
+#include "play/BaseSpecialItemMgr.h"
 #include "play/IMatchBoard.h"
+#include "play/SpecialItemMgr.h"
 
 namespace Vantor {
 
@@ -30,7 +33,8 @@ class IComboItemContainer;
 class IEstimateBoard;
 class IGemServices;
 class IGuideService;
-class ISpecialItemMgr;
+class ISpawnItemMgr;
+class ItemModel;
 
 /// The four corners of a cell background.
 enum class GridBlock : int32_t { LT = 0, LB = 1, RT = 2, RB = 3 };
@@ -42,9 +46,9 @@ enum class GridBlock : int32_t { LT = 0, LB = 1, RT = 2, RB = 3 };
 /// running combinations, the board shake and the lift above the interface).
 ///
 /// The level controller makes exactly one in its own set-up and keeps it; the newest one is `Instance()`.
-/// The timed board effects and the per-level special-item managers are interfaces (IBoardTimeEffect,
-/// ISpecialItemMgr) that the item kinds fill in; the controller owns them for the level, steps them and asks
-/// them. Refill and the drop choice are in GemControllerRefill.cpp, the board services in
+/// The timed board effects (IBoardTimeEffect) and the per-level special-item managers (BaseSpecialItemMgr)
+/// come with the item kinds; the controller owns them for the level, steps them and asks them, and it keeps the
+/// level's registry of light-sphere colours and wind-up paint chains (SpecialItemMgr). Refill and the drop choice are in GemControllerRefill.cpp, the board services in
 /// GemControllerServices.cpp, the placeholder colours and the opening move in GemControllerOpening.cpp.
 class GemController : public IMatchBoard {
  public:
@@ -143,24 +147,61 @@ class GemController : public IMatchBoard {
   /// Steps every running combination from the last to the first, so one may unregister itself in its step.
   void UpdateComboItemContainer(float dt);
 
-  // ---- timed board effects and special-item managers (their rules come with those items) ----
+  // ---- timed board effects ----
+  /// Appends the effect and starts it; it is first stepped in the next CheckBoardTimeEffect. The special
+  /// items' queues and damagers come through here.
   void AddBoardTimeEffect(std::unique_ptr<IBoardTimeEffect> effect);
-  /// Steps the running timed effects and drops the finished ones.
+  /// One step of the effects that run at the call, in the order added; then the finished ones are dropped,
+  /// one added meanwhile too when it reports finished already.
   void CheckBoardTimeEffect(float dt);
-  /// Whether a timed board effect has not finished yet.
-  bool HasUnfinishTimeEffect() const;
-  void AddSpecialItemMgr(std::unique_ptr<ISpecialItemMgr> manager);
+  /// Whether some effect has not finished (a finished one that is not dropped yet does not count).
+  bool HasUnfinishBoardTimeEffect() const;
+  const std::vector<std::unique_ptr<IBoardTimeEffect>>& TimeEffects() const { return timeEffects; }
+
+  // ---- special-item managers of the level ----
+  /// The spawner managers of the level's Bell, Pink and Grass targets.
+  void InitSpawnItemMgr();
+  /// The managers the board needs, from the board's pieces, the drop sets and the predefined drops, made by
+  /// the makers the item kinds registered (SpecialItemMgrMakers). Drops the managers of the last board first.
+  void CreateSpecialItemMgr();
+  /// Appends the manager; the controller owns it for the level.
+  void AddSpecialItemMgr(std::unique_ptr<BaseSpecialItemMgr> manager);
+  /// The first registered manager whose class is exactly T (a class derived from T does not match), or null.
+  template <typename T>
+  T* GetSpecialItemMgr() const {
+    for (const auto& manager : specialItemMgrs)
+      if (typeid(*manager) == typeid(T)) return static_cast<T*>(manager.get());
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<BaseSpecialItemMgr>>& SpecialItemMgrs() const { return specialItemMgrs; }
+  /// The spawner manager of the type, or null.
+  ISpawnItemMgr* GetSpawnItemMgr(Const::GemstoneType type) const;
+  size_t SpawnItemMgrCount() const { return spawnItemMgrDict.size(); }
+  /// The managers see the finished board; an automatic run also scans the items alone.
+  void InitSpecialItemMgr();
+  void BoardInitSpecialItemMgr();
   void PreUpdateSpecialItemMgr(float dt);
   void AfterUpdateSpecialItemMgr(float dt);
-  void DisposeSpecialItemMgr();
-  /// Every special-item manager hears of a hit target piece.
-  void SpecialItemMgrHandleHitCell(Gemstone* item);
-  /// Every special-item manager hears of a piece removed by damage.
-  void SpecialItemMgrOnGemstoneDispose(Gemstone* gem, const DamageParams& damageParams);
-  /// Every special-item manager hears of damage on a cell without a piece.
-  void SpecialItemMgrOnEmptyGridDispose(platform::Vector2Int cell, Const::Trigger trigger, platform::Vector2Int source);
-  /// Every special-item manager lets the level finish.
+  /// A piece was removed by a hit with these parameters.
+  void SpecialItemMgrOnGemstoneDispose(Gemstone* gem, const DamageParams& from);
+  /// A light sphere's ray reached the gem it picked.
+  void SpecialItemMgrOnLightsphereSelectTarget(Gemstone* lightsphere, Gemstone* target);
+  /// Damage reached a cell without a piece; `source` is the damaging piece's cell, (-1, -1) without one.
+  void SpecialItemMgrOnEmptyGridDispose(platform::Vector2Int pos, Const::Trigger trigger, platform::Vector2Int source);
+  /// A normal gem is being disposed: the managers are asked in order until one takes it; true when one did.
+  bool SpecialItemMgrHandleNormalGemstoneDispose(ItemModel* gem);
+  /// A cell item was hit, before the hit counts for the targets.
+  void SpecialItemMgrHandleHitCell(Gemstone* gem);
+  /// Every manager lets the level end (asked in order until one refuses; true without managers).
   bool IsItemManagerCanEnterResult() const;
+  /// Drops the managers of the level, each told first.
+  void DisposeSpecialItemMgr();
+
+  // ---- the level's registry of light-sphere colours and wind-up paint chains ----
+  SpecialItemMgr& GetSpecialItemMgr() const { return *specialItemMgr; }
+  /// Matches leave the colours the light spheres are clearing alone.
+  bool IsLightTarget(Const::GemstoneType type) override;
+
   // ---- refill and the drop choice ----
   /// Spawns the due refills of every column: a new piece on the spawn cell of each fill point whose drop
   /// cell has emptied, falling from there. `forceNormal` drops uniform tiles 1 to 4.
@@ -204,14 +245,6 @@ class GemController : public IMatchBoard {
   Gemstone* ReplaceGemToRandomGem(Gemstone* nowGem, Gemstone* excludes);
   /// The neighbour offsets: up, down, left, right.
   static constexpr std::array<platform::Vector2Int, 4> offset{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
-
-  // ---- colours the light spheres are clearing (matches leave them out) ----
-  /// Adds the type when it is not listed yet.
-  void AddLightTarget(Const::GemstoneType type);
-  /// Takes out the first entry of the type.
-  void RemoveLightTarget(Const::GemstoneType type);
-  bool IsLightTarget(Const::GemstoneType type) override;
-  const std::vector<Const::GemstoneType>& GetLightTarget() const { return lightTargets; }
 
   // ---- presentation ----
   void ShakeScreen(float multiple, int32_t shakeNum, float shakeInterval);
@@ -278,11 +311,12 @@ class GemController : public IMatchBoard {
   std::unique_ptr<IEstimateBoard> estimateBoard;
   platform::ScopedSubscription eventMoveChange;
   bool isBoardOnTop = false;
-  std::vector<std::unique_ptr<ISpecialItemMgr>> specialItemMgrs;
+  std::vector<std::unique_ptr<BaseSpecialItemMgr>> specialItemMgrs;
   bool swipeEnable = true;
   bool isShakeScccreen = false;
   platform::SequencePtr shakeSequence;
-  std::vector<Const::GemstoneType> lightTargets;
+  std::unique_ptr<SpecialItemMgr> specialItemMgr;
+  std::map<Const::GemstoneType, std::unique_ptr<ISpawnItemMgr>> spawnItemMgrDict;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -16,7 +16,7 @@
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/IComboItemContainer.h"
-#include "play/ISpecialItemMgr.h"
+#include "play/BaseSpecialItemMgr.h"
 #include "play/PlayTexts.h"
 #include "ui/InterfaceUtils.h"
 

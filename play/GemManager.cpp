@@ -55,7 +55,7 @@ GemManager* GemManager::Instance() { return InstanceRef().get(); }
 
 GemManager::GemManager()
     : timeTaskManager(std::make_unique<TimeTaskManager>()),
-      boardTargetScanner(std::make_unique<IBoardTargetScanner>()),
+      boardTargetScanner(IBoardTargetScanner::Create()),
       recordPlayer(std::make_unique<IBoardRecordPlayer>()),
       boardServices(std::make_unique<GemBoardServices>(*this)) {
   InstanceRef() = platform::Ref<GemManager>(this);

@@ -235,6 +235,8 @@ class GemManager : public platform::Component {
   void RemoveGridGemstones(const std::vector<platform::Vector2Int>& posList, Const::GemDamageType damageType,
                            bool isKillNeighbors, Const::Trigger triggerType, int32_t triggerInstanceId,
                            Gemstone* triggerGemstone);
+  /// Removes a piece as the damage of a tool or a board effect (no source piece, spreads jelly).
+  bool RemoveSelectGemstoneBySkill(Gemstone* gem, Const::Trigger trigger);
   /// Tells the special-item managers that a piece was removed by `triggerGemstone`.
   void OnGemstoneRemove(Gemstone* gem, Gemstone* triggerGemstone);
   /// Holds a piece as being removed later (optionally taking it off the board first), at most
@@ -284,9 +286,19 @@ class GemManager : public platform::Component {
   const std::vector<int32_t>& ResultItemList() const { return resultItemList; }
   const platform::Vector3& MoveTextPos() const { return moveTextPos; }
 
+  // ---- grass, flower and blueberry spreading (GemManagerGrass.cpp) ----
+  /// A flower pot breaks: the purple grass target grows by the cells around it that it will cover.
+  void HandleFlowerDestory(int32_t columnIndex, int32_t rowIndex);
+  /// Covers the cells around a broken flower pot that have no grass with purple grass.
+  void killFlowerAddPurpleGrass(int32_t columnIndex, int32_t rowIndex);
+  /// Spreads grass around the tall grass whose left-bottom cell this is; ordinary grass there is renewed.
+  void killTallGrassAddGlass(int32_t columnIndex, int32_t rowIndex);
+  /// Spreads grass around the blueberry whose left-bottom cell this is, a few far cells drawn at random.
+  void spreadBlueBerry(int32_t columnIndex, int32_t rowIndex);
+  /// The grass under a removed normal gem or special item takes a hit; grass that has no life left leaves.
+  void RemoverCellItem(Gemstone* targetGem);
+
   // ---- calls whose rules come with other parts of the board ----
-  /// Takes the cell item under a removed piece.
-  void RemoverCellItem(Gemstone* gem) { (void)gem; }
   void SendSpecialReplaceEvent(const std::string& logId, Const::GemstoneType newGemType, int32_t col, int32_t row) {
     (void)logId, (void)newGemType, (void)col, (void)row;
   }

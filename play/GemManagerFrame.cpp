@@ -39,7 +39,7 @@ bool GemManager::isAllItemUseFinish() const {
   if (gemController_->hasComboItemContainer() || gemController_->hasUsingGemstone()) return false;
   for (const GemstoneRef& g : delayDisposeStones)
     if (g.get() != nullptr && g->isItem()) return false;
-  return !gemController_->HasUnfinishTimeEffect();
+  return !gemController_->HasUnfinishBoardTimeEffect();
 }
 
 bool GemManager::isAllGemIdle() const {

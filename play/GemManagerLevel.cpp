@@ -19,6 +19,7 @@
 #include "foundation/TimeTaskManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/data/Json.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Transform.h"
@@ -53,7 +54,7 @@ constexpr int32_t kNamedLevelType = 1;
 
 void GemManager::ApplyLevelParams(const std::string& lvParamJsonStr) {
   if (lvParamJsonStr.empty()) return;
-  const nlohmann::json params = nlohmann::json::parse(lvParamJsonStr, nullptr, false);
+  const nlohmann::json params = platform::JsonUtils::TryParse(lvParamJsonStr).value_or(nullptr);
   if (!params.is_object()) {
     Log::Error(Format(PlayTexts::BadLevelParams, lvParamJsonStr));
     return;
@@ -310,8 +311,12 @@ void GemManager::exitGame(bool isUIExit) {
   gameState = GS::InMenu;
   IGemServices* services = GemServices();
   if (services != nullptr) services->GameState(2);
-  // Release the level's board and the pieces still waiting for their disposal.
-  if (gemController_) gemController_->removerAllStone();
+  // Release the level's registry of light-sphere colours and paint chains, its board and the pieces still
+  // waiting for their disposal.
+  if (gemController_) {
+    gemController_->GetSpecialItemMgr().Dispose();
+    gemController_->removerAllStone();
+  }
   delayDisposeStones.clear();
   if (hintManager_ && hintManager_->IsHintEnabled()) hintManager_->DisableShouldShown();
   // The tutorial hears of the exit on the application clock, which outlives the level's tasks.

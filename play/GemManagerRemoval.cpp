@@ -164,6 +164,18 @@ void GemManager::RemoveGridGemstones(const std::vector<platform::Vector2Int>& po
   }
 }
 
+bool GemManager::RemoveSelectGemstoneBySkill(Gemstone* gem, Trigger trigger) {
+  DamageParams params = DamageParams::Default();
+  params.SourceGemstone = GemstoneRef();
+  params.SourceId = -1;
+  params.SourcePosition = {-1.0f, -1.0f};
+  params.DamageType = Const::GemDamageType::Item;
+  params.TriggerType = trigger;
+  params.ExpandJelly = true;
+  params.KillNeighbors = false;
+  return RemoveSelectGemstone(gem, params);
+}
+
 void GemManager::OnGemstoneRemove(Gemstone* gem, Gemstone* triggerGemstone) {
   if (gemController_ == nullptr) return;
   DamageParams params = DamageParams::Default();

@@ -121,7 +121,7 @@ void GemManager::DealTheCollectEvent(GT gemType, platform::Vector3 initPos, int3
 void GemManager::DealTheCollectEvent(Gemstone* gemstone, int32_t count) {
   IGemServices* services = GemServices();
   if (services == nullptr || gemstone == nullptr) return;
-  const Const::GemCollectType kind = GemResult::GetCollectType(gemstone->tiledId(), gemstone->gemstoneType());
+  const Const::GemCollectType kind = GemResult::GetCollectType(gemstone);
   services->DoCollectAni(static_cast<int32_t>(kind), gemstone->transform().position(), count);
   gemResult.AddCollectCount(kind, count);
 }

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
 
 namespace Vantor {
 
-/// The board target table that planes and extra moves read. The special-item code fills it in; this quiet
-/// base (scans nothing, no lives) stands in until then.
+/// The board target table that planes and extra moves read. The special-item code fills it in and registers
+/// its maker with SetFactory; this quiet base (scans nothing, no lives) stands in until then.
 class IBoardTargetScanner {
  public:
+  using Factory = std::function<std::unique_ptr<IBoardTargetScanner>()>;
+
   virtual ~IBoardTargetScanner() = default;
   virtual void ClearScanFlag() {}
   /// Rebuilds the table over the cell grid's board data.
@@ -19,6 +24,12 @@ class IBoardTargetScanner {
   virtual int32_t GetTotalUnlockLife() { return 0; }
   /// The board's empty cells at the last scan.
   virtual int32_t emptyGridCount() { return 0; }
+  /// Adds the per-kind scanner of that name ("JellyItemTargetScanner", "ItemOnlyTargetScanner").
+  virtual void AddTargetScanner(std::string_view kind) { (void)kind; }
+
+  static void SetFactory(Factory factory);
+  /// A new table from the registered maker, else the quiet base.
+  static std::unique_ptr<IBoardTargetScanner> Create();
 };
 
 }  // namespace Vantor

@@ -2,6 +2,7 @@
 
 #include "board/Gemstone.h"
 #include "play/HintManagerAdapter.h"
+#include "play/IBoardTargetScanner.h"
 #include "play/IHintManager.h"
 #include "play/IMatchFinder.h"
 #include "play/MatchFinderAdapter.h"
@@ -15,6 +16,10 @@ IHintManager::Factory& HintFactory() {
 }
 IMatchFinder::Factory& MatchFactory() {
   static IMatchFinder::Factory factory;
+  return factory;
+}
+IBoardTargetScanner::Factory& ScannerFactory() {
+  static IBoardTargetScanner::Factory factory;
   return factory;
 }
 }  // namespace
@@ -31,6 +36,13 @@ std::unique_ptr<IMatchFinder> IMatchFinder::Create() {
   if (MatchFactory())
     if (auto made = MatchFactory()()) return made;
   return std::make_unique<MatchFinderAdapter>();
+}
+
+void IBoardTargetScanner::SetFactory(Factory factory) { ScannerFactory() = std::move(factory); }
+std::unique_ptr<IBoardTargetScanner> IBoardTargetScanner::Create() {
+  if (ScannerFactory())
+    if (auto made = ScannerFactory()()) return made;
+  return std::make_unique<IBoardTargetScanner>();
 }
 
 }  // namespace Vantor

@@ -68,4 +68,49 @@ inline constexpr std::string_view LookSideOut = "sideOut";
 inline constexpr std::string_view LookLineV = "lineV";
 inline constexpr std::string_view LookLineH = "lineH";
 
+// the result record
+inline constexpr std::string_view AddRewardAdCount = "AddRewardAdCount";
+inline constexpr std::string_view ResultLine =
+    "level_type = {0}, level={1}, ButlerLevel={2}, StartTime={3}, EndTime={4}, UseMoveNum={5}, MoveNum={6}, "
+    "AddMoveCount={7} \r\n";
+inline constexpr std::string_view ResultBoostEntry = "boost index:{0} count:{1} ";
+inline constexpr std::string_view ResultLineBreak = "\r\n";
+inline constexpr std::string_view ResultSkillEntry = "game skill index:{0} count:{1} ";
+
+// the normal gem and the items matches make
+inline constexpr std::string_view NormalItemBrokeSound = "nomal_item_broke_sound";
+inline constexpr std::string_view CompositePropsSound = "composite_props_sound";
+inline constexpr std::string_view PlaneComposeSound = "Gemstone/feizeihecheng";
+inline constexpr std::string_view PlaneProComposeSound = "Gemstone/huangfeizei_merge";
+inline constexpr std::string_view PlaneProMaxComposeSound = "Gemstone/cgaojifeizeihecheng";
+inline constexpr std::string_view BombComposeSound = "Gemstone/tnthecheng";
+inline constexpr std::string_view ComposeEffect = "ef_hecheng_vfx01";
+inline constexpr std::string_view TouchColliderNode = "touchCollider";
+inline constexpr std::string_view FirstGoldenSnitch = "first_golden_snitch";
+inline constexpr std::string_view RecordLastGemCleared = "record: column={0},row={1},lastGemId={2}";
+
+// the kinds of special-item managers and target scanners the board asks for
+inline constexpr std::string_view PackgeItemMgr = "PackgeItemMgr";
+inline constexpr std::string_view MailBoxItemMgr = "MailBoxItemMgr";
+inline constexpr std::string_view JellyItemManager = "JellyItemManager";
+inline constexpr std::string_view PokerItemMgr = "PokerItemMgr";
+inline constexpr std::string_view SeedBoxGrassMgr = "SeedBoxGrassMgr";
+inline constexpr std::string_view TotemItemManager = "TotemItemManager";
+inline constexpr std::string_view BoxingItemManager = "BoxingItemManager";
+inline constexpr std::string_view DiamondCabinetItemManager = "DiamondCabinetItemManager";
+inline constexpr std::string_view CameraItemManager = "CameraItemManager";
+inline constexpr std::string_view DinosaurItemManager = "DinosaurItemManager";
+inline constexpr std::string_view GroupDisposeItemManager = "GroupDisposeItemManager";
+inline constexpr std::string_view GreenDiamondItemManager = "GreenDiamondItemManager";
+inline constexpr std::string_view PlaneBirdTargetMgr = "PlaneBirdTargetMgr";
+inline constexpr std::string_view SafeItemManager = "SafeItemManager";
+inline constexpr std::string_view EnergyStoneItemManager = "EnergyStoneItemManager";
+inline constexpr std::string_view JellyItemTargetScanner = "JellyItemTargetScanner";
+inline constexpr std::string_view ItemOnlyTargetScanner = "ItemOnlyTargetScanner";
+
+// the special-item registry
+inline constexpr std::string_view TargetNumBelowRealTargetNum = "Try make TargetNum less than RealTargetNum";
+inline constexpr std::string_view IconNode = "icon";
+inline constexpr std::string_view GemTopLayer = "GemTop";
+
 }  // namespace Vantor::PlayTexts

@@ -4,73 +4,72 @@
 //   arttool --out DIR [--list FILE]... [--font PATH] [NAME[:WxH]]...
 //
 // Lists are text (one "name [WxH]" a line, "#" comments) or JSON (see platform/presenter/ArtList.h).
-// Exit status: 0 when every texture was written, 1 when some could not be, 2 for a bad command line.
-#include <SDL_image.h>
-
+// Exit status: 0 when every texture was written, 1 when some could not be or every entry was refused,
+// 2 for a bad command line.
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "apps/cli/CommandLine.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/presenter/ArtList.h"
 #include "platform/presenter/PlaceholderArt.h"
+#include "platform/presenter/PngFile.h"
 #include "platform/presenter/TextureCache.h"
 
 namespace {
 
 using namespace Vantor::platform;
+using Vantor::apps::Refuse;
 
-int Usage(const std::string& problem) {
-  Log::Error(Format("arttool: {0}", problem));
-  Log::Error("usage: arttool --out DIR [--list FILE]... [--font PATH] [NAME[:WxH]]...");
-  return 2;
-}
+constexpr const char* kProgram = "arttool";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  CLI::App app("Paints placeholder art for texture names.", kProgram);
   std::string out, fontPath(PlaceholderArt::kDefaultFontPath);
+  std::vector<std::string> lists, names;
+  app.add_option("--out", out, "the folder the PNG files go to")->required();
+  app.add_option("--list", lists, "a list of texture names (text or JSON); repeatable")
+      ->allow_extra_args(false)
+      ->check(Vantor::apps::kExistingFile);
+  app.add_option("--font", fontPath, "the font for the labels");
+  app.add_option("NAME", names, "a texture name, optionally with its size: NAME:WIDTHxHEIGHT");
+  if (auto stop = Vantor::apps::ParseCommandLine(app, argc, argv)) return *stop;
+  if (lists.empty() && names.empty()) return Refuse(kProgram, "nothing to paint: give --list FILE or NAME");
+
   std::vector<ArtEntry> entries;
-  bool listFailed = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--out" || arg == "--list" || arg == "--font") {
-      if (i + 1 >= argc) return Usage(arg + " needs a value");
-      std::string value = argv[++i];
-      if (arg == "--out") {
-        out = value;
-      } else if (arg == "--font") {
-        fontPath = value;
-      } else {
-        std::vector<ArtEntry> listed = ArtList::Load(value);
-        listFailed |= listed.empty() && !std::filesystem::exists(value);
-        entries.insert(entries.end(), listed.begin(), listed.end());
-      }
-    } else if (arg.starts_with("--")) {
-      return Usage("unknown option " + arg);
-    } else {
-      ArtEntry entry;
-      if (!ArtList::ParseArgument(arg, entry)) return Usage("bad texture " + arg);
-      entries.push_back(std::move(entry));
-    }
+  int failed = 0;
+  for (const std::string& list : lists) {
+    std::vector<ArtEntry> listed = ArtList::Load(list);
+    entries.insert(entries.end(), listed.begin(), listed.end());
   }
-  if (out.empty()) return Usage("no output folder (--out DIR)");
+  for (const std::string& name : names) {
+    ArtEntry entry;
+    if (!ArtList::ParseArgument(name, entry)) {
+      ++failed;  // ParseArgument has said why
+      continue;
+    }
+    entries.push_back(std::move(entry));
+  }
+  if (entries.empty()) return Refuse(kProgram, "no texture written: every entry was refused");
 
   FontPtr font = PlaceholderArt::OpenFont(fontPath);
-  int written = 0, failed = listFailed ? 1 : 0;
+  int written = 0;
   for (const ArtEntry& entry : entries) {
-    std::filesystem::path path = std::filesystem::path(out) / TextureCache::FileName(entry.name);
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
+    const std::string path = (std::filesystem::path(out) / TextureCache::FileName(entry.name)).string();
     SurfacePtr art = PlaceholderArt::Paint(entry.name, entry.width, entry.height, font.get());
-    if (!art || IMG_SavePNG(art.get(), path.c_str()) != 0) {
-      Log::Error(Format("arttool: could not write {0}: {1}", path.string(), IMG_GetError()));
+    std::string error;
+    if (!SavePngFile(art.get(), path, &error)) {
+      Log::Error(Format("arttool: {0}", error));
       ++failed;
       continue;
     }
     ++written;
   }
   Log::Info(Format("arttool: wrote {0} textures to {1}", written, out));
-  return failed == 0 ? 0 : 1;
+  if (written == 0) return Refuse(kProgram, "no texture written");
+  return failed == 0 ? 0 : Vantor::apps::kBadInput;
 }

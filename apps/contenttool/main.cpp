@@ -4,7 +4,8 @@
 //                    [--root <name>=<dir> ...]
 //
 // The package lands in <out>/bundles/<package>/: bundle files with their front pad, the manifest, its MD5
-// file and the version file. The list defaults to <content dir>/content.json.
+// file and the version file. It is built beside the old package and swapped in whole. The list defaults to
+// <content dir>/content.json. Exit status: 0 packed, 1 input refused, 2 bad command line.
 
 #include <cstdio>
 #include <filesystem>
@@ -12,59 +13,52 @@
 #include <string>
 #include <vector>
 
+#include "apps/cli/CommandLine.h"
 #include "platform/assets/ContentList.h"
 #include "platform/assets/Services.h"
 
 namespace fs = std::filesystem;
 using namespace Vantor::platform;
+using Vantor::apps::Refuse;
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: contenttool pack --content <dir> --out <dir> [--list <file>] [--root <name>=<dir> ...]\n");
-  return 2;
-}
+constexpr const char* kProgram = "contenttool";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] != "pack") return Usage();
-  fs::path content, out, list;
+  CLI::App app("Packs the content sources into the built-in bundles.", kProgram);
+  app.require_subcommand(1);
+  std::string content, out, list;
+  std::vector<std::string> rootOptions;
+  CLI::App* pack = app.add_subcommand("pack", "Pack the content list's sources into a package folder.");
+  pack->add_option("--content", content, "the content folder")->required()->check(Vantor::apps::kExistingFolder);
+  pack->add_option("--out", out, "the streaming assets folder; the package goes to <out>/bundles/<package>")
+      ->required();
+  pack->add_option("--list", list, "the content list (default: <content>/content.json)")
+      ->check(Vantor::apps::kExistingFile);
+  pack->add_option("--root", rootOptions, "a named source folder, NAME=DIR (sources \"@NAME/...\"); repeatable")
+      ->allow_extra_args(false);
+  if (auto stop = Vantor::apps::ParseCommandLine(app, argc, argv)) return *stop;
+
   std::map<std::string, fs::path> roots;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (i + 1 >= args.size()) return Usage();
-    const std::string& value = args[++i];
-    if (arg == "--content") {
-      content = value;
-    } else if (arg == "--out") {
-      out = value;
-    } else if (arg == "--list") {
-      list = value;
-    } else if (arg == "--root") {
-      const size_t eq = value.find('=');
-      if (eq == std::string::npos || eq == 0) return Usage();
-      roots[value.substr(0, eq)] = value.substr(eq + 1);
-    } else {
-      return Usage();
-    }
+  for (const std::string& option : rootOptions) {
+    const size_t eq = option.find('=');
+    if (eq == std::string::npos || eq == 0 || eq + 1 == option.size())
+      return Refuse(kProgram, "--root " + option + ": expected NAME=DIR");
+    const fs::path folder = option.substr(eq + 1);
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return Refuse(kProgram, "--root " + option + ": no such folder");
+    roots[option.substr(0, eq)] = folder;
   }
-  if (content.empty() || out.empty()) return Usage();
-  if (list.empty()) list = content / ContentList::kFileName;
+  if (list.empty()) list = (fs::path(content) / ContentList::kFileName).string();
 
   std::string error;
   auto build = ContentList::Load(list, content, roots, true, &error);
-  if (!build) {
-    std::fprintf(stderr, "contenttool: %s\n", error.c_str());
-    return 1;
-  }
-  auto manifest = ContentPacker::Pack(*build, out / BuiltinFiles::kRootFolderName, &error);
-  if (!manifest) {
-    std::fprintf(stderr, "contenttool: %s\n", error.c_str());
-    return 1;
-  }
+  if (!build) return Refuse(kProgram, error);
+  auto manifest = ContentPacker::Pack(*build, fs::path(out) / BuiltinFiles::kRootFolderName, &error);
+  if (!manifest) return Refuse(kProgram, error);
   std::printf("contenttool: packed %s %s: %zu bundles, %zu assets\n", manifest->packageName.c_str(),
               manifest->packageVersion.c_str(), manifest->bundleList.size(), manifest->assetList.size());
   return 0;

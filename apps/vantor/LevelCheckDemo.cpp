@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "QuitSignals.h"
 #include "assets/ConfigText.h"
 #include "assets/ConstDataConfig.h"
 #include "assets/DataManager.h"
@@ -16,6 +17,7 @@
 #include "board/TiledIdTable.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 namespace Vantor {
 
@@ -32,7 +34,7 @@ std::vector<int32_t> BuiltinLevelNumbers(const std::filesystem::path& folder) {
     if (entry.path().extension() != ".bytes") continue;
     const std::string stem = entry.path().stem().string();
     if (stem.empty() || stem.size() > 9 || stem.find_first_not_of("0123456789") != std::string::npos) continue;
-    numbers.push_back(std::stoi(stem));
+    numbers.push_back(platform::ParseInteger<int32_t>(stem).value_or(0));
   }
   std::sort(numbers.begin(), numbers.end());
   return numbers;
@@ -70,6 +72,7 @@ int RunLevelCheckDemo() {
   int failed = 0;
   int withProblems = 0;
   for (int32_t level : numbers) {
+    if (QuitRequested()) break;
     if (!levels.loadLevelData(level)) {
       Log::Error(Format("level check: level {0} cannot be loaded", level));
       ++failed;

@@ -13,7 +13,7 @@
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
 #include "foundation/RandomUtils.h"
-#include "platform/assets/FileUtils.h"
+#include "platform/core/Files.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

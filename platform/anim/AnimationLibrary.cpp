@@ -1,9 +1,8 @@
 #include "platform/anim/AnimationLibrary.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
 namespace Vantor::platform {
@@ -49,14 +48,9 @@ std::shared_ptr<const SkeletonData> AnimationLibrary::FindSkeleton(std::string_v
 void AnimationLibrary::Clear() { store() = Store{}; }
 
 std::optional<std::string> AnimationLibrary::ReadFile(const std::string& path, std::string_view kind) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error(path + ": " + std::string(kind) + " file not found");
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  auto text = ReadWholeFile(path);
+  if (!text) Log::Error(path + ": " + std::string(kind) + " file not found");
+  return text;
 }
 
 }  // namespace Vantor::platform

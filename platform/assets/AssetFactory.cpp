@@ -5,6 +5,8 @@
 #include "platform/assets/DocumentAsset.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/data/Json.h"
 #include "platform/scene/Template.h"
 
 namespace Vantor::platform {
@@ -34,8 +36,9 @@ std::unique_ptr<Object> Default(const AssetInfo& info, std::vector<uint8_t> byte
       return made;
     }
     default: {
-      nlohmann::json document = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-      if (document.is_discarded()) document = nullptr;
+      nlohmann::json document =
+          JsonUtils::TryParse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+              .value_or(nullptr);
       if (info.assetType == AssetType::Scene && !document.is_object()) {
         error = Format("The scene {0} is no scene document", info.assetPath);
         return nullptr;
@@ -54,10 +57,26 @@ void AssetFactory::Reset(AssetType type) { factories().erase(type); }
 std::unique_ptr<Object> AssetFactory::Create(const AssetInfo& info, std::vector<uint8_t> bytes, std::string& error) {
   std::unique_ptr<Object> made;
   auto found = factories().find(info.assetType);
-  made = found != factories().end() ? found->second(info, std::move(bytes), error)
-                                    : Default(info, std::move(bytes), error);
-  if (made && made->name().empty()) made->set_name(FileStem(info.assetPath));
+  // A loader that throws on a broken document fails this one asset; nothing leaves the asset system.
+  // What a failing loader logs becomes the reason of the one failure the load reports.
+  LogErrorHold loaderErrors;
+  bool threw = false;
+  try {
+    made = found != factories().end() ? found->second(info, std::move(bytes), error)
+                                      : Default(info, std::move(bytes), error);
+  } catch (const std::exception& failure) {
+    error = Format("The asset {0} is broken: {1}", info.assetPath, std::string(failure.what()));
+    made.reset();
+    threw = true;
+  }
+  if (made) {
+    loaderErrors.Release();  // a loader that got through logs what it skipped as it is
+  } else if (!loaderErrors.texts().empty()) {
+    error = loaderErrors.Joined() + (threw ? "; " + error : std::string());
+  }
   if (!made && error.empty()) error = Format("The asset {0} could not be made", info.assetPath);
+  if (!made) return nullptr;
+  if (made->name().empty()) made->set_name(FileStem(info.assetPath));
   return made;
 }
 

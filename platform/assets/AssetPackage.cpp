@@ -7,11 +7,12 @@
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/BundleFile.h"
 #include "platform/assets/ContentList.h"
-#include "platform/assets/FileUtils.h"
 #include "platform/assets/PackageOperations.h"
 #include "platform/assets/ResourceDownloaderOperation.h"
 #include "platform/assets/SceneHandle.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/crypto/Md5.h"
 #include "platform/runtime/Application.h"
 
@@ -59,7 +60,7 @@ std::optional<PackageManifest> AssetPackage::ReadManifest(const fs::path& folder
   if (!json) return std::nullopt;
   auto hash = ReadWholeFile(folder / PackageManifest::HashFileName(packageName_, version), &error);
   if (!hash) return std::nullopt;
-  if (TrimText(*hash) != Md5::ToHex(Md5::Hash(*json), false)) {
+  if (std::string(Trim(*hash)) != Md5::ToHex(Md5::Hash(*json), false)) {
     error = Format("the manifest of version {0} does not match its MD5 file", version);
     return std::nullopt;
   }
@@ -102,7 +103,7 @@ bool AssetPackage::Initialize(std::string& error) {
         // A version saved after an update wins over the built-in one, when its manifest still checks out.
         std::string why;
         if (auto saved = ReadWholeFile(manifestFilesRoot() / PackageManifest::VersionFileName(packageName_), &why)) {
-          if (auto manifest = ReadManifest(manifestFilesRoot(), TrimText(*saved), why)) {
+          if (auto manifest = ReadManifest(manifestFilesRoot(), std::string(Trim(*saved)), why)) {
             SetActiveManifest(std::move(*manifest));
             return true;
           }
@@ -113,7 +114,7 @@ bool AssetPackage::Initialize(std::string& error) {
       std::string why;
       auto version = ReadWholeFile(buildinPackageRoot() / PackageManifest::VersionFileName(packageName_), &why);
       std::optional<PackageManifest> manifest;
-      if (version) manifest = ReadManifest(buildinPackageRoot(), TrimText(*version), why);
+      if (version) manifest = ReadManifest(buildinPackageRoot(), std::string(Trim(*version)), why);
       if (manifest) {
         SetActiveManifest(std::move(*manifest));
         return true;
@@ -300,7 +301,7 @@ std::shared_ptr<AssetPackage::LoadedBundle> AssetPackage::OpenBundle(const Bundl
   std::string mismatch;
   if (static_cast<int64_t>(bytes->size()) != bundle.fileSize)
     mismatch = Format("size {0}, expected {1}", bytes->size(), bundle.fileSize);
-  else if (parameters_.cacheVerifyLevel != VerifyLevel::Low && Md5::ToHex(Md5::Hash(*bytes), false) != bundle.fileHash)
+  else if (Md5::ToHex(Md5::Hash(*bytes), false) != bundle.fileHash)
     mismatch = "MD5 differs";
   if (!mismatch.empty()) {
     error = Format("The bundle file {0} does not match its manifest ({1}); it is refused", path->string(), mismatch);
@@ -339,6 +340,17 @@ std::shared_ptr<AssetPackage::LoadedBundle> AssetPackage::OpenBundle(const Bundl
 }
 
 void AssetPackage::Advance(detail::AssetProvider& provider) {
+  // Whatever a step throws ends this load as failed, once; the asset system and the frame go on.
+  try {
+    AdvanceStep(provider);
+  } catch (const std::exception& failure) {
+    if (provider.status == OperationStatus::Processing)
+      Finish(provider, false,
+             Format("The asset {0} could not be loaded: {1}", provider.info.assetPath, std::string(failure.what())));
+  }
+}
+
+void AssetPackage::AdvanceStep(detail::AssetProvider& provider) {
   if (provider.status != OperationStatus::Processing) return;
   const AssetDesc* asset = active_ ? active_->FindAsset(provider.info.assetPath) : nullptr;
   if (asset == nullptr) {
@@ -519,11 +531,14 @@ bool AssetPackage::SavePackageVersion() {
   if (!ReadManifest(manifestFilesRoot(), version, why)) {
     const fs::path builtin = buildinPackageRoot();
     if (!ReadManifest(builtin, version, why)) return false;
-    std::error_code ec;
-    fs::create_directories(manifestFilesRoot(), ec);
     for (const std::string& name : {PackageManifest::ManifestFileName(packageName_, version),
-                                    PackageManifest::HashFileName(packageName_, version)})
-      fs::copy_file(builtin / name, manifestFilesRoot() / name, fs::copy_options::overwrite_existing, ec);
+                                    PackageManifest::HashFileName(packageName_, version)}) {
+      auto bytes = ReadWholeFileBytes(builtin / name, &why);
+      if (!bytes || !WriteFileAtomically(manifestFilesRoot() / name, *bytes, &why)) {
+        AssetSystem::LogError(Format("Package {0}: cannot keep the manifest locally: {1}", packageName_, why));
+        return false;
+      }
+    }
   }
   return WriteSavedVersion(version);
 }

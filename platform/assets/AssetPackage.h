@@ -148,6 +148,7 @@ class AssetPackage : public std::enable_shared_from_this<AssetPackage> {
   std::shared_ptr<AssetHandle> Load(const AssetInfo& info, AssetType type, bool sync);
   std::shared_ptr<AssetHandle> FailedHandle(const AssetInfo& info, std::string error);
   void Advance(detail::AssetProvider& provider);
+  void AdvanceStep(detail::AssetProvider& provider);
   void CompleteNow(const std::shared_ptr<detail::AssetProvider>& provider);
   void Finish(detail::AssetProvider& provider, bool succeed, std::string error);
   /// The file of a bundle on this device, or nothing.

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/core/Text.h"
+
 namespace Vantor::platform {
 namespace {
 
@@ -16,14 +18,6 @@ constexpr std::array<std::pair<AssetType, std::string_view>, 8> kTypeNames{{
     {AssetType::Scene, "Scene"},
     {AssetType::Material, "Material"},
 }};
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -45,7 +39,7 @@ AssetType AssetTypeForPath(std::string_view path) {
   const size_t slash = path.find_last_of('/');
   const size_t dot = path.find_last_of('.');
   if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return AssetType::Text;
-  const std::string ext = Lower(path.substr(dot));
+  const std::string ext = ToLowerAscii(path.substr(dot));
   if (ext == ".prefab") return AssetType::Template;
   if (ext == ".spriteatlas") return AssetType::SpriteAtlas;
   if (ext == ".png" || ext == ".jpg" || ext == ".sprite") return AssetType::Sprite;
@@ -63,33 +57,6 @@ std::string_view PlayModeName(PlayMode mode) {
     case PlayMode::Web: return "WebPlayMode";
   }
   return "Unknown";
-}
-
-bool IsSafeFileName(std::string_view name) {
-  if (name.empty() || name.size() > 200 || name.front() == '.') return false;
-  for (char c : name) {
-    const bool ok =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
-    if (!ok) return false;
-  }
-  return true;
-}
-
-bool IsSafeLocation(std::string_view location) {
-  if (location.empty() || location.size() > 1024) return false;
-  if (location.find('\\') != std::string_view::npos || location.find(':') != std::string_view::npos) return false;
-  size_t start = 0;
-  while (start <= location.size()) {
-    size_t end = location.find('/', start);
-    if (end == std::string_view::npos) end = location.size();
-    const std::string_view part = location.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    for (char c : part) {
-      if (static_cast<unsigned char>(c) < 0x20) return false;
-    }
-    start = end + 1;
-  }
-  return true;
 }
 
 }  // namespace Vantor::platform

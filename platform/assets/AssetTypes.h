@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Paths.h"  // IsSafeFileName, IsSafeRelativePath: the checks for names in manifests
+
 namespace Vantor::platform {
 
 /// Where a package's content comes from.
@@ -18,11 +20,13 @@ enum class PlayMode : int32_t {
   Web = 3,
 };
 
-/// How closely a bundle file is checked against its manifest entry when it is opened.
+/// How closely a bundle file is checked against its manifest entry when it is opened. Every level checks the
+/// size and the MD5: downloaded scripts run from these bundles, so a file that is not the one the manifest
+/// names is never opened, whatever a package was set up with.
 enum class VerifyLevel : int32_t {
-  Low = 0,     // size
-  Middle = 1,  // size and MD5
-  High = 2,    // size and MD5
+  Low = 0,
+  Middle = 1,
+  High = 2,
 };
 
 /// The state of every asynchronous operation and load handle.
@@ -48,13 +52,5 @@ AssetType AssetTypeFromName(std::string_view name);
 AssetType AssetTypeForPath(std::string_view path);
 
 std::string_view PlayModeName(PlayMode mode);
-
-/// A name that may stand as one file name inside our folders: letters, digits, '_', '-' and '.', not
-/// starting with '.', at most 200 characters. Names from manifests and servers are checked with it before
-/// they reach a path.
-bool IsSafeFileName(std::string_view name);
-
-/// A location the packer accepts: relative, '/'-separated, no empty, "." or ".." part, no '\\' or ':'.
-bool IsSafeLocation(std::string_view location);
 
 }  // namespace Vantor::platform

@@ -1,16 +1,17 @@
 #include "platform/assets/ContentList.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/assets/BundleFile.h"
-#include "platform/assets/FileUtils.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/crypto/Md5.h"
+#include "platform/data/Json.h"
 
 namespace fs = std::filesystem;
 
@@ -55,13 +56,13 @@ struct Resolver {
         return std::nullopt;
       }
       if (rest.empty()) return root->second;
-      if (!IsSafeLocation(rest)) {
+      if (!IsSafeRelativePath(rest)) {
         why = Format("the source {0} is not a plain relative path", source);
         return std::nullopt;
       }
       return root->second / rest;
     }
-    if (!IsSafeLocation(source)) {
+    if (!IsSafeRelativePath(source)) {
       why = Format("the source {0} is not a plain relative path", source);
       return std::nullopt;
     }
@@ -102,8 +103,8 @@ std::optional<ContentBuild> ContentList::Load(const fs::path& listFile, const fs
   std::string readError;
   auto text = ReadWholeFile(listFile, &readError);
   if (!text) return fail(readError);
-  nlohmann::json list = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
-  if (list.is_discarded() || !list.is_object()) return fail("not a JSON object");
+  const nlohmann::json list = JsonUtils::TryParse(*text).value_or(nullptr);
+  if (!list.is_object()) return fail("not a JSON object");
 
   ContentBuild build;
   build.packageName = Str(list, "package");
@@ -125,7 +126,7 @@ std::optional<ContentBuild> ContentList::Load(const fs::path& listFile, const fs
     bundle.tags = Strings(item, "tags");
 
     auto add = [&](ContentAsset asset) -> bool {
-      if (!IsSafeLocation(asset.assetPath)) {
+      if (!IsSafeRelativePath(asset.assetPath)) {
         if (error)
           *error = Format("{0}: the location {1} is not a plain relative path", listFile.string(), asset.assetPath);
         return false;
@@ -186,6 +187,14 @@ std::optional<ContentBuild> ContentList::Load(const fs::path& listFile, const fs
         for (const auto& entry : fs::recursive_directory_iterator(*path)) {
           if (!entry.is_regular_file()) continue;
           const std::string relative = fs::relative(entry.path(), *path).generic_string();
+          if (!IsValidUtf8(relative)) {
+            // A manifest holds locations as JSON text; a name that is no UTF-8 cannot be one.
+            const std::string why = Format("the file name {0} in {1} is not UTF-8", ToValidUtf8(relative),
+                                           ToValidUtf8(path->string()));
+            if (strict) return fail(why);
+            Log::Warning(Format("Content list: {0}; skipped", why));
+            continue;
+          }
           const std::string name = entry.path().filename().string();
           if (name.empty() || name.front() == '.') continue;
           if (!extensions.empty() &&
@@ -214,7 +223,10 @@ std::optional<PackageManifest> ContentPacker::Pack(const ContentBuild& build, co
     if (error) *error = std::move(text);
     return std::nullopt;
   };
-  const fs::path folder = outRoot / build.packageName;
+  // The new package is built beside the old one and swapped in whole, so that a failed or killed run
+  // leaves the old package as it was. A staging folder left by such a run is cleared first.
+  const fs::path target = outRoot / build.packageName;
+  const fs::path folder = outRoot / ("." + build.packageName + ".new");
   std::error_code ec;
   fs::remove_all(folder, ec);
   fs::create_directories(folder, ec);
@@ -255,7 +267,8 @@ std::optional<PackageManifest> ContentPacker::Pack(const ContentBuild& build, co
                            &why) ||
       !WriteFileAtomically(folder / PackageManifest::HashFileName(build.packageName, build.packageVersion), hash,
                            &why) ||
-      !WriteFileAtomically(folder / PackageManifest::VersionFileName(build.packageName), build.packageVersion, &why))
+      !WriteFileAtomically(folder / PackageManifest::VersionFileName(build.packageName), build.packageVersion, &why) ||
+      !ReplaceFolder(folder, target, &why))
     return fail(why);
   return manifest;
 }

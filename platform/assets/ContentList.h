@@ -64,7 +64,8 @@ class ContentList {
 };
 
 /// Writes a content build as a package folder: <outRoot>/<package>/ holds the bundle files (front pad
-/// included), the manifest, its MD5 file and the version file. The folder is emptied first.
+/// included), the manifest, its MD5 file and the version file. The package is written whole into
+/// <outRoot>/.<package>.new and then swapped in, so <outRoot>/<package> is always the old package or the new one.
 class ContentPacker {
  public:
   static std::optional<PackageManifest> Pack(const ContentBuild& build, const std::filesystem::path& outRoot,

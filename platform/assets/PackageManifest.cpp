@@ -5,14 +5,11 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/crypto/Md5.h"
+#include "platform/data/Json.h"
 
 namespace Vantor::platform {
 namespace {
-
-bool IsMd5Hex(std::string_view text) {
-  if (text.size() != 32) return false;
-  return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
 
 bool ReadTags(const nlohmann::json& from, const char* key, std::vector<std::string>& out) {
   auto found = from.find(key);
@@ -59,8 +56,8 @@ std::optional<PackageManifest> Fail(std::string* error, std::string text) {
 }  // namespace
 
 std::optional<PackageManifest> PackageManifest::FromJson(std::string_view text, std::string* error) {
-  nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) return Fail(error, "the manifest is not a JSON object");
+  const nlohmann::json document = JsonUtils::TryParse(text).value_or(nullptr);
+  if (!document.is_object()) return Fail(error, "the manifest is not a JSON object");
   PackageManifest manifest;
   if (!ReadField(document, "fileVersion", manifest.fileVersion) || manifest.fileVersion != kFileVersion)
     return Fail(error, "unsupported manifest file version");
@@ -76,7 +73,7 @@ std::optional<PackageManifest> PackageManifest::FromJson(std::string_view text, 
     BundleDesc bundle;
     if (!item.is_object() || !ReadField(item, "bundleName", bundle.bundleName) || bundle.bundleName.empty() ||
         !ReadField(item, "fileName", bundle.fileName) || !IsSafeFileName(bundle.fileName) ||
-        !ReadField(item, "fileHash", bundle.fileHash) || !IsMd5Hex(bundle.fileHash) ||
+        !ReadField(item, "fileHash", bundle.fileHash) || !Md5::IsDigestText(bundle.fileHash) ||
         !ReadField(item, "fileCRC", bundle.fileCRC, false) || !ReadField(item, "fileSize", bundle.fileSize) ||
         bundle.fileSize < 0 || !ReadField(item, "encrypted", bundle.encrypted, false) ||
         !ReadTags(item, "tags", bundle.tags))
@@ -87,7 +84,7 @@ std::optional<PackageManifest> PackageManifest::FromJson(std::string_view text, 
     AssetDesc asset;
     std::string type;
     if (!item.is_object() || !ReadField(item, "address", asset.address, false) ||
-        !ReadField(item, "assetPath", asset.assetPath) || !IsSafeLocation(asset.assetPath) ||
+        !ReadField(item, "assetPath", asset.assetPath) || !IsSafeRelativePath(asset.assetPath) ||
         !ReadField(item, "assetType", type) || (asset.assetType = AssetTypeFromName(type)) == AssetType::Unknown ||
         !ReadField(item, "bundleId", asset.bundleId) || asset.bundleId < 0 ||
         static_cast<size_t>(asset.bundleId) >= manifest.bundleList.size() ||
@@ -122,7 +119,7 @@ std::string PackageManifest::ToJson() const {
                                   {"bundleId", a.bundleId},
                                   {"assetTags", a.assetTags}});
   }
-  return document.dump(1, '\t');
+  return JsonUtils::Dump(document, 1, '\t');
 }
 
 void PackageManifest::BuildIndex() {

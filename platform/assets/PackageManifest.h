@@ -50,6 +50,10 @@ struct AssetDesc {
 class PackageManifest {
  public:
   static constexpr int32_t kFileVersion = 1;
+  /// The most a content server may send for a version file or an MD5 file (a line of text each), and for a
+  /// manifest; a larger answer is cut off as an error.
+  static constexpr uint64_t kMaxLineFileBytes = 4 * 1024;
+  static constexpr uint64_t kMaxManifestBytes = 64 * 1024 * 1024;
 
   int32_t fileVersion = kFileVersion;
   std::string packageName;

@@ -5,9 +5,10 @@
 
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetSystem.h"
-#include "platform/assets/FileUtils.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/crypto/Md5.h"
 
 namespace fs = std::filesystem;
@@ -18,11 +19,6 @@ namespace {
 constexpr const char* kPackageGone = "The package was destroyed";
 
 std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
-
-bool IsMd5Hex(std::string_view text) {
-  return text.size() == 32 &&
-         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
 
 }  // namespace
 
@@ -75,11 +71,11 @@ void UpdatePackageVersionOperation::OnUpdate() {
       url += '?';
       url += std::to_string(Clock::NowUtcMs());
     }
-    job_ = AssetSystem::fetcher().Fetch(url, timeout_);
+    job_ = AssetSystem::fetcher().Fetch(url, timeout_, PackageManifest::kMaxLineFileBytes);
   }
   if (!job_->isDone()) return;
   if (job_->succeeded()) {
-    const std::string version = TrimText(Text(job_->bytes()));
+    const std::string version(Trim(Text(job_->bytes())));
     job_.reset();
     if (!IsSafeFileName(version)) {
       Finish(false, Format("The content server gave a bad package version \"{0}\"", version));
@@ -105,7 +101,9 @@ bool UpdatePackageManifestOperation::StartFetch(const std::string& fileName) {
   if (!package) return false;
   IRemoteServices& remote = *package->parameters_.remoteServices;
   const std::string url = attempt_ == 0 ? remote.GetRemoteMainURL(fileName) : remote.GetRemoteFallbackURL(fileName);
-  job_ = AssetSystem::fetcher().Fetch(url, timeout_);
+  const uint64_t cap =
+      step_ == Step::FetchHash ? PackageManifest::kMaxLineFileBytes : PackageManifest::kMaxManifestBytes;
+  job_ = AssetSystem::fetcher().Fetch(url, timeout_, cap);
   return true;
 }
 
@@ -174,8 +172,8 @@ void UpdatePackageManifestOperation::OnUpdate() {
   }
   attempt_ = 0;
   if (step_ == Step::FetchHash) {
-    expectedHash_ = TrimText(body);
-    if (!IsMd5Hex(expectedHash_)) {
+    expectedHash_ = std::string(Trim(body));
+    if (!Md5::IsDigestText(expectedHash_)) {
       Finish(false, Format("The content server gave a bad MD5 file {0}; the manifest in use is kept", fileName));
       return;
     }

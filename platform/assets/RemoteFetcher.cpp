@@ -7,8 +7,9 @@ namespace {
 
 class WebFetchJob : public FetchJob {
  public:
-  WebFetchJob(const std::string& url, int32_t timeoutSeconds) : request_(WebRequest::Get(url)) {
+  WebFetchJob(const std::string& url, int32_t timeoutSeconds, uint64_t maxBytes) : request_(WebRequest::Get(url)) {
     request_->set_timeout(timeoutSeconds);
+    request_->set_maxBodyBytes(maxBytes);
     request_->Send();
   }
   bool isDone() const override { return request_->isDone(); }
@@ -42,8 +43,8 @@ class FixedJob : public FetchJob {
 
 }  // namespace
 
-std::unique_ptr<FetchJob> WebFetcher::Fetch(const std::string& url, int32_t timeoutSeconds) {
-  return std::make_unique<WebFetchJob>(url, timeoutSeconds);
+std::unique_ptr<FetchJob> WebFetcher::Fetch(const std::string& url, int32_t timeoutSeconds, uint64_t maxBytes) {
+  return std::make_unique<WebFetchJob>(url, timeoutSeconds, maxBytes);
 }
 
 ScriptedFetcher::ScriptedFetcher(std::shared_ptr<IRemoteFetcher> inner) : inner_(std::move(inner)) {}
@@ -62,7 +63,7 @@ void ScriptedFetcher::Clear() {
   requests_.clear();
 }
 
-std::unique_ptr<FetchJob> ScriptedFetcher::Fetch(const std::string& url, int32_t timeoutSeconds) {
+std::unique_ptr<FetchJob> ScriptedFetcher::Fetch(const std::string& url, int32_t timeoutSeconds, uint64_t maxBytes) {
   requests_.push_back(url);
   for (Failure& failure : failures_) {
     if (failure.remaining > 0 && url.find(failure.urlPart) != std::string::npos) {
@@ -71,10 +72,14 @@ std::unique_ptr<FetchJob> ScriptedFetcher::Fetch(const std::string& url, int32_t
     }
   }
   for (const Replacement& replacement : replacements_) {
-    if (url.find(replacement.urlPart) != std::string::npos)
-      return std::make_unique<FixedJob>(true, std::string(), replacement.bytes);
+    if (url.find(replacement.urlPart) == std::string::npos) continue;
+    if (maxBytes > 0 && replacement.bytes.size() > maxBytes)
+      return std::make_unique<FixedJob>(false,
+                                        "The answer is larger than the " + std::to_string(maxBytes) + " bytes allowed",
+                                        std::vector<uint8_t>{});
+    return std::make_unique<FixedJob>(true, std::string(), replacement.bytes);
   }
-  return inner_->Fetch(url, timeoutSeconds);
+  return inner_->Fetch(url, timeoutSeconds, maxBytes);
 }
 
 }  // namespace Vantor::platform

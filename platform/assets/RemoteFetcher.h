@@ -27,14 +27,15 @@ class FetchJob {
 class IRemoteFetcher {
  public:
   virtual ~IRemoteFetcher() = default;
-  /// `timeoutSeconds` bounds the whole transfer; 0 waits for ever.
-  virtual std::unique_ptr<FetchJob> Fetch(const std::string& url, int32_t timeoutSeconds) = 0;
+  /// `timeoutSeconds` bounds the whole transfer; 0 waits for ever. A body larger than `maxBytes` (after any
+  /// content decoding) fails the fetch; 0 accepts any size.
+  virtual std::unique_ptr<FetchJob> Fetch(const std::string& url, int32_t timeoutSeconds, uint64_t maxBytes) = 0;
 };
 
 /// GET through the platform's web requests (http://, https://, file://).
 class WebFetcher : public IRemoteFetcher {
  public:
-  std::unique_ptr<FetchJob> Fetch(const std::string& url, int32_t timeoutSeconds) override;
+  std::unique_ptr<FetchJob> Fetch(const std::string& url, int32_t timeoutSeconds, uint64_t maxBytes) override;
 };
 
 /// Passes fetches on to another fetcher, except those it was told to fail or to change:
@@ -48,14 +49,15 @@ class ScriptedFetcher : public IRemoteFetcher {
 
   /// The next `times` fetches whose URL contains `urlPart` fail with `error`, without reaching the inner fetcher.
   void FailNext(std::string urlPart, int32_t times, std::string error = "Scripted failure");
-  /// Every later fetch whose URL contains `urlPart` succeeds with these bytes instead.
+  /// Every later fetch whose URL contains `urlPart` succeeds with these bytes instead (or fails as too large,
+  /// as a real answer of that size would).
   void ReplaceBody(std::string urlPart, std::vector<uint8_t> bytes);
   void Clear();
 
   /// The URLs asked for, in order.
   const std::vector<std::string>& requests() const { return requests_; }
 
-  std::unique_ptr<FetchJob> Fetch(const std::string& url, int32_t timeoutSeconds) override;
+  std::unique_ptr<FetchJob> Fetch(const std::string& url, int32_t timeoutSeconds, uint64_t maxBytes) override;
 
  private:
   struct Failure {

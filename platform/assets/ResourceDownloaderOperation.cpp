@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/assets/AssetSystem.h"
-#include "platform/assets/FileUtils.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/crypto/Md5.h"
 
@@ -62,7 +62,9 @@ void ResourceDownloaderOperation::StartFile(size_t file, int32_t attempt) {
   std::string url;
   if (remote_)
     url = attempt % 2 == 0 ? remote_->GetRemoteMainURL(desc.fileName) : remote_->GetRemoteFallbackURL(desc.fileName);
-  slots_.push_back(Slot{file, attempt, AssetSystem::fetcher().Fetch(url, timeout_)});
+  // The manifest says how large the file is; anything larger is cut off, not held in memory.
+  const uint64_t cap = static_cast<uint64_t>(std::max<int64_t>(desc.fileSize, 1));
+  slots_.push_back(Slot{file, attempt, AssetSystem::fetcher().Fetch(url, timeout_, cap)});
 }
 
 bool ResourceDownloaderOperation::Store(const BundleDesc& file, const std::vector<uint8_t>& bytes, std::string& error) {

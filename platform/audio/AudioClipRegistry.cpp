@@ -4,11 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 namespace Vantor::platform {
 namespace {
@@ -19,23 +20,27 @@ uint32_t ReadU32(const unsigned char* p) {
 uint16_t ReadU16(const unsigned char* p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint64_t ReadU64(const unsigned char* p) { return uint64_t(ReadU32(p)) | (uint64_t(ReadU32(p + 4)) << 32); }
 
+bool ReadExact(const FileReader& in, uint64_t offset, unsigned char* out, size_t count) {
+  const auto got = in.ReadAt(offset, std::span<uint8_t>(out, count));
+  return got && *got == count;
+}
+
 // RIFF/WAVE: the length is the data chunk's byte count over the byte rate of the fmt chunk.
 // A data chunk that claims more bytes than the file holds counts only what is there.
-std::optional<float> WavLength(std::ifstream& in, uint64_t fileSize) {
+std::optional<float> WavLength(const FileReader& in, uint64_t fileSize) {
   unsigned char header[12];
-  if (!in.read(reinterpret_cast<char*>(header), 12)) return std::nullopt;
+  if (!ReadExact(in, 0, header, 12)) return std::nullopt;
   if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0) return std::nullopt;
   uint32_t byteRate = 0;
   uint64_t offset = 12;
   while (offset + 8 <= fileSize) {
     unsigned char chunk[8];
-    in.seekg(std::streamoff(offset));
-    if (!in.read(reinterpret_cast<char*>(chunk), 8)) return std::nullopt;
+    if (!ReadExact(in, offset, chunk, 8)) return std::nullopt;
     uint32_t size = ReadU32(chunk + 4);
     uint64_t body = offset + 8;
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       unsigned char fmt[16];
-      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+      if (size < 16 || !ReadExact(in, body, fmt, 16)) return std::nullopt;
       byteRate = ReadU32(fmt + 8);
       if (byteRate == 0 || ReadU16(fmt + 2) == 0) return std::nullopt;
     } else if (std::memcmp(chunk, "data", 4) == 0) {
@@ -50,10 +55,10 @@ std::optional<float> WavLength(std::ifstream& in, uint64_t fileSize) {
 
 // Ogg: the sample rate comes from the first packet (Vorbis or Opus identification header), the
 // sample count from the granule position of the last page of the same stream.
-std::optional<float> OggLength(std::ifstream& in, uint64_t fileSize) {
+std::optional<float> OggLength(const FileReader& in, uint64_t fileSize) {
   std::array<unsigned char, 28 + 255> first{};
   size_t firstSize = size_t(std::min<uint64_t>(first.size(), fileSize));
-  if (!in.read(reinterpret_cast<char*>(first.data()), std::streamsize(firstSize))) return std::nullopt;
+  if (!ReadExact(in, 0, first.data(), firstSize)) return std::nullopt;
   if (firstSize < 27 || std::memcmp(first.data(), "OggS", 4) != 0) return std::nullopt;
   uint32_t serial = ReadU32(first.data() + 14);
   size_t packet = 27 + first[26];
@@ -71,9 +76,7 @@ std::optional<float> OggLength(std::ifstream& in, uint64_t fileSize) {
 
   uint64_t tailSize = std::min<uint64_t>(fileSize, 65536);
   std::vector<unsigned char> tail(tailSize);
-  in.clear();
-  in.seekg(std::streamoff(fileSize - tailSize));
-  if (!in.read(reinterpret_cast<char*>(tail.data()), std::streamsize(tailSize))) return std::nullopt;
+  if (!ReadExact(in, fileSize - tailSize, tail.data(), tailSize)) return std::nullopt;
   for (size_t i = tailSize >= 27 ? tailSize - 27 + 1 : 0; i-- > 0;) {
     const unsigned char* page = tail.data() + i;
     if (std::memcmp(page, "OggS", 4) != 0 || ReadU32(page + 14) != serial) continue;
@@ -90,13 +93,7 @@ std::string ClipNameOf(const std::filesystem::path& relative) {
   return withoutExtension.generic_string();
 }
 
-std::string LowerExtension(const std::filesystem::path& file) {
-  std::string ext = file.extension().string();
-  for (char& c : ext) {
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  }
-  return ext;
-}
+std::string LowerExtension(const std::filesystem::path& file) { return ToLowerAscii(file.extension().string()); }
 
 }  // namespace
 
@@ -154,14 +151,11 @@ void AudioClipRegistry::Clear() {
 }
 
 std::optional<float> AudioClipRegistry::ReadSoundLength(const std::filesystem::path& file) {
-  std::error_code error;
-  uint64_t fileSize = std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
+  const auto in = FileReader::Open(file);
   if (!in) return std::nullopt;
   std::string ext = LowerExtension(file);
-  if (ext == ".wav") return WavLength(in, fileSize);
-  if (ext == ".ogg") return OggLength(in, fileSize);
+  if (ext == ".wav") return WavLength(*in, in->size());
+  if (ext == ".ogg") return OggLength(*in, in->size());
   return std::nullopt;
 }
 

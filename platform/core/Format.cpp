@@ -1,11 +1,19 @@
 #include "platform/core/Format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/Log.h"
+#include "platform/core/Text.h"
+
 namespace Vantor::platform {
 namespace {
+
+// Widths, precisions and digit counts beyond this are refused: an item such as "{0,1000000000}" or
+// "{0:D999999999}" would otherwise allocate or loop for as long as it asks.
+constexpr int kMaxFormatNumber = 255;
 
 int32_t& localOffset() {
   static int32_t minutes = 0;
@@ -13,9 +21,27 @@ int32_t& localOffset() {
 }
 
 std::string Printf(const char* fmt, double v, int precision) {
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, fmt, precision, v);
-  return buffer;
+  // "%.255f" of a large double needs more than any fixed buffer.
+  const int size = std::snprintf(nullptr, 0, fmt, precision, v);
+  if (size <= 0) return {};
+  std::string out(static_cast<size_t>(size) + 1, '\0');
+  std::snprintf(out.data(), out.size(), fmt, precision, v);
+  out.resize(static_cast<size_t>(size));
+  return out;
+}
+
+// True when the format's numbers stay within kMaxFormatNumber: a standard form ("F2", "D8") names a
+// precision of at most that, a custom pattern ("0.00") has at most that many digit places.
+bool IsBoundedFormat(std::string_view format) {
+  if (format.size() > 1 && std::string_view("DdXxFfNnGgPpEe").find(format[0]) != std::string_view::npos) {
+    const std::string_view digits = format.substr(1);
+    if (digits.find_first_not_of("0123456789") == std::string_view::npos)
+      return digits.size() <= 3 && ParseInteger<int>(digits).value_or(kMaxFormatNumber + 1) <= kMaxFormatNumber;
+  }
+  size_t places = 0;
+  for (char c : format)
+    if (c == '0' || c == '#') ++places;
+  return places <= static_cast<size_t>(kMaxFormatNumber);
 }
 
 std::string Pad(std::string text, int width, char fill = '0') {
@@ -41,7 +67,11 @@ std::string Group(const std::string& number) {
 
 int ParsePrecision(std::string_view format, int fallback) {
   if (format.size() <= 1) return fallback;
-  return std::atoi(std::string(format.substr(1)).c_str());
+  // The leading number of what follows the letter, as atoi reads it ("F2x" is 2, "Fx" is 0).
+  std::string_view rest = format.substr(1);
+  size_t end = rest.find_first_not_of("0123456789", rest.empty() || rest[0] != '-' ? 0 : 1);
+  const int value = ParseInteger<int>(rest.substr(0, end)).value_or(0);
+  return std::min(value, kMaxFormatNumber);
 }
 
 std::string TrimG(std::string text) {
@@ -71,23 +101,32 @@ std::string CustomNumber(double v, std::string_view format) {
   std::string prefix, suffix;
   bool seenDigit = false;
   for (char c : integerPart) {
-    if (c == '0') { ++minInteger; seenDigit = true; }
-    else if (c == '#') seenDigit = true;
-    else if (c == ',') grouping = true;
-    else if (!seenDigit) prefix += c;
+    if (c == '0') {
+      ++minInteger;
+      seenDigit = true;
+    } else if (c == '#')
+      seenDigit = true;
+    else if (c == ',')
+      grouping = true;
+    else if (!seenDigit)
+      prefix += c;
   }
   int required = 0, optional = 0;
   for (char c : fractionPart) {
-    if (c == '0') ++required;
-    else if (c == '#') ++optional;
-    else suffix += c;
+    if (c == '0')
+      ++required;
+    else if (c == '#')
+      ++optional;
+    else
+      suffix += c;
   }
   int decimals = required + optional;
   double rounded = std::round(std::fabs(v) * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
   std::string text = Printf("%.*f", rounded, decimals);
   std::string integer = text.substr(0, text.find('.'));
   std::string fraction = decimals > 0 ? text.substr(text.find('.') + 1) : std::string{};
-  while (static_cast<int>(fraction.size()) > required && !fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  while (static_cast<int>(fraction.size()) > required && !fraction.empty() && fraction.back() == '0')
+    fraction.pop_back();
   if (integer == "0" && minInteger == 0) integer.clear();
   integer = Pad(integer, minInteger);
   std::string number = integer + (fraction.empty() ? "" : "." + fraction);
@@ -100,16 +139,16 @@ std::string FormatInteger(int64_t v, bool isUnsigned, uint64_t u, std::string_vi
   if (format.empty()) return isUnsigned ? std::to_string(u) : std::to_string(v);
   char kind = format[0];
   switch (kind) {
-    case 'D': case 'd':
-      return Pad(isUnsigned ? std::to_string(u) : std::to_string(v), ParsePrecision(format, 0));
-    case 'X': case 'x': {
+    case 'D':
+    case 'd': return Pad(isUnsigned ? std::to_string(u) : std::to_string(v), ParsePrecision(format, 0));
+    case 'X':
+    case 'x': {
       char buffer[32];
       std::snprintf(buffer, sizeof buffer, kind == 'X' ? "%llX" : "%llx",
                     static_cast<unsigned long long>(isUnsigned ? u : static_cast<uint64_t>(v)));
       return Pad(buffer, ParsePrecision(format, 0));
     }
-    default:
-      break;
+    default: break;
   }
   return "";
 }
@@ -120,11 +159,16 @@ std::string FormatReal(double v, std::string_view format, int defaultDigits) {
   if (format.empty()) return TrimG(Printf("%.*g", v, defaultDigits));
   char kind = format[0];
   switch (kind) {
-    case 'F': case 'f': return Printf("%.*f", v, ParsePrecision(format, 2));
-    case 'N': case 'n': return Group(Printf("%.*f", v, ParsePrecision(format, 2)));
-    case 'G': case 'g': return TrimG(Printf("%.*g", v, ParsePrecision(format, defaultDigits)));
-    case 'P': case 'p': return Printf("%.*f", v * 100.0, ParsePrecision(format, 2)) + " %";
-    case 'E': case 'e': {
+    case 'F':
+    case 'f': return Printf("%.*f", v, ParsePrecision(format, 2));
+    case 'N':
+    case 'n': return Group(Printf("%.*f", v, ParsePrecision(format, 2)));
+    case 'G':
+    case 'g': return TrimG(Printf("%.*g", v, ParsePrecision(format, defaultDigits)));
+    case 'P':
+    case 'p': return Printf("%.*f", v * 100.0, ParsePrecision(format, 2)) + " %";
+    case 'E':
+    case 'e': {
       std::string text = Printf("%.*e", v, ParsePrecision(format, 6));
       if (kind == 'E')
         for (auto& c : text)
@@ -151,18 +195,22 @@ std::string FormatDate(const DateTime& d, std::string_view format) {
     size_t run = 1;
     while (i + run < format.size() && format[i + run] == c) ++run;
     switch (c) {
-      case 'y':
-        out += run <= 2 ? Two(d.year % 100) : Pad(std::to_string(d.year), static_cast<int>(run));
-        break;
+      case 'y': out += run <= 2 ? Two(d.year % 100) : Pad(std::to_string(d.year), static_cast<int>(run)); break;
       case 'M':
-        if (run >= 4) out += kMonthNames[(d.month - 1) % 12];
-        else if (run == 3) out += std::string(kMonthNames[(d.month - 1) % 12]).substr(0, 3);
-        else out += run == 2 ? Two(d.month) : std::to_string(d.month);
+        if (run >= 4)
+          out += kMonthNames[(d.month - 1) % 12];
+        else if (run == 3)
+          out += std::string(kMonthNames[(d.month - 1) % 12]).substr(0, 3);
+        else
+          out += run == 2 ? Two(d.month) : std::to_string(d.month);
         break;
       case 'd':
-        if (run >= 4) out += kDayNames[d.DayOfWeek()];
-        else if (run == 3) out += std::string(kDayNames[d.DayOfWeek()]).substr(0, 3);
-        else out += run == 2 ? Two(d.day) : std::to_string(d.day);
+        if (run >= 4)
+          out += kDayNames[d.DayOfWeek()];
+        else if (run == 3)
+          out += std::string(kDayNames[d.DayOfWeek()]).substr(0, 3);
+        else
+          out += run == 2 ? Two(d.day) : std::to_string(d.day);
         break;
       case 'H': out += run >= 2 ? Two(d.hour) : std::to_string(d.hour); break;
       case 'h': {
@@ -183,7 +231,8 @@ std::string FormatDate(const DateTime& d, std::string_view format) {
         if (i + 1 < format.size()) out += format[i + 1];
         i += 2;
         continue;
-      case '\'': case '"': {
+      case '\'':
+      case '"': {
         size_t close = format.find(c, i + 1);
         if (close == std::string_view::npos) close = format.size();
         out += std::string(format.substr(i + 1, close - i - 1));
@@ -236,7 +285,8 @@ std::string FormatSpan(const TimeSpan& span, std::string_view format) {
         if (i + 1 < format.size()) out += format[i + 1];
         i += 2;
         continue;
-      case '\'': case '"': {
+      case '\'':
+      case '"': {
         size_t close = format.find(c, i + 1);
         if (close == std::string_view::npos) close = format.size();
         out += std::string(format.substr(i + 1, close - i - 1));
@@ -277,6 +327,18 @@ DateTime CivilFromMs(int64_t ms) {
 }  // namespace
 
 DateTime DateTime::FromUtcMs(int64_t utcMs) { return CivilFromMs(utcMs); }
+
+int64_t DateTime::ToUtcMs() const {
+  const int64_t y = static_cast<int64_t>(year) - (month <= 2 ? 1 : 0);
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t mp = month > 2 ? month - 3 : month + 9;
+  const int64_t doy = (153 * mp + 2) / 5 + day - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  const int64_t days = era * 146097 + doe - 719468;
+  return days * 86400000 + static_cast<int64_t>(hour) * 3600000 + static_cast<int64_t>(minute) * 60000 +
+         static_cast<int64_t>(second) * 1000 + millisecond;
+}
 DateTime DateTime::FromUtcMsLocal(int64_t utcMs) {
   return CivilFromMs(utcMs + static_cast<int64_t>(localOffset()) * 60000);
 }
@@ -321,11 +383,25 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
   out.reserve(pattern.size() + 16);
   for (size_t i = 0; i < pattern.size(); ++i) {
     char c = pattern[i];
-    if (c == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') { out += '{'; ++i; continue; }
-    if (c == '}' && i + 1 < pattern.size() && pattern[i + 1] == '}') { out += '}'; ++i; continue; }
-    if (c != '{') { out += c; continue; }
+    if (c == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') {
+      out += '{';
+      ++i;
+      continue;
+    }
+    if (c == '}' && i + 1 < pattern.size() && pattern[i + 1] == '}') {
+      out += '}';
+      ++i;
+      continue;
+    }
+    if (c != '{') {
+      out += c;
+      continue;
+    }
     size_t close = pattern.find('}', i);
-    if (close == std::string_view::npos) { out += std::string(pattern.substr(i)); break; }
+    if (close == std::string_view::npos) {
+      out += std::string(pattern.substr(i));
+      break;
+    }
     std::string_view item = pattern.substr(i + 1, close - i - 1);
     std::string_view format;
     size_t colon = item.find(':');
@@ -335,23 +411,33 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
     }
     int alignment = 0;
     size_t comma = item.find(',');
+    bool bounded = IsBoundedFormat(format);
     if (comma != std::string_view::npos) {
-      alignment = std::atoi(std::string(item.substr(comma + 1)).c_str());
+      const auto parsed = ParseInteger<int>(Trim(item.substr(comma + 1)));
+      bounded = bounded && parsed && *parsed >= -kMaxFormatNumber && *parsed <= kMaxFormatNumber;
+      alignment = parsed.value_or(0);
       item = item.substr(0, comma);
     }
-    char* end = nullptr;
-    std::string indexText(item);
-    long index = std::strtol(indexText.c_str(), &end, 10);
-    if (indexText.empty() || *end != '\0' || index < 0 || static_cast<size_t>(index) >= args.size()) {
+    if (!bounded) {  // kept as written, as an item without its argument is
+      Log::Error("Format: the item " + std::string(pattern.substr(i, close - i + 1)) + " asks for more than " +
+                 std::to_string(kMaxFormatNumber) + " places; it is left as written");
       out += std::string(pattern.substr(i, close - i + 1));
       i = close;
       continue;
     }
-    std::string text = args[static_cast<size_t>(index)].ToString(format);
+    const auto index = ParseInteger<size_t>(Trim(item));
+    if (!index || *index >= args.size()) {
+      out += std::string(pattern.substr(i, close - i + 1));
+      i = close;
+      continue;
+    }
+    std::string text = args[*index].ToString(format);
     size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
     if (text.size() < width) {
-      if (alignment > 0) text.insert(0, width - text.size(), ' ');
-      else text.append(width - text.size(), ' ');
+      if (alignment > 0)
+        text.insert(0, width - text.size(), ' ');
+      else
+        text.append(width - text.size(), ' ');
     }
     out += text;
     i = close;

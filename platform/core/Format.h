@@ -16,6 +16,8 @@ struct DateTime {
   /// From milliseconds since 1970-01-01 UTC, shifted by the fixed local offset (see SetLocalOffsetMinutes).
   static DateTime FromUtcMsLocal(int64_t utcMs);
   static DateTime FromUtcMs(int64_t utcMs);
+  /// Milliseconds since 1970-01-01 of this time read as UTC (FromUtcMs undone).
+  int64_t ToUtcMs() const;
   /// Days since Sunday (0) to Saturday (6).
   int32_t DayOfWeek() const;
   /// The fixed offset in minutes that "local time" uses. Default 0: local time is UTC unless set.
@@ -36,10 +38,10 @@ class FormatArg {
   template <typename T, typename = std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
   FormatArg(T v) : value_(FromInteger(v)) {}  // NOLINT
   template <typename E, typename = std::enable_if_t<std::is_enum_v<E>>, typename = void>
-  FormatArg(E v) : value_(static_cast<int64_t>(v)) {}  // NOLINT: enums print as their number
-  FormatArg(bool v) : value_(v) {}                      // NOLINT
-  FormatArg(float v) : value_(v) {}                     // NOLINT
-  FormatArg(double v) : value_(v) {}                    // NOLINT
+  FormatArg(E v) : value_(static_cast<int64_t>(v)) {}            // NOLINT: enums print as their number
+  FormatArg(bool v) : value_(v) {}                               // NOLINT
+  FormatArg(float v) : value_(v) {}                              // NOLINT
+  FormatArg(double v) : value_(v) {}                             // NOLINT
   FormatArg(const char* v) : value_(std::string(v ? v : "")) {}  // NOLINT
   FormatArg(std::string_view v) : value_(std::string(v)) {}      // NOLINT
   FormatArg(const std::string& v) : value_(v) {}                 // NOLINT
@@ -62,7 +64,8 @@ class FormatArg {
 };
 
 /// Composite formatting: "{index[,alignment][:format]}"; "{{" and "}}" are literal braces.
-/// A missing argument index leaves the item as written.
+/// A missing argument index leaves the item as written; so does an alignment outside -255..255 or a
+/// precision or digit count above 255 ("{0,100000}", "{0:F1000}"), which would only allocate or loop.
 std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args);
 
 template <typename... Args>

@@ -18,11 +18,14 @@ struct LogState {
   bool errorsOnly = false;
   bool console = true;
   int32_t depth = 0;  // a hook that logs must not recurse for ever
+  std::vector<std::string>* held = nullptr;  // the innermost LogErrorHold's lines
 };
 
+// Never destroyed: singletons with static lifetimes log and take their hooks off in their destructors at exit,
+// which may run after this function's statics would have gone.
 LogState& state() {
-  static LogState instance;
-  return instance;
+  static LogState* instance = new LogState();
+  return *instance;
 }
 
 bool IsErrorKind(LogType type) {
@@ -55,6 +58,10 @@ void Log::Write(LogType type, std::string_view text, std::string_view stack) {
   LogState& s = state();
   if (s.errorsOnly && !IsErrorKind(type)) return;
   if (s.depth > 4) return;
+  if (s.held != nullptr && IsErrorKind(type)) {
+    s.held->emplace_back(text);
+    return;
+  }
   ++s.depth;
   std::string line(text);
   std::string stackText(stack);
@@ -90,6 +97,24 @@ void Log::RemoveHook(int32_t key) {
 void Log::SetErrorsOnly(bool errorsOnly) { state().errorsOnly = errorsOnly; }
 bool Log::ErrorsOnly() { return state().errorsOnly; }
 void Log::SetConsoleEnabled(bool enabled) { state().console = enabled; }
+
+LogErrorHold::LogErrorHold() : outer_(state().held) { state().held = &texts_; }
+
+LogErrorHold::~LogErrorHold() { state().held = outer_; }
+
+std::string LogErrorHold::Joined() const {
+  std::string text;
+  for (const std::string& line : texts_) text += (text.empty() ? "" : "; ") + line;
+  return text;
+}
+
+void LogErrorHold::Release() {
+  std::vector<std::string> lines = std::move(texts_);
+  texts_.clear();
+  state().held = outer_;
+  for (const std::string& line : lines) Log::Error(line);
+  state().held = &texts_;
+}
 
 LogCapture::LogCapture() {
   key_ = Log::AddHook([this](const std::string& text, const std::string&, LogType type) {

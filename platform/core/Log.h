@@ -47,6 +47,26 @@ class Log {
   static void SetConsoleEnabled(bool enabled);
 };
 
+/// While it lives, the errors, exceptions and asserts logged are held here instead of written: for a caller
+/// that reports a failure once, in one line, with the held texts as its reason. Holds nest.
+class LogErrorHold {
+ public:
+  LogErrorHold();
+  ~LogErrorHold();
+  LogErrorHold(const LogErrorHold&) = delete;
+  LogErrorHold& operator=(const LogErrorHold&) = delete;
+
+  const std::vector<std::string>& texts() const { return texts_; }
+  /// The held texts joined by "; ".
+  std::string Joined() const;
+  /// Writes the held texts as errors after all (to the enclosing hold, if any) and empties the hold.
+  void Release();
+
+ private:
+  std::vector<std::string> texts_;
+  std::vector<std::string>* outer_;
+};
+
 /// Records every log line while it lives; tests assert exact texts through it.
 class LogCapture {
  public:

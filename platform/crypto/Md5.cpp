@@ -1,11 +1,11 @@
 #include "platform/crypto/Md5.h"
 
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
-#include "platform/crypto/Hex.h"
+#include "platform/core/Files.h"
+#include "platform/core/Text.h"
 #include "platform/crypto/OpenSslContext.h"
 
 namespace Vantor::platform {
@@ -61,25 +61,28 @@ std::optional<Md5::Digest> Md5::HashFile(const std::filesystem::path& path, std:
     if (error) *error = "Could not find file '" + path.string() + "'";
     return std::nullopt;
   }
-  std::ifstream file(path, std::ios::binary);
+  auto file = FileReader::Open(path);
   if (!file) {
     if (error) *error = "Could not open file '" + path.string() + "'";
     return std::nullopt;
   }
   Md5Builder builder;
-  std::vector<char> buffer(64 * 1024);
-  while (file) {
-    file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    const std::streamsize got = file.gcount();
-    if (got > 0) builder.Add(buffer.data(), static_cast<size_t>(got));
-  }
-  if (file.bad()) {
-    if (error) *error = "Could not read file '" + path.string() + "'";
-    return std::nullopt;
+  std::vector<uint8_t> buffer(64 * 1024);
+  for (uint64_t offset = 0; offset < file->size();) {
+    const auto got = file->ReadAt(offset, buffer);
+    if (!got) {
+      if (error) *error = "Could not read file '" + path.string() + "'";
+      return std::nullopt;
+    }
+    if (*got == 0) break;
+    builder.Add(buffer.data(), *got);
+    offset += *got;
   }
   return builder.Finish();
 }
 
-std::string Md5::ToHex(const Digest& digest, bool upperCase) { return Hex::Encode(digest, upperCase); }
+std::string Md5::ToHex(const Digest& digest, bool upperCase) { return platform::ToHex(digest, upperCase); }
+
+bool Md5::IsDigestText(std::string_view text) { return IsLowerHex(text, 32); }
 
 }  // namespace Vantor::platform

@@ -22,6 +22,8 @@ class Md5 {
 
   /// The 16 bytes in order as 32 hexadecimal digits without separators.
   static std::string ToHex(const Digest& digest, bool upperCase);
+  /// True for the lower-case form ToHex gives (manifests and MD5 files carry it).
+  static bool IsDigestText(std::string_view text);
 };
 
 }  // namespace Vantor::platform

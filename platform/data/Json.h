@@ -21,20 +21,29 @@ template <class T>
 concept JsonScalar = std::same_as<T, int32_t> || std::same_as<T, int64_t> || std::same_as<T, float> ||
     std::same_as<T, double> || std::same_as<T, bool> || std::same_as<T, std::string>;
 
-/// JSON helpers for outside input: nothing here throws on bad data. A broken document or a member of the
-/// wrong kind is logged as an error naming `what` (a file name, a table) and the caller gets its default.
+/// The one JSON module: every document the game reads is parsed here. Nothing here throws on bad data. A
+/// broken document or a member of the wrong kind is logged as an error naming `what` (a file name, a table)
+/// and the caller gets its default.
+///
+/// A document nested deeper than kMaxDepth levels (arrays and objects) is refused before it is parsed:
+/// deeper trees would exhaust the stack of every recursive reader, copy and dump after the parse.
 class JsonUtils {
  public:
+  static constexpr int32_t kMaxDepth = 256;
+
   /// The parsed document, or nothing after logging "<what>: JSON parse error: <reason>".
   /// A leading UTF-8 byte-order mark is skipped.
   static std::optional<Json> Parse(std::string_view text, std::string_view what);
   static std::optional<OrderedJson> ParseOrdered(std::string_view text, std::string_view what);
+  /// The same without the log: the reason goes to `error`, for callers that word their own message.
+  static std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
+  static std::optional<OrderedJson> TryParseOrdered(std::string_view text, std::string* error = nullptr);
 
   /// Compact text for indent < 0, else indented. Invalid UTF-8 inside strings becomes U+FFFD instead of
   /// throwing, since strings often come from outside.
   template <JsonDocument J>
-  static std::string Dump(const J& json, int indent = -1) {
-    return json.dump(indent, ' ', false, J::error_handler_t::replace);
+  static std::string Dump(const J& json, int indent = -1, char indentChar = ' ') {
+    return json.dump(indent, indentChar, false, J::error_handler_t::replace);
   }
 
   /// The member, or nullptr when `object` is not an object or has no such member.
@@ -55,6 +64,15 @@ class JsonUtils {
     if (Convert(value, out)) return out;
     LogWrongKind(what, KindName<T>(), value.type_name());
     return fallback;
+  }
+
+  /// The value as T, or nothing (no log) when it is of another kind, a fraction for an integer or out of range.
+  template <class T, JsonDocument J>
+  requires JsonScalar<T>
+  static std::optional<T> TryAs(const J& value) {
+    T out{};
+    if (Convert(value, out)) return out;
+    return std::nullopt;
   }
 
   /// A member as T. A missing or null member gives `fallback` quietly; `object` not being an object and

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/framework/FrameworkNames.h"
@@ -27,90 +29,15 @@ std::string Reason(const char* step, const std::string& file) {
   return Format("{0} '{1}' failed ({2})", step, file, std::strerror(errno));
 }
 
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// The store's one write, every step in one place: a temporary file beside the target, written and synced,
-// renamed over the target, then the folder synced so the rename itself survives a power cut.
-bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
-  const fs::path target(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);  // a failure shows at the open below, with its reason
-  const std::string temporary = path + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    *error = Reason("creating", temporary);
-    return false;
-  }
-  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-    *error = Reason("writing", temporary);
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  if (::close(fd) != 0) {
-    *error = Reason("closing", temporary);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    *error = Reason("renaming over", path);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd < 0 || ::fsync(folderFd) != 0) {
-    *error = Reason("syncing the folder", folder.string());
-    if (folderFd >= 0) ::close(folderFd);
-    return false;
-  }
-  ::close(folderFd);
-  return true;
-}
-
 enum class ReadOutcome : int32_t { Read = 0, Missing = 1, Failed = 2 };
 
 ReadOutcome ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return ReadOutcome::Missing;
-    *error = Reason("opening", path);
-    return ReadOutcome::Failed;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    *error = S_ISDIR(info.st_mode) ? "it is a folder" : Reason("reading", path);
-    ::close(fd);
-    return ReadOutcome::Failed;
-  }
-  if (static_cast<uint64_t>(info.st_size) > kMaxFileSize) {
-    *error = Format("it is {0} bytes, larger than any preference file", static_cast<int64_t>(info.st_size));
-    ::close(fd);
-    return ReadOutcome::Failed;
-  }
-  bytes.resize(static_cast<size_t>(info.st_size));
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  const bool whole = done == bytes.size();
-  if (!whole) *error = Reason("reading", path);
-  ::close(fd);
-  return whole ? ReadOutcome::Read : ReadOutcome::Failed;
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(path, ec))) return ReadOutcome::Missing;
+  auto read = ReadWholeFileBytes(path, error, kMaxFileSize);
+  if (!read) return ReadOutcome::Failed;
+  bytes = std::move(*read);
+  return ReadOutcome::Read;
 }
 
 // Renames without ever replacing a file that is already there.
@@ -131,6 +58,28 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 BinaryFilePreferences::BinaryFilePreferences(std::string path, std::string_view keyText) : path_(std::move(path)) {
   encryptor_ = PreferenceEncryptor::FromKeyText(keyText, &keyError_);
   Load();
+}
+
+std::unique_ptr<BinaryFilePreferences> BinaryFilePreferences::InMemory() {
+  return std::unique_ptr<BinaryFilePreferences>(new BinaryFilePreferences(InMemoryTag{}));
+}
+
+std::unique_ptr<BinaryFilePreferences>& BinaryFilePreferences::GlobalSlot() {
+  static std::unique_ptr<BinaryFilePreferences> slot;
+  return slot;
+}
+
+BinaryFilePreferences& BinaryFilePreferences::Global() {
+  std::unique_ptr<BinaryFilePreferences>& slot = GlobalSlot();
+  if (!slot) {
+    Log::Warning("No preference file is set up: the preferences of this run are kept in memory only");
+    slot = InMemory();
+  }
+  return *slot;
+}
+
+std::unique_ptr<BinaryFilePreferences> BinaryFilePreferences::SetGlobal(std::unique_ptr<BinaryFilePreferences> store) {
+  return std::exchange(GlobalSlot(), std::move(store));
 }
 
 void BinaryFilePreferences::Load() {
@@ -213,6 +162,7 @@ bool BinaryFilePreferences::Save() {
     Log::Error(Format("Preferences not saved to '{0}': {1}", path_, reason));
     return false;
   };
+  if (inMemory_) return false;
   if (!encryptor_) return fail(keyError_);
   std::string error;
   if (unreadableInPlace_) {
@@ -224,7 +174,9 @@ bool BinaryFilePreferences::Save() {
   if (!sealed.ok) return fail(sealed.error);
   std::vector<uint8_t> file(header.begin(), header.end());
   file.insert(file.end(), sealed.bytes.begin(), sealed.bytes.end());
-  if (!WriteFileAtomically(path_, file, &error)) return fail(error);
+  AtomicWriteOptions ownerOnly;  // the file holds the player's values, sealed or not
+  ownerOnly.newFileMode = 0600;
+  if (!WriteFileAtomically(path_, file, &error, ownerOnly)) return fail(error);
   dirty_ = false;
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 
+#include "platform/core/Text.h"
 #include "platform/crypto/AesGcm.h"
 #include "platform/crypto/Hex.h"
 #include "platform/crypto/SecureRandom.h"
@@ -9,9 +10,7 @@
 namespace Vantor::platform {
 
 std::optional<PreferenceEncryptor> PreferenceEncryptor::FromKeyText(std::string_view text, std::string* error) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  text = first == std::string_view::npos ? std::string_view() : text.substr(first);
-  text = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+  text = Trim(text);
   auto fail = [&](const char* reason) -> std::optional<PreferenceEncryptor> {
     if (error) *error = reason;
     return std::nullopt;

@@ -1,24 +1,14 @@
 #include "platform/native/KeyValueSettings.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 namespace Vantor::platform {
-namespace {
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
-
 KeyValueSettings KeyValueSettings::Parse(std::string_view text, std::string_view what) {
   KeyValueSettings out;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -43,18 +33,12 @@ KeyValueSettings KeyValueSettings::Parse(std::string_view text, std::string_view
 KeyValueSettings KeyValueSettings::Load(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return {};
-  std::ifstream file;
-  if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
-  if (!file.is_open()) {
+  const auto text = ReadWholeFile(path);
+  if (!text) {
     Log::Error(Format("{0}: cannot read the settings file", path));
     return {};
   }
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) {
-    Log::Error(Format("{0}: cannot read the settings file", path));
-    return {};
-  }
-  return Parse(text, path);
+  return Parse(*text, path);
 }
 
 std::optional<std::string> KeyValueSettings::Find(std::string_view key) const {

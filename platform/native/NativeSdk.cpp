@@ -3,7 +3,6 @@
 #include <any>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/data/Json.h"
 #include "platform/native/KeyValueSettings.h"
 #include "platform/native/NativeNames.h"
@@ -77,10 +77,8 @@ std::pair<std::string, std::string> SystemLocale() {
     locale = locale.substr(0, locale.find_first_of(".@"));
     if (locale == "C" || locale == "POSIX") return {};
     const size_t underscore = locale.find('_');
-    std::string language(locale.substr(0, underscore));
-    std::string country = underscore == std::string_view::npos ? "" : std::string(locale.substr(underscore + 1));
-    for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (char& c : country) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string language = ToLowerAscii(locale.substr(0, underscore));
+    const std::string country = underscore == std::string_view::npos ? "" : ToUpperAscii(locale.substr(underscore + 1));
     return {language, country};
   }
   return {};
@@ -95,14 +93,10 @@ std::string NewDeviceId() {
   }
   bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
   bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);  // the usual variant
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
-    out += kHex[bytes[i] >> 4];
-    out += kHex[bytes[i] & 0x0F];
-  }
-  return out;
+  const std::string hex = ToHex(bytes);
+  // 8-4-4-4-12 digits.
+  return hex.substr(0, 8) + '-' + hex.substr(8, 4) + '-' + hex.substr(12, 4) + '-' + hex.substr(16, 4) + '-' +
+         hex.substr(20);
 }
 
 std::string ArgText(const Boxed& arg) {
@@ -146,7 +140,16 @@ void NativeSdk::SetConfigValue(std::string key, std::string value) {
 
 std::string NativeSdk::GetConfigValue(std::string_view key, std::string_view defaultValue) {
   auto value = Configured(key);
-  return value ? *value : std::string(defaultValue);
+  if (!value) return std::string(defaultValue);
+  // The desktop program packs its content into its build tree, so a settings file cannot name that folder
+  // itself: it writes the marker and the folder of this run is put in.
+  constexpr std::string_view kMarker = N::kStreamingAssetsMarker;
+  for (size_t at = value->find(kMarker); at != std::string::npos; at = value->find(kMarker, at)) {
+    const std::string folder = Application::streamingAssetsPath();
+    value->replace(at, kMarker.size(), folder);
+    at += folder.size();
+  }
+  return *value;
 }
 
 std::string NativeSdk::GetDeviceUUID() {
@@ -163,15 +166,13 @@ std::string NativeSdk::GetDeviceUUID() {
 int32_t NativeSdk::GetBuildCode() {
   const auto text = Configured(N::kConfigBuildCode);
   if (!text) return kDefaultBuildCode;
-  int32_t value = 0;
-  const char* end = text->data() + text->size();
-  const auto [ptr, error] = std::from_chars(text->data(), end, value);
-  if (error != std::errc() || ptr != end) {
+  const auto value = ParseInteger<int32_t>(*text);
+  if (!value) {
     Log::Error(
         Format("NativeSdk: {0} '{1}' is not a whole number, using {2}", N::kConfigBuildCode, *text, kDefaultBuildCode));
     return kDefaultBuildCode;
   }
-  return value;
+  return *value;
 }
 
 std::string NativeSdk::GetAppVersion() { return GetConfigValue(N::kConfigAppVersion, kDefaultAppVersion); }

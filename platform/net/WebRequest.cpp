@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 namespace Vantor::platform {
 namespace {
@@ -32,21 +33,6 @@ Pump& pump() {
   return *instance;
 }
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
 float Fraction(int64_t now, int64_t total) {
   if (total <= 0) return 0.0f;
   return std::clamp(static_cast<float>(static_cast<double>(now) / static_cast<double>(total)), 0.0f, 1.0f);
@@ -58,6 +44,11 @@ struct WebRequestCallbacks {
   static size_t OnBody(char* data, size_t size, size_t count, void* self) {
     auto* request = static_cast<WebRequest*>(self);
     const size_t bytes = size * count;
+    // The cap counts what arrives after decoding: a small compressed answer may unpack to far more.
+    if (request->maxBodyBytes_ > 0 && request->body_.size() + bytes > request->maxBodyBytes_) {
+      request->tooLarge_ = true;
+      return 0;  // libcurl ends the transfer with a write error
+    }
     request->body_.insert(request->body_.end(), data, data + bytes);
     return bytes;
   }
@@ -109,7 +100,7 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
   }
   // A header set by the caller replaces one of the same name (the POST content type among them).
   for (auto& header : requestHeaders_) {
-    if (SameNameIgnoringCase(header.first, name)) {
+    if (EqualsIgnoreCaseAscii(header.first, name)) {
       header.second = std::move(value);
       return;
     }
@@ -118,6 +109,14 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 }
 
 void WebRequest::set_timeout(int32_t seconds) { timeoutSeconds_ = std::max(seconds, 0); }
+
+void WebRequest::set_maxBodyBytes(uint64_t bytes) {
+  if (sent_) {
+    Log::Warning("WebRequest: a body cap set after Send is ignored");
+    return;
+  }
+  maxBodyBytes_ = bytes;
+}
 
 void WebRequest::Send() {
   if (sent_ || done_) return;
@@ -145,6 +144,8 @@ void WebRequest::Send() {
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every encoding libcurl can undo
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds_) * 1000L);
+  if (maxBodyBytes_ > 0)  // refused up front when the server announces a larger body
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestCallbacks::OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequestCallbacks::OnHeader);
@@ -187,7 +188,7 @@ float WebRequest::uploadProgress() const { return done_ ? 1.0f : Fraction(upNow_
 
 std::string WebRequest::GetResponseHeader(std::string_view name) const {
   for (const auto& [key, value] : responseHeaders_) {
-    if (SameNameIgnoringCase(key, name)) return value;
+    if (EqualsIgnoreCaseAscii(key, name)) return value;
   }
   return {};
 }
@@ -215,7 +216,11 @@ void WebRequest::Finish(int curlCode) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     responseCode_ = code;
   }
-  if (curlCode == CURLE_OK) {
+  if (tooLarge_ || curlCode == CURLE_FILESIZE_EXCEEDED) {
+    result_ = WebRequestResult::ConnectionError;
+    error_ = "The answer is larger than the " + std::to_string(maxBodyBytes_) + " bytes allowed";
+    body_.clear();
+  } else if (curlCode == CURLE_OK) {
     if (responseCode_ >= 400) {
       result_ = WebRequestResult::ProtocolError;
       error_ = statusLine_.empty() ? "HTTP " + std::to_string(responseCode_) : statusLine_;

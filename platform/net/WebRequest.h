@@ -42,6 +42,11 @@ class WebRequest {
   /// Whole seconds for the entire transfer; 0 (the default) waits for ever, as libcurl does.
   void set_timeout(int32_t seconds);
   int32_t timeout() const { return timeoutSeconds_; }
+  /// The largest body accepted, counted after any content decoding; a larger answer ends as a
+  /// ConnectionError ("The answer is larger than N bytes allowed") with no body. 0 (the default): no cap.
+  /// Only before Send.
+  void set_maxBodyBytes(uint64_t bytes);
+  uint64_t maxBodyBytes() const { return maxBodyBytes_; }
 
   /// Starts the request; the transfer begins at the next PollAll. A second call, or a call after Abort,
   /// is ignored.
@@ -84,6 +89,8 @@ class WebRequest {
   std::string requestBody_;
   std::vector<std::pair<std::string, std::string>> requestHeaders_;
   int32_t timeoutSeconds_ = 0;
+  uint64_t maxBodyBytes_ = 0;
+  bool tooLarge_ = false;
 
   void* easy_ = nullptr;        // CURL*, owned while in flight
   void* headerList_ = nullptr;  // curl_slist*, owned while in flight

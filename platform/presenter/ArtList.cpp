@@ -1,36 +1,28 @@
 #include "platform/presenter/ArtList.h"
 
-#include <charconv>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Text.h"
+#include "platform/data/Json.h"
 #include "platform/presenter/TextureCache.h"
 
 namespace Vantor::platform {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  size_t start = text.find_first_not_of(" \t\r");
-  if (start == std::string_view::npos) return {};
-  size_t end = text.find_last_not_of(" \t\r");
-  return text.substr(start, end - start + 1);
-}
-
 bool ParseSide(std::string_view text, int32_t& value) {
-  int32_t parsed = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  if (parsed < 1 || parsed > ArtList::kMaxSize) return false;
-  value = parsed;
+  const auto parsed = ParseInteger<int32_t>(text);
+  if (!parsed || *parsed < 1 || *parsed > ArtList::kMaxSize) return false;
+  value = *parsed;
   return true;
 }
 
 bool CheckName(const std::string& name, std::string_view source) {
-  if (TextureCache::IsSafeName(name)) return true;
+  if (IsSafeRelativePath(name)) return true;
   Log::Error(Format("art list {0}: texture name is not a safe relative path: \"{1}\"", source, name));
   return false;
 }
@@ -55,13 +47,13 @@ std::vector<ArtEntry> ArtList::ParseText(std::string_view text, std::string_view
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++lineNumber;
-    line = Trimmed(line.substr(0, line.find('#')));
+    line = Trim(line.substr(0, line.find('#')));
     if (line.empty()) continue;
     size_t space = line.find_first_of(" \t");
     ArtEntry entry;
     entry.name = std::string(line.substr(0, space));
     if (space != std::string_view::npos) {
-      std::string_view size = Trimmed(line.substr(space));
+      std::string_view size = Trim(line.substr(space));
       if (!ParseSize(size, entry.width, entry.height)) {
         Log::Error(Format("art list {0}:{1}: bad size \"{2}\" (expected WIDTHxHEIGHT, 1 to {3})", source, lineNumber,
                           size, kMaxSize));
@@ -75,7 +67,7 @@ std::vector<ArtEntry> ArtList::ParseText(std::string_view text, std::string_view
 
 std::vector<ArtEntry> ArtList::ParseJson(std::string_view text, std::string_view source) {
   std::vector<ArtEntry> entries;
-  nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json document = JsonUtils::TryParse(text).value_or(nlohmann::json::value_t::discarded);
   if (document.is_discarded()) {
     Log::Error(Format("art list {0}: not valid JSON", source));
     return entries;
@@ -116,15 +108,13 @@ std::vector<ArtEntry> ArtList::ParseJson(std::string_view text, std::string_view
 }
 
 std::vector<ArtEntry> ArtList::Load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  const auto text = ReadWholeFile(path);
+  if (!text) {
     Log::Error(Format("art list could not be read: {0}", path));
     return {};
   }
-  std::stringstream text;
-  text << file.rdbuf();
   bool json = path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;
-  return json ? ParseJson(text.str(), path) : ParseText(text.str(), path);
+  return json ? ParseJson(*text, path) : ParseText(*text, path);
 }
 
 bool ArtList::ParseArgument(std::string_view argument, ArtEntry& entry) {

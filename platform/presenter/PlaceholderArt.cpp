@@ -9,6 +9,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 namespace Vantor::platform {
 
@@ -266,7 +267,7 @@ std::vector<std::string> PlaceholderArt::Words(std::string_view name) {
       bool digitChange = (std::isdigit(c) != 0) != (std::isdigit(previous) != 0);
       if (caseChange || digitChange) flush();
     }
-    word.push_back(static_cast<char>(std::tolower(c)));
+    word.push_back(ToLowerAscii(name[i]));
   }
   flush();
   return words;

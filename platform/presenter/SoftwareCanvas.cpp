@@ -7,6 +7,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/presenter/DrawListRenderer.h"
+#include "platform/presenter/PngFile.h"
 
 namespace Vantor::platform {
 
@@ -51,8 +52,9 @@ SoftwareCanvas::Pixel SoftwareCanvas::ReadPixel(int32_t x, int32_t y) const {
 
 bool SoftwareCanvas::SavePng(const std::string& path) const {
   if (!surface_) return false;
-  if (IMG_SavePNG(surface_.get(), path.c_str()) != 0) {
-    Log::Error(Format("screenshot could not be written: {0}: {1}", path, IMG_GetError()));
+  std::string error;
+  if (!SavePngFile(surface_.get(), path, &error)) {
+    Log::Error(Format("screenshot could not be written: {0}", error));
     return false;
   }
   return true;

@@ -1,7 +1,6 @@
 #include "platform/presenter/TextTextures.h"
 
-#include <charconv>
-
+#include "platform/core/Text.h"
 #include "platform/presenter/FontLibrary.h"
 
 namespace Vantor::platform {
@@ -29,13 +28,12 @@ bool ParseTextTextureName(std::string_view name, std::string& font, int32_t& pix
   std::string_view rest = name.substr(kPrefix.size());
   size_t sizeEnd = rest.find(':');
   if (sizeEnd == std::string_view::npos) return false;
-  int32_t size = 0;
-  auto [end, error] = std::from_chars(rest.data(), rest.data() + sizeEnd, size);
-  if (error != std::errc() || end != rest.data() + sizeEnd) return false;
+  const auto size = ParseInteger<int32_t>(rest.substr(0, sizeEnd));
+  if (!size) return false;
   std::string_view afterSize = rest.substr(sizeEnd + 1);
   size_t fontEnd = afterSize.find(':');
   if (fontEnd == std::string_view::npos) return false;
-  pixelSize = size;
+  pixelSize = *size;
   font = std::string(afterSize.substr(0, fontEnd));
   text = std::string(afterSize.substr(fontEnd + 1));
   return true;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/presenter/TextTextures.h"
 
 namespace Vantor::platform {
@@ -25,22 +26,6 @@ TextureCache::~TextureCache() {
 void TextureCache::Clear() {
   entries_.clear();
   text_->Clear();
-}
-
-bool TextureCache::IsSafeName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-      name.find('\0') != std::string_view::npos) {
-    return false;
-  }
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    std::string_view part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
 }
 
 std::string TextureCache::FileName(std::string_view name) {
@@ -64,7 +49,8 @@ TextureCache::Slot TextureCache::Load(const std::string& name) {
     SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
     return FromSurface(white.get(), false);
   }
-  if (!IsSafeName(name)) {
+  // A name reaches the file system only as a relative path that stays inside the folder.
+  if (!IsSafeRelativePath(name)) {
     Log::Error(Format("texture name is not a safe relative path: \"{0}\"", name));
     return FromSurface(Placeholder(name).get(), true);
   }

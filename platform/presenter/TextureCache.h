@@ -45,9 +45,6 @@ class TextureCache {
 
   const std::string& folder() const { return folder_; }
 
-  /// A name may reach the file system only as a relative path that stays inside the folder: not absolute,
-  /// no "..", no backslashes, no empty parts.
-  static bool IsSafeName(std::string_view name);
   /// The file a name loads from, relative to the folder ("gems/red" -> "gems/red.png").
   static std::string FileName(std::string_view name);
 

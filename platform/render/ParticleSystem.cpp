@@ -12,15 +12,19 @@
 namespace Vantor::platform {
 namespace {
 
+constexpr float kGravity = 9.81f;
+
 // Shorter cycles would make a long frame loop for ever over its bursts.
 constexpr float MinimumDuration = 0.001f;
+// A document may ask for any number; the particles are kept in memory, so the count has a ceiling.
+constexpr int32_t MaximumParticles = 100000;
 
 }  // namespace
 
 void ParticleSystem::set_settings(const ParticleSettings& settings) {
   settings_ = settings;
   settings_.duration = std::max(settings_.duration, MinimumDuration);
-  settings_.maxParticles = std::max<int32_t>(settings_.maxParticles, 0);
+  settings_.maxParticles = std::clamp<int32_t>(settings_.maxParticles, 0, MaximumParticles);
   random_ = settings_.randomSeed != 0 ? settings_.randomSeed : 1u;
 }
 
@@ -77,7 +81,11 @@ void ParticleSystem::Clear(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& system) { system.particles_.clear(); });
 }
 
+int32_t ParticleSystem::Room() const { return std::max<int32_t>(settings_.maxParticles - particleCount(), 0); }
+
 void ParticleSystem::Emit(int32_t count) {
+  // Never more than the system holds: asking for 10^8 particles emits what fits and stops.
+  count = std::min(count, Room());
   for (int32_t i = 0; i < count; ++i) EmitOne();
 }
 
@@ -104,25 +112,39 @@ void ParticleSystem::EmitOne() {
   p.lifetime = settings_.startLifetime;
   p.size = settings_.startSize;
   p.startColor = settings_.startColor;
-  p.color =
-      settings_.colorOverLifetime ? settings_.startColor * settings_.colorOverLifetimeStart : settings_.startColor;
+  p.color = settings_.colorOverLifetime ? settings_.startColor * ColorAtAge(0.0f) : settings_.startColor;
   particles_.push_back(p);
+}
+
+Color ParticleSystem::ColorAtAge(float t) const {
+  if (!settings_.colorOverLifetimeGradient.empty()) return settings_.colorOverLifetimeGradient.Evaluate(t);
+  return Color::Lerp(settings_.colorOverLifetimeStart, settings_.colorOverLifetimeEnd, t);
 }
 
 void ParticleSystem::EmitDue(float from, float to) {
   if (to <= from) return;
-  rateCarry_ += std::max(settings_.rateOverTime, 0.0f) * (to - from);
-  while (rateCarry_ >= 1.0f) {
-    rateCarry_ -= 1.0f;
-    EmitOne();
-  }
+  // Whatever the rate, one step emits at most the room left; the rest of a huge rate is dropped.
+  const double carry = double(rateCarry_) + double(std::max(settings_.rateOverTime, 0.0f)) * double(to - from);
+  const double whole = std::isfinite(carry) ? std::floor(carry) : 0.0;
+  rateCarry_ = std::isfinite(carry) ? float(carry - whole) : 0.0f;
+  if (whole >= 1.0) Emit(whole >= double(Room()) ? Room() : int32_t(whole));
   for (const ParticleBurst& burst : settings_.bursts) {
-    int32_t cycles = std::max<int32_t>(burst.cycles, 1);
-    float interval = std::max(burst.repeatInterval, 0.0f);
-    for (int32_t c = 0; c < cycles; ++c) {
-      float at = burst.time + float(c) * interval;
-      if (at >= settings_.duration) break;
-      if (at >= from && at < to) Emit(burst.count);
+    if (burst.count <= 0) continue;
+    const int32_t cycles = std::max<int32_t>(burst.cycles, 1);
+    const float interval = std::max(burst.repeatInterval, 0.0f);
+    if (!(interval > 0.0f)) {
+      // Every repeat falls at the same moment.
+      if (burst.time >= from && burst.time < to && burst.time < settings_.duration)
+        Emit(int64_t(burst.count) * cycles >= Room() ? Room() : burst.count * cycles);
+      continue;
+    }
+    // Start at the first repeat that can fall in the step, so a huge repeat count is never walked through.
+    const double passed = std::floor((double(from) - double(burst.time)) / double(interval));
+    int32_t c = passed > 1.0 ? int32_t(std::min(passed - 1.0, double(cycles))) : 0;
+    for (; c < cycles && Room() > 0; ++c) {
+      const float at = burst.time + float(c) * interval;
+      if (at >= settings_.duration || at >= to) break;
+      if (at >= from) Emit(burst.count);
     }
   }
 }
@@ -131,15 +153,17 @@ void ParticleSystem::Simulate(float dt) {
   if (!(dt > 0.0f) || !std::isfinite(dt)) dt = 0.0f;
   if (paused_) return;
 
+  const float fall = settings_.gravityModifier * kGravity * dt;
   for (Particle& p : particles_) {
     p.age += dt;
+    p.velocity.y -= fall;
     p.position += p.velocity * dt;
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
   if (settings_.colorOverLifetime) {
     for (Particle& p : particles_) {
       float t = p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f;
-      p.color = p.startColor * Color::Lerp(settings_.colorOverLifetimeStart, settings_.colorOverLifetimeEnd, t);
+      p.color = p.startColor * ColorAtAge(t);
     }
   }
 
@@ -150,6 +174,9 @@ void ParticleSystem::Simulate(float dt) {
       step = delayLeft_ < 0.0f ? -delayLeft_ : 0.0f;
       if (delayLeft_ < 0.0f) delayLeft_ = 0.0f;
     }
+    // A step of many whole cycles (a long hitch, a tiny duration) emits like one cycle and the rest.
+    if (settings_.loop && step > 2.0f * settings_.duration)
+      step = settings_.duration + std::fmod(step, settings_.duration);
     while (step > 0.0f && emitting_) {
       float end = time_ + step;
       if (end < settings_.duration) {
@@ -205,6 +232,15 @@ void ParticleSystem::Serialize(FieldSet& fields) {
   fields.Field("colorOverLifetime", s.colorOverLifetime);
   fields.Field("colorOverLifetimeStart", s.colorOverLifetimeStart);
   fields.Field("colorOverLifetimeEnd", s.colorOverLifetimeEnd);
+  // Gradient keys as [time, r, g, b] and [time, alpha].
+  std::vector<Vector4> colorKeys;
+  for (const auto& k : s.colorOverLifetimeGradient.colorKeys)
+    colorKeys.emplace_back(k.time, k.color.r, k.color.g, k.color.b);
+  std::vector<Vector2> alphaKeys;
+  for (const auto& k : s.colorOverLifetimeGradient.alphaKeys) alphaKeys.emplace_back(k.time, k.alpha);
+  fields.Field("colorGradientKeys", colorKeys);
+  fields.Field("alphaGradientKeys", alphaKeys);
+  fields.Field("gravityModifier", s.gravityModifier);
   fields.Field("shapeRadius", s.shapeRadius);
   fields.Field("rateOverTime", s.rateOverTime);
   // Bursts as [time, count, cycles, repeatInterval].
@@ -218,6 +254,11 @@ void ParticleSystem::Serialize(FieldSet& fields) {
   fields.Field("useUnscaledTime", s.useUnscaledTime);
   fields.Field("randomSeed", s.randomSeed);
   if (!fields.reading()) return;
+  s.colorOverLifetimeGradient.colorKeys.clear();
+  for (const Vector4& k : colorKeys) s.colorOverLifetimeGradient.colorKeys.push_back({k.x, Color(k.y, k.z, k.w, 1.0f)});
+  s.colorOverLifetimeGradient.alphaKeys.clear();
+  for (const Vector2& k : alphaKeys) s.colorOverLifetimeGradient.alphaKeys.push_back({k.x, k.y});
+  s.colorOverLifetimeGradient.SortKeys();
   s.bursts.clear();
   for (const Vector4& b : bursts) s.bursts.push_back({b.x, Mathf::RoundToInt(b.y), Mathf::RoundToInt(b.z), b.w});
   if (int32_t(s.stopAction) < 0 || int32_t(s.stopAction) > 2) s.stopAction = ParticleStopAction::None;

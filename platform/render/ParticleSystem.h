@@ -5,6 +5,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector.h"
+#include "platform/render/Gradient.h"
 #include "platform/scene/Component.h"
 
 namespace Vantor::platform {
@@ -45,14 +46,18 @@ struct ParticleSettings {
   float startSize = 1.0f;
   Color startColor = Color::white();
   /// Colour over life: the start colour is multiplied by a blend from colorOverLifetimeStart (birth) to
-  /// colorOverLifetimeEnd (death) while enabled.
+  /// colorOverLifetimeEnd (death) while enabled, or by the gradient at the particle's age when it has keys.
   bool colorOverLifetime = false;
   Color colorOverLifetimeStart = Color::white();
   Color colorOverLifetimeEnd = Color::white();
+  Gradient colorOverLifetimeGradient;
+  /// Gravity's pull on the particles, as a share of 9.81 units per second squared downwards.
+  float gravityModifier = 0.0f;
   /// Particles are born in a circle of this radius in the object's XY plane, flying outwards.
   float shapeRadius = 1.0f;
   float rateOverTime = 10.0f;
   std::vector<ParticleBurst> bursts;
+  /// Also the bound of one frame's emission, whatever the rate and bursts ask; at most 100000.
   int32_t maxParticles = 1000;
   bool playOnAwake = true;
   ParticleStopAction stopAction = ParticleStopAction::None;
@@ -112,8 +117,11 @@ class ParticleSystem : public Component {
   void ForEach(bool withChildren, F&& action);
   void Restart();
   void EmitOne();
+  int32_t Room() const;
   float NextRandom();  // in [0, 1)
   void EmitDue(float from, float to);
+  /// The colour over life at a fraction 0..1 of a particle's life.
+  Color ColorAtAge(float t) const;
   void RunStopAction();
 
   ParticleSettings settings_;

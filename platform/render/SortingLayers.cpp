@@ -1,10 +1,9 @@
 #include "platform/render/SortingLayers.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/data/Json.h"
 #include "platform/render/RenderNames.h"
 
 namespace Vantor::platform {
@@ -23,6 +22,11 @@ std::vector<SortingLayer> BuiltIn() {
 std::vector<SortingLayer>& table() {
   static std::vector<SortingLayer> layers = BuiltIn();
   return layers;
+}
+
+uint64_t& versionCounter() {
+  static uint64_t version = 0;
+  return version;
 }
 
 const SortingLayer* ById(int32_t id) {
@@ -66,26 +70,30 @@ bool SortingLayers::Load(const nlohmann::json& document, std::string_view contex
     layers.insert(layers.begin(), SortingLayer{0, RenderNames::DefaultLayer});
   }
   table() = std::move(layers);
+  ++versionCounter();
   return true;
 }
 
 bool SortingLayers::LoadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  const auto text = ReadWholeFile(path);
+  if (!text) {
     Log::Error(Format("Sorting layer table {0} cannot be read; the table is unchanged", path));
     return false;
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-  if (document.is_discarded()) {
+  const auto document = JsonUtils::TryParse(*text);
+  if (!document) {
     Log::Error(Format("Sorting layer table {0} is not valid JSON; the table is unchanged", path));
     return false;
   }
-  return Load(document, path);
+  return Load(*document, path);
 }
 
-void SortingLayers::Reset() { table() = BuiltIn(); }
+void SortingLayers::Reset() {
+  table() = BuiltIn();
+  ++versionCounter();
+}
+
+uint64_t SortingLayers::version() { return versionCounter(); }
 
 const std::vector<SortingLayer>& SortingLayers::layers() { return table(); }
 

@@ -1,7 +1,10 @@
 #include "platform/render/SpriteAtlas.h"
 
+#include <climits>
+
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/data/Json.h"
 
 namespace Vantor::platform {
 namespace {
@@ -22,12 +25,13 @@ SpriteAtlas::SpriteAtlas(std::string name, std::shared_ptr<Texture> texture) : t
 }
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view text, std::string_view context) {
-  nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    Log::Error(Format("Sprite atlas {0} is not valid JSON", std::string(context)));
+  std::string error;
+  const auto document = JsonUtils::TryParse(text, &error);
+  if (!document) {
+    Log::Error(Format("Sprite atlas {0} is not valid JSON: {1}", std::string(context), error));
     return nullptr;
   }
-  return FromJson(document, context);
+  return FromJson(*document, context);
 }
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& document, std::string_view context) {
@@ -36,15 +40,33 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& documen
     Log::Error(Format("Sprite atlas {0} has no sprite list", where));
     return nullptr;
   }
-  std::string name = document.value("name", std::string(context));
-  std::shared_ptr<Texture> texture;
-  if (document.contains("texture") && document["texture"].is_string()) {
-    int32_t width = document.value("width", 0), height = document.value("height", 0);
-    texture = Texture::Create(document["texture"].get<std::string>(), width, height);
+  // A member of the wrong kind refuses the whole atlas: a half-read atlas would hand out wrong sprites.
+  const auto wrongKind = [&](const char* key, const char* kind) {
+    Log::Error(Format("Sprite atlas {0}: \"{1}\" is not {2}", where, key, kind));
+    return nullptr;
+  };
+  const auto member = [&](const char* key) { return JsonUtils::Find(document, key); };
+  const nlohmann::json* nameValue = member("name");
+  if (nameValue && !nameValue->is_string()) return wrongKind("name", "a text");
+  const std::string name = nameValue ? nameValue->get<std::string>() : where;
+  const nlohmann::json* textureValue = member("texture");
+  if (textureValue && !textureValue->is_string()) return wrongKind("texture", "a text");
+  int32_t size[2] = {0, 0};
+  const char* sizeKeys[2] = {"width", "height"};
+  for (int i = 0; i < 2; ++i) {
+    const nlohmann::json* value = member(sizeKeys[i]);
+    if (value == nullptr) continue;
+    if (!value->is_number_integer() || value->get<int64_t>() < 0 || value->get<int64_t>() > INT32_MAX)
+      return wrongKind(sizeKeys[i], "a whole number of pixels");
+    size[i] = value->get<int32_t>();
   }
+  std::shared_ptr<Texture> texture;
+  if (textureValue) texture = Texture::Create(textureValue->get<std::string>(), size[0], size[1]);
   float atlasPpu = 100.0f;
-  if (document.contains("pixelsPerUnit") && document["pixelsPerUnit"].is_number())
-    atlasPpu = document["pixelsPerUnit"].get<float>();
+  if (const nlohmann::json* ppu = member("pixelsPerUnit")) {
+    if (!ppu->is_number()) return wrongKind("pixelsPerUnit", "a number");
+    atlasPpu = ppu->get<float>();
+  }
 
   auto atlas = std::make_unique<SpriteAtlas>(name, texture);
   size_t index = 0;
@@ -65,8 +87,13 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& documen
     float ppu = atlasPpu;
     if (entry.contains("pixelsPerUnit") && entry["pixelsPerUnit"].is_number())
       ppu = entry["pixelsPerUnit"].get<float>();
+    // Placeholder art comes one picture a file: a sprite may name a texture of its own, as large as its rect.
+    std::shared_ptr<Texture> own = texture;
+    if (entry.contains("texture") && entry["texture"].is_string())
+      own = Texture::Create(entry["texture"].get<std::string>(), static_cast<int32_t>(rect[0] + rect[2]),
+                            static_cast<int32_t>(rect[1] + rect[3]));
     try {
-      auto sprite = Sprite::Create(texture, Rect(rect[0], rect[1], rect[2], rect[3]), {pivot[0], pivot[1]}, ppu,
+      auto sprite = Sprite::Create(own, Rect(rect[0], rect[1], rect[2], rect[3]), {pivot[0], pivot[1]}, ppu,
                                    entry["name"].get<std::string>());
       float border[4];
       if (entry.contains("border") && ReadFloats(entry["border"], border, 4))

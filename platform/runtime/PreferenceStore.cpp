@@ -1,18 +1,12 @@
 #include "platform/runtime/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/data/Json.h"
 #include "platform/runtime/Application.h"
 
 namespace Vantor::platform {
@@ -20,32 +14,16 @@ namespace {
 
 using nlohmann::json;
 
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) { Load(); }
 
 void PreferenceStore::Load() {
   values_.clear();
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;  // no file yet: empty
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  json document = json::parse(buffer.str(), nullptr, false);
-  if (document.is_discarded() || !document.is_object() || !document.contains("values") ||
-      !document["values"].is_object()) {
+  std::error_code missing;
+  if (!std::filesystem::exists(path_, missing)) return;  // no file yet: empty
+  json document = JsonUtils::TryParse(ReadWholeFile(path_).value_or("")).value_or(nullptr);
+  if (!document.is_object() || !document.contains("values") || !document["values"].is_object()) {
     Log::Error(Format("Preference file '{0}' is damaged; starting with no preferences", path_));
     return;
   }
@@ -128,34 +106,11 @@ bool PreferenceStore::Save() {
       entries[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
   }
   json document = {{"version", 1}, {"values", std::move(entries)}};
-  std::string text = document.dump(1);
-
-  std::filesystem::path target(path_);
-  std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::error_code fsError;
-  std::filesystem::create_directories(folder, fsError);
-  std::string temporary = path_ + ".tmp";
-  auto fail = [&](const char* step) {
-    Log::Error(Format("Preferences not saved to '{0}': {1} failed ({2})", path_, step, std::strerror(errno)));
+  std::string error;
+  const AtomicWriteOptions options{.newFileMode = 0644, .beforeRename = beforeRename_};
+  if (!WriteFileAtomically(path_, JsonUtils::Dump(document, 1), &error, options)) {
+    Log::Error(Format("Preferences not saved: {0}", error));
     return false;
-  };
-
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("open");
-  if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
-    int saved = errno;
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    errno = saved;
-    return fail("write");
-  }
-  if (::close(fd) != 0) return fail("close");
-  if (beforeRename_ && !beforeRename_()) return false;  // as if the program died here
-  if (std::rename(temporary.c_str(), path_.c_str()) != 0) return fail("rename");
-  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
   }
   dirty_ = false;
   return true;

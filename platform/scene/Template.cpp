@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/data/Json.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/RectTransform.h"
@@ -34,7 +35,12 @@ bool ReadVector3(const json& node, const char* key, Vector3& out, const std::str
 }
 
 SceneObject* BuildNode(const json& node, World::SceneData* scene, Transform* parent, const std::string& context,
-                       std::vector<PendingFields>& pending) {
+                       std::vector<PendingFields>& pending, int32_t depth = 1) {
+  if (depth > Template::kMaxDepth) {
+    Log::Error(Format("{0}: objects nested deeper than {1} levels; the deeper ones are skipped", context,
+                      Template::kMaxDepth));
+    return nullptr;
+  }
   if (!node.is_object()) {
     Log::Error(Format("{0}: an object entry is not a JSON object; skipped", context));
     return nullptr;
@@ -103,7 +109,7 @@ SceneObject* BuildNode(const json& node, World::SceneData* scene, Transform* par
     if (!children->is_array()) {
       Log::Error(Format("{0}: 'children' is not an array", here));
     } else {
-      for (const json& child : *children) BuildNode(child, scene, &t, here, pending);
+      for (const json& child : *children) BuildNode(child, scene, &t, here, pending, depth + 1);
     }
   }
   if (auto active = node.find("active"); active != node.end()) {
@@ -127,6 +133,8 @@ Object* ResolveTemplateRef(SceneObject* root, const json& ref) {
   auto component = ref.find("component");
   if (component == ref.end()) return &target->sceneObject();
   if (!component->is_string()) throw std::runtime_error("a reference with a component type name");
+  // The transform is no listed component of its object, but a reference may name it.
+  if (*component == "Transform" || *component == "RectTransform") return &target->transform();
   Component* found = target->sceneObject().GetComponent(component->get<std::string>());
   if (found == nullptr) throw std::runtime_error("a reference to a component on that object");
   return found;
@@ -153,12 +161,13 @@ World::SceneData* SceneFor(Transform* parent) {
 }  // namespace
 
 std::unique_ptr<Template> Template::Parse(std::string_view text, std::string name) {
-  json document = json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    Log::Error(Format("Template '{0}' is not valid JSON", name));
+  std::string error;
+  auto document = JsonUtils::TryParse(text, &error);
+  if (!document) {
+    Log::Error(Format("Template '{0}' is not valid JSON: {1}", name, error));
     return nullptr;
   }
-  return FromJson(std::move(document), std::move(name));
+  return FromJson(std::move(*document), std::move(name));
 }
 
 std::unique_ptr<Template> Template::FromJson(json document, std::string name) {

@@ -23,8 +23,12 @@ namespace Vantor::platform {
 ///
 /// Component types come from the ComponentRegistry; fields are those the component declares in Serialize.
 /// An unknown type or a malformed entry is logged as an error and skipped; the rest of the tree is built.
+/// Objects nested deeper than kMaxDepth levels are skipped with one error (a document's text is also held
+/// to the JSON module's nesting limit).
 class Template : public Object {
  public:
+  static constexpr int32_t kMaxDepth = 64;
+
   /// Parses a template document; logs an error and gives null for text that is not a JSON object.
   static std::unique_ptr<Template> Parse(std::string_view text, std::string name = "");
   static std::unique_ptr<Template> FromJson(nlohmann::json document, std::string name = "");

@@ -152,7 +152,7 @@ TEST(LevelDataReader, RewritesNeedALoadedLevel) {
   EXPECT_TRUE(reader.UpdateTargetData({{1, 1}}).empty());
   EXPECT_TRUE(reader.UpdateGridData({}).empty());
   TempFolder folder;
-  EXPECT_THROW(reader.SaveMoveNum(1, 1, folder.path()), std::runtime_error);
+  EXPECT_FALSE(reader.SaveMoveNum(1, 1, folder.path()));
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "Level" / "1.bytes"));
   EXPECT_EQ(3u, log.Count(LogType::Error));
 }

@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <fstream>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include "assets/LevelManager.h"
 #include "board/TiledIdTable.h"
 #include "platform/core/Log.h"
+#include "support/ChildProcess.h"
 
 namespace Vantor::test {
 namespace {
@@ -325,6 +329,50 @@ TEST_F(LevelFacadeTest, ContentLevelsComeThroughTheFacadeAndThePlayersFileStillW
   ASSERT_TRUE(levels.loadLevelData(2));
   EXPECT_EQ(7, levels.getMoveNum());
   EXPECT_EQ(3, levels.getGridSize().x);
+}
+
+TEST_F(LevelManagerTest, APlayerLevelThatCannotBeReadGivesWayToTheBuiltInOne) {
+  // What a write cut short used to leave behind: an empty file, or the first block of one.
+  const std::vector<uint8_t> whole = GemLevel(22);
+  const std::vector<std::pair<const char*, std::vector<uint8_t>>> broken = {
+      {"empty", {}},
+      {"cut short", std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2))},
+      {"zeros", std::vector<uint8_t>(4096, 0)},
+  };
+  WriteFile(content() / "306.bytes", GemLevel(11));
+  for (const auto& [what, bytes] : broken) {
+    SCOPED_TRACE(what);
+    log_.Clear();
+    WriteFile(player() / "306.bytes", bytes);
+    LevelManager levels(Def());
+    ASSERT_TRUE(levels.loadLevelData(13));
+    EXPECT_EQ(11, levels.getMoveNum());
+    EXPECT_TRUE(log_.Contains(LogType::Error, "player level file " + (player() / "306.bytes").string() +
+                                                  " cannot be read; the built-in level is used"));
+  }
+}
+
+TEST_F(LevelManagerTest, ALevelSaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+  LevelDataReader reader;
+  ASSERT_TRUE(reader.loadLevelData(GemLevel(11, 9)));
+  ASSERT_TRUE(reader.SaveMoveNum(13, 40, root_.path() / "persistent"));
+  std::mt19937 random(27);
+  std::uniform_int_distribution<int> delayUs(0, 4000);
+  for (int round = 0; round < 100; ++round) {
+    const pid_t writer = Vantor::testing::StartChild([&] {
+      ::alarm(10);  // never outlive a test that went wrong
+      platform::LogCapture quiet;
+      for (int32_t i = 0;; ++i)
+        if (!reader.SaveMoveNum(13, 40 + i % 2, root_.path() / "persistent")) ::_exit(3);
+    });
+    ::usleep(static_cast<useconds_t>(delayUs(random)));
+    Vantor::testing::KillChild(writer);
+    LevelDataReader after;
+    ASSERT_TRUE(after.loadLevelFile(player() / "13.bytes")) << "round " << round;
+    EXPECT_TRUE(after.getMoveNum() == 40 || after.getMoveNum() == 41) << "round " << round;
+    EXPECT_EQ((GridPoint{9, 1}), after.getGridSize()) << "round " << round;
+  }
+  EXPECT_EQ(0u, log_.Count(LogType::Error));
 }
 
 }  // namespace

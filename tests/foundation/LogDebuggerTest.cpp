@@ -174,7 +174,8 @@ TEST_F(LogDebuggerTest, FailedFlushLosesItsLinesAndTheNextStartsEmpty) {
   fs::create_directories(debugger().LogFilePath());  // a folder where the file should go
   Log::Error("lost");
   debugger().OnPause(true);
-  EXPECT_TRUE(log_.Contains(LogType::Log, "PrintLog exception:cannot open " + debugger().LogFilePath()));
+  EXPECT_TRUE(
+      log_.Contains(LogType::Log, "PrintLog exception:cannot write " + debugger().LogFilePath() + ": Is a directory"));
   // Only the failure message itself is waiting now.
   ASSERT_EQ(debugger().bufferedLines().size(), 1u);
   EXPECT_EQ(debugger().bufferedLines()[0].message.rfind("PrintLog exception:", 0), 0u);

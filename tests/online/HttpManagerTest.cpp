@@ -109,7 +109,7 @@ TEST_F(HttpManagerTest, StaleDataEndsALevelInPlayAndAlwaysMarksTheReload) {
     EXPECT_TRUE(UserDataManager::needReload);
     EXPECT_EQ(boostersBack, playing ? 1 : 0);
     EXPECT_EQ(level->NowGameState(), GS::InMenu);
-    EXPECT_EQ(level->GetGemResult().passType, playing ? 2 : 0);  // left as from the interface
+    EXPECT_EQ(level->GetGemResult().LevelPassType(), playing ? 2 : 0);  // left as from the interface
     platform::DestroyImmediate(board);
     NetEventManager::ClearEventHandle();
   }

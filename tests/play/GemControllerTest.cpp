@@ -10,7 +10,7 @@
 #include "board/GemstoneDataModel.h"
 #include "platform/scene/Transform.h"
 #include "play/IComboItemContainer.h"
-#include "play/ISpecialItemMgr.h"
+#include "play/BaseSpecialItemMgr.h"
 
 namespace Vantor::testing {
 namespace {
@@ -69,8 +69,9 @@ TEST_F(GemControllerTest, SpecialTilesDecideBackgroundAndMainPiece) {
       EXPECT_EQ(k.tile, piece->tiledId());
     }
   }
-  // Only cells whose piece has a type count as playable (the drop-fill tile has one).
-  EXPECT_EQ(3u, CellGridManager::availBoardData.size());
+  // Only cells whose piece has a type count as playable: the two gems (the fill and drop-fill placeholders
+  // have none).
+  EXPECT_EQ(2u, CellGridManager::availBoardData.size());
 }
 
 TEST_F(GemControllerTest, BackgroundCornersFollowTheirNeighbours) {
@@ -266,7 +267,7 @@ TEST_F(BoardServicesTest, APieceIsATargetByItselfFirstThenByTheManagers) {
   EXPECT_TRUE(controller().IsTarget(counting));
   EXPECT_FALSE(controller().IsTarget(declining));
   // A piece the level does not ask for still counts when a special-item manager says so.
-  struct Claims : ISpecialItemMgr {
+  struct Claims : BaseSpecialItemMgr {
     Gemstone* claimed = nullptr;
     bool IsTarget(Gemstone* g) override { return g == claimed; }
   };

@@ -108,8 +108,8 @@ TEST_F(GemManagerMatchTest, RemovingAnEmptyCellOrNothingIsHarmless) {
 }
 
 TEST_F(GemManagerMatchTest, AGroupCountsItsGemsUnderTheKindOfItsFirstGem) {
-  // Four yellow gems (tile 6) in the bottom row of a fresh level, nothing else lined up.
-  AddLevel(9, LevelDoc({{5, 4, 5, 4}, {4, 5, 4, 5}, {2, 3, 2, 3}, {6, 6, 6, 6}}, 12, {{1, 5}}, 0));
+  // Four yellow gems (tile 4) in the bottom row of a fresh level, nothing else lined up.
+  AddLevel(9, LevelDoc({{5, 1, 5, 1}, {1, 5, 1, 5}, {2, 3, 2, 3}, {4, 4, 4, 4}}, 12, {{1, 5}}, 0));
   StartLevel(9);
   ASSERT_EQ(0, manager->GetGemResult().GetCollectCount(Const::GemCollectType::Yellow));
   ASSERT_TRUE(manager->CheckMatches({1, 0}, 3, false, GT::None));

@@ -8,7 +8,7 @@
 #include "assets/EventMsg.h"
 #include "board/Gemstone.h"
 #include "platform/framework/Messenger.h"
-#include "play/ISpecialItemMgr.h"
+#include "play/BaseSpecialItemMgr.h"
 
 namespace Vantor::testing {
 namespace {
@@ -21,7 +21,7 @@ using V = platform::Vector2Int;
 const std::vector<std::vector<int32_t>> kSmall = {{1, 2, 3}, {2, 3, 1}, {3, 1, 2}};
 
 /// Records what the special-item managers hear of removals.
-struct RemovalLog : ISpecialItemMgr {
+struct RemovalLog : BaseSpecialItemMgr {
   std::vector<std::pair<int32_t, int32_t>> disposed;  // instance id, damage source id
   struct Empty {
     V cell;
@@ -29,7 +29,7 @@ struct RemovalLog : ISpecialItemMgr {
     V source;
   };
   std::vector<Empty> empty;
-  void OnGemstoneDispose(Gemstone* gem, const DamageParams& params) override {
+  void OnGemstoneDispose(Gemstone* gem, DamageParams params) override {
     disposed.emplace_back(gem != nullptr ? gem->InstanceId() : 0, params.GetDamageId());
   }
   void OnEmptyGridDispose(V cell, Trigger trigger, V source) override { empty.push_back({cell, trigger, source}); }
@@ -41,6 +41,10 @@ class GemManagerRemovalTest : public PlayTest {
     AddLevel(2, LevelDoc(kSmall, 10, {{1, 5}}, 0));
     StartLevel(2);
     ASSERT_TRUE(controller().BoardInitFinish());
+    Listen();
+  }
+  /// Every board build makes the level's managers afresh: the recording one joins them after it.
+  void Listen() {
     auto made = std::make_unique<RemovalLog>();
     heard = made.get();
     controller().AddSpecialItemMgr(std::move(made));
@@ -58,6 +62,7 @@ TEST_F(GemManagerRemovalTest, NeighbourKillLetsTheFourNeighboursReactForItsTrigg
                         Case{Trigger::Unknown, true}, Case{Trigger::Rocket, false}}) {
     SCOPED_TRACE(static_cast<int>(k.trigger));
     StartLevel(2);
+    Listen();
     const std::vector<V> sides = {{0, 1}, {2, 1}, {1, 0}, {1, 2}};
     std::vector<GemstoneRef> neighbours;
     for (const V& cell : sides) {
@@ -90,6 +95,7 @@ TEST_F(GemManagerRemovalTest, AHitOnAListSpreadsJellyOnlyForTheHammerArrowAndCan
                         Case{Trigger::AdminHammer, false}, Case{Trigger::Rocket, false}}) {
     SCOPED_TRACE(static_cast<int>(k.trigger));
     StartLevel(2);
+    Listen();
     jelly.clear();
     Gemstone* a = At(0, 0);
     Gemstone* b = At(2, 2);

@@ -12,7 +12,7 @@
 #include "platform/core/Clock.h"
 #include "play/IBoardTimeEffect.h"
 #include "play/IComboItemContainer.h"
-#include "play/ISpecialItemMgr.h"
+#include "play/BaseSpecialItemMgr.h"
 
 namespace Vantor::testing {
 namespace {
@@ -128,7 +128,7 @@ TEST_F(GemManagerTest, NoLevelStepRunsUntilTheBoardHasEntered) {
 }
 
 // Records the order in which the level step reaches its parts.
-struct TraceMgr : ISpecialItemMgr {
+struct TraceMgr : BaseSpecialItemMgr {
   std::vector<std::string>* trace;
   explicit TraceMgr(std::vector<std::string>* t) : trace(t) {}
   void PreUpdate(float) override { trace->push_back("pre"); }
@@ -142,6 +142,7 @@ struct TraceCombo : IComboItemContainer {
 struct TraceEffect : IBoardTimeEffect {
   std::vector<std::string>* trace;
   explicit TraceEffect(std::vector<std::string>* t) : trace(t) {}
+  void Start() override {}
   void UpdateFrame(float) override { trace->push_back("effect"); }
   bool IsFinish() const override { return false; }
 };

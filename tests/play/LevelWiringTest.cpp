@@ -44,10 +44,10 @@ TEST_F(LevelWiringTest, TheMatchFinderSeesAReadyLine) {
   EXPECT_TRUE(manager->matchManager()->HasMatch({1, 0}, 1, false, four));
   EXPECT_FALSE(manager->matchManager()->HasMatch({1, 0}, 1, false, TiledIdTable::TiledIdToGemstoneType(1)));
   // Gems a light sphere is clearing take no part.
-  controller().AddLightTarget(four);
+  controller().GetSpecialItemMgr().AddLightTarget(four);
   EXPECT_TRUE(IMatchBoard::Get().IsLightTarget(four));
   EXPECT_FALSE(manager->matchManager()->HasMatch({1, 0}, 1, false, GT::None));
-  controller().RemoveLightTarget(four);
+  controller().GetSpecialItemMgr().RemoveLightTarget(four);
   EXPECT_TRUE(manager->matchManager()->HasMatch({1, 0}, 1, false, GT::None));
 }
 

@@ -39,7 +39,7 @@ namespace Vantor::testing {
 /// The source tree, as the test runner names it. The compiler's own file name is no guide: a shared compiler
 /// cache can make it relative to the build folder, which the runner does not start in.
 inline std::filesystem::path SourceRoot() {
-  if (const char* dir = std::getenv("VANTOR_SOURCE_DIR")) return dir;
+  if (const char* dir = std::getenv("VANTOR_SOURCE_DIR"); dir != nullptr && *dir != '\0') return dir;
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
 }
 

@@ -19,7 +19,7 @@
 
 #include "bench/play/SilentPlay.h"
 #include "board/Gemstone.h"
-#include "platform/assets/FileUtils.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/runtime/Application.h"
 #include "tests/play/PlayFixture.h"

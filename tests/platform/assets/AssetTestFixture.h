@@ -13,8 +13,8 @@
 
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetSystem.h"
-#include "platform/assets/FileUtils.h"
 #include "platform/assets/PackageOperations.h"
+#include "platform/core/Files.h"
 #include "platform/runtime/Application.h"
 #include "support/SceneFixture.h"
 

@@ -60,10 +60,10 @@ TEST(PackageManifestTest, RefusesNamesThatCouldLeaveItsFolder) {
 }
 
 TEST(AssetTypesTest, LocationAndFileNameRules) {
-  EXPECT_TRUE(IsSafeLocation("Assets/ArtRes/Gem/Prefab/Gemstone.prefab"));
-  EXPECT_TRUE(IsSafeLocation("external_res/sounds/music"));
+  EXPECT_TRUE(IsSafeRelativePath("Assets/ArtRes/Gem/Prefab/Gemstone.prefab"));
+  EXPECT_TRUE(IsSafeRelativePath("external_res/sounds/music"));
   for (const char* bad : {"", "../x", "a/../b", "/abs", "a//b", "a/", "./a", "a\\b", "C:/x"})
-    EXPECT_FALSE(IsSafeLocation(bad)) << bad;
+    EXPECT_FALSE(IsSafeRelativePath(bad)) << bad;
   EXPECT_TRUE(IsSafeFileName("config_0123.bundle"));
   for (const char* bad : {"", ".hidden", "a/b", "..", "a b"}) EXPECT_FALSE(IsSafeFileName(bad)) << bad;
   EXPECT_EQ(AssetTypeForPath("Assets/x/A.spriteatlas"), AssetType::SpriteAtlas);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 
 namespace Vantor::platform {
 namespace {
@@ -47,6 +48,32 @@ TEST(FormatTest, TimeSpanPatterns) {
   TimeSpan span{(26 * 3600 + 5 * 60 + 9) * 1000LL};
   EXPECT_EQ(Format("{0}", span), "1.02:05:09");
   EXPECT_EQ(Format("{0:hh\\:mm\\:ss}", span), "02:05:09");
+}
+
+TEST(FormatTest, WidthsAndPrecisionsBeyond255AreRefusedWithOneError) {
+  LogCapture log;
+  struct Case {
+    const char* pattern;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"[{0,1000000000}]", "[{0,1000000000}]"},
+      {"[{0:D999999999}]", "[{0:D999999999}]"},
+      {"[{0:F1000}]", "[{0:F1000}]"},
+      {"[{0,-256}]", "[{0,-256}]"},
+      {"[{0,99999999999999999999}]", "[{0,99999999999999999999}]"},
+  };
+  for (const Case& c : cases) {
+    log.Clear();
+    EXPECT_EQ(Format(c.pattern, 7), c.expected) << c.pattern;
+    EXPECT_EQ(log.Count(LogType::Error), 1u) << c.pattern;
+  }
+  // At the bound itself the item is formatted.
+  log.Clear();
+  EXPECT_EQ(Format("{0,255}", 7), std::string(254, ' ') + "7");
+  EXPECT_EQ(Format("{0:D255}", 7), std::string(254, '0') + "7");
+  EXPECT_EQ(Format("{0:F3}", 2.5), "2.500");
+  EXPECT_EQ(log.Count(LogType::Error), 0u);
 }
 
 }  // namespace

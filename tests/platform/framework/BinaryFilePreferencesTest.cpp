@@ -15,16 +15,19 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "support/ChildProcess.h"
 
 namespace Vantor::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using Vantor::testing::RunWithoutWriteAccess;
 
 constexpr const char* kKey = "000102030405060708090a0b0c0d0e0f";                                       // AES-128
 constexpr const char* kOtherKey = "f0e1d2c3b4a5968778695a4b3c2d1e0ff0e1d2c3b4a5968778695a4b3c2d1e0f";  // AES-256
@@ -327,40 +330,6 @@ TEST_F(BinaryFilePreferencesTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewStor
   for (const auto& name : FolderEntries()) EXPECT_TRUE(name == "store.bin" || name == "store.bin.tmp") << name;
 }
 
-// Runs `body` in a child process that cannot write into `folder_` (as the owner of a folder without write
-// permission; root first becomes the unprivileged user, since root writes anywhere). Returns what the
-// child wrote to its pipe.
-template <typename Body>
-std::string RunWithoutWriteAccess(const fs::path& folder, Body body) {
-  constexpr uid_t kNobody = 65534;
-  if (::geteuid() == 0) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder.parent_path()))
-      EXPECT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
-    EXPECT_EQ(::chown(folder.parent_path().c_str(), kNobody, kNobody), 0);
-  }
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  int pipeFds[2];
-  EXPECT_EQ(::pipe(pipeFds), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeFds[0]);
-    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(4);
-    const std::string report = body();
-    (void)!::write(pipeFds[1], report.data(), report.size());
-    ::_exit(0);
-  }
-  ::close(pipeFds[1]);
-  std::string report;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof(buffer))) > 0;) report.append(buffer, size_t(n));
-  ::close(pipeFds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  fs::permissions(folder, fs::perms::owner_all);
-  return report;
-}
-
 std::string SaveAndReport(const std::string& file) {
   LogCapture log;
   BinaryFilePreferences store(file, kKey);
@@ -373,8 +342,7 @@ std::string SaveAndReport(const std::string& file) {
 TEST_F(BinaryFilePreferencesTest, ASaveIntoAReadOnlyFolderReportsThePathAndReasonAndKeepsTheOldFile) {
   const std::vector<uint8_t> good = SaveSample();
   const std::string report = RunWithoutWriteAccess(folder_, [&] { return SaveAndReport(file_); });
-  EXPECT_EQ(report, "refused\nPreferences not saved to '" + file_ + "': creating '" + file_ +
-                        ".tmp' failed (Permission denied)\n");
+  EXPECT_EQ(report, "refused\nPreferences not saved to '" + file_ + "': cannot write " + file_ + ": Permission denied\n");
   EXPECT_EQ(ReadBytes(file_), good);
   EXPECT_EQ(BinaryFilePreferences(file_, kKey).GetInt("Level"), 12);
 }
@@ -394,6 +362,29 @@ TEST_F(BinaryFilePreferencesTest, ADamagedFileThatCannotBeMovedAsideIsNeverSaved
                         file_ + "': the unreadable file there could not be moved aside (renaming it to '" + aside +
                         "' failed (Permission denied))\n");
   EXPECT_EQ(ReadBytes(file_), damaged);
+}
+
+TEST_F(BinaryFilePreferencesTest, TheGlobalStoreIsTheInstalledOneOrAStandInThatKeepsNothing) {
+  std::unique_ptr<BinaryFilePreferences> before = BinaryFilePreferences::SetGlobal(nullptr);
+  BinaryFilePreferences& standIn = BinaryFilePreferences::Global();
+  EXPECT_TRUE(standIn.inMemory());
+  EXPECT_EQ(&BinaryFilePreferences::Global(), &standIn);
+  EXPECT_EQ(
+      log_.Texts(LogType::Warning),
+      std::vector<std::string>{"No preference file is set up: the preferences of this run are kept in memory only"});
+  standIn.SetInt("Level", 4);
+  EXPECT_EQ(standIn.GetInt("Level"), 4);
+  EXPECT_FALSE(standIn.Save());
+  EXPECT_EQ(log_.Count(LogType::Error), 0u);
+
+  auto installed = std::make_unique<BinaryFilePreferences>(file_, kKey);
+  BinaryFilePreferences* raw = installed.get();
+  EXPECT_TRUE(BinaryFilePreferences::SetGlobal(std::move(installed))->inMemory());
+  EXPECT_EQ(&BinaryFilePreferences::Global(), raw);
+  BinaryFilePreferences::Global().SetInt("Level", 5);
+  EXPECT_TRUE(BinaryFilePreferences::Global().Save());
+  EXPECT_EQ(BinaryFilePreferences(file_, kKey).GetInt("Level"), 5);
+  EXPECT_EQ(BinaryFilePreferences::SetGlobal(std::move(before)).get(), raw);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
+#include <zlib.h>
 
 #include "TestHttpServer.h"
 #include "platform/net/WebRequest.h"
@@ -74,6 +77,56 @@ TEST(WebRequestTest, PostSendsBodyAndContentTypeAndGetsLargeBinaryAnswersWhole) 
   EXPECT_EQ(seen.Header("X-Batch"), "7");
   EXPECT_EQ(seen.Header("Expect"), "");
   EXPECT_EQ(seen.body, upload);
+}
+
+// The bytes gzip makes of `plain`, as a server that compresses its answers sends them.
+std::string Gzip(const std::string& plain) {
+  z_stream stream{};
+  EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string out(deflateBound(&stream, plain.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+  stream.avail_in = static_cast<uInt>(plain.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return out;
+}
+
+TEST(WebRequestTest, AnAnswerLargerThanTheCapIsCutOffAsAnError) {
+  const std::string unpacked(4 << 20, '\0');  // 4 MiB of zeros: a few kilobytes once compressed
+  const std::string packed = Gzip(unpacked);
+  ASSERT_LT(packed.size(), 16u * 1024);
+  struct Case {
+    const char* what;
+    HttpReply reply;
+    uint64_t cap;
+    bool fits;
+  };
+  const std::vector<Case> cases = {
+      {"a compressed answer that unpacks past the cap", {200, "OK", {{"Content-Encoding", "gzip"}}, packed}, 1 << 20,
+       false},
+      {"an answer that announces more than the cap", {200, "OK", {}, BinaryBody(300 * 1024)}, 100 * 1024, false},
+      {"an answer of exactly the cap", {200, "OK", {}, BinaryBody(100 * 1024)}, 100 * 1024, true},
+      {"a compressed answer within the cap", {200, "OK", {{"Content-Encoding", "gzip"}}, packed}, 4 << 20, true},
+  };
+  for (const Case& c : cases) {
+    TestHttpServer server(TestHttpServer::Mode::Answer, [&](const HttpExchange&) { return c.reply; });
+    auto request = WebRequest::Get(server.Url("/bundle"));
+    request->set_maxBodyBytes(c.cap);
+    request->Send();
+    ASSERT_TRUE(PumpUntil([&] { return request->isDone(); }, &server)) << c.what;
+    if (c.fits) {
+      EXPECT_EQ(request->result(), WebRequestResult::Success) << c.what << ": " << request->error();
+      EXPECT_EQ(request->downloadedBytes().size(), c.cap) << c.what;
+    } else {
+      EXPECT_EQ(request->result(), WebRequestResult::ConnectionError) << c.what;
+      EXPECT_EQ(request->error(), "The answer is larger than the " + std::to_string(c.cap) + " bytes allowed")
+          << c.what;
+      EXPECT_TRUE(request->downloadedBytes().empty()) << c.what;
+    }
+  }
 }
 
 TEST(WebRequestTest, ErrorStatusIsAProtocolErrorWithItsBody) {

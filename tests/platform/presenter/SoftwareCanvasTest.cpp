@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 
 namespace Vantor::platform {
 
@@ -258,11 +260,11 @@ TEST_F(SoftwareCanvasTest, MissingOrUnsafeTexturesGetPlaceholderArt) {
 
   for (const char* name : {"../secret", "/etc/passwd", "a//b", "a\\b", "./x"}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(TextureCache::IsSafeName(name));
+    EXPECT_FALSE(IsSafeRelativePath(name));
     EXPECT_TRUE(canvas_->textures().Get(name).placeholder);
   }
   EXPECT_EQ(log.Count(LogType::Error), 5u);
-  EXPECT_TRUE(TextureCache::IsSafeName("ui/button_ok"));
+  EXPECT_TRUE(IsSafeRelativePath("ui/button_ok"));
   EXPECT_FALSE(canvas_->textures().Get("quadrants.png").placeholder);
 
   std::filesystem::path broken = folder_ / "broken.png";
@@ -299,7 +301,9 @@ TEST_F(SoftwareCanvasTest, SavePngWritesTheFrame) {
   EXPECT_EQ(p, kRed);  // files are stored top row first
 
   LogCapture log;
-  EXPECT_FALSE(canvas_->SavePng((folder_ / "no/such/folder/shot.png").string()));
+  // A file where the folder should be: nothing can be written below it.
+  ASSERT_TRUE(WriteFileAtomically(folder_ / "blocked", std::string_view("a file")));
+  EXPECT_FALSE(canvas_->SavePng((folder_ / "blocked/shot.png").string()));
   EXPECT_EQ(log.Count(LogType::Error), 1u);
 }
 

@@ -163,7 +163,8 @@ TEST_F(TemplateTest, CopiesOfLiveObjectsAreDeep) {
 
 TEST_F(TemplateTest, BrokenDocumentsAreLoggedAndTheRestIsBuilt) {
   EXPECT_EQ(Template::Parse("{not json", "Broken"), nullptr);
-  EXPECT_TRUE(log_.Contains(LogType::Error, "Template 'Broken' is not valid JSON"));
+  ASSERT_FALSE(log_.Texts(LogType::Error).empty());
+  EXPECT_TRUE(log_.Texts(LogType::Error).front().starts_with("Template 'Broken' is not valid JSON: "));
   EXPECT_EQ(Template::Parse("[1, 2]", "List"), nullptr);
   EXPECT_TRUE(log_.Contains(LogType::Error, "Template 'List' is not a JSON object"));
 
