@@ -40,14 +40,21 @@ void BoardScan::Begin(bool eligibilityCache) {
   rows_ = std::max(CellGridManager::rowNum, 0);
   idCache_ = eligibilityCache;
   const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
-  for (auto& state : matchState_) state.assign(cells, kUnknown);
-  for (auto& piece : matchPiece_) piece.assign(cells, nullptr);
-  hintPiece_.assign(cells, nullptr);
-  hintState_.assign(cells, kUnknown);
-  targetState_.assign(cells, 0);
-  columnWalked_.assign(static_cast<size_t>(columns_), 0);
-  for (auto& below : fallBelow_) below.assign(cells, 0);
-  widenRow_.assign(static_cast<size_t>(columns_), 0);
+  // A new generation forgets every answer without clearing the arrays; they are cleared only when the board's
+  // size changes or the generations run out.
+  ++generation_;
+  if (cells != hintState_.size() || static_cast<size_t>(columns_) != columnWalked_.size() ||
+      generation_ >= (1u << 27)) {
+    generation_ = 1;
+    for (auto& state : matchState_) state.assign(cells, 0);
+    for (auto& piece : matchPiece_) piece.assign(cells, nullptr);
+    hintPiece_.assign(cells, nullptr);
+    hintState_.assign(cells, 0);
+    targetState_.assign(cells, 0);
+    columnWalked_.assign(static_cast<size_t>(columns_), 0);
+    for (auto& below : fallBelow_) below.assign(cells, 0);
+    widenRow_.assign(static_cast<size_t>(columns_), 0);
+  }
   if (idCache_) {
     size_t capacity = 64;
     while (capacity < 2 * cells + 16) capacity *= 2;
@@ -100,15 +107,15 @@ Gemstone* BoardScan::MatchGem(int32_t column, int32_t row, bool excludeFallingIt
   if (!InBoard(column, row)) return MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None);
   const int k = excludeFallingItems ? 1 : 0;
   const size_t at = Index(column, row);
-  if (matchState_[k][at] == kUnknown) {
+  if (Known(matchState_[k][at]) == kUnknown) {
     matchPiece_[k][at] = MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None);
-    matchState_[k][at] = matchPiece_[k][at] != nullptr ? kPiece : kNone;
+    Keep(matchState_[k][at], matchPiece_[k][at] != nullptr ? kPiece : kNone);
   }
   return matchPiece_[k][at];
 }
 
 void BoardScan::WalkColumn(int32_t column) {
-  columnWalked_[static_cast<size_t>(column)] = 1;
+  Keep(columnWalked_[static_cast<size_t>(column)], 1);
   // From the bottom up: what a piece at each row finds when it looks down the column. A cell below closes the
   // way (-1), opens it (1: a falling piece, or an empty cell that no swap and no replacement holds) or lets
   // the look go on (0).
@@ -142,7 +149,7 @@ void BoardScan::WalkColumn(int32_t column) {
 
 bool BoardScan::BelowFallIn(int32_t column, int32_t row, Gemstone* piece) {
   if (!InBoard(column, row)) return CellGridManager::checkBelowFallIn(column, row, piece);
-  if (columnWalked_[static_cast<size_t>(column)] == 0) WalkColumn(column);
+  if (Known(columnWalked_[static_cast<size_t>(column)]) == 0) WalkColumn(column);
   // A wide piece below widens the look over its columns: the rule itself answers.
   if (widenRow_[static_cast<size_t>(column)] < row) return CellGridManager::checkBelowFallIn(column, row, piece);
   const bool swapping = piece != nullptr && piece->isSwaping();
@@ -152,9 +159,9 @@ bool BoardScan::BelowFallIn(int32_t column, int32_t row, Gemstone* piece) {
 Gemstone* BoardScan::HintGem(int32_t column, int32_t row, bool includeItem) {
   if (!InBoard(column, row)) return HintManager::FindGemstone(column, row, includeItem);
   const size_t at = Index(column, row);
-  if (hintState_[at] == kUnknown) {
+  if (Known(hintState_[at]) == kUnknown) {
     hintPiece_[at] = HintManager::FindGemstone(column, row, true);
-    hintState_[at] = hintPiece_[at] != nullptr ? kPiece : kNone;
+    Keep(hintState_[at], hintPiece_[at] != nullptr ? kPiece : kNone);
   }
   Gemstone* piece = hintPiece_[at];
   // Leaving the special items out only drops them from what the search may start from.
@@ -164,9 +171,10 @@ Gemstone* BoardScan::HintGem(int32_t column, int32_t row, bool includeItem) {
 
 bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
   if (!InBoard(column, row)) return HintManager::TargetRule(column, row, checkItem);
-  uint8_t& state = targetState_[Index(column, row)];
+  uint32_t& slot = targetState_[Index(column, row)];
+  uint32_t state = Known(slot);
   if ((state & kTargetKnown) == 0) {
-    state |= kTargetKnown;
+    state = kTargetKnown;
     // The two questions differ only in special items: a target open to all is open to the stricter search
     // unless it is a special item.
     if (SwapRules::HintTargetRefusal(column, row, false) == SwapRefusal::None) {
@@ -174,6 +182,7 @@ bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
       const Gemstone* piece = CellGridManager::GetGemstone(column, row, false, false);
       if (piece != nullptr && !piece->isItem()) state |= kTargetItemOpen;
     }
+    Keep(slot, state);
   }
   return (state & (checkItem ? kTargetItemOpen : kTargetOpen)) != 0;
 }

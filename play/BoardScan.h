@@ -59,22 +59,26 @@ class BoardScan {
   }
   size_t Index(int32_t column, int32_t row) const { return static_cast<size_t>(column * rows_ + row); }
   void WalkColumn(int32_t column);
+  // A kept answer: its bits when kept in this look's generation, else 0 (unknown).
+  uint32_t Known(uint32_t slot) const { return (slot >> 4) == generation_ ? (slot & 15u) : 0u; }
+  void Keep(uint32_t& slot, uint32_t bits) const { slot = (generation_ << 4) | bits; }
 
   static inline BoardScan* current_ = nullptr;
 
   int32_t columns_ = 0;
   int32_t rows_ = 0;
   bool idCache_ = false;
-  // Per cell, 0 while unknown, then 1 for none or 2 for the piece kept beside it; targets: a known and an open
-  // bit for each of the two questions (special items allowed or not).
-  std::vector<uint8_t> matchState_[2];
+  // Per cell, the look's generation with 1 for none or 2 for the piece kept beside it; targets: a known bit
+  // and an open bit for each of the two questions (special items allowed or not).
+  uint32_t generation_ = 0;
+  std::vector<uint32_t> matchState_[2];
   std::vector<Gemstone*> matchPiece_[2];
   std::vector<Gemstone*> hintPiece_;
-  std::vector<uint8_t> hintState_;
-  std::vector<uint8_t> targetState_;
+  std::vector<uint32_t> hintState_;
+  std::vector<uint32_t> targetState_;
   // Per column once walked: the fall-below answer for each row, for a piece that swaps and one that does not;
   // and the lowest row whose piece would widen the walk (the rule itself answers from there up).
-  std::vector<uint8_t> columnWalked_;
+  std::vector<uint32_t> columnWalked_;
   std::vector<uint8_t> fallBelow_[2];
   std::vector<int32_t> widenRow_;
   // The eligibility cache: open addressing by instance id, one table per fall flag.
