@@ -51,6 +51,8 @@ void BoardScan::Begin(bool eligibilityCache) {
     hintPiece_.assign(cells, nullptr);
     hintState_.assign(cells, 0);
     targetState_.assign(cells, 0);
+    topState_.assign(cells, 0);
+    topPiece_.assign(cells, nullptr);
     columnWalked_.assign(static_cast<size_t>(columns_), 0);
     for (auto& below : fallBelow_) below.assign(cells, 0);
     widenRow_.assign(static_cast<size_t>(columns_), 0);
@@ -179,12 +181,36 @@ bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
     // unless it is a special item.
     if (SwapRules::HintTargetRefusal(column, row, false) == SwapRefusal::None) {
       state |= kTargetOpen;
-      const Gemstone* piece = CellGridManager::GetGemstone(column, row, false, false);
+      const Gemstone* piece = TopPiece(column, row);
       if (piece != nullptr && !piece->isItem()) state |= kTargetItemOpen;
     }
     Keep(slot, state);
   }
   return (state & (checkItem ? kTargetItemOpen : kTargetOpen)) != 0;
+}
+
+// The top piece and the lock share one slot: bit 1 the top piece is kept, bit 2 the lock is known, bit 4 it holds.
+Gemstone* BoardScan::TopPiece(int32_t column, int32_t row) {
+  if (!InBoard(column, row)) return CellGridManager::GetGemstone(column, row, false, false);
+  const size_t at = Index(column, row);
+  const uint32_t state = Known(topState_[at]);
+  if ((state & 1u) == 0) {
+    topPiece_[at] = CellGridManager::GetGemstone(column, row, false, false);
+    Keep(topState_[at], state | 1u);
+  }
+  return topPiece_[at];
+}
+
+bool BoardScan::LockHolds(int32_t column, int32_t row) {
+  if (!InBoard(column, row)) return SwapRules::FindLock(column, row);
+  const size_t at = Index(column, row);
+  uint32_t state = Known(topState_[at]);
+  if ((state & 2u) == 0) {
+    state |= 2u;
+    if (SwapRules::FindLock(column, row)) state |= 4u;
+    Keep(topState_[at], state);
+  }
+  return (state & 4u) != 0;
 }
 
 }  // namespace Vantor

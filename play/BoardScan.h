@@ -49,6 +49,10 @@ class BoardScan {
   Gemstone* HintGem(int32_t column, int32_t row, bool includeItem);
   /// HintManager::targetCanSwap.
   bool TargetCanSwap(int32_t column, int32_t row, bool checkItem);
+  /// The piece on top of the cell (CellGridManager::GetGemstone with covers, new fills left out).
+  Gemstone* TopPiece(int32_t column, int32_t row);
+  /// SwapRules::LockHoldsCell.
+  bool LockHolds(int32_t column, int32_t row);
 
  private:
   BoardScan() = default;
@@ -76,6 +80,8 @@ class BoardScan {
   std::vector<Gemstone*> hintPiece_;
   std::vector<uint32_t> hintState_;
   std::vector<uint32_t> targetState_;
+  std::vector<uint32_t> topState_;
+  std::vector<Gemstone*> topPiece_;
   // Per column once walked: the fall-below answer for each row, for a piece that swaps and one that does not;
   // and the lowest row whose piece would widen the walk (the rule itself answers from there up).
   std::vector<uint32_t> columnWalked_;

@@ -132,7 +132,8 @@ void HintManager::StopTimer() {
 // ---- cell tests ----
 
 Gemstone* HintManager::FindGemstone(int32_t column, int32_t row, bool IncludeItem) {
-  Gemstone* piece = CellGridManager::GetGemstone(column, row, false, false);
+  BoardScan* scan = BoardScan::Current();
+  Gemstone* piece = scan != nullptr ? scan->TopPiece(column, row) : CellGridManager::GetGemstone(column, row, false, false);
   if (piece == nullptr || piece->isUnMatch() || piece->isFallIn()) return nullptr;
   if (CellGridManager::isFillIndex(column, row)) return nullptr;
   if (CellGridManager::GetCellItemIcecream(column, row) != nullptr) return nullptr;

@@ -4,6 +4,7 @@
 #include "assets/MechanismDataConfig.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
+#include "play/BoardScan.h"
 
 namespace Vantor {
 
@@ -39,6 +40,11 @@ std::string_view SwapRefusalName(SwapRefusal refusal) {
 }
 
 bool SwapRules::LockHoldsCell(int32_t column, int32_t row) {
+  if (BoardScan* scan = BoardScan::Current()) return scan->LockHolds(column, row);
+  return FindLock(column, row);
+}
+
+bool SwapRules::FindLock(int32_t column, int32_t row) {
   const CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
   return cell != nullptr && cell->FindPiece([](const Gemstone* piece) {
     return piece->gemstoneType() == GT::WizardLock || (piece->gemstoneType() == GT::CameraLock && piece->isStopFill());
@@ -83,7 +89,8 @@ bool SwapRules::RefusedBeforeMarks(SwapRefusal refusal) {
 
 SwapRefusal SwapRules::HintTargetRefusal(int32_t column, int32_t row, bool checkItem) {
   if (CellGridManager::isFillIndex(column, row)) return R::SpawnCell;
-  Gemstone* piece = CellGridManager::GetGemstone(column, row, false, false);
+  BoardScan* scan = BoardScan::Current();
+  Gemstone* piece = scan != nullptr ? scan->TopPiece(column, row) : CellGridManager::GetGemstone(column, row, false, false);
   if (piece == nullptr) return R::EmptyTarget;
   if (piece->isStaticItem()) return R::StaticItem;
   if (checkItem && piece->isItem()) return R::SpecialItemTarget;

@@ -65,8 +65,10 @@ class SwapRules {
   /// The tile's mechanism entry spans more than one cell.
   static bool SpansSeveralCells(int32_t tiledId);
   /// A wizard lock, or a camera lock that stops refill, holds the cell (the hint search neither starts from
-  /// nor swipes into such a cell).
+  /// nor swipes into such a cell). A look at the board in progress (BoardScan) answers for the cell it has
+  /// seen; FindLock always looks.
   static bool LockHoldsCell(int32_t column, int32_t row);
+  static bool FindLock(int32_t column, int32_t row);
 };
 
 }  // namespace Vantor
