@@ -2,8 +2,6 @@
 
 #include <bit>
 
-#include <nlohmann/json.hpp>
-
 #include "assets/ConfigText.h"
 #include "assets/DataManager.h"
 #include "assets/Global.h"
@@ -17,6 +15,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/data/Json.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "play/GemController.h"
@@ -76,9 +75,9 @@ SilentPlay::SilentPlay(const std::filesystem::path& contentDir) : contentDir_(co
       if (name != platform::Format(kLevelAsset, level)) continue;
       const auto text = platform::ReadWholeFile(levels / (std::to_string(level) + ".json"));
       if (!text) return std::nullopt;
-      const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-      if (doc.is_discarded()) return std::nullopt;
-      return LevelEditorWriter::BuildLevelDocument(doc);
+      const auto doc = platform::JsonUtils::Parse(*text, name);
+      if (!doc) return std::nullopt;
+      return LevelEditorWriter::BuildLevelDocument(*doc);
     }
     return std::nullopt;
   };
