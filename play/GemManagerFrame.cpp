@@ -13,7 +13,7 @@
 #include "play/GemBoardServices.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
-#include "play/IBoardRecordPlayer.h"
+#include "play/BoardRecordPlayer.h"
 #include "play/IBoardTargetScanner.h"
 #include "play/IGameAutoRun.h"
 #include "play/IGemServices.h"
