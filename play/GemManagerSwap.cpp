@@ -17,8 +17,8 @@
 #include "foundation/TimerFlag.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Messenger.h"
-#include "play/GemController.h"
 #include "play/BoardRecordPlayer.h"
+#include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/IHintManager.h"
 
