@@ -28,6 +28,23 @@ void BoardRecordPlayer::Stop(std::string error) {
   finish = true;
 }
 
+bool BoardRecordPlayer::CheckPlayedStep() {
+  const BoardStepRecord* played = manager_.GetGemResult().boardRecord.GetStepRecord(playIndex);
+  if (played == nullptr || !played->Check()) {
+    Stop(Format(PlayTexts::ReplayResultCheckFailed, playIndex + 1));
+    return false;
+  }
+  ++checkedSteps;
+  return true;
+}
+
+void BoardRecordPlayer::CheckEndedLevel() {
+  if (finish || playIndex == -1 || currentMove >= manager_.MoveNum()) return;
+  if (!CheckPlayedStep()) return;
+  currentMove = manager_.MoveNum();
+  finish = manager_.GetGemResult().boardRecord.GetStepRecord(playIndex + 1) == nullptr;
+}
+
 void BoardRecordPlayer::UpdateFrame(float dt) {
   if (finish) return;
   if (initWaitTime > 0.0f) {
@@ -43,12 +60,7 @@ void BoardRecordPlayer::UpdateFrame(float dt) {
   if (playIndex != -1) {
     // The replayed input has not become a move yet (a replay counts its moves up from 0).
     if (currentMove >= manager_.MoveNum()) return;
-    const BoardStepRecord* played = record.GetStepRecord(playIndex);
-    if (played == nullptr || !played->Check()) {
-      Stop(Format(PlayTexts::ReplayResultCheckFailed, playIndex + 1));
-      return;
-    }
-    ++checkedSteps;
+    if (!CheckPlayedStep()) return;
   }
   currentMove = manager_.MoveNum();
   ++playIndex;

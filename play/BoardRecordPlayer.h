@@ -31,6 +31,9 @@ class BoardRecordPlayer {
   void Reset();
   /// One replay tick.
   void UpdateFrame(float dt);
+  /// The level ended (won or lost) on a replayed move, after which the tick no longer runs: checks that
+  /// move's board once, as the next tick would have. The replay is over when that was its last step.
+  void CheckEndedLevel();
 
   bool IsFinish() const { return finish; }
   /// The step last replayed, -1 before the first.
@@ -42,6 +45,8 @@ class BoardRecordPlayer {
 
  private:
   void Stop(std::string error);
+  /// Checks the step last replayed against its snapshot; false (and the replay stopped) on a difference.
+  bool CheckPlayedStep();
 
   GemManager& manager_;
   float initWaitTime = kInitWaitTime;

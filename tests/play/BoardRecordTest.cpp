@@ -339,5 +339,27 @@ TEST_F(RecordAndReplayTest, AReplayThatDriftsStopsAtTheFirstDifferenceAndTheLeve
   }
 }
 
+TEST_F(RecordAndReplayTest, ALevelThatEndsOnAReplayedMoveHasThatMoveCheckedAtTheEnd) {
+  const std::vector<int32_t> recorded = RecordOneMove();
+  StartReplay();
+  // The replayed move's cascade comes to rest (its target gems still on their way to the counter), and the
+  // level ends before the board has been idle for a second.
+  ASSERT_NE(0, FramesUntil([this] { return manager->MovesCounted() == 1; }, 1000));
+  ASSERT_NE(0, FramesUntil([this] {
+              return manager->isAllGemIdle() && CellGridManager::isAllStandStill() &&
+                     manager->MatchGroupList().empty() && manager->PendingMatchGroups() == 0;
+            }));
+  manager->set_NowGameState(GS::IsWin);
+  Step(0.02f, 100);
+  // The tick runs only during play, so the replay has not got to the move's check.
+  EXPECT_FALSE(player().IsFinish());
+  EXPECT_EQ(0, player().CheckedSteps());
+  player().CheckEndedLevel();
+  EXPECT_TRUE(player().IsFinish());
+  EXPECT_EQ(1, player().CheckedSteps());
+  EXPECT_EQ("", player().FirstError());
+  EXPECT_EQ(recorded, Tiles());
+}
+
 }  // namespace
 }  // namespace Vantor::testing
