@@ -47,6 +47,7 @@ std::unique_ptr<IBoardTargetScanner> IBoardTargetScanner::Create() {
 
 }  // namespace Vantor
 
+#include "play/EstimateBoard.h"
 #include "play/IEstimateBoard.h"
 
 namespace Vantor {
@@ -62,7 +63,7 @@ void IEstimateBoard::SetFactory(Factory factory) { EstimateFactory() = std::move
 std::unique_ptr<IEstimateBoard> IEstimateBoard::Create() {
   if (EstimateFactory())
     if (auto made = EstimateFactory()()) return made;
-  return std::make_unique<IEstimateBoard>();
+  return std::make_unique<EstimateBoard>();
 }
 
 }  // namespace Vantor
