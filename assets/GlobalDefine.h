@@ -50,8 +50,21 @@ class GlobalDefine {
   static inline bool LightPlaneTakeoffDamage = false;
   /// Longest search time of a light sphere over common gems before it stops waiting for targets.
   static inline float LightCommonGemMaxTime = 2.5f;
-  /// Drag distance in screen pixels beyond which a drag on a piece becomes a swipe.
+  /// Drag distance beyond which a drag on a piece becomes a swipe, in design points of the 1080 x 1920 phone
+  /// screen (see ScreenPixelsPerDesignPoint): on that phone 70 pixels, elsewhere as far on the board.
   static inline float SwipeThreshold = 70.0f;
+  /// The width and height of the screen the board's layout is made for.
+  static constexpr float DesignWidth = 1080.0f;
+  static constexpr float DesignHeight = 1920.0f;
+  /// Screen pixels per design point: the inverse of the board's screen fit s = max(1920 / height, 1080 / width),
+  /// written as min(height / 1920, width / 1080) so that round screen sizes give exact distances. 1 for a
+  /// screen without size.
+  static float ScreenPixelsPerDesignPoint(float width, float height) {
+    if (!(width > 0.0f) || !(height > 0.0f)) return 1.0f;
+    const float byHeight = height / DesignHeight;
+    const float byWidth = width / DesignWidth;
+    return byHeight < byWidth ? byHeight : byWidth;
+  }
   /// Number of columns and of rows of the board grid's storage.
   static inline int32_t LevelMaxColumn = 20;
 

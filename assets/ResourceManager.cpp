@@ -100,7 +100,10 @@ std::string ResourceManager::RemoteServices::GetRemoteMainURL(const std::string&
   return _defaultHostServer + "/" + ResourceTexts::kRemotePlatformFolder + "/" + fileName;
 }
 std::string ResourceManager::RemoteServices::GetRemoteFallbackURL(const std::string& fileName) {
-  return _fallbackHostServer + "/" + ResourceTexts::kRemotePlatformFolder + "/" + fileName;
+  // Without a fallback server the main one serves again: an empty host would make a bare "/Android/..."
+  // that fails every try sent to it.
+  const std::string& host = _fallbackHostServer.empty() ? _defaultHostServer : _fallbackHostServer;
+  return host + "/" + ResourceTexts::kRemotePlatformFolder + "/" + fileName;
 }
 
 uint64_t ResourceManager::FileOffsetDecryption::LoadFromFileOffset(const pf::DecryptFileInfo& info) {

@@ -12,6 +12,7 @@
 #include "board/GemstoneEventType.h"
 #include "board/ItemSwapArgs.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Screen.h"
 #include "platform/scene/Transform.h"
 
 namespace Vantor {
@@ -60,7 +61,11 @@ void Gemstone::OnDrag(const platform::Gesture& gesture) {
   if (GuideRuns() && !Swipes(OpType())) return;
   if (isDrag() || isFallIn() || isLock() || level.moveNum() <= 0 || BoardServices::GemController().IsHasItemLock())
     return;
-  const Swipe swipe = SwipeOf(gesture.position - gesture.startPosition, GlobalDefine::SwipeThreshold);
+  // The threshold is measured in the board's design points, so that a drag of about 0.6 cell swipes on any
+  // screen (on a 540 pixel wide window a cell is about 60 pixels, which 70 pixels would never exceed).
+  const float pixelsPerPoint = GlobalDefine::ScreenPixelsPerDesignPoint(static_cast<float>(platform::Screen::width()),
+                                                                        static_cast<float>(platform::Screen::height()));
+  const Swipe swipe = SwipeOf(gesture.position - gesture.startPosition, GlobalDefine::SwipeThreshold * pixelsPerPoint);
   if (swipe == Swipe::None) return;
   const Vector2Int to = SwipeTarget(swipe);
   const Ref<Gemstone> self(this);

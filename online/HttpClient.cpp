@@ -28,7 +28,8 @@ OrderedJson MessageObject(const HttpNetMsg& msg) {
   object[std::string(T::IdKey)] = msg.id;
   object[std::string(T::TimestampKey)] = msg.requestTimeStamp;
   if (!msg.param) return object;
-  OrderedJson data = platform::JsonUtils::TryParseOrdered(*msg.param).value_or(OrderedJson(OrderedJson::value_t::discarded));
+  OrderedJson data =
+      platform::JsonUtils::TryParseOrdered(*msg.param).value_or(OrderedJson(OrderedJson::value_t::discarded));
   if (data.is_discarded() || !(data.is_array() || data.is_object())) {
     Log::Error(Format(T::ParamNotJson, msg.id));
     return object;
@@ -38,7 +39,8 @@ OrderedJson MessageObject(const HttpNetMsg& msg) {
 }
 
 bool IsJsonObject(const std::string& text) {
-  const OrderedJson json = platform::JsonUtils::TryParseOrdered(text).value_or(OrderedJson(OrderedJson::value_t::discarded));
+  const OrderedJson json =
+      platform::JsonUtils::TryParseOrdered(text).value_or(OrderedJson(OrderedJson::value_t::discarded));
   return !json.is_discarded() && json.is_object();
 }
 

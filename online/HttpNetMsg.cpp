@@ -46,7 +46,8 @@ HttpNetMsgPtr NetMsgFactory::CreateGameMsg(std::string_view msgId, std::string_v
   if (param.empty()) return CreatePostNetMsg(OnlineTexts::ReqModule, msgId);
   if (param == "{}" || param == "\"\"") return CreateGameMsg(msgId, OrderedJson::object());
   // The text is parsed rather than spliced: "{ }", arrays and a quote in the device id stay sound.
-  OrderedJson parsed = platform::JsonUtils::TryParseOrdered(param).value_or(OrderedJson(OrderedJson::value_t::discarded));
+  OrderedJson parsed =
+      platform::JsonUtils::TryParseOrdered(param).value_or(OrderedJson(OrderedJson::value_t::discarded));
   if (parsed.is_discarded() || !parsed.is_object()) {
     Refuse(msgId);
     return nullptr;

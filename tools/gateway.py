@@ -10,6 +10,10 @@ after --lifetime seconds (60 by default).
 
 Paths: /login (the login object), /req (the batched game messages), /log (plain JSON log records).
 
+The player (--player, a JSON object) adds its members to the login data of the answers to "login" and
+"reload" (a level, items, a token of its own ...), over the defaults "id", "level" 1 and the gateway's
+"refresh_token".
+
 The scenario (--scenario, a JSON object) maps a message id to the outcomes of the requests that the id
 carries (as the login, or as the first message of a batch), taken one per request; when they run out, or for
 an id not named, the outcome is "ok". Outcomes:
@@ -62,8 +66,9 @@ def decipher(key, body):
 
 
 class Gateway:
-    def __init__(self, key, scenario, silence):
+    def __init__(self, key, scenario, silence, player):
         self.key = key
+        self.player = player
         self.scenario = {name: list(outcomes) for name, outcomes in scenario.items()}
         self.silence = silence
         self.token = "gw-" + secrets.token_hex(8)
@@ -77,7 +82,9 @@ class Gateway:
             return outcomes.pop(0) if outcomes else "ok"
 
     def login_data(self, uuid):
-        return {"id": "player-" + (uuid or "unknown"), "level": 1, "refresh_token": self.token}
+        data = {"id": "player-" + (uuid or "unknown"), "level": 1, "refresh_token": self.token}
+        data.update(self.player)
+        return data
 
 
 def emit(entry):
@@ -188,6 +195,7 @@ def main():
     parser.add_argument("--silence", type=float, default=30.0, help="seconds a silent answer holds the line")
     parser.add_argument("--scenario", default="{}", help="JSON object: message id -> list of outcomes")
     parser.add_argument("--settings", help="settings file holding the gateway key")
+    parser.add_argument("--player", default="{}", help="JSON object: members added to the login data")
     args = parser.parse_args()
 
     key = os.environ.get(KEY_ENV, "")
@@ -202,7 +210,12 @@ def main():
         sys.stderr.write("gateway: the scenario must be a JSON object\n")
         return 2
 
-    Handler.gateway = Gateway(key_bytes, scenario, args.silence)
+    player = json.loads(args.player)
+    if not isinstance(player, dict):
+        sys.stderr.write("gateway: the player must be a JSON object\n")
+        return 2
+
+    Handler.gateway = Gateway(key_bytes, scenario, args.silence, player)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
     server.daemon_threads = True
     timer = threading.Timer(args.lifetime, lambda: os._exit(0))

@@ -30,8 +30,9 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
     app.exit(help);  // --help: the text of the program or of the subcommand asked about
     return 0;
   } catch (const CLI::ParseError& error) {
+    // One line naming what could not be read, then how the program is called.
     std::cerr << app.get_name() << ": " << error.what() << "\n"
-              << "Run with --help for more information.\n";
+              << CLI::Formatter().make_usage(&app, app.get_name()) << "Run with --help for more information.\n";
     return kBadCommandLine;
   }
 }

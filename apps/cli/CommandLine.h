@@ -16,8 +16,8 @@ namespace Vantor::apps {
 ///     if (auto stop = ParseCommandLine(app, argc, argv)) return *stop;
 ///
 /// Exit codes are the same in every program: 0 after --help, kBadCommandLine for a command line that does
-/// not parse (the reason and a pointer to --help go to standard error), kBadInput for input the program
-/// refuses (see Refuse).
+/// not parse (the reason, the usage line and a pointer to --help go to standard error), kBadInput for input
+/// the program refuses (see Refuse).
 inline constexpr int kBadInput = 1;
 inline constexpr int kBadCommandLine = 2;
 

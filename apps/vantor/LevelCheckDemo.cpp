@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "QuitSignals.h"
 #include "assets/ConfigText.h"
 #include "assets/ConstDataConfig.h"
 #include "assets/DataManager.h"
@@ -71,6 +72,7 @@ int RunLevelCheckDemo() {
   int failed = 0;
   int withProblems = 0;
   for (int32_t level : numbers) {
+    if (QuitRequested()) break;
     if (!levels.loadLevelData(level)) {
       Log::Error(Format("level check: level {0} cannot be loaded", level));
       ++failed;

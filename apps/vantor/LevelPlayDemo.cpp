@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "QuitSignals.h"
 #include "assets/ConfigText.h"
 #include "assets/DataManager.h"
 #include "assets/LevelManager.h"
@@ -34,7 +35,7 @@ constexpr int kSettleFrames = 3600;
 /// Steps frames until the level is no longer played or its board has settled; false when it never did.
 bool SettleBoard(platform::Engine& engine, GemManager& manager) {
   for (int frame = 0; frame < kSettleFrames; ++frame) {
-    if (manager.NowGameState() != GS::IsGameing) return true;
+    if (manager.NowGameState() != GS::IsGameing || QuitRequested()) return true;
     if (manager.IsFinishMove() && manager.MatchGroupList().empty() && CellGridManager::isAllStandStill()) return true;
     engine.Step(kFrame);
   }
@@ -83,13 +84,15 @@ int RunLevelPlayDemo(const LevelPlayOptions& options) {
   int result = 1;
   {
     platform::Engine engine;
+    platform::ScopedHook quitCheck = QuitCheckHook();
     platform::SceneObject* board = platform::SceneObject::Create("GemManager");
     GemManager* manager = board->AddComponent<GemManager>();
     manager->SetFixedSeed(options.seed);
     manager->selectGame(options.level, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
     if (manager->NowGameState() == GS::IsGameing) {
       manager->CheckEnterScene();
-      for (int frame = 0; frame < kEnterFrames && !manager->gemController()->BoardInitFinish(); ++frame)
+      for (int frame = 0; frame < kEnterFrames && !manager->gemController()->BoardInitFinish() && !QuitRequested();
+           ++frame)
         engine.Step(kFrame);
       std::string targets;
       for (const auto& [type, count] : manager->GetTargetData())
@@ -104,7 +107,7 @@ int RunLevelPlayDemo(const LevelPlayOptions& options) {
           Log::Error(Format("level play: the board did not settle before move {0}", move + 1));
           break;
         }
-        if (manager->NowGameState() != GS::IsGameing) break;  // the level ended
+        if (manager->NowGameState() != GS::IsGameing || QuitRequested()) break;  // the level ended, or the program
         if (!PlayFirstHint(*manager)) {
           Log::Warning(Format("level play: no hint for move {0}", move + 1));
           break;

@@ -1,11 +1,14 @@
 #include "LevelWindow.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "BoardCamera.h"
+#include "GemArt.h"
+#include "LevelOverlay.h"
+#include "QuitSignals.h"
 #include "assets/ConfigText.h"
 #include "assets/Const.h"
 #include "assets/DataManager.h"
@@ -15,10 +18,13 @@
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
+#include "foundation/TimeManager.h"
+#include "online/NativeWindowSession.h"
 #include "online/OnlineSession.h"
+#include "online/PlayerSession.h"
+#include "online/UserDataService.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/framework/Messenger.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/InputHook.h"
 #include "platform/input/InputState.h"
@@ -33,10 +39,13 @@
 #include "platform/render/Texture.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/Screen.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InterfaceSystem.h"
+#include "play/GemController.h"
 #include "play/GemManager.h"
-#include "play/PlayTexts.h"
 
 namespace Vantor {
 namespace {
@@ -48,22 +57,22 @@ using GT = Const::GemstoneType;
 class PlaceholderViews {
  public:
   PlaceholderViews() {
-    const std::pair<GT, const char*> art[] = {{GT::Red, "gems/red"},   {GT::Green, "gems/green"},
-                                              {GT::Blue, "gems/blue"}, {GT::Yellow, "gems/yellow"},
-                                              {GT::Pink, "gems/pink"}, {GT::Orange, "gems/orange"}};
-    for (const auto& [type, name] : art)
+    for (GT type : {GT::Red, GT::Green, GT::Blue, GT::Yellow, GT::Pink, GT::Orange}) {
+      const std::string name(GemArtName(type));
       sprites_[type] =
           Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
+    }
     // The special items a match leaves: each tile its own art.
     const std::pair<int32_t, const char*> items[] = {
-        {20, "specials/rocket_v"},        {30, "specials/rocket_h"},          {40, "specials/bomb"},
-        {10, "specials/plane"},           {1033, "specials/plane_pro"},       {1034, "specials/plane_pro_max"},
-        {50, "specials/light_sphere"},    {9999, "specials/super_light_sphere"}};
+        {20, "specials/rocket_v"},     {30, "specials/rocket_h"},
+        {40, "specials/bomb"},         {10, "specials/plane"},
+        {1033, "specials/plane_pro"},  {1034, "specials/plane_pro_max"},
+        {50, "specials/light_sphere"}, {9999, "specials/super_light_sphere"}};
     for (const auto& [tile, name] : items)
       itemSprites_[tile] =
           Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
-    other_ = Sprite::Create(Texture::Create("board/piece", 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f,
-                            "board/piece");
+    const std::string other(kOtherPieceArt);
+    other_ = Sprite::Create(Texture::Create(other, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, other);
   }
 
   /// Gives every piece on the board its sprite (refills arrive without one, and a placeholder tile takes its
@@ -103,41 +112,69 @@ Gemstone* PieceOf(const Gesture& gesture) {
   return hit->GetComponentInParent<Gemstone>();
 }
 
-/// Points the camera at the middle of the pieces once the board stands.
-void FrameBoard(Camera& camera) {
-  auto pieces = SceneObject::FindObjectsOfType<Gemstone>();
-  if (pieces.empty()) return;
-  Vector3 lo = pieces.front()->transform().position(), hi = lo;
-  for (Gemstone* p : pieces) {
-    Vector3 at = p->transform().position();
-    lo = {std::min(lo.x, at.x), std::min(lo.y, at.y), 0};
-    hi = {std::max(hi.x, at.x), std::max(hi.y, at.y), 0};
+/// A touch on a piece reaches it as on the phone: the piece measures its own swipe from the drag.
+void ForwardToPiece(const Gesture& g) {
+  Gemstone* piece = PieceOf(g);
+  if (piece == nullptr) return;
+  switch (g.type) {
+    case GestureType::DragStart:
+      piece->OnTouchStart(g);
+      piece->OnDrag(g);
+      break;
+    case GestureType::Drag: piece->OnDrag(g); break;
+    case GestureType::DragEnd: piece->OnTouchEnd(g); break;
+    case GestureType::Tap:
+      piece->OnTouchStart(g);
+      piece->OnTouchEnd(g);
+      break;
+    case GestureType::Swipe: break;
   }
-  camera.transform().set_position({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, -10.0f});
-  const float width = hi.x - lo.x + 1.6f, height = hi.y - lo.y + 1.6f;
-  camera.set_orthographicSize(std::max(height * 0.5f, width * 0.5f / std::max(camera.aspect(), 0.1f)));
+}
+
+/// The seed of the next play: a fixed seed counts on, the clock seeds otherwise; never the last one again
+/// (a restart within the same second of the clock).
+int32_t NextSeed(int32_t last, bool fixed) {
+  const auto following = static_cast<int32_t>(static_cast<uint32_t>(last) + 1u);
+  if (fixed) return following;
+  const auto clock = static_cast<int32_t>(TimeManager::GetCurrentClientTimestamp() / 1000);
+  return clock != last ? clock : following;
 }
 
 }  // namespace
 
-int RunLevelInWindow(Presenter& presenter, int32_t level, std::optional<int32_t> seed) {
+int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   DataManager& tables = DataManager::Instance();
   if (!tables.Init(FolderTextSource(std::filesystem::path(VANTOR_CONTENT_DIR) / "tables")))
     Log::Warning("level window: the configuration tables did not all load");
-  LevelManagerDef def;
-  def.loadAsset = LevelFolderAssetSource(VANTOR_BUILTIN_LEVEL_DIR);
-  def.tiledIdToGemstoneType = [](int32_t id) { return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(id)); };
-  LevelManager levels(def);
+  LevelManagerDef levelDef;
+  levelDef.loadAsset = LevelFolderAssetSource(VANTOR_BUILTIN_LEVEL_DIR);
+  levelDef.tiledIdToGemstoneType = [](int32_t id) {
+    return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(id));
+  };
+  LevelManager levels(levelDef);
 
-  Application::ResetQuitRequest();
   Engine engine;
   InputState input;
   GestureRecognizer gestures;
+  ScopedHook quitCheck = QuitCheckHook();
   InstallPresenterInput(engine, presenter, input);
   InstallInput(engine, input, gestures);
+  RegisterInterfaceComponents();
+  InterfaceSystem interface(input);
   int32_t presentHook = InstallPresenter(engine, presenter);
   // The gateway and log collector of the settings; each level's end posts its "LevelResult" record.
   OnlineSession online(engine, VANTOR_DESKTOP_SETTINGS);
+  // The player's data: the saved level is played unless one was asked for; a win moves it on, a loss takes a life.
+  PlayerSession player;
+  const int32_t level = def.level > 0 ? def.level : player.service().GetLevel();
+  if (player.service().GetLife() <= 0) {
+    Log::Warning(
+        Format("level window: no lives left; the next one comes in {0} s", player.service().GetLastLifeTime()));
+    engine.RemoveHook(presentHook);
+    return 1;
+  }
+  // Ads, notices and the other native calls, with the ad panel and notice toasts drawn over the board.
+  NativeWindowSession native(input);
 
   SceneObject* cameraObject = SceneObject::Create("Main Camera");
   cameraObject->set_tag("MainCamera");
@@ -145,22 +182,13 @@ int RunLevelInWindow(Presenter& presenter, int32_t level, std::optional<int32_t>
   camera->set_orthographicSize(7.0f);
   ColliderPicker picker(camera);
   gestures.AddPicker(&picker);
-  gestures.AddHandler([](const Gesture& g) {
-    Gemstone* piece = PieceOf(g);
-    if (piece == nullptr) return;
-    switch (g.type) {
-      case GestureType::DragStart:
-        piece->OnTouchStart(g);
-        piece->OnDrag(g);
-        break;
-      case GestureType::Drag: piece->OnDrag(g); break;
-      case GestureType::DragEnd: piece->OnTouchEnd(g); break;
-      case GestureType::Tap:
-        piece->OnTouchStart(g);
-        piece->OnTouchEnd(g);
-        break;
-      case GestureType::Swipe: break;  // the piece measures its own swipe from the drag
-    }
+  SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+
+  // The labels hear the level as the scripts will; the banner's click asks for the level again.
+  bool playAgain = false;
+  LevelOverlay overlay([&playAgain] { playAgain = true; });
+  gestures.AddHandler([&overlay](const Gesture& g) {
+    if (!overlay.bannerShown()) ForwardToPiece(g);
   });
 
   // Piece templates come from the packed built-in content.
@@ -168,7 +196,7 @@ int RunLevelInWindow(Presenter& presenter, int32_t level, std::optional<int32_t>
   ResourceModule* resources = ResourceModule::Instance();
   resources->Init(Global::remote_res_url);
   auto started = resources->InitPackage("");
-  for (int i = 0; i < 600 && !started.isDone(); ++i) engine.Step(1.0f / 60.0f);
+  for (int i = 0; i < 600 && !started.isDone() && !QuitRequested(); ++i) engine.Step(1.0f / 60.0f);
 
   PlaceholderViews views;
   int32_t viewHook = engine.AddHook(FramePhase::LateUpdate, [&views] { views.Update(); });
@@ -176,47 +204,72 @@ int RunLevelInWindow(Presenter& presenter, int32_t level, std::optional<int32_t>
   SceneObject* root = SceneObject::Create("GemManager");
   GemManager* manager = root->AddComponent<GemManager>();
   GemManager::touchInput = &gestures;
-  manager->SetFixedSeed(seed);
-  manager->selectGame(level, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
-  if (manager->NowGameState() != Const::GameState::IsGameing) {
-    Log::Error(Format("level window: level {0} could not be started", level));
+  auto release = [&] {
+    GemManager::touchInput = nullptr;
+    manager->exitGame(false);
+    engine.RemoveHook(viewHook);
     engine.RemoveHook(presentHook);
+    DestroyImmediate(root);
+    CellGridManager::ClearGemstone();
+  };
+
+  // One play of the level: the board is built, framed where it comes to rest, and slides in.
+  int32_t screenWidth = 0, screenHeight = 0;
+  auto play = [&](std::optional<int32_t> seed) {
+    overlay.StartLevel(level);
+    manager->SetFixedSeed(seed);
+    manager->selectGame(level, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
+    if (manager->NowGameState() != Const::GameState::IsGameing) return false;
+    manager->CheckEnterScene();
+    screenWidth = Screen::width();
+    screenHeight = Screen::height();
+    FrameBoard(*camera, *manager->gemController(), LevelOverlay::kTopHeight);
+    Log::Info(
+        Format("level window: level {0}, seed {1}, {2} moves, {3} lives: drag a gem onto a neighbour to swap; "
+               "close the window or press Escape to end",
+               level, manager->GetGemResult().RandomSeed, manager->MoveNum(), player.service().GetLife()));
+    return true;
+  };
+  if (QuitRequested()) {
+    release();
+    return 0;
+  }
+  if (!play(def.seed)) {
+    Log::Error(Format("level window: level {0} could not be started", level));
+    release();
     return 1;
   }
-  manager->CheckEnterScene();
-  Log::Info(Format("level window: level {0}, {1} moves: drag a gem onto a neighbour to swap; close the window to end",
-                   level, manager->MoveNum()));
 
-  // The end of the level: won (targets met) or lost (no moves left), with the result record's counts.
-  ScopedSubscription levelEnd = Messenger::Default().Subscribe<Const::OverState>(
-      std::string(PlayTexts::GameOverChannel), [manager](Const::OverState state) {
-        if (state != Const::OverState::VictoryResult && state != Const::OverState::Lost) return;
-        const GemResult& result = manager->GetGemResult();
-        Log::Info(Format("level window: {0}, {1} of {2} moves used, {3} targets left",
-                         state == Const::OverState::Lost ? "lost" : "won", result.UseMoveNum, result.MoveNum,
-                         manager->GetNowTargetNum()));
-      });
+  // Once a frame, after the pieces' updates: the keys, a play again the banner asked for, a new window size.
+  ScopedHook control(FramePhase::Update, [&] {
+    if (input.GetKeyDown("Escape")) Application::Quit();
+    if (overlay.bannerShown() && (input.GetKeyDown("Return") || input.GetKeyDown("Keypad Enter"))) playAgain = true;
+    if (playAgain) {
+      playAgain = false;
+      if (player.service().GetLife() <= 0) {
+        // A level needs a life: the banner stays and says when the next one comes.
+        overlay.set_bannerHint(
+            Format("No lives left: the next one comes in {0} s\nEscape quits", player.service().GetLastLifeTime()));
+      } else {
+        const int32_t last = manager->GetGemResult().RandomSeed;
+        manager->exitGame(false);
+        if (!play(NextSeed(last, def.seed.has_value()))) {
+          Log::Error(Format("level window: level {0} could not be started again", level));
+          Application::Quit();
+        }
+      }
+    }
+    if (Screen::width() != screenWidth || Screen::height() != screenHeight) {
+      screenWidth = Screen::width();
+      screenHeight = Screen::height();
+      FrameBoard(*camera, *manager->gemController(), LevelOverlay::kTopHeight);
+    }
+  });
 
   Time::set_targetFrameRate(60);
-  int32_t lastMoves = manager->MoveNum();
-  bool framed = false;
-  while (!Application::isQuitRequested()) {
-    engine.RunRealTime(30);
-    if (!framed && !SceneObject::FindObjectsOfType<Gemstone>().empty() && Time::time() > 1.2f) {
-      FrameBoard(*camera);
-      framed = true;
-    }
-    if (manager->MoveNum() != lastMoves) {
-      lastMoves = manager->MoveNum();
-      Log::Info(Format("level window: {0} moves left", lastMoves));
-    }
-  }
-  GemManager::touchInput = nullptr;
-  manager->exitGame(false);
-  engine.RemoveHook(viewHook);
-  engine.RemoveHook(presentHook);
-  DestroyImmediate(root);
-  CellGridManager::ClearGemstone();
+  engine.RunRealTime();
+  control.Reset();
+  release();
   return 0;
 }
 

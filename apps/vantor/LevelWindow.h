@@ -9,9 +9,22 @@ class Presenter;
 
 namespace Vantor {
 
-/// Plays a built-in level in the presenter's window until it is closed: the level controller builds the board,
-/// each piece is shown as its gem's placeholder art, and drags on a piece swipe it as on the phone. A seed fixes
-/// the level seed. Returns 0 when the level started.
-int RunLevelInWindow(platform::Presenter& presenter, int32_t level = 1, std::optional<int32_t> seed = std::nullopt);
+/// What the level window plays.
+struct LevelWindowDef {
+  /// The built-in level; 0 plays the player's saved level.
+  int32_t level = 0;
+  /// The level seed of the first play; none seeds from the clock. Each play again takes a new seed.
+  std::optional<int32_t> seed;
+};
+
+/// Plays a built-in level in the presenter's window until the window is closed, Escape is pressed or the
+/// program is asked to quit. The first frame already shows the board where it comes to rest (it then slides
+/// in as a level does), with the level's labels along the top; each piece is shown as its gem's placeholder
+/// art, and a drag on a piece swipes it as on the phone. At the end a banner shows the result; a click or
+/// Enter plays the level again with a new seed while the player has lives, and the board takes no input while
+/// the banner shows. The player's data (PlayerSession) is kept across runs: a win of the saved level moves it
+/// on, a loss takes a life. Returns 0 when the level started (however the window ended), 1 when it could not
+/// be started or no lives are left.
+int RunLevelInWindow(platform::Presenter& presenter, const LevelWindowDef& def);
 
 }  // namespace Vantor

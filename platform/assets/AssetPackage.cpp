@@ -301,7 +301,7 @@ std::shared_ptr<AssetPackage::LoadedBundle> AssetPackage::OpenBundle(const Bundl
   std::string mismatch;
   if (static_cast<int64_t>(bytes->size()) != bundle.fileSize)
     mismatch = Format("size {0}, expected {1}", bytes->size(), bundle.fileSize);
-  else if (parameters_.cacheVerifyLevel != VerifyLevel::Low && Md5::ToHex(Md5::Hash(*bytes), false) != bundle.fileHash)
+  else if (Md5::ToHex(Md5::Hash(*bytes), false) != bundle.fileHash)
     mismatch = "MD5 differs";
   if (!mismatch.empty()) {
     error = Format("The bundle file {0} does not match its manifest ({1}); it is refused", path->string(), mismatch);

@@ -20,11 +20,13 @@ enum class PlayMode : int32_t {
   Web = 3,
 };
 
-/// How closely a bundle file is checked against its manifest entry when it is opened.
+/// How closely a bundle file is checked against its manifest entry when it is opened. Every level checks the
+/// size and the MD5: downloaded scripts run from these bundles, so a file that is not the one the manifest
+/// names is never opened, whatever a package was set up with.
 enum class VerifyLevel : int32_t {
-  Low = 0,     // size
-  Middle = 1,  // size and MD5
-  High = 2,    // size and MD5
+  Low = 0,
+  Middle = 1,
+  High = 2,
 };
 
 /// The state of every asynchronous operation and load handle.

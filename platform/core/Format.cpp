@@ -327,6 +327,18 @@ DateTime CivilFromMs(int64_t ms) {
 }  // namespace
 
 DateTime DateTime::FromUtcMs(int64_t utcMs) { return CivilFromMs(utcMs); }
+
+int64_t DateTime::ToUtcMs() const {
+  const int64_t y = static_cast<int64_t>(year) - (month <= 2 ? 1 : 0);
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t mp = month > 2 ? month - 3 : month + 9;
+  const int64_t doy = (153 * mp + 2) / 5 + day - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  const int64_t days = era * 146097 + doe - 719468;
+  return days * 86400000 + static_cast<int64_t>(hour) * 3600000 + static_cast<int64_t>(minute) * 60000 +
+         static_cast<int64_t>(second) * 1000 + millisecond;
+}
 DateTime DateTime::FromUtcMsLocal(int64_t utcMs) {
   return CivilFromMs(utcMs + static_cast<int64_t>(localOffset()) * 60000);
 }

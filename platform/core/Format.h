@@ -16,6 +16,8 @@ struct DateTime {
   /// From milliseconds since 1970-01-01 UTC, shifted by the fixed local offset (see SetLocalOffsetMinutes).
   static DateTime FromUtcMsLocal(int64_t utcMs);
   static DateTime FromUtcMs(int64_t utcMs);
+  /// Milliseconds since 1970-01-01 of this time read as UTC (FromUtcMs undone).
+  int64_t ToUtcMs() const;
   /// Days since Sunday (0) to Saturday (6).
   int32_t DayOfWeek() const;
   /// The fixed offset in minutes that "local time" uses. Default 0: local time is UTC unless set.

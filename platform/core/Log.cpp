@@ -21,9 +21,11 @@ struct LogState {
   std::vector<std::string>* held = nullptr;  // the innermost LogErrorHold's lines
 };
 
+// Never destroyed: singletons with static lifetimes log and take their hooks off in their destructors at exit,
+// which may run after this function's statics would have gone.
 LogState& state() {
-  static LogState instance;
-  return instance;
+  static LogState* instance = new LogState();
+  return *instance;
 }
 
 bool IsErrorKind(LogType type) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -57,6 +58,28 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 BinaryFilePreferences::BinaryFilePreferences(std::string path, std::string_view keyText) : path_(std::move(path)) {
   encryptor_ = PreferenceEncryptor::FromKeyText(keyText, &keyError_);
   Load();
+}
+
+std::unique_ptr<BinaryFilePreferences> BinaryFilePreferences::InMemory() {
+  return std::unique_ptr<BinaryFilePreferences>(new BinaryFilePreferences(InMemoryTag{}));
+}
+
+std::unique_ptr<BinaryFilePreferences>& BinaryFilePreferences::GlobalSlot() {
+  static std::unique_ptr<BinaryFilePreferences> slot;
+  return slot;
+}
+
+BinaryFilePreferences& BinaryFilePreferences::Global() {
+  std::unique_ptr<BinaryFilePreferences>& slot = GlobalSlot();
+  if (!slot) {
+    Log::Warning("No preference file is set up: the preferences of this run are kept in memory only");
+    slot = InMemory();
+  }
+  return *slot;
+}
+
+std::unique_ptr<BinaryFilePreferences> BinaryFilePreferences::SetGlobal(std::unique_ptr<BinaryFilePreferences> store) {
+  return std::exchange(GlobalSlot(), std::move(store));
 }
 
 void BinaryFilePreferences::Load() {
@@ -139,6 +162,7 @@ bool BinaryFilePreferences::Save() {
     Log::Error(Format("Preferences not saved to '{0}': {1}", path_, reason));
     return false;
   };
+  if (inMemory_) return false;
   if (!encryptor_) return fail(keyError_);
   std::string error;
   if (unreadableInPlace_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +25,24 @@ namespace Vantor::platform {
 ///  - Without a valid key (the setting missing or malformed) the file is left alone, values live in memory
 ///    only and Save fails with the reason: preferences are never written in clear.
 /// Failures are logged with the file's path and the reason; the key itself is never logged.
+///
+/// One store is the global one, where the player's data lives: the start-up installs it on the player's
+/// file (SetGlobal). Main thread only, like the rest of the framework.
 class BinaryFilePreferences {
  public:
   /// Reads `path` at once. `keyText` is the key setting's value (FrameworkNames::kPreferencesKeySetting).
   BinaryFilePreferences(std::string path, std::string_view keyText);
+
+  /// A store without a file: its values live in memory only; Save writes nothing and returns false,
+  /// without a log (the one who made it knows).
+  static std::unique_ptr<BinaryFilePreferences> InMemory();
+
+  /// The global store. Until one is installed, a store without a file stands in, with one warning when it
+  /// is made: nothing of that run is kept.
+  static BinaryFilePreferences& Global();
+  /// Installs `store` as the global one and hands back the one it replaces (null: the stand-in comes back
+  /// at the next use). Whoever holds a reference from Global() must not use it past this call.
+  static std::unique_ptr<BinaryFilePreferences> SetGlobal(std::unique_ptr<BinaryFilePreferences> store);
 
   std::string GetString(std::string_view key, const std::string& defaultValue = "") const {
     return Get(key, defaultValue);
@@ -56,11 +71,17 @@ class BinaryFilePreferences {
   bool Save();
 
   bool dirty() const { return dirty_; }
+  /// "" for a store without a file.
   const std::string& path() const { return path_; }
+  bool inMemory() const { return inMemory_; }
   /// Where the last unreadable file was moved; empty when none was.
   const std::string& keptAsidePath() const { return keptAside_; }
 
  private:
+  struct InMemoryTag {};
+  explicit BinaryFilePreferences(InMemoryTag) : inMemory_(true) {}
+  static std::unique_ptr<BinaryFilePreferences>& GlobalSlot();
+
   void Load();
   void RefuseFile(const std::string& reason);
   bool MoveAside(std::string* error);
@@ -78,6 +99,7 @@ class BinaryFilePreferences {
   PreferenceValues values_;
   std::string keptAside_;
   bool dirty_ = false;
+  bool inMemory_ = false;
   bool unreadableInPlace_ = false;  // a refused file that could not be moved aside: never save over it
 };
 

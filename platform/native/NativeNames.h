@@ -24,6 +24,9 @@ inline constexpr const char* kSignInGoogleAccount = "SignInGoogleAccount";
 inline constexpr const char* kFinishShowLogo = "FinishShowLogo";
 inline constexpr const char* kOpenRate = "OpenRate";
 
+// What the desktop stand-in records for an event sent to the attribution SDK.
+inline constexpr const char* kAttributionEvent = "Attribution";
+
 // Callbacks: methods of the listener object, called by message.
 inline constexpr const char* kListenerObject = "LuaSDKListener";
 inline constexpr const char* kPostJsonEvent = "PostJsonEvent";
@@ -35,6 +38,10 @@ inline constexpr const char* kConfigBuildCode = "native.build-code";
 inline constexpr const char* kConfigAppVersion = "native.app-version";
 inline constexpr const char* kConfigLanguage = "native.language";
 inline constexpr const char* kConfigCountry = "native.country";
+
+// Written in a settings value, stands for the built-in content folder of the run (Application's streaming
+// assets path): "file://${streaming-assets}/remote".
+inline constexpr const char* kStreamingAssetsMarker = "${streaming-assets}";
 
 // The engine preference that keeps this machine's device id once made.
 inline constexpr const char* kPrefDeviceId = "NativeDeviceUUID";

@@ -140,7 +140,16 @@ void NativeSdk::SetConfigValue(std::string key, std::string value) {
 
 std::string NativeSdk::GetConfigValue(std::string_view key, std::string_view defaultValue) {
   auto value = Configured(key);
-  return value ? *value : std::string(defaultValue);
+  if (!value) return std::string(defaultValue);
+  // The desktop program packs its content into its build tree, so a settings file cannot name that folder
+  // itself: it writes the marker and the folder of this run is put in.
+  constexpr std::string_view kMarker = N::kStreamingAssetsMarker;
+  for (size_t at = value->find(kMarker); at != std::string::npos; at = value->find(kMarker, at)) {
+    const std::string folder = Application::streamingAssetsPath();
+    value->replace(at, kMarker.size(), folder);
+    at += folder.size();
+  }
+  return *value;
 }
 
 std::string NativeSdk::GetDeviceUUID() {

@@ -44,7 +44,8 @@ class NativeSdk {
   /// Sets a value over the file's (the desktop program's command line, tests).
   static void SetConfigValue(std::string key, std::string value);
 
-  /// "GetConfigValue": the configured value of `key`, else `defaultValue`.
+  /// "GetConfigValue": the configured value of `key`, else `defaultValue`. In a configured value the marker
+  /// "${streaming-assets}" reads as the built-in content folder (Application::streamingAssetsPath()).
   static std::string GetConfigValue(std::string_view key, std::string_view defaultValue);
   /// "GetDeviceUUID": "native.device-id" when configured; else the id kept in the preference store, made
   /// (a random version-4 UUID) and saved on first use.

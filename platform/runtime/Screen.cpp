@@ -15,6 +15,7 @@ struct ScreenState {
   float dpi = 420.0f;
   bool fullScreen = true;
   int32_t sleepTimeout = Screen::SystemSetting;
+  ScreenOrientation orientation = ScreenOrientation::AutoRotation;
 };
 
 ScreenState& state() {
@@ -58,6 +59,9 @@ Resolution Screen::currentResolution() { return {state().width, state().height, 
 bool Screen::fullScreen() { return state().fullScreen; }
 int32_t Screen::sleepTimeout() { return state().sleepTimeout; }
 void Screen::set_sleepTimeout(int32_t timeout) { state().sleepTimeout = timeout; }
+ScreenOrientation Screen::orientation() { return state().orientation; }
+void Screen::set_orientation(ScreenOrientation orientation) { state().orientation = orientation; }
+
 void Screen::Reset() { state() = ScreenState{}; }
 
 }  // namespace Vantor::platform

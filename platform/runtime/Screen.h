@@ -13,6 +13,15 @@ struct Resolution {
   bool operator==(const Resolution&) const = default;
 };
 
+/// Which way up the game is shown. A desktop window keeps its own shape; the setting is what the game asked.
+enum class ScreenOrientation : int32_t {
+  Portrait = 1,
+  PortraitUpsideDown = 2,
+  LandscapeLeft = 3,
+  LandscapeRight = 4,
+  AutoRotation = 5,
+};
+
 /// The screen the game draws to. Headless it is a 1080 x 1920 portrait phone screen with the whole
 /// screen as safe area; a presenter or a test sets other values.
 class Screen {
@@ -39,6 +48,10 @@ class Screen {
   static int32_t sleepTimeout();
   static void set_sleepTimeout(int32_t timeout);
   static bool neverSleep() { return sleepTimeout() == NeverSleep; }
+
+  /// AutoRotation until set.
+  static ScreenOrientation orientation();
+  static void set_orientation(ScreenOrientation orientation);
 
   /// Back to the headless defaults.
   static void Reset();

@@ -23,7 +23,7 @@ namespace Vantor::platform {
 /// Supported: bool, integers, enums (as numbers), float, double, std::string, Vector2/3/4, Vector2Int,
 /// Color, Quaternion (as [x, y, z, w]), std::vector of these, and Ref<T> to scene objects or components.
 /// In a template a reference is {"ref": "child/path"} (relative to the template's root, "" for the root)
-/// with "component": "TypeName" for a component. A field missing from the document keeps its value;
+/// with "component": "TypeName" for a component ("Transform" or "RectTransform" for the object's transform). A field missing from the document keeps its value;
 /// a field of the wrong type is logged as an error and keeps its value.
 class FieldSet {
  public:

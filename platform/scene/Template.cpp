@@ -133,6 +133,8 @@ Object* ResolveTemplateRef(SceneObject* root, const json& ref) {
   auto component = ref.find("component");
   if (component == ref.end()) return &target->sceneObject();
   if (!component->is_string()) throw std::runtime_error("a reference with a component type name");
+  // The transform is no listed component of its object, but a reference may name it.
+  if (*component == "Transform" || *component == "RectTransform") return &target->transform();
   Component* found = target->sceneObject().GetComponent(component->get<std::string>());
   if (found == nullptr) throw std::runtime_error("a reference to a component on that object");
   return found;

@@ -9,6 +9,7 @@
 #include "board/GemstoneEventType.h"
 #include "board/ItemSwapArgs.h"
 #include "platform/framework/Messenger.h"
+#include "platform/runtime/Screen.h"
 #include "tests/board/PlayFixture.h"
 
 namespace Vantor::testing {
@@ -92,6 +93,28 @@ TEST_F(GemstoneTouchTest, DragsToSwipeDirections) {
   }
   EXPECT_EQ(Gemstone::SwipeOf(Vector2(75.0f, 0.0f), 70.0f), Const::SwipeType::LeftToRight);
   EXPECT_EQ(Gemstone::SwipeOf(Vector2(0.0f, 75.0f), 70.0f), Const::SwipeType::BottomToTop);
+}
+
+TEST_F(GemstoneTouchTest, TheThresholdIsSeventyDesignPointsOfThePhoneScreenOnEveryScreen) {
+  // Pixels per design point, worked out by hand: 540 x 960 is half the phone; 1440 x 900 is held by its
+  // height, 900 / 1920 = 0.46875; 1080 x 600 by its height too, 600 / 1920 = 0.3125; 540 x 1920 by its width,
+  // 540 / 1080 = 0.5.
+  struct Case {
+    int32_t width, height;
+    float seventy, seventyOne;  // 70 and 71 design points in pixels
+  };
+  const std::vector<Case> cases = {
+      {1080, 1920, 70.0f, 71.0f},     {540, 960, 35.0f, 35.5f},  {1440, 900, 32.8125f, 33.28125f},
+      {1080, 600, 21.875f, 22.1875f}, {540, 1920, 35.0f, 35.5f},
+  };
+  for (const Case& c : cases) {
+    platform::Screen::SetSize(c.width, c.height);
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    EXPECT_EQ(SwapOf(c.seventy, 0.0f), std::nullopt) << size;
+    EXPECT_EQ(SwapOf(0.0f, -c.seventy), std::nullopt) << size;
+    EXPECT_EQ(SwapOf(c.seventyOne, 0.0f), Vector2Int(2, 1)) << size;
+    EXPECT_EQ(SwapOf(0.0f, -c.seventyOne), Vector2Int(1, 0)) << size;
+  }
 }
 
 TEST_F(GemstoneTouchTest, OneSwipePerTouchAndItsEndIsNoTap) {

@@ -9,6 +9,7 @@
 
 #include "OnlineFixture.h"
 #include "online/GameLogUtils.h"
+#include "online/UserDataService.h"
 #include "play/GemResult.h"
 #include "play/IUserDataService.h"
 #include "play/PlayServices.h"
@@ -17,17 +18,6 @@ namespace Vantor::testing {
 namespace {
 
 using Json = nlohmann::json;
-
-class FakeUserData : public IUserDataService {
- public:
-  int32_t GetLife() override { return 5; }
-  int32_t GetLevel() override { return 1; }
-  std::string GetLightingEventStartTime() override { return ""; }
-  void SaveLocalData() override {}
-  int32_t GetButlersGitLv() override { return 0; }
-  void TempResetButlersGitLv() override {}
-  std::map<std::string, std::string> GetGemstoneConfig() override { return {}; }
-};
 
 class GameLogUtilsTest : public OnlineTest {
  protected:
@@ -71,7 +61,7 @@ TEST_F(GameLogUtilsTest, ARecordIsCompactWithItsFieldsInOrder) {
   for (const auto& [name, value] : record.items()) keys += name + ",";
   EXPECT_EQ(keys, "key,cause1,cause2,cause3,values,uuid,channel,uid,app_version,app_build,time,register_time,cv,");
   EXPECT_EQ(Json::parse(record.dump()), expected);  // no user id without the player data service
-  FakeUserData service;
+  UserDataService service;
   PlayServices::Container().Register<IUserDataService>(&service);
   UserDataManager::registerTime = 1700000000;
   const auto withPlayer = GameLogUtils::BuildRecord("k", "", "", "", {});

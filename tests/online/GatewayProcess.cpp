@@ -27,7 +27,7 @@ std::string RandomGatewayKey() {
   return key;
 }
 
-GatewayProcess::GatewayProcess(const std::string& key, const nlohmann::json& scenario) {
+GatewayProcess::GatewayProcess(const std::string& key, const nlohmann::json& scenario, const nlohmann::json& player) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return;
   posix_spawn_file_actions_t actions;
@@ -44,7 +44,8 @@ GatewayProcess::GatewayProcess(const std::string& key, const nlohmann::json& sce
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  std::vector<std::string> args = {"python3", VANTOR_GATEWAY_SCRIPT, "--scenario", scenario.dump(), "--silence", "5"};
+  std::vector<std::string> args = {"python3",  VANTOR_GATEWAY_SCRIPT, "--scenario", scenario.dump(), "--silence", "5",
+                                   "--player", player.dump()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -18,7 +18,9 @@ namespace Vantor::testing {
 class GatewayProcess {
  public:
   /// `scenario`: message id to outcomes ("ok", "404", "500", "silence", "token:T", "1015", "notjson", "nolist").
-  GatewayProcess(const std::string& key, const nlohmann::json& scenario);
+  /// `player`: members the login data of the answers holds besides the defaults (level, items, ...).
+  GatewayProcess(const std::string& key, const nlohmann::json& scenario,
+                 const nlohmann::json& player = nlohmann::json::object());
   ~GatewayProcess();
   GatewayProcess(const GatewayProcess&) = delete;
   GatewayProcess& operator=(const GatewayProcess&) = delete;

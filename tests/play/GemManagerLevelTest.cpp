@@ -17,6 +17,7 @@
 #include "play/ISdkServices.h"
 #include "play/IUserDataService.h"
 #include "play/PlayTexts.h"
+#include "support/NullUserDataService.h"
 
 namespace Vantor::testing {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(GemManagerLevelTest, ANamedLevelOfAnyTypeIsReadyOneSecondAfterItsEntrySta
   EXPECT_TRUE(controller().BoardInitFinish());
 }
 
-class FakeUserData : public IUserDataService {
+class FakeUserData : public NullUserDataService {
  public:
   int32_t GetLife() override { return 5; }
   int32_t GetLevel() override { return 12; }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -361,6 +362,29 @@ TEST_F(BinaryFilePreferencesTest, ADamagedFileThatCannotBeMovedAsideIsNeverSaved
                         file_ + "': the unreadable file there could not be moved aside (renaming it to '" + aside +
                         "' failed (Permission denied))\n");
   EXPECT_EQ(ReadBytes(file_), damaged);
+}
+
+TEST_F(BinaryFilePreferencesTest, TheGlobalStoreIsTheInstalledOneOrAStandInThatKeepsNothing) {
+  std::unique_ptr<BinaryFilePreferences> before = BinaryFilePreferences::SetGlobal(nullptr);
+  BinaryFilePreferences& standIn = BinaryFilePreferences::Global();
+  EXPECT_TRUE(standIn.inMemory());
+  EXPECT_EQ(&BinaryFilePreferences::Global(), &standIn);
+  EXPECT_EQ(
+      log_.Texts(LogType::Warning),
+      std::vector<std::string>{"No preference file is set up: the preferences of this run are kept in memory only"});
+  standIn.SetInt("Level", 4);
+  EXPECT_EQ(standIn.GetInt("Level"), 4);
+  EXPECT_FALSE(standIn.Save());
+  EXPECT_EQ(log_.Count(LogType::Error), 0u);
+
+  auto installed = std::make_unique<BinaryFilePreferences>(file_, kKey);
+  BinaryFilePreferences* raw = installed.get();
+  EXPECT_TRUE(BinaryFilePreferences::SetGlobal(std::move(installed))->inMemory());
+  EXPECT_EQ(&BinaryFilePreferences::Global(), raw);
+  BinaryFilePreferences::Global().SetInt("Level", 5);
+  EXPECT_TRUE(BinaryFilePreferences::Global().Save());
+  EXPECT_EQ(BinaryFilePreferences(file_, kKey).GetInt("Level"), 5);
+  EXPECT_EQ(BinaryFilePreferences::SetGlobal(std::move(before)).get(), raw);
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "ProgramOptions.h"
+
+#include <limits>
+
+#include "apps/cli/CommandLine.h"
+
+namespace Vantor {
+namespace {
+
+/// Whole numbers from `min` to `max`; the help names the range in the option's text instead.
+CLI::Validator Between(int32_t min, int32_t max) { return CLI::Range(min, max).description(""); }
+
+}  // namespace
+
+std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& options) {
+  CLI::App app(
+      "The match-3 game. With a display it opens the level window: drag a gem onto a neighbour to swap\n"
+      "them; at the end of the level a click or Enter plays it again and Escape quits. Without a display (or\n"
+      "with --headless) it checks the built-in levels and plays the chosen level headless, printing its result.\n"
+      "Closing the window, Ctrl+C and SIGTERM end it at any moment.\n",
+      "vantor");
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  int32_t frames = 0;
+  int32_t seed = 0;
+  app.add_flag("--headless", options.headless, "no window, even when a display exists");
+  app.add_flag("--demo", options.demo, "runs the drift demo first (an engine check)");
+  CLI::Option* framesOption =
+      app.add_option("--frames", frames, "frames of the drift demo, from 0 (default 60 headless, 180 in a window)")
+          ->type_name("N")
+          ->check(Between(0, kMax));
+  app.add_option("--data-dir", options.dataDir, "moves the data folders under DIR, an existing folder")
+      ->type_name("DIR")
+      ->check(apps::kExistingFolder.description(""));
+  CLI::Option* levelOption =
+      app.add_option("--level", options.level.level,
+                     "the built-in level to play, 1 to 100000 (default: in a window the player's saved level, "
+                     "headless 1)")
+          ->type_name("N")
+          ->check(Between(1, 100000));
+  CLI::Option* seedOption =
+      app.add_option("--seed", seed, "fixes the level seed (default: the clock, as a played level)")->type_name("S");
+  app.add_option("--play-hints", options.level.playHints,
+                 "headless: makes K moves (up to 100000), each the first hint of a fresh search")
+      ->type_name("K")
+      ->check(Between(0, 100000));
+  if (auto stop = apps::ParseCommandLine(app, argc, argv)) return stop;
+  if (framesOption->count() > 0) options.frames = frames;
+  if (seedOption->count() > 0) options.level.seed = seed;
+  options.levelGiven = levelOption->count() > 0;
+  return std::nullopt;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "LevelPlayDemo.h"
+
+namespace Vantor {
+
+/// What the game program's command line asks for. Every default is the plain run: a window when a display
+/// exists, built-in level 1 seeded from the clock.
+struct ProgramOptions {
+  /// No window, even when a display exists.
+  bool headless = false;
+  /// The drift demo (an engine check: pieces drift down, one removed every ten frames) runs first.
+  bool demo = false;
+  /// Frames of the drift demo; none: 60 headless, 180 in a window.
+  std::optional<int32_t> frames;
+  /// The folder the data folders move under; it must exist.
+  std::string dataDir;
+  /// The level run: level, seed and (headless) hinted moves.
+  LevelPlayOptions level;
+  /// --level was given; without it the window plays the player's saved level (headless: level 1).
+  bool levelGiven = false;
+};
+
+/// Reads the command line into `options` through the programs' shared parser. Returns the exit code to stop
+/// with, or nothing when the program goes on: --help prints the options and gives 0; an unknown option, a
+/// missing or malformed value or a data folder that does not exist prints one line naming it and the usage
+/// to standard error and gives 2.
+std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& options);
+
+}  // namespace Vantor

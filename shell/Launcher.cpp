@@ -1,0 +1,46 @@
+#include "shell/Launcher.h"
+
+#include <memory>
+
+#include "foundation/DontDestory.h"
+#include "foundation/GameStateMachineMgr.h"
+#include "platform/framework/GlobalWindowManager.h"
+#include "platform/render/RenderModule.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/InterfaceSystem.h"
+#include "shell/CreateDownloaderState.h"
+#include "shell/DownloadFileState.h"
+#include "shell/DownloadOverState.h"
+#include "shell/InitState.h"
+#include "shell/LoginState.h"
+#include "shell/PatchState.h"
+#include "shell/StartupManagerBase.h"
+#include "shell/UpdateManifestState.h"
+#include "shell/UpdateVersionState.h"
+
+namespace Vantor {
+
+void Launcher::Awake() {
+  GameStateMachineMgr* host = GameStateMachineMgr::instance();
+  host->AddState(std::make_shared<InitState>());
+  host->AddState(std::make_shared<LoginState>());
+  host->AddState(std::make_shared<PatchState>());
+  host->AddState(std::make_shared<InGameState>());
+  host->AddState(std::make_shared<CreateDownloaderState>());
+  host->AddState(std::make_shared<DownloadFileState>());
+  host->AddState(std::make_shared<UpdateVersionState>());
+  host->AddState(std::make_shared<UpdateManifestState>());
+  host->AddState(std::make_shared<DownloadOverState>());
+  host->ChangeMode(GameStateDefine::Init);
+}
+
+void RegisterShellComponents() {
+  platform::RegisterRenderComponents();
+  platform::RegisterInterfaceComponents();
+  platform::RegisterFrameworkComponents();
+  DontDestory::Register();
+  platform::ComponentRegistry::Register<Launcher>(Launcher::kTypeName);
+  platform::ComponentRegistry::Register<StartupManager>("StartupManager");
+}
+
+}  // namespace Vantor
