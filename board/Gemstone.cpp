@@ -297,7 +297,9 @@ void Gemstone::DisposeLightEffect() {
 void Gemstone::HideGemstoneObjActive() {
   if (displayModel) displayModel->HideGemstoneObjActive();
 }
-platform::SceneObject* Gemstone::getGemstoneObj() const { return displayModel ? displayModel->gemstoneObj() : nullptr; }
+platform::SceneObject* Gemstone::getGemstoneObj() const {
+  return displayModel ? displayModel->getGemstoneObj() : nullptr;
+}
 void Gemstone::showScaleTweenAnimate() {
   if (displayModel) displayModel->showScaleTweenAnimate();
 }

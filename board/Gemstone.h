@@ -10,11 +10,11 @@
 
 #include "assets/Const.h"
 #include "assets/SoundFxManager.h"
-#include "board/BaseDisplayModel.h"
 #include "board/DamageParams.h"
 #include "board/GemstoneDataModel.h"
 #include "board/GemstoneEvent.h"
 #include "board/GemstoneRef.h"
+#include "board/IDisplayModel.h"
 #include "board/IHitTargetStrategy.h"
 #include "foundation/QXIPoolObj.h"
 #include "platform/core/Delegate.h"
@@ -64,8 +64,8 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   const GemDamageConfig* DamageConfig() const { return damageConfig; }
   void set_DamageConfig(const GemDamageConfig* config) { damageConfig = config; }
   GemstoneDataModel& DataModel() const { return *dataModel; }
-  BaseDisplayModel* DisplayModel() const { return displayModel.get(); }
-  void set_DisplayModel(std::unique_ptr<BaseDisplayModel> model) { displayModel = std::move(model); }
+  IDisplayModel* DisplayModel() const { return displayModel.get(); }
+  void set_DisplayModel(std::unique_ptr<IDisplayModel> model) { displayModel = std::move(model); }
   GemstoneEvent& Event() const { return *gemstoneEvent; }
   bool damageTarget() const { return _damageTarget; }
   void set_damageTarget(bool value) { _damageTarget = value; }
@@ -263,8 +263,9 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   void UpdateRowAndColByPosition();
   /// Plays a clip through the sound manager; the channel stops it.
   virtual AudioChannel PlaySound(const std::string& clip, bool loop);
-  /// When displays are on, gives the piece its view; places the touch collider at depth order x -0.1; a
-  /// running guide decides what the player may do with the piece.
+  /// When displays are on, gives the piece its view (the plain one when its kind made none) and binds it;
+  /// places the touch collider at depth order x -0.1; a running guide decides what the player may do with
+  /// the piece.
   void initDisplay(const std::string& templateName, const std::string& templateAssetKey, float order);
   /// Records the stop time, then asks the level for a match check around the piece.
   void CheckMatches();
@@ -303,7 +304,7 @@ class Gemstone : public platform::Component, public QXIPoolObj {
 
   const GemDamageConfig* damageConfig = nullptr;
   std::unique_ptr<GemstoneDataModel> dataModel;
-  std::unique_ptr<BaseDisplayModel> displayModel;
+  std::unique_ptr<IDisplayModel> displayModel;
   std::unique_ptr<GemstoneEvent> gemstoneEvent;
   bool _damageTarget = false;
   bool _localPosFlag = false;

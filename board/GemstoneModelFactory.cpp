@@ -14,6 +14,7 @@
 #include "board/GemstonePool.h"
 #include "board/ItemAnimator.h"
 #include "board/TiledIdTable.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetSystem.h"
@@ -170,10 +171,12 @@ const Template& NoTouchTemplate() {
   return *Templates().gemstoneNoTouch;
 }
 
-// The piece template carries a collider and view templates an animator: their types must be known first.
+// The piece template carries a collider and its clip animations, view templates an animator: their types
+// must be known first.
 void RegisterTemplateTypes() {
   static const bool registered = [] {
     platform::RegisterRenderComponents();
+    platform::AnimationSystem::RegisterComponents();
     ItemAnimator::RegisterType();
     return true;
   }();
@@ -411,6 +414,7 @@ Gemstone* GemstoneModelFactory::createModel(int32_t column, int32_t row, int32_t
   piece->transform().SetParent(parent, false);
   piece->transform().set_localScale(platform::Vector3::one());
   piece->UpdatePosition(column, row);
+  OnGemstoneCreated.Invoke(piece);
   return piece;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Delegate.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Vantor {
@@ -98,6 +99,9 @@ class GemstoneModelFactory {
   static EntityAssembly GetEntityAssembly(int32_t tiledId);
 
   // ---- creation ----
+  /// Raised with each piece createModel made, once it stands at its cell: the views hear it to bind pieces
+  /// whose kind brought no view of its own.
+  static inline platform::Delegate<void(Gemstone*)> OnGemstoneCreated;
   /// A new piece for the tile at the cell, active under `parent` with scale one and at the cell; null only
   /// when the tile makes no piece at all.
   static Gemstone* createModel(int32_t column, int32_t row, int32_t tiledId, platform::Transform* parent,

@@ -144,8 +144,8 @@ AudioChannel Gemstone::PlaySound(const std::string& clip, bool loop) {
 
 void Gemstone::initDisplay(const std::string& templateName, const std::string& templateAssetKey, float order) {
   if (Global::ShowGemDisplay) {
-    if (!displayModel) displayModel = std::make_unique<BaseDisplayModel>();
-    displayModel->Init(this, templateName, templateAssetKey);
+    if (!displayModel) displayModel = IDisplayModel::MakePlain();
+    if (displayModel) displayModel->Init(this, templateName, templateAssetKey);
     if (platform::Transform* collider = transform().Find("touchCollider")) {
       platform::Vector3 p = collider->localPosition();
       p.z = order * -0.1f;

@@ -35,6 +35,8 @@ void EffectObj::PushToPool() {
     platform::Destroy(&object);
     return;
   }
+  // The cache life counts from the return: an instance that played long still waits its full five minutes.
+  ResetLiveStartTime();
   target->PushToCachePool(object.name(), this);
 }
 

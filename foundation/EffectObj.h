@@ -35,7 +35,8 @@ class EffectObj : public platform::Component, public QXIPoolObj {
   /// The pool this instance returns to; null when none is left.
   Pool* pool() const;
 
-  /// Deactivates the instance and parks it in its pool's cache under its object name (the effect name).
+  /// Deactivates the instance and parks it in its pool's cache under its object name (the effect name); its
+  /// pool life starts over.
   void PushToPool();
 
   void ResetLiveStartTime() override { life_.Reset(); }

@@ -7,7 +7,7 @@ namespace Vantor {
 void EffectObjPoolLife::Reset() { liveStartTime_ = TimeManager::GetCurrentClientTimestamp(); }
 
 bool EffectObjPoolLife::IsAlive() const {
-  return TimeManager::GetCurrentClientTimestamp() - liveStartTime_ <= kEffectObjPoolLifeMs;
+  return TimeManager::GetCurrentClientTimestamp() - liveStartTime_ < kEffectObjPoolLifeMs;
 }
 
 }  // namespace Vantor

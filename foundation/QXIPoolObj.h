@@ -25,7 +25,7 @@ class QXIPoolObj {
 inline constexpr int64_t kEffectObjPoolLifeMs = 300000;
 
 /// The pool life of an effect object, on the client clock: restarted when it is taken from the cache, over
-/// once more than five minutes have passed since.
+/// once five minutes have passed since.
 class EffectObjPoolLife {
  public:
   void Reset();

@@ -1,12 +1,9 @@
 #include "LevelWindow.h"
 
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "BoardCamera.h"
-#include "GemArt.h"
 #include "LevelOverlay.h"
 #include "QuitSignals.h"
 #include "assets/ConfigText.h"
@@ -29,14 +26,10 @@
 #include "platform/input/InputHook.h"
 #include "platform/input/InputState.h"
 #include "platform/presenter/Presenter.h"
-#include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColliderPicker.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/PresenterBridge.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Screen.h"
@@ -46,64 +39,15 @@
 #include "platform/ui/InterfaceSystem.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
+#include "presentation/CameraSwitch.h"
+#include "presentation/EffectsPool.h"
+#include "presentation/PlainViews.h"
+#include "presentation/Presentation.h"
 
 namespace Vantor {
 namespace {
 
 using namespace platform;
-using GT = Const::GemstoneType;
-
-/// Until the item views exist, a piece is shown as the placeholder art of its gem colour.
-class PlaceholderViews {
- public:
-  PlaceholderViews() {
-    for (GT type : {GT::Red, GT::Green, GT::Blue, GT::Yellow, GT::Pink, GT::Orange}) {
-      const std::string name(GemArtName(type));
-      sprites_[type] =
-          Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
-    }
-    // The special items a match leaves: each tile its own art.
-    const std::pair<int32_t, const char*> items[] = {
-        {20, "specials/rocket_v"},     {30, "specials/rocket_h"},
-        {40, "specials/bomb"},         {10, "specials/plane"},
-        {1033, "specials/plane_pro"},  {1034, "specials/plane_pro_max"},
-        {50, "specials/light_sphere"}, {9999, "specials/super_light_sphere"}};
-    for (const auto& [tile, name] : items)
-      itemSprites_[tile] =
-          Sprite::Create(Texture::Create(name, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, name);
-    const std::string other(kOtherPieceArt);
-    other_ = Sprite::Create(Texture::Create(other, 128, 128), Rect(0, 0, 128, 128), {0.5f, 0.5f}, 105.0f, other);
-  }
-
-  /// Gives every piece on the board its sprite (refills arrive without one, and a placeholder tile takes its
-  /// colour after it is placed) and a touch box when its template brought none.
-  void Update() {
-    for (Gemstone* piece : SceneObject::FindObjectsOfType<Gemstone>()) {
-      auto* renderer = piece->GetComponent<SpriteRenderer>();
-      if (renderer == nullptr) {
-        renderer = piece->sceneObject().AddComponent<SpriteRenderer>();
-        renderer->set_sortingLayerName("GemStone");
-        if (piece->GetComponentInChildren<BoxCollider2D>(true) == nullptr)
-          piece->sceneObject().AddComponent<BoxCollider2D>()->set_size({1.22f, 1.22f});
-      }
-      Sprite* sprite = other_.get();
-      if (auto item = itemSprites_.find(piece->tiledId()); item != itemSprites_.end())
-        sprite = item->second.get();
-      else if (auto gem = sprites_.find(piece->gemstoneType()); gem != sprites_.end())
-        sprite = gem->second.get();
-      if (renderer->sprite() != sprite) renderer->set_sprite(sprite);
-      // A broken gem has no break look yet: it goes from view at once, also while it still flies to its counter.
-      const bool shown = !piece->isDispose();
-      if (renderer->enabled() != shown) renderer->set_enabled(shown);
-    }
-  }
-
- private:
-  std::map<GT, std::unique_ptr<Sprite>> sprites_;
-  std::map<int32_t, std::unique_ptr<Sprite>> itemSprites_;
-  std::unique_ptr<Sprite> other_;
-};
-
 Gemstone* PieceOf(const Gesture& gesture) {
   if (!gesture.pick) return nullptr;
   auto* hit = dynamic_cast<SceneObject*>(Object::FindByInstanceID(gesture.pick->instanceId));
@@ -198,8 +142,13 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   auto started = resources->InitPackage("");
   for (int i = 0; i < 600 && !started.isDone() && !QuitRequested(); ++i) engine.Step(1.0f / 60.0f);
 
-  PlaceholderViews views;
-  int32_t viewHook = engine.AddHook(FramePhase::LateUpdate, [&views] { views.Update(); });
+  // Every piece is drawn from its template: the views come up with the content's clips and effect pools,
+  // and a piece whose kind binds no view of its own gets the plain one as the factory makes it.
+  RegisterPresentation();
+  LoadViewClips();
+  EffectsPool::Init();
+  PlainViews::Enable(true);
+  CameraSwitch::sceneCamera = camera;
 
   SceneObject* root = SceneObject::Create("GemManager");
   GemManager* manager = root->AddComponent<GemManager>();
@@ -207,7 +156,8 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   auto release = [&] {
     GemManager::touchInput = nullptr;
     manager->exitGame(false);
-    engine.RemoveHook(viewHook);
+    PlainViews::Enable(false);
+    CameraSwitch::sceneCamera = nullptr;
     engine.RemoveHook(presentHook);
     DestroyImmediate(root);
     CellGridManager::ClearGemstone();

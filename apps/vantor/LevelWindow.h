@@ -19,8 +19,8 @@ struct LevelWindowDef {
 
 /// Plays a built-in level in the presenter's window until the window is closed, Escape is pressed or the
 /// program is asked to quit. The first frame already shows the board where it comes to rest (it then slides
-/// in as a level does), with the level's labels along the top; each piece is shown as its gem's placeholder
-/// art, and a drag on a piece swipes it as on the phone. At the end a banner shows the result; a click or
+/// in as a level does), with the level's labels along the top; each piece is drawn from its view template,
+/// and a drag on a piece swipes it as on the phone. At the end a banner shows the result; a click or
 /// Enter plays the level again with a new seed while the player has lives, and the board takes no input while
 /// the banner shows. The player's data (PlayerSession) is kept across runs: a win of the saved level moves it
 /// on, a loss takes a life. Returns 0 when the level started (however the window ended), 1 when it could not

@@ -8,13 +8,67 @@
 #include "platform/data/Json.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 
 namespace Vantor::platform {
 namespace {
 
 constexpr int32_t kMaxLoopsPerStep = 64;
 
+bool ReadCurve(const Json& c, std::string_view what, const std::string& clipName, ClipCurve& curve) {
+  curve.path = JsonUtils::GetString(c, "path");
+  const std::string property = JsonUtils::GetString(c, "property");
+  size_t width = 3;
+  if (property == "position") {
+    curve.property = ClipCurveProperty::LocalPosition;
+  } else if (property == "scale") {
+    curve.property = ClipCurveProperty::LocalScale;
+  } else if (property == "rotationZ") {
+    curve.property = ClipCurveProperty::RotationZ;
+    width = 1;
+  } else {
+    Log::Error(std::string(what) + ": clip \"" + clipName + "\" has a curve of unknown property \"" + property +
+               "\"; it is dropped");
+    return false;
+  }
+  const Json* keys = JsonUtils::Find(c, "keys");
+  if (!keys || !keys->is_array()) {
+    Log::Error(std::string(what) + ": clip \"" + clipName + "\" has a curve without keys; it is dropped");
+    return false;
+  }
+  for (const Json& k : *keys) {
+    bool numbers = k.is_array() && k.size() == width + 1;
+    for (size_t i = 0; numbers && i < k.size(); ++i) numbers = k[i].is_number();
+    if (!numbers) {
+      Log::Error(std::string(what) + ": clip \"" + clipName + "\" has a broken key; it is dropped");
+      continue;
+    }
+    ClipKey key;
+    key.time = k[0].get<float>();
+    key.value.x = k[1].get<float>();
+    if (width == 3) key.value = {k[1].get<float>(), k[2].get<float>(), k[3].get<float>()};
+    curve.keys.push_back(key);
+  }
+  std::stable_sort(curve.keys.begin(), curve.keys.end(),
+                   [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
+  return !curve.keys.empty();
+}
+
 }  // namespace
+
+Vector3 ClipCurve::Evaluate(float time) const {
+  if (keys.empty()) return Vector3::zero();
+  if (!(time > keys.front().time)) return keys.front().value;
+  for (size_t i = 1; i < keys.size(); ++i) {
+    const ClipKey& a = keys[i - 1];
+    const ClipKey& b = keys[i];
+    if (time > b.time) continue;
+    const float span = b.time - a.time;
+    const float t = span > 0.0f ? (time - a.time) / span : 1.0f;
+    return a.value + (b.value - a.value) * t;
+  }
+  return keys.back().value;
+}
 
 std::shared_ptr<const AnimationClipSet> AnimationClipSet::FromJson(const Json& json, std::string_view what) {
   const Json* clips = JsonUtils::Find(json, "clips");
@@ -38,6 +92,12 @@ std::shared_ptr<const AnimationClipSet> AnimationClipSet::FromJson(const Json& j
     clip.loop = JsonUtils::Get<bool>(c, "loop", false);
     if (const Json* events = JsonUtils::Find(c, "events"); events && events->is_array())
       for (const Json& e : *events) clip.events.push_back(AnimationEvent::FromJson(e, what));
+    if (const Json* curves = JsonUtils::Find(c, "curves"); curves && curves->is_array()) {
+      for (const Json& entry : *curves) {
+        ClipCurve curve;
+        if (ReadCurve(entry, what, clip.name, curve)) clip.curves.push_back(std::move(curve));
+      }
+    }
     set->Add(std::move(clip));
   }
   return set;
@@ -78,10 +138,31 @@ void ClipAnimation::Serialize(FieldSet& fields) {
   fields.Field("unscaledTime", unscaledTime);
 }
 
-void ClipAnimation::Awake() {
-  if (!clips_ && !clipSetName.empty()) {
-    clips_ = AnimationLibrary::FindClipSet(clipSetName);
-    if (!clips_) Log::Error("ClipAnimation: no clip set named \"" + clipSetName + "\"");
+void ClipAnimation::Awake() { ResolveClipSet(false); }
+
+void ClipAnimation::ResolveClipSet(bool report) const {
+  if (clips_ || clipSetName.empty()) return;
+  clips_ = AnimationLibrary::FindClipSet(clipSetName);
+  if (clips_ || !report || missingReported_) return;
+  missingReported_ = true;
+  Log::Error("ClipAnimation: no clip set named \"" + clipSetName + "\"");
+}
+
+void ClipAnimation::ApplyCurves(const AnimationClip& clip, float time) {
+  for (const ClipCurve& curve : clip.curves) {
+    Transform* target = curve.path.empty() ? &transform() : transform().Find(curve.path);
+    if (target == nullptr) continue;
+    const Vector3 value = curve.Evaluate(time);
+    switch (curve.property) {
+      case ClipCurveProperty::LocalPosition: target->set_localPosition(value); break;
+      case ClipCurveProperty::LocalScale: target->set_localScale(value); break;
+      case ClipCurveProperty::RotationZ: {
+        Vector3 euler = target->localEulerAngles();
+        euler.z = value.x;
+        target->set_localEulerAngles(euler);
+        break;
+      }
+    }
   }
 }
 
@@ -114,6 +195,7 @@ void ClipAnimation::AddClip(AnimationClip clip) {
 const AnimationClip* ClipAnimation::GetClip(std::string_view name) const {
   for (const AnimationClip& c : own_)
     if (c.name == name) return &c;
+  ResolveClipSet(false);
   return clips_ ? clips_->Find(name) : nullptr;
 }
 
@@ -128,6 +210,7 @@ bool ClipAnimation::Play(std::string_view name) {
 }
 
 bool ClipAnimation::Restart(std::string_view name) {
+  ResolveClipSet(true);
   const AnimationClip* found = GetClip(name);
   if (found == nullptr) {
     Log::Warning("ClipAnimation: the clip \"" + std::string(name) + "\" could not be found");
@@ -170,6 +253,10 @@ void ClipAnimation::StepAnimation(float dt) {
     return true;
   };
   double length = clip->length;
+  if (!clip->curves.empty()) {
+    const double at = !clip->loop || length <= 0.0 ? std::min(to, length) : std::fmod(to, length);
+    ApplyCurves(*clip, static_cast<float>(at));
+  }
   if (!clip->loop || length <= 0.0) {
     if (!fire(from, std::min(to, length), inclusive)) return;
     if (to >= length) Stop();

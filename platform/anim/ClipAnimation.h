@@ -7,21 +7,46 @@
 
 #include "platform/anim/AnimationEvent.h"
 #include "platform/anim/AnimationSystem.h"
+#include "platform/core/Vector.h"
 
 namespace Vantor::platform {
 
-/// One clip: a length, a loop flag and events (timings only; headless, no curves).
+/// What a key curve moves on its target transform.
+enum class ClipCurveProperty : int32_t { LocalPosition = 0, LocalScale = 1, RotationZ = 2 };
+
+/// One key: the value at a time of the clip (RotationZ uses x, in degrees).
+struct ClipKey {
+  float time = 0.0f;
+  Vector3 value;
+};
+
+/// A small key curve: linear between keys, flat before the first and after the last. `path` names the
+/// target below the clip's object ("item", "item/icon"; empty for the object itself); a missing target
+/// is skipped without a word, as the views expect of their templates.
+struct ClipCurve {
+  std::string path;
+  ClipCurveProperty property = ClipCurveProperty::LocalPosition;
+  std::vector<ClipKey> keys;  // sorted by time
+  Vector3 Evaluate(float time) const;
+};
+
+/// One clip: a length, a loop flag, events and key curves.
 struct AnimationClip {
   std::string name;
   float length = 0.0f;
   bool loop = false;
   std::vector<AnimationEvent> events;  // sorted by time
+  std::vector<ClipCurve> curves;
 };
 
 /// The clips of one view, from a clip document:
 ///     {"clips": [{"name": "hintUp", "length": 0.5, "loop": false,
-///                 "events": [{"time": 0.5, "function": "OnClipEvent", "string": "end"}]}]}
-/// Broken clips are logged and dropped; a broken document gives null.
+///                 "events": [{"time": 0.5, "function": "OnClipEvent", "string": "end"}],
+///                 "curves": [{"path": "item", "property": "position",
+///                             "keys": [[0, 0, 0, 0], [0.25, 0, 0.1, 0], [0.5, 0, 0, 0]]},
+///                            {"path": "", "property": "rotationZ", "keys": [[0, 0], [0.1, 8]]}]}]}
+/// A key is [time, x, y, z] ("position", "scale") or [time, degrees] ("rotationZ").
+/// Broken clips, curves and keys are logged and dropped; a broken document gives null.
 class AnimationClipSet {
  public:
   static std::shared_ptr<const AnimationClipSet> FromJson(const Json& json, std::string_view what);
@@ -37,10 +62,14 @@ class AnimationClipSet {
 };
 
 /// Plays clips by name (one at a time): `Play(name)` starts the clip, a clip without loop stops at its
-/// end, and its events call their handlers as the play head passes them (see AnimationEventSink).
+/// end, its key curves move their targets at each step (a clip that ends leaves them at its last keys, a
+/// stopped one where they were), and its events call their handlers as the play head passes them (see
+/// AnimationEventSink).
 class ClipAnimation : public AnimatedComponent {
  public:
-  /// The clip set's name in the AnimationLibrary, resolved when the component wakes.
+  /// The clip set's name in the AnimationLibrary, looked up when the component wakes and again at a play
+  /// while it was not found (content may register its clips after the object was made); a play that still
+  /// finds no set logs an error once.
   std::string clipSetName;
   /// The clip that Play() without a name plays, and that plays on its own when the component starts
   /// with `playAutomatically`.
@@ -79,12 +108,17 @@ class ClipAnimation : public AnimatedComponent {
   void StepAnimation(float dt) override;
 
  private:
+  /// Looks the clip set up while it is missing (the set may come after the object).
+  void ResolveClipSet(bool report) const;
+  void ApplyCurves(const AnimationClip& clip, float time);
+
   const AnimationClip* playing_ = nullptr;
   double time_ = 0.0;
   bool fresh_ = false;
-  std::shared_ptr<const AnimationClipSet> clips_;
+  mutable std::shared_ptr<const AnimationClipSet> clips_;
   std::vector<AnimationClip> own_;
   AnimationEventSink events_;
+  mutable bool missingReported_ = false;
 };
 
 }  // namespace Vantor::platform

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Quaternion.h"
 #include "platform/render/RenderNames.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/runtime/Screen.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/SceneObject.h"
@@ -90,13 +91,20 @@ Camera* Camera::FindByTag(std::string_view tag) {
   return nullptr;
 }
 
+Camera::~Camera() { RenderRegistry::Leave(this); }
+
+void Camera::OnEnable() { RenderRegistry::Join(this); }
+
+void Camera::OnDisable() { RenderRegistry::Leave(this); }
+
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> cameras;
-  for (Camera* camera : SceneObject::FindObjectsOfType<Camera>())
+  for (Camera* camera : RenderRegistry::cameras())
     if (camera->isActiveAndEnabled()) cameras.push_back(camera);
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
     float da = std::isnan(a->depth()) ? 0.0f : a->depth(), db = std::isnan(b->depth()) ? 0.0f : b->depth();
-    return da < db;
+    if (da != db) return da < db;
+    return a->GetInstanceID() < b->GetInstanceID();  // equal depths: the older camera first
   });
   return cameras;
 }

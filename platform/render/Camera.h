@@ -79,6 +79,13 @@ class Camera : public Component {
 
   void Serialize(FieldSet& fields) override;
 
+  ~Camera() override;
+
+ protected:
+  /// The camera joins the render list while enabled on an active object.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   bool orthographic_ = true;
   float orthographicSize_ = 5.0f;

@@ -27,16 +27,36 @@ void FillDrawList(const std::vector<RenderItem>& items, DrawList& out) {
 
 void BuildDrawList(DrawList& out) {
   out.Clear();
-  FillDrawList(BuildDrawList(), out);
+  FillDrawList(CurrentDrawList(), out);
   AppendDrawListSources(out);
 }
 
 int32_t InstallPresenter(Engine& engine, Presenter& presenter) {
-  // One list for the hook's life, so its storage is reused from frame to frame.
-  auto list = std::make_shared<DrawList>();
-  return engine.AddHook(FramePhase::Present, [list, &presenter] {
-    BuildDrawList(*list);
-    presenter.Present(*list);
+  // Lists for the hook's life, so their storage is reused from frame to frame. The world's part is refilled
+  // only when the render list came out different, so a still scene costs the presenter alone; the other
+  // sources (interface canvases) add their items to a copy of it each frame.
+  struct Held {
+    DrawList world;
+    DrawList frame;
+    uint64_t version = 0;
+    bool filled = false;
+  };
+  auto held = std::make_shared<Held>();
+  return engine.AddHook(FramePhase::Present, [held, &presenter] {
+    const std::vector<RenderItem>& items = CurrentDrawList();
+    if (!held->filled || held->version != DrawListVersion()) {
+      held->world.Clear();
+      FillDrawList(items, held->world);
+      held->version = DrawListVersion();
+      held->filled = true;
+    }
+    if (!HasDrawListSources()) {
+      presenter.Present(held->world);
+      return;
+    }
+    held->frame = held->world;
+    AppendDrawListSources(held->frame);
+    presenter.Present(held->frame);
   });
 }
 

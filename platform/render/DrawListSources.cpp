@@ -41,6 +41,8 @@ void RemoveDrawListSource(int32_t key) {
                 entries.end());
 }
 
+bool HasDrawListSources() { return !sources().entries.empty(); }
+
 void AppendDrawListSources(DrawList& out) {
   // A copy, so that a source may add or remove sources without breaking this pass.
   std::vector<Entry> entries = sources().entries;

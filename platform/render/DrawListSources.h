@@ -15,6 +15,8 @@ using DrawListSource = std::function<void(DrawList& out)>;
 /// Adds a source; returns a key for RemoveDrawListSource. Whatever the source refers to must outlive it.
 int32_t AddDrawListSource(DrawListSource source);
 void RemoveDrawListSource(int32_t key);
+/// True while any source is added.
+bool HasDrawListSources();
 /// Runs every source in the order added. A throwing source is logged and the others still run.
 void AppendDrawListSources(DrawList& out);
 

@@ -12,6 +12,8 @@ class Renderer;
 class SpriteRenderer;
 class SpriteMask;
 class MeshRenderer;
+class LineRenderer;
+struct Gradient;
 class TextMesh;
 class ParticleSystem;
 class ParticleSystemRenderer;

@@ -12,6 +12,8 @@
 namespace Vantor::platform {
 namespace {
 
+constexpr float kGravity = 9.81f;
+
 // Shorter cycles would make a long frame loop for ever over its bursts.
 constexpr float MinimumDuration = 0.001f;
 // A document may ask for any number; the particles are kept in memory, so the count has a ceiling.
@@ -110,9 +112,13 @@ void ParticleSystem::EmitOne() {
   p.lifetime = settings_.startLifetime;
   p.size = settings_.startSize;
   p.startColor = settings_.startColor;
-  p.color =
-      settings_.colorOverLifetime ? settings_.startColor * settings_.colorOverLifetimeStart : settings_.startColor;
+  p.color = settings_.colorOverLifetime ? settings_.startColor * ColorAtAge(0.0f) : settings_.startColor;
   particles_.push_back(p);
+}
+
+Color ParticleSystem::ColorAtAge(float t) const {
+  if (!settings_.colorOverLifetimeGradient.empty()) return settings_.colorOverLifetimeGradient.Evaluate(t);
+  return Color::Lerp(settings_.colorOverLifetimeStart, settings_.colorOverLifetimeEnd, t);
 }
 
 void ParticleSystem::EmitDue(float from, float to) {
@@ -147,15 +153,17 @@ void ParticleSystem::Simulate(float dt) {
   if (!(dt > 0.0f) || !std::isfinite(dt)) dt = 0.0f;
   if (paused_) return;
 
+  const float fall = settings_.gravityModifier * kGravity * dt;
   for (Particle& p : particles_) {
     p.age += dt;
+    p.velocity.y -= fall;
     p.position += p.velocity * dt;
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
   if (settings_.colorOverLifetime) {
     for (Particle& p : particles_) {
       float t = p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f;
-      p.color = p.startColor * Color::Lerp(settings_.colorOverLifetimeStart, settings_.colorOverLifetimeEnd, t);
+      p.color = p.startColor * ColorAtAge(t);
     }
   }
 
@@ -224,6 +232,15 @@ void ParticleSystem::Serialize(FieldSet& fields) {
   fields.Field("colorOverLifetime", s.colorOverLifetime);
   fields.Field("colorOverLifetimeStart", s.colorOverLifetimeStart);
   fields.Field("colorOverLifetimeEnd", s.colorOverLifetimeEnd);
+  // Gradient keys as [time, r, g, b] and [time, alpha].
+  std::vector<Vector4> colorKeys;
+  for (const auto& k : s.colorOverLifetimeGradient.colorKeys)
+    colorKeys.emplace_back(k.time, k.color.r, k.color.g, k.color.b);
+  std::vector<Vector2> alphaKeys;
+  for (const auto& k : s.colorOverLifetimeGradient.alphaKeys) alphaKeys.emplace_back(k.time, k.alpha);
+  fields.Field("colorGradientKeys", colorKeys);
+  fields.Field("alphaGradientKeys", alphaKeys);
+  fields.Field("gravityModifier", s.gravityModifier);
   fields.Field("shapeRadius", s.shapeRadius);
   fields.Field("rateOverTime", s.rateOverTime);
   // Bursts as [time, count, cycles, repeatInterval].
@@ -237,6 +254,11 @@ void ParticleSystem::Serialize(FieldSet& fields) {
   fields.Field("useUnscaledTime", s.useUnscaledTime);
   fields.Field("randomSeed", s.randomSeed);
   if (!fields.reading()) return;
+  s.colorOverLifetimeGradient.colorKeys.clear();
+  for (const Vector4& k : colorKeys) s.colorOverLifetimeGradient.colorKeys.push_back({k.x, Color(k.y, k.z, k.w, 1.0f)});
+  s.colorOverLifetimeGradient.alphaKeys.clear();
+  for (const Vector2& k : alphaKeys) s.colorOverLifetimeGradient.alphaKeys.push_back({k.x, k.y});
+  s.colorOverLifetimeGradient.SortKeys();
   s.bursts.clear();
   for (const Vector4& b : bursts) s.bursts.push_back({b.x, Mathf::RoundToInt(b.y), Mathf::RoundToInt(b.z), b.w});
   if (int32_t(s.stopAction) < 0 || int32_t(s.stopAction) > 2) s.stopAction = ParticleStopAction::None;

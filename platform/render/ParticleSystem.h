@@ -5,6 +5,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector.h"
+#include "platform/render/Gradient.h"
 #include "platform/scene/Component.h"
 
 namespace Vantor::platform {
@@ -45,10 +46,13 @@ struct ParticleSettings {
   float startSize = 1.0f;
   Color startColor = Color::white();
   /// Colour over life: the start colour is multiplied by a blend from colorOverLifetimeStart (birth) to
-  /// colorOverLifetimeEnd (death) while enabled.
+  /// colorOverLifetimeEnd (death) while enabled, or by the gradient at the particle's age when it has keys.
   bool colorOverLifetime = false;
   Color colorOverLifetimeStart = Color::white();
   Color colorOverLifetimeEnd = Color::white();
+  Gradient colorOverLifetimeGradient;
+  /// Gravity's pull on the particles, as a share of 9.81 units per second squared downwards.
+  float gravityModifier = 0.0f;
   /// Particles are born in a circle of this radius in the object's XY plane, flying outwards.
   float shapeRadius = 1.0f;
   float rateOverTime = 10.0f;
@@ -116,6 +120,8 @@ class ParticleSystem : public Component {
   int32_t Room() const;
   float NextRandom();  // in [0, 1)
   void EmitDue(float from, float to);
+  /// The colour over life at a fraction 0..1 of a particle's life.
+  Color ColorAtAge(float t) const;
   void RunStopAction();
 
   ParticleSettings settings_;

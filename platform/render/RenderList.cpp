@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -170,6 +173,132 @@ void AddParticles(const View& view, const ParticleSystemRenderer& renderer, std:
   }
 }
 
+void AddLine(const View& view, const LineRenderer& renderer, std::vector<RenderItem>& out) {
+  const int32_t count = renderer.positionCount();
+  if (count < 2) return;
+  if (!view.Overlaps(view.ScreenRect(renderer.bounds()))) return;
+  std::vector<Vector3> points(static_cast<size_t>(count));
+  float total = 0.0f;
+  for (int32_t i = 0; i < count; ++i) {
+    points[static_cast<size_t>(i)] = renderer.WorldPoint(i);
+    if (i > 0) total += Vector3::Distance(points[static_cast<size_t>(i - 1)], points[static_cast<size_t>(i)]);
+  }
+  const Color tint = renderer.sharedMaterial().color();
+  float walked = 0.0f;
+  for (size_t i = 1; i < points.size(); ++i) {
+    const float length = Vector3::Distance(points[i - 1], points[i]);
+    const float middle = total > 0.0f ? (walked + length * 0.5f) / total : 0.0f;
+    walked += length;
+    Vector3 a = view.camera.WorldToScreenPoint(points[i - 1]);
+    Vector3 b = view.camera.WorldToScreenPoint(points[i]);
+    RenderItem item;
+    Place(view, renderer, renderer.transform(), item);
+    item.kind = RenderItemKind::Line;
+    item.position = {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+    item.key.depth = (a.z + b.z) * 0.5f;
+    if (!view.InClipRange(item.key.depth)) continue;
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    item.size = {std::sqrt(dx * dx + dy * dy), std::fabs(renderer.WidthAt(middle)) * view.pixelsPerUnit};
+    item.rotation = std::atan2(dy, dx) * 57.29578f;
+    item.color = tint;
+    out.push_back(std::move(item));
+  }
+}
+
+std::vector<MaskBox> MasksOf(const View& view) {
+  std::vector<MaskBox> masks;
+  for (size_t i = 0; i < RenderRegistry::rendererCount(); ++i) {
+    const auto* mask = dynamic_cast<const SpriteMask*>(RenderRegistry::slotAt(i).renderer);
+    if (mask == nullptr || !mask->isActiveAndEnabled() || mask->sprite() == nullptr ||
+        !view.camera.Sees(mask->sceneObject().layer()))
+      continue;
+    masks.push_back({mask, view.ScreenRect(mask->bounds())});
+  }
+  return masks;
+}
+
+View ViewOf(const Camera& camera) {
+  Rect pixels = camera.pixelRect();
+  Rect whole = Rect(0, 0, float(std::max<int32_t>(Screen::width(), 1)), float(std::max<int32_t>(Screen::height(), 1)));
+  return View{camera, pixels, !(pixels == whole), camera.pixelsPerUnit(), camera.transform().eulerAngles().z};
+}
+
+/// The items one renderer makes for one camera.
+void AddRenderer(const View& view, const Renderer& renderer, const std::vector<MaskBox>& masks,
+                 std::vector<RenderItem>& out) {
+  if (!renderer.isActiveAndEnabled() || !view.camera.Sees(renderer.sceneObject().layer())) return;
+  if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) {
+    AddSprite(view, *sprite, masks, out);
+  } else if (const auto* text = dynamic_cast<const TextMesh*>(&renderer)) {
+    AddText(view, *text, out);
+  } else if (const auto* particles = dynamic_cast<const ParticleSystemRenderer*>(&renderer)) {
+    AddParticles(view, *particles, out);
+  } else if (const auto* line = dynamic_cast<const LineRenderer*>(&renderer)) {
+    AddLine(view, *line, out);
+  }
+}
+
+/// What a camera's items depend on besides the renderers themselves.
+struct CameraState {
+  int32_t id = 0;
+  uint64_t placed = 0;
+  bool orthographic = true;
+  float size = 0, nearPlane = 0, farPlane = 0, depth = 0;
+  int32_t cullingMask = 0;
+  Rect rect;
+  bool operator==(const CameraState&) const = default;
+};
+
+/// Everything that, unchanged, lets a frame reuse the last list as it stands.
+struct FrameState {
+  uint64_t transforms = 0;
+  uint64_t renderers = 0;
+  uint64_t registry = 0;
+  uint64_t sortingLayers = 0;
+  int32_t screenWidth = 0, screenHeight = 0;
+  std::vector<CameraState> cameras;
+  bool operator==(const FrameState&) const = default;
+};
+
+struct Cache {
+  std::vector<RenderItem> items;
+  FrameState last;
+  bool valid = false;
+  bool liveParticles = false;  // particles move every frame: such a frame is never reused
+  uint64_t maskVersion = 0;
+  uint64_t version = 0;
+};
+
+Cache& cache() {
+  static Cache instance;
+  return instance;
+}
+
+FrameState CurrentFrameState(const std::vector<Camera*>& cameras) {
+  FrameState state;
+  state.transforms = Transform::changeCount();
+  state.renderers = Renderer::changeCount();
+  state.registry = RenderRegistry::version();
+  state.sortingLayers = SortingLayers::version();
+  state.screenWidth = Screen::width();
+  state.screenHeight = Screen::height();
+  for (const Camera* camera : cameras)
+    state.cameras.push_back({camera->GetInstanceID(), camera->transform().chainChangeStamp(), camera->orthographic(),
+                             camera->orthographicSize(), camera->nearClipPlane(), camera->farClipPlane(),
+                             camera->depth(), camera->cullingMask(), camera->rect()});
+  return state;
+}
+
+bool IsParticleRenderer(const Renderer& renderer) {
+  return dynamic_cast<const ParticleSystemRenderer*>(&renderer) != nullptr;
+}
+
+bool HasLiveParticles(const Renderer& renderer) {
+  if (!IsParticleRenderer(renderer)) return false;
+  const ParticleSystem* system = renderer.GetComponent<ParticleSystem>();
+  return system != nullptr && system->IsAlive();
+}
+
 }  // namespace
 
 bool RenderDrawsBefore(const RenderSortKey& a, const RenderSortKey& b) {
@@ -181,45 +310,94 @@ bool RenderDrawsBefore(const RenderSortKey& a, const RenderSortKey& b) {
 }
 
 void SortDrawList(std::vector<RenderItem>& items) {
-  std::stable_sort(items.begin(), items.end(),
-                   [](const RenderItem& a, const RenderItem& b) { return RenderDrawsBefore(a.key, b.key); });
+  std::stable_sort(items.begin(), items.end(), [](const RenderItem& a, const RenderItem& b) {
+    if (RenderDrawsBefore(a.key, b.key)) return true;
+    if (RenderDrawsBefore(b.key, a.key)) return false;
+    if (a.cameraId != b.cameraId) return a.cameraId < b.cameraId;
+    return a.rendererId < b.rendererId;
+  });
 }
 
 std::vector<RenderItem> BuildDrawList(const Camera& camera) {
   std::vector<RenderItem> out;
   if (!camera.isActiveAndEnabled()) return out;
-  Rect pixels = camera.pixelRect();
-  Rect whole = Rect(0, 0, float(std::max<int32_t>(Screen::width(), 1)), float(std::max<int32_t>(Screen::height(), 1)));
-  View view{camera, pixels, !(pixels == whole), camera.pixelsPerUnit(), camera.transform().eulerAngles().z};
+  View view = ViewOf(camera);
+  std::vector<MaskBox> masks = MasksOf(view);
+  for (size_t i = 0; i < RenderRegistry::rendererCount(); ++i)
+    AddRenderer(view, *RenderRegistry::slotAt(i).renderer, masks, out);
+  SortDrawList(out);
+  return out;
+}
 
-  std::vector<MaskBox> masks;
-  for (const SpriteMask* mask : SceneObject::FindObjectsOfType<SpriteMask>()) {
-    if (!mask->isActiveAndEnabled() || mask->sprite() == nullptr || !camera.Sees(mask->sceneObject().layer())) continue;
-    masks.push_back({mask, view.ScreenRect(mask->bounds())});
+const std::vector<RenderItem>& CurrentDrawList() {
+  Cache& c = cache();
+  std::vector<Camera*> cameras = Camera::allCameras();
+  FrameState now = CurrentFrameState(cameras);
+  if (c.valid && !c.liveParticles && now == c.last) return c.items;
+
+  // Whatever every item depends on: a change there redoes every renderer.
+  const bool everything = !c.valid || now.cameras != c.last.cameras || now.sortingLayers != c.last.sortingLayers ||
+                          now.screenWidth != c.last.screenWidth || now.screenHeight != c.last.screenHeight;
+  // A moved or changed mask changes what it clips: redo everything too (masks are few and rarely move).
+  bool masksChanged = false;
+  for (size_t i = 0; i < RenderRegistry::rendererCount() && !masksChanged; ++i) {
+    const RenderSlot& slot = RenderRegistry::slotAt(i);
+    if (dynamic_cast<const SpriteMask*>(slot.renderer) == nullptr) continue;
+    masksChanged = !slot.built || slot.renderer->dirty() ||
+                   slot.renderer->transform().chainChangeStamp() > slot.builtAt ||
+                   slot.layer != slot.renderer->sceneObject().layer();
+  }
+  masksChanged = masksChanged || RenderRegistry::maskVersion() != c.maskVersion;
+
+  std::vector<View> views;
+  std::vector<std::vector<MaskBox>> masks;
+  for (const Camera* camera : cameras) {
+    views.push_back(ViewOf(*camera));
+    masks.push_back(MasksOf(views.back()));
   }
 
-  for (const Renderer* renderer : SceneObject::FindObjectsOfType<Renderer>()) {
-    if (!renderer->isActiveAndEnabled() || !camera.Sees(renderer->sceneObject().layer())) continue;
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
-      AddSprite(view, *sprite, masks, out);
-    } else if (const auto* text = dynamic_cast<const TextMesh*>(renderer)) {
-      AddText(view, *text, out);
-    } else if (const auto* particles = dynamic_cast<const ParticleSystemRenderer*>(renderer)) {
-      AddParticles(view, *particles, out);
+  bool rebuilt = now.registry != c.last.registry;
+  bool liveParticles = false;
+  const uint64_t stamp = Transform::changeCount();
+  for (size_t i = 0; i < RenderRegistry::rendererCount(); ++i) {
+    RenderSlot& slot = RenderRegistry::slotAt(i);
+    Renderer& renderer = *slot.renderer;
+    const bool particles = HasLiveParticles(renderer);
+    liveParticles = liveParticles || particles;
+    // Particles move on their own: their items are redone while they live, and once more to clear them.
+    const bool particlesMoved = particles || (!slot.items.empty() && IsParticleRenderer(renderer));
+    const bool stale = everything || masksChanged || !slot.built || particlesMoved || renderer.dirty() ||
+                       renderer.transform().chainChangeStamp() > slot.builtAt ||
+                       slot.layer != renderer.sceneObject().layer();
+    if (!stale) continue;
+    slot.items.clear();
+    for (size_t v = 0; v < views.size(); ++v) AddRenderer(views[v], renderer, masks[v], slot.items);
+    slot.builtAt = stamp;
+    slot.layer = renderer.sceneObject().layer();
+    slot.built = true;
+    renderer.ClearDirty();
+    rebuilt = true;
+  }
+
+  if (rebuilt || !c.valid) {
+    c.items.clear();
+    for (size_t i = 0; i < RenderRegistry::rendererCount(); ++i) {
+      const RenderSlot& slot = RenderRegistry::slotAt(i);
+      c.items.insert(c.items.end(), slot.items.begin(), slot.items.end());
     }
+    SortDrawList(c.items);
+    ++c.version;
   }
-  SortDrawList(out);
-  return out;
+  // Counted after the pass: clearing the marks above moved no counter, but a pass is over only now.
+  c.last = CurrentFrameState(cameras);
+  c.liveParticles = liveParticles;
+  c.maskVersion = RenderRegistry::maskVersion();
+  c.valid = true;
+  return c.items;
 }
 
-std::vector<RenderItem> BuildDrawList() {
-  std::vector<RenderItem> out;
-  for (const Camera* camera : Camera::allCameras()) {
-    std::vector<RenderItem> items = BuildDrawList(*camera);
-    out.insert(out.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-  }
-  SortDrawList(out);
-  return out;
-}
+uint64_t DrawListVersion() { return cache().version; }
+
+std::vector<RenderItem> BuildDrawList() { return CurrentDrawList(); }
 
 }  // namespace Vantor::platform

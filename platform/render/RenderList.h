@@ -2,6 +2,10 @@
 
 // The frame's draw items as the render model produces them: a flat list of quads in screen pixels (origin at
 // the bottom-left corner, y up), sorted in draw order. A presenter reads only this list.
+//
+// The list follows change: the renderers that can draw are registered (RenderRegistry), each keeps its
+// items, and a frame redoes only the items of renderers that were marked dirty, whose transforms moved or
+// whose particles live; a frame in which nothing changed reuses the whole sorted list.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +18,7 @@
 namespace Vantor::platform {
 
 class Camera;
+class Renderer;
 
 /// Draw order: cameras by depth, then the sorting layer's place in the table, then the order in the layer,
 /// then distance from the camera (the farther drawn first).
@@ -27,7 +32,7 @@ struct RenderSortKey {
 /// True when a is drawn before b. A strict weak order even with NaN values (NaN counts as 0).
 bool RenderDrawsBefore(const RenderSortKey& a, const RenderSortKey& b);
 
-enum class RenderItemKind : int32_t { Sprite = 0, Particle = 1, Text = 2 };
+enum class RenderItemKind : int32_t { Sprite = 0, Particle = 1, Text = 2, Line = 3 };
 
 struct RenderItem {
   RenderItemKind kind = RenderItemKind::Sprite;
@@ -62,14 +67,29 @@ struct RenderItem {
   RenderSortKey key;
 };
 
-/// The visible renderers of one camera as draw items in draw order. Visible: enabled on an active object
+/// One registered renderer with the items it made at its last build (for every camera).
+struct RenderSlot {
+  Renderer* renderer = nullptr;
+  std::vector<RenderItem> items;
+  /// Transform::changeCount() when the items were made; a transform chain stamped later has moved.
+  uint64_t builtAt = 0;
+  int32_t layer = 0;
+  bool built = false;
+};
+
+/// The visible renderers of one camera as draw items in draw order, made afresh. Visible: enabled on an active object
 /// whose layer the camera sees, with something to draw, and overlapping the camera's part of the screen.
 /// A renderer visible only inside masks is clipped to the box of the masks that act on it, and not drawn
 /// when none does; one visible only outside masks is drawn whole (a box clip cannot cut a hole).
 std::vector<RenderItem> BuildDrawList(const Camera& camera);
-/// Every enabled camera's items, cameras by depth, in one sorted list.
+/// Every enabled camera's items, cameras by depth, in one sorted list (a copy of CurrentDrawList()).
 std::vector<RenderItem> BuildDrawList();
-/// Stable sort into draw order.
+/// The same list without the copy: brought up to date with what changed since the last call. The reference
+/// stays valid until the next call.
+const std::vector<RenderItem>& CurrentDrawList();
+/// Grows whenever CurrentDrawList() came out different from the call before.
+uint64_t DrawListVersion();
+/// Stable sort into draw order; equal keys keep the older camera, then the older renderer, first.
 void SortDrawList(std::vector<RenderItem>& items);
 
 }  // namespace Vantor::platform

@@ -2,6 +2,7 @@
 
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
@@ -17,6 +18,7 @@ void RegisterRenderComponents() {
   ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
   ComponentRegistry::Register<SpriteMask>("SpriteMask");
   ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+  ComponentRegistry::Register<LineRenderer>("LineRenderer");
   ComponentRegistry::Register<TextMesh>("TextMesh");
   ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
   ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");

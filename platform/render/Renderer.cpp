@@ -3,12 +3,19 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderNames.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 namespace Vantor::platform {
+
+Renderer::~Renderer() { RenderRegistry::Leave(this); }
+
+void Renderer::OnEnable() { RenderRegistry::Join(this); }
+
+void Renderer::OnDisable() { RenderRegistry::Leave(this); }
 
 void Renderer::set_sortingLayerID(int32_t id) {
   if (!SortingLayers::IsValid(id)) {

@@ -11,7 +11,10 @@
 namespace Vantor::platform {
 
 /// What every drawn component shares: the sorting layer and order that decide who is drawn over whom, and
-/// the renderer's own material. Setters compare, store and mark the renderer dirty; presenters read later.
+/// the renderer's own material. Setters compare, store and mark the renderer dirty; the render list redoes
+/// the draw items of marked renderers (and of those whose transforms moved) and keeps the others.
+/// A renderer joins the render list while it is enabled on an active object; a kind that overrides
+/// OnEnable or OnDisable calls these first.
 /// The scene object owns the renderer; keep a Ref, not the pointer.
 class Renderer : public Component {
  public:
@@ -41,13 +44,25 @@ class Renderer : public Component {
 
   bool dirty() const { return dirty_; }
   void ClearDirty() { dirty_ = false; }
+  /// Grows with every mark of any renderer; equal twice means no renderer changed in between.
+  static uint64_t changeCount() { return changeCounter_; }
 
   void Serialize(FieldSet& fields) override;
 
+  ~Renderer() override;
+
  protected:
-  void MarkDirty() { dirty_ = true; }
+  void MarkDirty() {
+    dirty_ = true;
+    ++changeCounter_;
+  }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  friend class RenderRegistry;
+  static inline uint64_t changeCounter_ = 0;
+  int32_t registrySlot_ = -1;
   int32_t sortingLayerID_ = 0;
   int32_t sortingOrder_ = 0;
   Material material_;

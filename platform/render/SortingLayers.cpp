@@ -24,6 +24,11 @@ std::vector<SortingLayer>& table() {
   return layers;
 }
 
+uint64_t& versionCounter() {
+  static uint64_t version = 0;
+  return version;
+}
+
 const SortingLayer* ById(int32_t id) {
   for (const auto& layer : table())
     if (layer.id == id) return &layer;
@@ -65,6 +70,7 @@ bool SortingLayers::Load(const nlohmann::json& document, std::string_view contex
     layers.insert(layers.begin(), SortingLayer{0, RenderNames::DefaultLayer});
   }
   table() = std::move(layers);
+  ++versionCounter();
   return true;
 }
 
@@ -82,7 +88,12 @@ bool SortingLayers::LoadFile(const std::string& path) {
   return Load(*document, path);
 }
 
-void SortingLayers::Reset() { table() = BuiltIn(); }
+void SortingLayers::Reset() {
+  table() = BuiltIn();
+  ++versionCounter();
+}
+
+uint64_t SortingLayers::version() { return versionCounter(); }
 
 const std::vector<SortingLayer>& SortingLayers::layers() { return table(); }
 

@@ -42,6 +42,8 @@ class SortingLayers {
   /// The layer's position in draw order; that of Default for an unknown id.
   static int32_t GetLayerValueFromID(int32_t id);
   static bool IsValid(int32_t id);
+  /// Grows whenever the table is replaced, so that cached draw orders know to sort again.
+  static uint64_t version();
 };
 
 }  // namespace Vantor::platform

@@ -87,8 +87,13 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& documen
     float ppu = atlasPpu;
     if (entry.contains("pixelsPerUnit") && entry["pixelsPerUnit"].is_number())
       ppu = entry["pixelsPerUnit"].get<float>();
+    // Placeholder art comes one picture a file: a sprite may name a texture of its own, as large as its rect.
+    std::shared_ptr<Texture> own = texture;
+    if (entry.contains("texture") && entry["texture"].is_string())
+      own = Texture::Create(entry["texture"].get<std::string>(), static_cast<int32_t>(rect[0] + rect[2]),
+                            static_cast<int32_t>(rect[1] + rect[3]));
     try {
-      auto sprite = Sprite::Create(texture, Rect(rect[0], rect[1], rect[2], rect[3]), {pivot[0], pivot[1]}, ppu,
+      auto sprite = Sprite::Create(own, Rect(rect[0], rect[1], rect[2], rect[3]), {pivot[0], pivot[1]}, ppu,
                                    entry["name"].get<std::string>());
       float border[4];
       if (entry.contains("border") && ReadFloats(entry["border"], border, 4))

@@ -20,7 +20,8 @@ namespace Vantor::platform {
 ///      "sprites": [{"name": "gem_1", "rect": [0, 0, 128, 128], "pivot": [0.5, 0.5],
 ///                   "pixelsPerUnit": 100, "border": [0, 0, 0, 0]}]}
 ///
-/// "pivot", "pixelsPerUnit" (per sprite, else the atlas's, else 100) and "border" are optional.
+/// "pivot", "pixelsPerUnit" (per sprite, else the atlas's, else 100) and "border" are optional. A sprite may
+/// name a "texture" of its own (placeholder art is one picture a file), as large as its rect reaches.
 class SpriteAtlas : public Object {
  public:
   explicit SpriteAtlas(std::string name, std::shared_ptr<Texture> texture = nullptr);

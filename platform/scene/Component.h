@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,9 +63,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base's per-frame hooks do nothing: the first call marks the component, and the world's passes skip
+  // it from then on, so that a scene of many still parts costs only what overrides them. An override does
+  // not call these.
+  virtual void FixedUpdate() { baseHooks_ |= kBaseFixedUpdate; }
+  virtual void Update() { baseHooks_ |= kBaseUpdate; }
+  virtual void LateUpdate() { baseHooks_ |= kBaseLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -94,6 +98,8 @@ class Component : public Object {
   bool destroyRequested_ = false;
   bool dead_ = false;
   bool isTransform_ = false;
+  static constexpr uint8_t kBaseFixedUpdate = 1, kBaseUpdate = 2, kBaseLateUpdate = 4;
+  uint8_t baseHooks_ = 0;  // per-frame hooks found to be the base's
 };
 
 }  // namespace Vantor::platform

@@ -15,7 +15,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::set_position(Vector3 p) {
-  localPosition_ = parent_ != nullptr ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p;
+  set_localPosition(parent_ != nullptr ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -23,7 +23,13 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::set_rotation(Quaternion q) {
-  localRotation_ = (parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+  SetLocalRotationExact((parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized());
+}
+
+uint64_t Transform::chainChangeStamp() const {
+  uint64_t stamp = changeStamp_;
+  for (const Transform* t = parent_; t != nullptr; t = t->parent_) stamp = std::max(stamp, t->changeStamp_);
+  return stamp;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -99,6 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     world.DetachFromScene(&self);
   }
   parent_ = parent;
+  Touch();
   if (parent != nullptr) {
     parent->children_.push_back(this);
   } else {
@@ -110,8 +117,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     set_rotation(worldRotation);
     Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::one();
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                   divide(worldScale.z, parentScale.z)};
+    set_localScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                    divide(worldScale.z, parentScale.z)});
   }
   OnParentChanged(oldParent, worldPositionStays);
   world.RefreshTree(&self);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,13 +18,21 @@ enum class Space : int32_t { World = 0, Self = 1 };
 class Transform : public Component {
  public:
   Vector3 localPosition() const { return localPosition_; }
-  void set_localPosition(Vector3 p) { localPosition_ = p; }
+  void set_localPosition(Vector3 p) {
+    if (Same(p, localPosition_)) return;
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void set_localRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  void set_localRotation(Quaternion q) { SetLocalRotationExact(q.normalized()); }
   Vector3 localScale() const { return localScale_; }
-  void set_localScale(Vector3 s) { localScale_ = s; }
+  void set_localScale(Vector3 s) {
+    if (Same(s, localScale_)) return;
+    localScale_ = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void set_localEulerAngles(Vector3 e) { SetLocalRotationExact(Quaternion::Euler(e)); }
 
   Vector3 position() const;
   void set_position(Vector3 p);
@@ -85,6 +94,15 @@ class Transform : public Component {
 
   const std::vector<Transform*>& children() const { return children_; }
 
+  /// Grows whenever this transform's local placement or its parent changes (0: never changed since made),
+  /// so that caches of world placements (the render list, the physics bodies) redo only what moved.
+  uint64_t changeStamp() const { return changeStamp_; }
+  /// The largest stamp from this transform up to its root: the world placement may have changed since a
+  /// value below it was read.
+  uint64_t chainChangeStamp() const;
+  /// Grows with every change of any transform; equal twice means nothing moved in between.
+  static uint64_t changeCount() { return changeCounter_; }
+
  protected:
   /// Called after the parent changed, with the parent it had before (alive for the call) and how it was
   /// moved (RectTransform keeps its anchored position when the local placement is kept).
@@ -97,6 +115,18 @@ class Transform : public Component {
   friend class World;
   friend class SceneObject;
 
+  // Exact comparisons: a setter that stores the very same value moves nothing and stamps nothing.
+  static bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+  void SetLocalRotationExact(Quaternion q) {
+    if (q.x == localRotation_.x && q.y == localRotation_.y && q.z == localRotation_.z && q.w == localRotation_.w)
+      return;
+    localRotation_ = q;
+    Touch();
+  }
+  void Touch() { changeStamp_ = ++changeCounter_; }
+
+  static inline uint64_t changeCounter_ = 0;
+  uint64_t changeStamp_ = 0;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();

@@ -115,6 +115,7 @@ void World::RegisterComponent(Component* component) {
   component->worldIndex_ = static_cast<int32_t>(components_.size());
   components_.push_back(component);
   ++liveSlots_;
+  ++slotsVersion_;
 }
 
 void World::RefreshComponent(Component* c) {
@@ -174,23 +175,35 @@ void World::RunStarts() {
 }
 
 template <typename Hook>
-void World::RunPass(Hook hook) {
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+void World::RunPass(size_t pass, uint8_t baseHook, Hook hook) {
+  PassSlots& list = passSlots_[pass];
+  if (list.builtAt != slotsVersion_) {
+    list.slots.clear();
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (const Component* c = components_[i]; c != nullptr && (c->baseHooks_ & baseHook) == 0)
+        list.slots.push_back(static_cast<uint32_t>(i));
+    list.builtAt = slotsVersion_;
+  }
+  // Components added during the pass start in a later frame; a destroyed one stays in memory until the
+  // frame's end, its slot emptied.
+  const size_t count = list.slots.size();
+  for (size_t k = 0; k < count; ++k) {
+    const size_t i = list.slots[k];
+    Component* c = i < components_.size() ? components_[i] : nullptr;
     if (c == nullptr || !c->live_ || !c->started_) continue;
     Guard([&] { hook(c); });
+    if ((c->baseHooks_ & baseHook) != 0) ++slotsVersion_;
   }
 }
 
 void World::RunFixedUpdates() {
-  RunPass([](Component* c) { c->FixedUpdate(); });
+  RunPass(0, Component::kBaseFixedUpdate, [](Component* c) { c->FixedUpdate(); });
 }
 void World::RunUpdates() {
-  RunPass([](Component* c) { c->Update(); });
+  RunPass(1, Component::kBaseUpdate, [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdates() {
-  RunPass([](Component* c) { c->LateUpdate(); });
+  RunPass(2, Component::kBaseLateUpdate, [](Component* c) { c->LateUpdate(); });
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -336,6 +349,7 @@ void World::ReleaseDestroyed() {
     }
     components_.resize(out);
     liveSlots_ = out;
+    ++slotsVersion_;
   }
   std::erase_if(pendingStart_, [](Component* c) { return c->dead_; });
   deadComponents_.clear();
@@ -362,6 +376,7 @@ void World::Reset() {
   ReleaseDestroyed();
   components_.clear();
   liveSlots_ = 0;
+  ++slotsVersion_;
   building_ = 0;
 }
 

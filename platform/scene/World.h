@@ -89,7 +89,7 @@ class World {
   void DestroyComponentNow(Component* component);
   SceneData* DefaultScene();
   template <typename Hook>
-  void RunPass(Hook hook);
+  void RunPass(size_t pass, uint8_t baseHook, Hook hook);
 
   std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> owned_;  // look-ups only
   std::vector<std::unique_ptr<SceneData>> scenes_;                              // load order
@@ -98,6 +98,14 @@ class World {
   int32_t nextSceneHandle_ = 1;
   std::vector<Component*> components_;
   size_t liveSlots_ = 0;
+  // For each per-frame pass (fixed, update, late), the slots of components_ whose hook is their own, made
+  // again when the slots changed or a component was found to keep the base's hook.
+  struct PassSlots {
+    std::vector<uint32_t> slots;
+    uint64_t builtAt = ~uint64_t{0};
+  };
+  PassSlots passSlots_[3];
+  uint64_t slotsVersion_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<Object>> pendingDestroy_;
   std::vector<std::unique_ptr<SceneObject>> deadObjects_;

@@ -20,7 +20,7 @@ using PT = Const::PatternType;
 using ST = Const::SwipeType;
 
 /// Records the hint animation a gem is asked to show.
-class HintLog : public BaseDisplayModel {
+class HintLog : public IDisplayModel {
  public:
   explicit HintLog(std::vector<std::string>* log, std::string name) : log_(log), name_(std::move(name)) {}
   void OnShowHint(ST swipe) override { log_->push_back(name_ + " show " + std::to_string(static_cast<int>(swipe))); }

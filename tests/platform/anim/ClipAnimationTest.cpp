@@ -72,5 +72,45 @@ TEST_F(ClipAnimationTest, UnknownClipsAndTheDefaultClip) {
   EXPECT_TRUE(log_.Contains(LogType::Error, "wrong.json: a clip document needs a \"clips\" array"));
 }
 
+
+TEST_F(ClipAnimationTest, KeyCurvesMoveTheirTargetsLinearlyBetweenKeys) {
+  auto set = AnimationClipSet::Parse(R"({"clips": [
+      {"name": "hop", "length": 0.4, "curves": [
+          {"path": "item", "property": "position", "keys": [[0, 0, 0, 0], [0.2, 0, 0.2, 0], [0.4, 0, 0, 0]]},
+          {"path": "item", "property": "scale", "keys": [[0.2, 1, 1, 1], [0.4, 2, 1, 1]]},
+          {"path": "", "property": "rotationZ", "keys": [[0, 0], [0.4, 40]]},
+          {"path": "missing", "property": "scale", "keys": [[0, 3, 3, 3]]}]},
+      {"name": "broken", "length": 0.1, "curves": [
+          {"path": "item", "property": "colour", "keys": [[0, 1, 1, 1]]},
+          {"path": "item", "property": "position", "keys": [[0, 1], [0.1, 0, 1, 0]]}]}]})",
+                                     "hop.clips.json");
+  ASSERT_NE(set, nullptr);
+  SceneObject* gem = SceneObject::Create("gem");
+  SceneObject* item = SceneObject::Create("item");
+  item->transform().SetParent(&gem->transform(), false);
+  ClipAnimation* clips = gem->AddComponent<ClipAnimation>();
+  clips->set_clips(set);
+
+  clips->Play("hop");
+  Step(0.1f);  // halfway to the second key; the scale waits at its first key
+  EXPECT_NEAR(item->transform().localPosition().y, 0.1f, 1e-4f);
+  EXPECT_NEAR(item->transform().localScale().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(gem->transform().localEulerAngles().z, 10.0f, 1e-3f);
+  Step(0.2f);  // 0.3 s
+  EXPECT_NEAR(item->transform().localPosition().y, 0.1f, 1e-4f);
+  EXPECT_NEAR(item->transform().localScale().x, 1.5f, 1e-4f);
+  Step(0.2f);  // past the end: the last keys stay
+  EXPECT_FALSE(clips->isPlaying());
+  EXPECT_NEAR(item->transform().localPosition().y, 0.0f, 1e-4f);
+  EXPECT_NEAR(item->transform().localScale().x, 2.0f, 1e-4f);
+  EXPECT_NEAR(gem->transform().localEulerAngles().z, 40.0f, 1e-3f);
+
+  // An unknown property and a key of the wrong width are dropped with an error each; the good key stays.
+  EXPECT_EQ(log_.Count(LogType::Error), 2u);
+  clips->Play("broken");
+  Step(0.2f);
+  EXPECT_NEAR(item->transform().localPosition().y, 1.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace Vantor::platform

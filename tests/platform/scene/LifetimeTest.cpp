@@ -134,5 +134,42 @@ TEST_F(LifetimeTest, TransformCannotBeDestroyedAlone) {
   EXPECT_TRUE(o->IsAlive());
 }
 
+
+TEST_F(LifetimeTest, PassesSkipBaseHooksAndKeepTheOrderThroughAddsAndDestroys) {
+  struct Still : Component {};  // keeps every per-frame hook of the base
+  struct Spawner : Component {
+    bool spawned = false;
+    void Update() override {
+      Journal().push_back("S.Update");
+      if (spawned) return;
+      spawned = true;
+      SceneObject::Create("Late")->AddComponent<Probe>();  // starts in the next frame
+    }
+  };
+  SceneObject* a = SceneObject::Create("A");
+  a->AddComponent<Probe>();
+  for (int i = 0; i < 50; ++i) SceneObject::Create("still")->AddComponent<Still>();
+  SceneObject::Create("S")->AddComponent<Spawner>();
+  SceneObject* b = SceneObject::Create("B");
+  b->AddComponent<Probe>();
+  auto updates = [] {
+    std::vector<std::string> out;
+    for (const std::string& line : Journal())
+      if (line.ends_with(".Update")) out.push_back(line);
+    Journal().clear();
+    return out;
+  };
+  Step();
+  EXPECT_EQ(updates(), (std::vector<std::string>{"A.Update", "S.Update", "B.Update"}));
+  Step();
+  EXPECT_EQ(updates(), (std::vector<std::string>{"A.Update", "S.Update", "B.Update", "Late.Update"}));
+  Destroy(a);
+  SceneObject::Create("C")->AddComponent<Probe>();
+  Step();  // A still updates in this frame and goes at its end; the list closes up over its slot
+  Step();
+  EXPECT_EQ(updates(), (std::vector<std::string>{"A.Update", "S.Update", "B.Update", "Late.Update", "C.Update",
+                                                 "S.Update", "B.Update", "Late.Update", "C.Update"}));
+}
+
 }  // namespace
 }  // namespace Vantor::platform
