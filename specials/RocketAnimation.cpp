@@ -274,9 +274,7 @@ void RocketAnimation::Update(float dt) {
   if (rocketTransformList.empty()) return;
   initUpdate = false;
   const float step = moveSpeed * dt;
-  // By index: a hit may set off other items, never this animation's launch, but the list is not held by
-  // reference across the hits.
-  for (size_t i = 0; i < rocketTransformList.size(); ++i) UpdateEntry(rocketTransformList[i], step);
+  for (RocketEntry& entry : rocketTransformList) UpdateEntry(entry, step);
 }
 
 void RocketAnimation::UpdateEntry(RocketEntry& entry, float step) {
@@ -324,15 +322,14 @@ void RocketAnimation::UpdateEntry(RocketEntry& entry, float step) {
       RemoveGemstoneAndMakeFlag(piece, entry.ExpandJelly());
     }
   }
+  // A hit may set off other items; their launches run their own animations, never this one, so the lists
+  // of this step stay as they are.
   bool hitThisFrame = false;
-  // The passed cells are copied: a hit may set off an item whose own rockets walk their cells meanwhile.
-  const std::vector<PassedCell> cells = passed_;
-  for (const PassedCell& cell : cells)
+  for (const PassedCell& cell : passed_)
     if (!IsHit(cell.cell)) HandleCell(entry, cell, hitThisFrame);
   if (entry.direction == Direction::Up && !hitThisFrame) {
     GemController* board = Board();
-    const std::vector<Vector2Int> watch = watch_;
-    for (const Vector2Int& cell : watch) {
+    for (const Vector2Int& cell : watch_) {
       if (IsHit(cell) || board == nullptr) continue;
       Gemstone* piece = board->GetTargetGemstone(cell.x, cell.y);
       if (piece == nullptr) continue;

@@ -141,9 +141,15 @@ TEST_F(RocketTest, AVerticalRocketAloneFreezesNoCell) {
 }
 
 TEST_F(RocketTest, TheRocketGoesOffOnceAndIsKilledAfterItsFlight) {
-  RocketItemModel* rocket = FireAtCentre(30);
+  StartBoard(NineByNine({{{4, 4}, 30}}));
+  auto* rocket = dynamic_cast<RocketItemModel*>(At(4, 4));
   ASSERT_NE(nullptr, rocket);
   GemstoneRef held(rocket);
+  int32_t launches = 0;
+  rocket->Event().AddEventListener(GemstoneEventType::RocketTrigger,
+                                   platform::Listener<void()>([&launches] { ++launches; }));
+  manager->AutoUseItem(rocket);
+  EXPECT_EQ(1, launches);  // the view starts its launch
   // Off the board at once, kept as a delayed piece that is in use while its rockets fly.
   EXPECT_EQ(nullptr, At(4, 4));
   EXPECT_TRUE(rocket->isUseing());
@@ -152,6 +158,7 @@ TEST_F(RocketTest, TheRocketGoesOffOnceAndIsKilledAfterItsFlight) {
   // A second hit does not set it off again.
   manager->AutoUseItem(rocket);
   EXPECT_EQ(2u, rocket->rocketAnimation()->Entries().size());
+  EXPECT_EQ(1, launches);
   int32_t disposeEvents = 0;
   rocket->OnDisposeEvent.Add([&disposeEvents](platform::Ref<Gemstone>, DamageParams) { ++disposeEvents; });
   // The level's delays count whole milliseconds, 16 a frame at 60 fps: the dispose event after 0.256 s comes
