@@ -181,7 +181,10 @@ bool GemController::GetHasAddRatios() const { return addRation && !InResult(); }
 // ---- refill ----
 
 void GemController::CheckFillInGemstone(bool forceNormal) {
-  if (estimateBoard) estimateBoard->SyncEstimateBroad();
+  if (estimateBoard) {
+    const GemManager* manager = GemManager::Instance();
+    estimateBoard->SyncEstimateBroad(manager != nullptr ? manager->GetWaitMatchGroup() : std::vector<MatchGroupPtr>{});
+  }
   for (int32_t column = 0; column < columnNum; ++column) {
     const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column);
     if (points == nullptr || points->empty()) continue;

@@ -20,10 +20,10 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
+#include "play/BoardRecordPlayer.h"
 #include "play/BoardScreen.h"
 #include "play/GemBoardServices.h"
 #include "play/GemController.h"
-#include "play/IBoardRecordPlayer.h"
 #include "play/IBoardTargetScanner.h"
 #include "play/IGameAutoRun.h"
 #include "play/IGemDamageProcesser.h"
@@ -58,7 +58,7 @@ GemManager::GemManager()
     : timeTaskManager(std::make_unique<TimeTaskManager>()),
       boardTargetScanner(IBoardTargetScanner::Create()),
       matchDamageProcesser(IGemDamageProcesser::Create()),
-      recordPlayer(std::make_unique<IBoardRecordPlayer>()),
+      recordPlayer(std::make_unique<BoardRecordPlayer>(*this)),
       boardServices(std::make_unique<GemBoardServices>(*this)) {
   InstanceRef() = platform::Ref<GemManager>(this);
   if (LevelManager::Instance() == nullptr) ownLevelManager = std::make_unique<LevelManager>();
@@ -66,10 +66,6 @@ GemManager::GemManager()
 }
 
 GemManager::~GemManager() { boardServices->Uninstall(); }
-
-void GemManager::SetRecordPlayer(std::unique_ptr<IBoardRecordPlayer> player) {
-  recordPlayer = player ? std::move(player) : std::make_unique<IBoardRecordPlayer>();
-}
 
 IGemServices* GemManager::GemServices() const { return PlayServices::Resolve<IGemServices>(); }
 IGuideService* GemManager::GuideService() const { return PlayServices::Resolve<IGuideService>(); }
@@ -141,7 +137,7 @@ void GemManager::StepFrames(float dt, int32_t maxSilentSteps) {
 }
 
 void GemManager::Update() {
-  if (gameRunType == Const::GameRunType::Replay || recordPlayer->isRecording()) return;
+  if (gameRunType == Const::GameRunType::Replay || recordPlayer->IsRecordEnable()) return;
   if (silentMode) {
     StepFrames(kSilentStep, kSilentStepsPerFrame);
   } else {
@@ -151,7 +147,7 @@ void GemManager::Update() {
 }
 
 void GemManager::FixedUpdate() {
-  if (gameRunType != Const::GameRunType::Replay && !recordPlayer->isRecording()) return;
+  if (gameRunType != Const::GameRunType::Replay && !recordPlayer->IsRecordEnable()) return;
   StepFrames(platform::Time::fixedDeltaTime(), kSilentStepsPerFixedStep);
 }
 

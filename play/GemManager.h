@@ -32,7 +32,7 @@ namespace Vantor {
 class GemBoardServices;
 class GemController;
 class Gemstone;
-class IBoardRecordPlayer;
+class BoardRecordPlayer;
 class IBoardTargetScanner;
 class IGemDamageProcesser;
 class IGemServices;
@@ -102,8 +102,9 @@ class GemManager : public platform::Component {
   int32_t AllTargetNum() const { return allTargetNum; }
   float newGameRunTime() const { return GameRunTime; }
   bool SilentMode() const { return silentMode; }
-  IBoardRecordPlayer& RecordPlayer() const { return *recordPlayer; }
-  void SetRecordPlayer(std::unique_ptr<IBoardRecordPlayer> player);
+  BoardRecordPlayer& RecordPlayer() const { return *recordPlayer; }
+  /// Moves counted in this level so far, whichever way the run type counts them.
+  int32_t MovesCounted() const { return movesCounted; }
   GemLevelEnv& LevelEnv() { return gemLevelEnv; }
   GemController* gemController() const { return gemController_.get(); }
   IHintManager* hintManager() const { return hintManager_.get(); }
@@ -198,6 +199,9 @@ class GemManager : public platform::Component {
   bool IsSwapMatch(Gemstone* A, platform::Vector2Int swapPos) const;
   /// Counts one move (up in pass and replay levels, down otherwise) and arms the end-of-move timers.
   void ChangeMoveNum();
+  /// Adds a swap (or an item use) at `step` to the move record while recording is on.
+  void RecordSwap(Gemstone* gemstoneA, Gemstone* gemstoneB, int32_t step);
+  void RecordUseItem(Gemstone* gemstone, int32_t step);
 
   // ---- match bookkeeping and removal (GemManagerMatch.cpp) ----
   /// A match search around a cell; the groups found join the pending list. True when one was found (or a
@@ -255,7 +259,8 @@ class GemManager : public platform::Component {
   Gemstone* addItem(int32_t column, int32_t row, int32_t tiledId);
 
   // ---- targets, collect counts and the end of a level (GemManagerTargets.cpp) ----
-  /// Whether the level is over: targets met (and the special-item managers agree), or no moves left.
+  /// Whether the level is over: targets met (and the special-item managers agree), or no moves left in a run
+  /// type that counts its moves down.
   bool IsOver() const;
   /// Whether an over level may show its result: the move has settled, and the first end waited 0.2 s.
   bool canEnterResult() const;
@@ -397,7 +402,8 @@ class GemManager : public platform::Component {
   float GameRunTime = 0.0f;
   std::map<std::string, std::string> gemConfig;
   bool silentMode = false;
-  std::unique_ptr<IBoardRecordPlayer> recordPlayer;
+  std::unique_ptr<BoardRecordPlayer> recordPlayer;
+  int32_t movesCounted = 0;
   bool initFinish = false;
   GemLevelEnv gemLevelEnv;
   std::optional<platform::ScopedSubscription> subscription;

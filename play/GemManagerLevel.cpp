@@ -23,10 +23,11 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Transform.h"
+#include "play/BoardRecord.h"
+#include "play/BoardRecordPlayer.h"
 #include "play/BoardScreen.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
-#include "play/IBoardRecordPlayer.h"
 #include "play/IBoardTargetScanner.h"
 #include "play/IEstimateBoard.h"
 #include "play/IGameMessagePost.h"
@@ -168,12 +169,20 @@ void GemManager::StartGame() {
   if (userData != nullptr) gemResult.lightingEventStartTime = userData->GetLightingEventStartTime();
   // The seed: every later board decision of the level follows from it. A replay takes its record's seed; a
   // fixed seed (headless runs and tools) stands in for the client time.
+  // A record file that breaks its format is refused whole and the level starts on a fresh seed; an empty one
+  // leaves the record as the reset made it (seed 0, no steps).
+  movesCounted = 0;
   std::optional<int32_t> replaySeed;
   if (gameRunType == Const::GameRunType::Replay) {
+    recordPlayer->Reset();
     const std::filesystem::path file =
         std::filesystem::path(platform::Application::dataPath()) / Format(PlayTexts::RecordFile, currentLevel);
     std::error_code error;
-    if (std::filesystem::exists(file, error)) replaySeed = recordPlayer->ReadFromFile(file);
+    if (std::filesystem::exists(file, error)) {
+      const GridPoint size = levels != nullptr ? levels->getGridSize() : GridPoint{};
+      if (gemResult.boardRecord.ReadFromFile(file, size.x * size.y) != RecordReadResult::Refused)
+        replaySeed = gemResult.boardRecord.Seed();
+    }
   }
   if (replaySeed) {
     RandomUtils::InitLevelRandom(*replaySeed);
@@ -181,11 +190,11 @@ void GemManager::StartGame() {
     gemResult.MoveNum = 0;
     moveNum = 0;  // a replay counts its moves up
     SetSilentMode(false);
-    recordPlayer->Reset();
   } else {
     const auto seed = fixedSeed ? *fixedSeed : static_cast<int32_t>(TimeManager::GetCurrentClientTimestamp() / 1000);
     RandomUtils::InitLevelRandom(seed);
-    recordPlayer->StartRecord(seed, currentLevel);
+    gemResult.boardRecord.set_Seed(seed);
+    gemResult.boardRecord.set_Level(currentLevel);
     gemResult.RandomSeed = seed;
   }
   // Targets; the pieces ask the same counts when they decide whether they are an open target.
@@ -249,10 +258,10 @@ void GemManager::CheckAddRationState() {
   IEstimateBoard* estimate = gemController_->GetEstimateBoard();
   if (currentLevelConfig) {
     if (currentLevelConfig->step_fix.empty()) {
-      IEstimateBoard::inGameEnable = false;
+      if (estimate != nullptr) estimate->set_InGameEnable(false);
     } else {
       const auto range = StringUtils::splitToInt(currentLevelConfig->step_fix, StringUtils::SEP_comma);
-      IEstimateBoard::inGameEnable = range.size() == 2;
+      if (estimate != nullptr) estimate->set_InGameEnable(range.size() == 2);
       if (range.size() == 2 && estimate != nullptr)
         estimate->SetStepFixRange(std::min(range[0], range[1]), std::max(range[0], range[1]));
       const auto rangeB = StringUtils::splitToInt(currentLevelConfig->step_fix_b, StringUtils::SEP_comma);

@@ -17,6 +17,7 @@
 #include "foundation/TimerFlag.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Messenger.h"
+#include "play/BoardRecordPlayer.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/IHintManager.h"
@@ -148,7 +149,9 @@ void GemManager::DoSwap(Gemstone* gem1, int32_t swapColumnIndex, int32_t swapRow
   if (gem2 != nullptr) gem2->set_isChecked(false);
   if (gem1->isStaticItem() || (gem2 != nullptr && gem2->isStaticItem())) return;
   if (HasIcecream(gem1->ColumnIndex(), gem1->RowIndex()) || HasIcecream(swapColumnIndex, swapRowIndex)) return;
-  // The move record takes the swap here once the replay player keeps records.
+  // The move record takes the swap at the number of moves counted so far: one that does not become a move
+  // gives way to the next attempt at the same step.
+  RecordSwap(gem1, gem2, movesCounted);
   // Both cells freeze and both pieces lock a little longer than the exchange takes, so no second swap starts
   // on them; the lock and freeze times are plain seconds, the animation follows the run rate.
   SwapContext swap;
@@ -382,8 +385,17 @@ void GemManager::useItem(Gemstone* item, const DamageParams* damageParams) {
 
 // ---- moves ----
 
+void GemManager::RecordSwap(Gemstone* gemstoneA, Gemstone* gemstoneB, int32_t step) {
+  if (recordPlayer->IsRecordEnable()) gemResult.boardRecord.NextSwapStep(gemstoneA, gemstoneB, step);
+}
+
+void GemManager::RecordUseItem(Gemstone* gemstone, int32_t step) {
+  if (recordPlayer->IsRecordEnable()) gemResult.boardRecord.NextUseItemStep(gemstone, step);
+}
+
 void GemManager::ChangeMoveNum() {
   auto& messenger = platform::Messenger::Default();
+  ++movesCounted;
   if (gameRunType == Const::GameRunType::PassLevel || gameRunType == Const::GameRunType::Replay) {
     ++moveNum;
     messenger.Publish(std::string(EventMsg::MoveNumChange), moveNum);

@@ -204,6 +204,9 @@ bool GemManager::IsWin() const { return GetNowTargetNum() <= 0; }
 bool GemManager::IsOver() const {
   if (GetNowTargetNum() <= 0 && (gemController_ == nullptr || gemController_->IsItemManagerCanEnterResult()))
     return true;
+  // Replays and pass runs count their moves up from where they start (a replay from 0), so their moves never
+  // run out.
+  if (gameRunType == Const::GameRunType::Replay || gameRunType == Const::GameRunType::PassLevel) return false;
   return moveNum < 1;
 }
 

@@ -46,6 +46,7 @@ void GemResult::Reset() {
   UseMoveNum = 0;
   AddMoveCount = 0;
   kingdomLevel.clear();
+  boardRecord = BoardRecord{};
 }
 
 void GemResult::AddResource(int32_t type, int32_t num) { Accumulate(resultResouce, type, num); }

@@ -6,6 +6,7 @@
 
 #include "assets/Const.h"
 #include "assets/LevelRecords.h"
+#include "play/BoardRecord.h"
 
 namespace Vantor {
 
@@ -83,6 +84,8 @@ class GemResult {
   std::string lightingEventStartTime;
   /// Collect counts by Const::GemCollectType.
   RecordMap<int32_t, int32_t> collectCountDict;
+  /// The level's move record: its seed and level, and the moves while recording is on; empty after a reset.
+  BoardRecord boardRecord;
 };
 
 }  // namespace Vantor

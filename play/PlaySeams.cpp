@@ -79,6 +79,7 @@ std::unique_ptr<IGemDamageProcesser> IGemDamageProcesser::Create() {
 
 }  // namespace Vantor
 
+#include "play/EstimateBoard.h"
 #include "play/IEstimateBoard.h"
 
 namespace Vantor {
@@ -94,7 +95,7 @@ void IEstimateBoard::SetFactory(Factory factory) { EstimateFactory() = std::move
 std::unique_ptr<IEstimateBoard> IEstimateBoard::Create() {
   if (EstimateFactory())
     if (auto made = EstimateFactory()()) return made;
-  return std::make_unique<IEstimateBoard>();
+  return std::make_unique<EstimateBoard>();
 }
 
 }  // namespace Vantor

@@ -77,6 +77,39 @@ inline constexpr std::string_view ResultBoostEntry = "boost index:{0} count:{1} 
 inline constexpr std::string_view ResultLineBreak = "\r\n";
 inline constexpr std::string_view ResultSkillEntry = "game skill index:{0} count:{1} ";
 
+// the difficulty model
+inline constexpr std::string_view EstimateStart = "record:start";
+inline constexpr std::string_view EstimateMove =
+    "record:maxLife={0},maxMove={1},currentLife={2},1-lifePercent={3},newMax={4},newMin={5},MoveCount={6}";
+inline constexpr std::string_view EstimateBlock = "record:第{0}步，阻止道具生成";
+inline constexpr std::string_view EstimateBoost =
+    "record:第{0}步，加速掉落打开, {1}, maxNumSpecialItems={2},maxNumSeriesGemIds={3}";
+inline constexpr std::string_view EstimateKeep = "record:第{0}步，不做干预";
+inline constexpr std::string_view CurrentLevelFailTime = "CurrentLevelFailTime";
+
+// move records and replay
+inline constexpr std::string_view RecordReadFailed = "BoardRecord读取失败:";
+inline constexpr std::string_view RecordRefused = "move record {0} refused: {1}; the level starts on a fresh seed";
+inline constexpr std::string_view RecordUnmatch = "Unmatch {0},{1}:{2} vs {3}";
+inline constexpr std::string_view RecordHeaderShort = "it is shorter than its header";
+inline constexpr std::string_view RecordCountPastEnd = "its count {0} runs past the end of the file";
+inline constexpr std::string_view RecordStepFault = "step {0} {1}";
+inline constexpr std::string_view RecordStepPastEnd = "runs past the end of the file";
+inline constexpr std::string_view RecordBadInputType = "has the input type {0}, which is neither 1 nor 2";
+inline constexpr std::string_view RecordCellCount = "holds {0} cells where the board has {1}";
+inline constexpr std::string_view ReplayResultCheckFailed = "回放第{0}步结果校验出错";
+inline constexpr std::string_view ReplayInputCheckFailed = "回放第{0}步输入校验出错";
+inline constexpr std::string_view RecordSaveFailed = "move record not saved: {0}";
+inline constexpr std::string_view SwapPosAX = "posA_x";
+inline constexpr std::string_view SwapPosAY = "posA_y";
+inline constexpr std::string_view SwapPosBX = "posB_x";
+inline constexpr std::string_view SwapPosBY = "posB_y";
+inline constexpr std::string_view SwapTypeA = "type_a";
+inline constexpr std::string_view SwapTypeB = "type_v";
+inline constexpr std::string_view UseItemPosX = "pos_x";
+inline constexpr std::string_view UseItemPosY = "pos_y";
+inline constexpr std::string_view UseItemType = "type";
+
 // the normal gem and the items matches make
 inline constexpr std::string_view NormalItemBrokeSound = "nomal_item_broke_sound";
 inline constexpr std::string_view CompositePropsSound = "composite_props_sound";

@@ -13,11 +13,15 @@
 #include "board/TiledIdTable.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Application.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "play/BoardRecord.h"
+#include "play/BoardRecordPlayer.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/HintManager.h"
+#include "play/PlayTexts.h"
 
 namespace Vantor {
 
@@ -56,9 +60,9 @@ bool PlayFirstHint(GemManager& manager) {
   return true;
 }
 
-void PrintResult(GemManager& manager, int32_t level) {
+void PrintResult(GemManager& manager, int32_t level, int32_t movesUsed) {
   std::printf("result: level %d, state %d, moves used %d, targets left %d\n", level,
-              static_cast<int>(manager.NowGameState()), manager.GetGemResult().UseMoveNum, manager.GetNowTargetNum());
+              static_cast<int>(manager.NowGameState()), movesUsed, manager.GetNowTargetNum());
   for (int32_t r = CellGridManager::rowNum - 1; r >= 0; --r) {
     std::string line;
     for (int32_t c = 0; c < CellGridManager::columnNum; ++c) {
@@ -68,6 +72,53 @@ void PrintResult(GemManager& manager, int32_t level) {
     std::printf("%s\n", line.c_str());
   }
   std::fflush(stdout);
+}
+
+std::filesystem::path RecordFile(int32_t level) {
+  return std::filesystem::path(platform::Application::dataPath()) / Format(PlayTexts::RecordFile, level);
+}
+
+/// Steps frames until the replay has run its record (or stopped at a difference), the level ended or the
+/// frame budget, of four seconds before the first input and a minute for each recorded step, ran out.
+bool RunReplay(platform::Engine& engine, GemManager& manager) {
+  const BoardRecordPlayer& player = manager.RecordPlayer();
+  const int budget = (5 + 60 * manager.GetGemResult().boardRecord.StepCount()) * 60;
+  for (int frame = 0; frame < budget && !QuitRequested(); ++frame) {
+    if (player.IsFinish()) return true;
+    if (manager.NowGameState() != GS::IsGameing) {
+      // The level ended on a replayed move: its board is checked here, as the tick no longer runs.
+      manager.RecordPlayer().CheckEndedLevel();
+      return player.IsFinish();
+    }
+    engine.Step(kFrame);
+  }
+  return player.IsFinish();
+}
+
+/// While recording, a move waits until the board has stood idle for as long as its replay will wait, so
+/// that pieces that go away a moment after the board settles are gone in both.
+void WaitAsTheReplayWill(platform::Engine& engine, GemManager& manager) {
+  float idleSince = manager.newGameRunTime();
+  for (int frame = 0; frame < kSettleFrames && !QuitRequested(); ++frame) {
+    if (manager.NowGameState() != GS::IsGameing) return;
+    if (!manager.isAllGemIdle()) idleSince = manager.newGameRunTime();
+    if (manager.newGameRunTime() - idleSince >= BoardRecordPlayer::kCheckInterval) return;
+    engine.Step(kFrame);
+  }
+}
+
+/// The last step's board goes into the record, and the record into "{level}_record.bytes" in the data folder.
+bool SaveRecord(GemManager& manager, int32_t level) {
+  BoardRecord& record = manager.GetGemResult().boardRecord;
+  record.Capture(record.StepCount());
+  const std::filesystem::path file = RecordFile(level);
+  std::string error;
+  if (!record.SaveTo(file, &error)) {
+    Log::Error(Format(PlayTexts::RecordSaveFailed, error));
+    return false;
+  }
+  Log::Info(Format("level play: {0} steps recorded in {1}", record.StepCount(), file.string()));
+  return true;
 }
 
 }  // namespace
@@ -88,8 +139,30 @@ int RunLevelPlayDemo(const LevelPlayOptions& options) {
     platform::SceneObject* board = platform::SceneObject::Create("GemManager");
     GemManager* manager = board->AddComponent<GemManager>();
     manager->SetFixedSeed(options.seed);
-    manager->selectGame(options.level, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
-    if (manager->NowGameState() == GS::IsGameing) {
+    // Recording runs the level in the fixed step from its start, as its replay will.
+    manager->RecordPlayer().set_recordEnable(options.record);
+    const auto runType = options.replay ? Const::GameRunType::Replay : Const::GameRunType::LimitMove;
+    std::error_code missing;
+    if (options.replay && !std::filesystem::exists(RecordFile(options.level), missing))
+      Log::Error(Format("level play: no move record {0}", RecordFile(options.level).string()));
+    manager->selectGame(options.level, Const::GameType::Normal, runType, "");
+    if (manager->NowGameState() == GS::IsGameing && options.replay) {
+      manager->CheckEnterScene();
+      const bool finished = RunReplay(engine, *manager);
+      const BoardRecordPlayer& player = manager->RecordPlayer();
+      if (!finished) Log::Error("level play: the replay did not run to its end");
+      // The last move's target pieces may still be on their way to the counter, as after the hinted moves.
+      if (!SettleBoard(engine, *manager)) Log::Error("level play: the board did not settle");
+      PrintResult(*manager, options.level, manager->MovesCounted());
+      if (!player.FirstError().empty())
+        std::printf("replay: %s\n", player.FirstError().c_str());
+      else
+        std::printf("replay: %d steps checked\n", player.CheckedSteps());
+      std::fflush(stdout);
+      const bool replayed =
+          finished && player.FirstError().empty() && manager->GetGemResult().boardRecord.StepCount() > 0;
+      result = replayed ? 0 : 1;
+    } else if (manager->NowGameState() == GS::IsGameing) {
       manager->CheckEnterScene();
       for (int frame = 0; frame < kEnterFrames && !manager->gemController()->BoardInitFinish() && !QuitRequested();
            ++frame)
@@ -107,6 +180,7 @@ int RunLevelPlayDemo(const LevelPlayOptions& options) {
           Log::Error(Format("level play: the board did not settle before move {0}", move + 1));
           break;
         }
+        if (options.record) WaitAsTheReplayWill(engine, *manager);
         if (manager->NowGameState() != GS::IsGameing || QuitRequested()) break;  // the level ended, or the program
         if (!PlayFirstHint(*manager)) {
           Log::Warning(Format("level play: no hint for move {0}", move + 1));
@@ -115,8 +189,9 @@ int RunLevelPlayDemo(const LevelPlayOptions& options) {
         engine.Step(kFrame);
       }
       if (!SettleBoard(engine, *manager)) Log::Error("level play: the board did not settle");
-      PrintResult(*manager, options.level);
-      result = 0;
+      if (options.record) WaitAsTheReplayWill(engine, *manager);
+      PrintResult(*manager, options.level, manager->GetGemResult().UseMoveNum);
+      result = options.record && !SaveRecord(*manager, options.level) ? 1 : 0;
     } else {
       Log::Error(Format("level play: level {0} could not be started", options.level));
     }

@@ -39,10 +39,18 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& op
           ->check(Between(1, 100000));
   CLI::Option* seedOption =
       app.add_option("--seed", seed, "fixes the level seed (default: the clock, as a played level)")->type_name("S");
-  app.add_option("--play-hints", options.level.playHints,
-                 "headless: makes K moves (up to 100000), each the first hint of a fresh search")
-      ->type_name("K")
-      ->check(Between(0, 100000));
+  CLI::Option* hintsOption =
+      app.add_option("--play-hints", options.level.playHints,
+                     "headless: makes K moves (up to 100000), each the first hint of a fresh search")
+          ->type_name("K")
+          ->check(Between(0, 100000));
+  CLI::Option* recordOption = app.add_flag("--record", options.level.record,
+                                           "headless: records the moves into {level}_record.bytes in the data folder");
+  app.add_flag("--replay", options.level.replay,
+               "headless: replays the level's record file, checking every step, instead of playing hints")
+      ->excludes(recordOption)
+      ->excludes(hintsOption)
+      ->excludes(seedOption);
   if (auto stop = apps::ParseCommandLine(app, argc, argv)) return stop;
   if (framesOption->count() > 0) options.frames = frames;
   if (seedOption->count() > 0) options.level.seed = seed;
