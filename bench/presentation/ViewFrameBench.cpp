@@ -91,16 +91,22 @@ void Frame(platform::Engine& engine, bool board) {
   benchmark::DoNotOptimize(platform::CurrentDrawList().size());
 }
 
-/// Seconds per frame of an empty scene, measured once per run.
+/// Seconds per frame of an empty scene, measured once per run: the best of a few rounds after a warm-up,
+/// so that a cold start or a passing stall does not shrink every ratio.
 double EmptyFrameSeconds() {
   static const double seconds = [] {
     platform::Engine engine;
     MakeCamera();
-    for (int i = 0; i < 200; ++i) Frame(engine, false);
+    for (int i = 0; i < 20000; ++i) Frame(engine, false);
     constexpr int kFrames = 20000;
-    const auto start = Clock::now();
-    for (int i = 0; i < kFrames; ++i) Frame(engine, false);
-    return std::chrono::duration<double>(Clock::now() - start).count() / kFrames;
+    double best = 0.0;
+    for (int round = 0; round < 5; ++round) {
+      const auto start = Clock::now();
+      for (int i = 0; i < kFrames; ++i) Frame(engine, false);
+      const double perFrame = std::chrono::duration<double>(Clock::now() - start).count() / kFrames;
+      if (round == 0 || perFrame < best) best = perFrame;
+    }
+    return best;
   }();
   return seconds;
 }

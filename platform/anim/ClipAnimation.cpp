@@ -219,6 +219,7 @@ bool ClipAnimation::Restart(std::string_view name) {
   playing_ = found;
   time_ = 0.0;
   fresh_ = true;
+  Wake();
   return true;
 }
 

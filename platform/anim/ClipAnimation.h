@@ -106,6 +106,8 @@ class ClipAnimation : public AnimatedComponent {
   void Awake() override;
   void Start() override;
   void StepAnimation(float dt) override;
+  /// Only a playing clip is stepped: a stopped one leaves the frame's list until the next play.
+  bool NeedsStep() const override { return playing_ != nullptr; }
 
  private:
   /// Looks the clip set up while it is missing (the set may come after the object).

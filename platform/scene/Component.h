@@ -63,7 +63,7 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // The base's per-frame hooks do nothing: the first call marks the component, and the world's passes skip
+  // The base's per-frame hooks do nothing: the first call marks the component, and the world's passes drop
   // it from then on, so that a scene of many still parts costs only what overrides them. An override does
   // not call these.
   virtual void FixedUpdate() { baseHooks_ |= kBaseFixedUpdate; }
@@ -89,7 +89,8 @@ class Component : public Object {
   SceneObject* object_ = nullptr;
   Factory factory_ = nullptr;  // how a copy of this component is made (set by AddComponent)
   std::vector<std::pair<std::string, MessageHandler>> messages_;
-  int32_t worldIndex_ = -1;  // slot in the world's update list; -1 for transforms
+  int32_t worldIndex_ = -1;  // slot in the world's component list; -1 for transforms
+  uint64_t sequence_ = 0;    // creation order
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not
@@ -99,7 +100,8 @@ class Component : public Object {
   bool dead_ = false;
   bool isTransform_ = false;
   static constexpr uint8_t kBaseFixedUpdate = 1, kBaseUpdate = 2, kBaseLateUpdate = 4;
-  uint8_t baseHooks_ = 0;  // per-frame hooks found to be the base's
+  uint8_t baseHooks_ = 0;     // per-frame hooks found to be the base's
+  uint8_t listedPasses_ = 0;  // per-frame passes whose list holds this component (same bits)
 };
 
 }  // namespace Vantor::platform

@@ -113,9 +113,24 @@ void World::AttachToScene(SceneObject* object, SceneData* scene, int32_t index) 
 
 void World::RegisterComponent(Component* component) {
   component->worldIndex_ = static_cast<int32_t>(components_.size());
+  component->sequence_ = nextSequence_++;
   components_.push_back(component);
   ++liveSlots_;
-  ++slotsVersion_;
+}
+
+void World::ListForPasses(Component* c) {
+  for (size_t pass = 0; pass < 3; ++pass) {
+    const auto bit = static_cast<uint8_t>(1u << pass);
+    if ((c->listedPasses_ & bit) != 0 || (c->baseHooks_ & bit) != 0) continue;
+    PassList& list = passes_[pass];
+    auto at = std::upper_bound(list.entries.begin(), list.entries.end(), c->sequence_,
+                               [](uint64_t sequence, const PassEntry& e) { return sequence < e.sequence; });
+    const size_t index = static_cast<size_t>(at - list.entries.begin());
+    list.entries.insert(at, {c->sequence_, c});
+    c->listedPasses_ |= bit;
+    // Joined while its pass runs: one behind the running slot waits for the next pass, one ahead runs now.
+    if (list.running && index <= list.cursor) ++list.cursor;
+  }
 }
 
 void World::RefreshComponent(Component* c) {
@@ -130,6 +145,7 @@ void World::RefreshComponent(Component* c) {
   bool shouldLive = c->awoken_ && c->enabled_ && object->activeInHierarchy_;
   if (shouldLive && !c->live_) {
     c->live_ = true;
+    if (c->started_) ListForPasses(c);
     Guard([&] { c->OnEnable(); });
     if (!c->started_ && !c->startQueued_ && !c->dead_) {
       c->startQueued_ = true;
@@ -169,41 +185,47 @@ void World::RunStarts() {
     c->startQueued_ = false;
     if (!c->live_ || c->started_) continue;
     c->started_ = true;
+    ListForPasses(c);
     Guard([&] { c->Start(); });
   }
   pendingStart_.clear();
 }
 
 template <typename Hook>
-void World::RunPass(size_t pass, uint8_t baseHook, Hook hook) {
-  PassSlots& list = passSlots_[pass];
-  if (list.builtAt != slotsVersion_) {
-    list.slots.clear();
-    for (size_t i = 0; i < components_.size(); ++i)
-      if (const Component* c = components_[i]; c != nullptr && (c->baseHooks_ & baseHook) == 0)
-        list.slots.push_back(static_cast<uint32_t>(i));
-    list.builtAt = slotsVersion_;
-  }
+void World::RunPass(size_t pass, Hook hook) {
+  PassList& list = passes_[pass];
+  if (list.running) return;
+  const auto bit = static_cast<uint8_t>(1u << pass);
+  list.running = true;
   // Components added during the pass start in a later frame; a destroyed one stays in memory until the
-  // frame's end, its slot emptied.
-  const size_t count = list.slots.size();
-  for (size_t k = 0; k < count; ++k) {
-    const size_t i = list.slots[k];
-    Component* c = i < components_.size() ? components_[i] : nullptr;
-    if (c == nullptr || !c->live_ || !c->started_) continue;
-    Guard([&] { hook(c); });
-    if ((c->baseHooks_ & baseHook) != 0) ++slotsVersion_;
+  // frame's end, no longer live.
+  for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor) {
+    Component* c = list.entries[list.cursor].component;
+    if (c == nullptr) continue;
+    if (c->live_ && c->started_) {
+      Guard([&] { hook(c); });
+      // The hook may have put others in the list: the cursor still names this component's slot.
+      if ((c->baseHooks_ & bit) == 0) continue;
+    }
+    c->listedPasses_ &= static_cast<uint8_t>(~bit);
+    list.entries[list.cursor].component = nullptr;
+    list.holes = true;
+  }
+  list.running = false;
+  if (list.holes) {
+    std::erase_if(list.entries, [](const PassEntry& e) { return e.component == nullptr; });
+    list.holes = false;
   }
 }
 
 void World::RunFixedUpdates() {
-  RunPass(0, Component::kBaseFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+  RunPass(0, [](Component* c) { c->FixedUpdate(); });
 }
 void World::RunUpdates() {
-  RunPass(1, Component::kBaseUpdate, [](Component* c) { c->Update(); });
+  RunPass(1, [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdates() {
-  RunPass(2, Component::kBaseLateUpdate, [](Component* c) { c->LateUpdate(); });
+  RunPass(2, [](Component* c) { c->LateUpdate(); });
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -349,8 +371,11 @@ void World::ReleaseDestroyed() {
     }
     components_.resize(out);
     liveSlots_ = out;
-    ++slotsVersion_;
   }
+  // The memory of the dead goes now: out of the pass lists with them.
+  if (!deadComponents_.empty() || !deadObjects_.empty())
+    for (PassList& list : passes_)
+      std::erase_if(list.entries, [](const PassEntry& e) { return e.component != nullptr && e.component->dead_; });
   std::erase_if(pendingStart_, [](Component* c) { return c->dead_; });
   deadComponents_.clear();
   deadObjects_.clear();
@@ -373,10 +398,10 @@ void World::Reset() {
   activeScene_ = keptScene_ = 0;
   pendingStart_.clear();
   pendingDestroy_.clear();
+  for (PassList& list : passes_) list.entries.clear();
   ReleaseDestroyed();
   components_.clear();
   liveSlots_ = 0;
-  ++slotsVersion_;
   building_ = 0;
 }
 

@@ -89,7 +89,7 @@ class World {
   void DestroyComponentNow(Component* component);
   SceneData* DefaultScene();
   template <typename Hook>
-  void RunPass(size_t pass, uint8_t baseHook, Hook hook);
+  void RunPass(size_t pass, Hook hook);
 
   std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> owned_;  // look-ups only
   std::vector<std::unique_ptr<SceneData>> scenes_;                              // load order
@@ -98,14 +98,23 @@ class World {
   int32_t nextSceneHandle_ = 1;
   std::vector<Component*> components_;
   size_t liveSlots_ = 0;
-  // For each per-frame pass (fixed, update, late), the slots of components_ whose hook is their own, made
-  // again when the slots changed or a component was found to keep the base's hook.
-  struct PassSlots {
-    std::vector<uint32_t> slots;
-    uint64_t builtAt = ~uint64_t{0};
+  // For each per-frame pass (fixed, update, late), the components that may need it, by creation order: a
+  // component joins when it is live and started, and leaves when a pass finds it no longer live or its hook
+  // the base's. A slot left empty keeps its sequence, so the list stays sorted for the search of a join.
+  struct PassEntry {
+    uint64_t sequence;
+    Component* component;
   };
-  PassSlots passSlots_[3];
-  uint64_t slotsVersion_ = 0;
+  struct PassList {
+    std::vector<PassEntry> entries;
+    size_t cursor = 0;  // slot being run while the pass runs
+    bool running = false;
+    bool holes = false;
+  };
+  /// Puts a live, started component in the lists of the passes it may need.
+  void ListForPasses(Component* component);
+  PassList passes_[3];
+  uint64_t nextSequence_ = 1;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<Object>> pendingDestroy_;
   std::vector<std::unique_ptr<SceneObject>> deadObjects_;

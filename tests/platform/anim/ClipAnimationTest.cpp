@@ -72,7 +72,6 @@ TEST_F(ClipAnimationTest, UnknownClipsAndTheDefaultClip) {
   EXPECT_TRUE(log_.Contains(LogType::Error, "wrong.json: a clip document needs a \"clips\" array"));
 }
 
-
 TEST_F(ClipAnimationTest, KeyCurvesMoveTheirTargetsLinearlyBetweenKeys) {
   auto set = AnimationClipSet::Parse(R"({"clips": [
       {"name": "hop", "length": 0.4, "curves": [
@@ -110,6 +109,50 @@ TEST_F(ClipAnimationTest, KeyCurvesMoveTheirTargetsLinearlyBetweenKeys) {
   clips->Play("broken");
   Step(0.2f);
   EXPECT_NEAR(item->transform().localPosition().y, 1.0f, 1e-4f);
+}
+
+// A stopped clip leaves the stepped list and a play brings it back in creation order: a clip played by an
+// older clip's event steps in the same frame, one played by a newer clip's event in the next.
+TEST_F(ClipAnimationTest, IdleClipsLeaveTheStepAndComeBackInCreationOrder) {
+  auto set = AnimationClipSet::Parse(
+      R"({"clips": [{"name": "ping", "length": 1, "events": [{"time": 0, "function": "OnClip"}]}]})", "ping.json");
+  ASSERT_NE(set, nullptr);
+  auto make = [&](const char* name) {
+    ClipAnimation* clips = SceneObject::Create(name)->AddComponent<ClipAnimation>();
+    clips->set_clips(set);
+    return clips;
+  };
+  ClipAnimation* older = make("older");
+  ClipAnimation* newer = make("newer");
+  Step(0.1f);
+  EXPECT_EQ(AnimationSystem::Count(), 0);  // neither plays
+
+  older->events().SetHandler("OnClip", [&](const AnimationEvent&) {
+    heard.push_back("older");
+    newer->Play("ping");
+  });
+  newer->events().SetHandler("OnClip", [&](const AnimationEvent&) { heard.push_back("newer"); });
+  older->Play("ping");
+  EXPECT_EQ(AnimationSystem::Count(), 1);
+  Step(0.1f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"older", "newer"}));
+  EXPECT_EQ(AnimationSystem::Count(), 2);
+
+  older->Stop();
+  newer->Stop();
+  heard.clear();
+  older->events().SetHandler("OnClip", [&](const AnimationEvent&) { heard.push_back("older"); });
+  newer->events().SetHandler("OnClip", [&](const AnimationEvent&) {
+    heard.push_back("newer");
+    older->Play("ping");
+  });
+  newer->Play("ping");
+  Step(0.1f);
+  EXPECT_EQ(heard, std::vector<std::string>{"newer"});
+  Step(0.1f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"newer", "older"}));
+  EXPECT_TRUE(older->isPlaying());
+  EXPECT_TRUE(newer->isPlaying());
 }
 
 }  // namespace

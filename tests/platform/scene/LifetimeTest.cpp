@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "Probe.h"
 #include "platform/scene/Scene.h"
@@ -134,7 +135,6 @@ TEST_F(LifetimeTest, TransformCannotBeDestroyedAlone) {
   EXPECT_TRUE(o->IsAlive());
 }
 
-
 TEST_F(LifetimeTest, PassesSkipBaseHooksAndKeepTheOrderThroughAddsAndDestroys) {
   struct Still : Component {};  // keeps every per-frame hook of the base
   struct Spawner : Component {
@@ -169,6 +169,48 @@ TEST_F(LifetimeTest, PassesSkipBaseHooksAndKeepTheOrderThroughAddsAndDestroys) {
   Step();
   EXPECT_EQ(updates(), (std::vector<std::string>{"A.Update", "S.Update", "B.Update", "Late.Update", "C.Update",
                                                  "S.Update", "B.Update", "Late.Update", "C.Update"}));
+}
+
+// Components that stop and start again come back in creation order: one enabled during a pass by an older
+// component runs in that pass, one enabled by a newer component waits for the next frame.
+TEST_F(LifetimeTest, ReenabledComponentsKeepTheirPlaceInThePasses) {
+  struct Switch : Component {
+    std::function<void()> then;
+    void Update() override {
+      Journal().push_back(sceneObject().name() + ".Update");
+      if (then) std::exchange(then, nullptr)();
+    }
+  };
+  Switch* first = SceneObject::Create("T1")->AddComponent<Switch>();
+  Probe* a = SceneObject::Create("A")->AddComponent<Probe>();
+  Probe* b = SceneObject::Create("B")->AddComponent<Probe>();
+  Switch* last = SceneObject::Create("T2")->AddComponent<Switch>();
+  auto updates = [] {
+    std::vector<std::string> out;
+    for (const std::string& line : Journal())
+      if (line.ends_with(".Update")) out.push_back(line);
+    Journal().clear();
+    return out;
+  };
+  Step();
+  EXPECT_EQ(updates(), (std::vector<std::string>{"T1.Update", "A.Update", "B.Update", "T2.Update"}));
+  a->set_enabled(false);
+  b->set_enabled(false);
+  Step();
+  EXPECT_EQ(updates(), (std::vector<std::string>{"T1.Update", "T2.Update"}));
+  first->then = [b] { b->set_enabled(true); };
+  last->then = [a] { a->set_enabled(true); };
+  Step();
+  EXPECT_EQ(updates(), (std::vector<std::string>{"T1.Update", "B.Update", "T2.Update"}));
+  Step();
+  EXPECT_EQ(updates(), (std::vector<std::string>{"T1.Update", "A.Update", "B.Update", "T2.Update"}));
+  // Off and on again within one frame, before its pass: it runs as if never stopped.
+  first->then = [a] {
+    a->set_enabled(false);
+    a->set_enabled(true);
+  };
+  Step();
+  EXPECT_EQ(updates(), (std::vector<std::string>{"T1.Update", "A.Update", "B.Update", "T2.Update"}));
 }
 
 }  // namespace
