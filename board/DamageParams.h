@@ -15,7 +15,8 @@ class Gemstone;
 struct DamageParams {
   GemstoneRef SourceGemstone;
   int32_t SourceId = -1;
-  platform::Vector2 SourcePosition{-1.0f, -1.0f};
+  /// The source's cell, (-1, -1) for none.
+  platform::Vector2Int SourcePosition{-1, -1};
   Const::GemDamageType DamageType = static_cast<Const::GemDamageType>(0);
   Const::Trigger TriggerType = Const::Trigger::None;
   bool ExpandJelly = false;

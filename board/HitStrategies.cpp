@@ -1,6 +1,8 @@
 #include "assets/DataManager.h"
 #include "board/BoardTexts.h"
 #include "board/CellGridManager.h"
+#include "board/ColorGridComponent.h"
+#include "board/CrusherItemComponent.h"
 #include "board/Gemstone.h"
 #include "board/GemstoneDataModel.h"
 #include "board/GemstoneEntity.h"
@@ -48,12 +50,33 @@ void CrusherHitStrategy::SetIndexHitFinish(int32_t index) {
 }
 
 bool ColorGridStrategy::CanHit(GemstoneDataModel& model) { return model.CanDecLife(); }
-// The colour cells come with the component-built items; until a kind brings them, no colour grid answers
-// and a neighbouring match does not count.
-bool ColorGridStrategy::CanNeighborHit(GemstoneEntity* entity, Gemstone*) {
-  return entity != nullptr && entity->CanNeighborMatch();
+// A piece without a colour grid is never hit by a neighbouring match; one whose grid still has a colour for
+// the life after this hit lets the grid judge the match's colour, else its own neighbour-match flag decides.
+bool ColorGridStrategy::CanNeighborHit(GemstoneEntity* entity, Gemstone* fromGemstone) {
+  if (entity == nullptr) return false;
+  const ColorGridComponent* grid = entity->GetEntityComponent<ColorGridComponent>();
+  if (grid == nullptr) return false;
+  if (grid->CheckLife(entity->life() - 1)) return grid->CanNeighborHit(fromGemstone);
+  return entity->CanNeighborMatch();
 }
 void ColorGridStrategy::DoBeHit(GemstoneDataModel& model) { model.DecLife(); }
+
+namespace {
+
+// The arm tiles of the crystal crusher (1001 to 1004) and of the boxing glove (1010 to 1013).
+bool IsCrusherPart(int32_t tiledId) {
+  return (tiledId >= 1001 && tiledId <= 1004) || (tiledId >= 1010 && tiledId <= 1013);
+}
+
+// A crusher part finds its base through its crusher component; a part without one has no main piece yet.
+Gemstone* CrusherMainOf(Gemstone& part) {
+  auto* entity = dynamic_cast<GemstoneEntity*>(&part);
+  const CrusherItemComponent* crusher =
+      entity != nullptr ? entity->GetEntityComponent<CrusherItemComponent>() : nullptr;
+  return crusher != nullptr ? crusher->MainGemstone() : nullptr;
+}
+
+}  // namespace
 
 Gemstone* HitMainGemstoneStrategy::GetHitTarget(Gemstone& source) {
   GemstoneDataModel& model = source.DataModel();
@@ -62,7 +85,7 @@ Gemstone* HitMainGemstoneStrategy::GetHitTarget(Gemstone& source) {
     const MechanismDataConfig* mechanism = DataManager::Instance().MechanismDataConfig();
     const bool excepted = type == Const::GemstoneType::CrystalCrusher || type == Const::GemstoneType::Boxing;
     if (excepted || mechanism == nullptr || !mechanism->HasConnectTiledData(model.tiledId)) {
-      Gemstone* main = model.mainGemstone.get();
+      Gemstone* main = IsCrusherPart(model.tiledId) ? CrusherMainOf(source) : model.mainGemstone.get();
       if (main == nullptr) return &source;  // no main piece yet: try again on the next hit
       posOffset = main->DataModel().CellPosition() - model.CellPosition();
     } else {

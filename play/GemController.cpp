@@ -17,6 +17,7 @@
 #include "board/IHitTargetStrategy.h"
 #include "board/TiledIdTable.h"
 #include "foundation/EventMgr.h"
+#include "foundation/MathUtils.h"
 #include "foundation/TimeManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -138,6 +139,8 @@ void GemController::Init(SceneObject* parent) {
   checkerboardMask = MakeLayer(PlayTexts::CheckerboardMask, &checkerboard->transform());
   checkerboardGem->transform().set_localPosition({0.0f, 0.0f, -1.0f});
   checkerboardMask->transform().set_localPosition({0.0f, 0.0f, -2.0f});
+  // Board space is the piece layer's space: the cells' positions and the pieces' local positions live there.
+  MathUtils::set_boardRoot(&checkerboardGem->transform());
   timeEffects.clear();
   spawnItemMgrDict.clear();
   // The difficulty model of the level hears every change of the moves left.

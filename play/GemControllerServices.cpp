@@ -117,7 +117,7 @@ bool GemController::RemoveGemstone(Gemstone* gem, Const::GemDamageType damageTyp
     DamageParams params;
     params.SourceGemstone = nullptr;
     params.SourceId = gem->TriggerInstanceId();
-    params.SourcePosition = {0.0f, 0.0f};
+    params.SourcePosition = {0, 0};
     params.DamageType = damageType;
     params.TriggerType = gem->trigger() == Const::Trigger::None ? Const::Trigger::Unknown : gem->trigger();
     params.ExpandJelly = false;

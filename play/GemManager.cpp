@@ -26,6 +26,7 @@
 #include "play/GemController.h"
 #include "play/IBoardTargetScanner.h"
 #include "play/IGameAutoRun.h"
+#include "play/IGemDamageProcesser.h"
 #include "play/IGemServices.h"
 #include "play/IGuideService.h"
 #include "play/IHintManager.h"
@@ -56,6 +57,7 @@ GemManager* GemManager::Instance() { return InstanceRef().get(); }
 GemManager::GemManager()
     : timeTaskManager(std::make_unique<TimeTaskManager>()),
       boardTargetScanner(IBoardTargetScanner::Create()),
+      matchDamageProcesser(IGemDamageProcesser::Create()),
       recordPlayer(std::make_unique<BoardRecordPlayer>(*this)),
       boardServices(std::make_unique<GemBoardServices>(*this)) {
   InstanceRef() = platform::Ref<GemManager>(this);

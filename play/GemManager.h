@@ -34,6 +34,7 @@ class GemController;
 class Gemstone;
 class BoardRecordPlayer;
 class IBoardTargetScanner;
+class IGemDamageProcesser;
 class IGemServices;
 class IGuideService;
 class IHintManager;
@@ -92,6 +93,8 @@ class GemManager : public platform::Component {
   const std::string& CurLevelStr() const { return curLevelStr; }
   GemResult& GetGemResult() { return gemResult; }
   IBoardTargetScanner& TargetScanner() const { return *boardTargetScanner; }
+  /// The damage processor of the match removal (damage type Normal), reset for every removed group.
+  IGemDamageProcesser& MatchDamageProcesser() const { return *matchDamageProcesser; }
   int32_t MoveNum() const { return moveNum; }
   void set_MoveNum(int32_t value) { moveNum = value; }
   float MoveTime() const { return moveTime; }
@@ -230,7 +233,7 @@ class GemManager : public platform::Component {
                             Gemstone* triggerGemstone);
   /// A hit from a source known by its instance id and cell (the piece takes that id as its trigger).
   bool RemoveSelectGemstone(Gemstone* gem, Const::GemDamageType damageType, bool isKillNeighbors,
-                            int32_t triggerInstanceId, platform::Vector2 fromPos);
+                            int32_t triggerInstanceId, platform::Vector2Int fromPos);
   /// Hits every piece of the list with one trigger; the hammer, arrow and cannon spread jelly.
   void RemoveSelectAllGemstone(const std::vector<Gemstone*>& arrayGem, Const::GemDamageType damageType,
                                bool isKillNeighbors, Const::Trigger triggerType, int32_t triggerInstanceId,
@@ -382,6 +385,7 @@ class GemManager : public platform::Component {
   int32_t resultStar = 0;
   GemResult gemResult;
   std::unique_ptr<IBoardTargetScanner> boardTargetScanner;
+  std::unique_ptr<IGemDamageProcesser> matchDamageProcesser;
   int32_t moveNum = 30;
   float moveTime = 0.0f;
   LevelTargetRecord targetData;

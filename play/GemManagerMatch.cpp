@@ -15,6 +15,7 @@
 #include "platform/framework/Messenger.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
+#include "play/IGemDamageProcesser.h"
 #include "play/MatchManager.h"
 
 namespace Vantor {
@@ -194,6 +195,10 @@ void GemManager::RemoveMatchGroup(const MatchGroupPtr& matchGroup) {
   // The group's gems count for the level's collect events under the kind of its first gem.
   DealTheCollectEvent(matchGroup->GetCell(0), matchGroup->CellCount);
   WaitTime(kMatchVibrateDelay, [] { GameVibration::VibratePop(GlobalDefine::ShockBaseValue); });
+  // One processor for every group, reset per group: each obstacle takes a group's damage by its own rules.
+  matchDamageProcesser->set_DamageType(Const::GemDamageType::Normal);
+  matchDamageProcesser->Reset();
+  matchDamageProcesser->SetDamageSource(matchGroup->GetCell(0));
 
   std::vector<GemstoneRef> gems = matchGroup->cells;
   auto distance = [&cross](const GemstoneRef& g) {
@@ -221,12 +226,15 @@ void GemManager::RemoveMatchGroup(const MatchGroupPtr& matchGroup) {
     for (const GemstoneRef& ref : gems) {
       Gemstone* gem = ref.get();
       if (gem == nullptr || gem->gemstoneType() == GT::Rocket) continue;
-      for (Gemstone* neighbour : gemController_->GetNeighbors(gem)) {
-        if (!neighbour->CanWithNeighborMatchExplode(gem)) continue;
-        GemstoneRef hit(neighbour);
+      // A hit may take other neighbours off the board; each is held weakly until its turn.
+      std::vector<GemstoneRef> neighbours;
+      for (Gemstone* neighbour : gemController_->GetNeighbors(gem)) neighbours.emplace_back(neighbour);
+      for (const GemstoneRef& held : neighbours) {
+        Gemstone* neighbour = held.get();
+        if (neighbour == nullptr || !neighbour->CanWithNeighborMatchExplode(gem)) continue;
         neighbour->SetGemstoneTriggerInfo(Const::Trigger::NearMatch, gem);
-        gemController_->RemoveGemstoneByNeighbor(neighbour, gem);
-        if (Gemstone* still = hit.get(); still != nullptr && still->life() > 0) still->ResetTrigger();
+        matchDamageProcesser->ApplyDamage(neighbour, false, false);
+        if (Gemstone* still = held.get(); still != nullptr && still->life() > 0) still->ResetTrigger();
       }
     }
   }

@@ -123,7 +123,7 @@ bool GemManager::RemoveSelectGemstone(platform::Vector2Int gemPos, Const::GemDam
 }
 
 bool GemManager::RemoveSelectGemstone(Gemstone* gem, Const::GemDamageType damageType, bool isKillNeighbors,
-                                      int32_t triggerInstanceId, platform::Vector2 fromPos) {
+                                      int32_t triggerInstanceId, platform::Vector2Int fromPos) {
   if (gem == nullptr) return false;
   gem->set_TriggerInstanceId(triggerInstanceId);
   DamageParams params = DamageParams::Default();
@@ -168,7 +168,7 @@ bool GemManager::RemoveSelectGemstoneBySkill(Gemstone* gem, Trigger trigger) {
   DamageParams params = DamageParams::Default();
   params.SourceGemstone = GemstoneRef();
   params.SourceId = -1;
-  params.SourcePosition = {-1.0f, -1.0f};
+  params.SourcePosition = {-1, -1};
   params.DamageType = Const::GemDamageType::Item;
   params.TriggerType = trigger;
   params.ExpandJelly = true;

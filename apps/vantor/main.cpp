@@ -19,6 +19,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Screen.h"
+#include "specials/SpecialItems.h"
 
 int main(int argc, char** argv) {
   using namespace Vantor;
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) Application::SetDataRoot(options.dataDir);
   Random::InitState(20261231);
   RegisterRenderComponents();
+  RegisterSpecialItems();
   SortingLayers::LoadFile(std::string(VANTOR_CONTENT_DIR) + "/sorting_layers.json");
 
   PresenterDef presenterDef;

@@ -134,7 +134,7 @@ TEST_F(GemManagerRemovalTest, EmptyCellsAndRemovedPiecesReachTheManagers) {
 
   // A source known by its id and cell.
   Gemstone* other = At(0, 1);
-  EXPECT_TRUE(manager->RemoveSelectGemstone(other, Const::GemDamageType::Normal, false, 55, {2.0f, 2.0f}));
+  EXPECT_TRUE(manager->RemoveSelectGemstone(other, Const::GemDamageType::Normal, false, 55, {2, 2}));
   EXPECT_TRUE(other->isDispose());
   EXPECT_EQ(std::make_pair(other->InstanceId(), 55), heard->disposed.back());
 

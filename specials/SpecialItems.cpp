@@ -1,0 +1,22 @@
+#include "specials/SpecialItems.h"
+
+#include <memory>
+#include <string>
+
+#include "board/GemstoneModelFactory.h"
+#include "play/IGemDamageProcesser.h"
+#include "specials/GemDamageProcesser.h"
+#include "specials/RocketAnimation.h"
+#include "specials/RocketItemModel.h"
+#include "specials/SpecialsTexts.h"
+
+namespace Vantor {
+
+void RegisterSpecialItems() {
+  GemstoneModelFactory::RegisterItemModel<RocketHItemModel>(std::string(SpecialsTexts::RocketHItemModel));
+  GemstoneModelFactory::RegisterItemModel<RocketVItemModel>(std::string(SpecialsTexts::RocketVItemModel));
+  RocketAnimation::InitDefaultConfig();
+  IGemDamageProcesser::SetFactory([] { return std::make_unique<GemDamageProcesser>(); });
+}
+
+}  // namespace Vantor

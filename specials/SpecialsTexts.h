@@ -1,0 +1,47 @@
+#pragma once
+
+// The texts of the special items: their view templates, the nodes of the rocket layouts and the sorting layer
+// the travelling rockets are drawn in. Content and views refer to them, so a text is fixed for good.
+
+#include <string_view>
+
+namespace Vantor::SpecialsTexts {
+
+// The rocket pieces' views, in the gem template folder.
+inline constexpr std::string_view RocketItemHorizontal = "RocketItem-horizontal";
+inline constexpr std::string_view RocketItemVertical = "RocketItem-vertical";
+
+// The folder of the rocket layouts' views, and one view per layout.
+inline constexpr std::string_view RocketAnimationFolder = "Assets/ArtRes/Gem/Prefab/RocketAni/";
+inline constexpr std::string_view TemplateExtension = ".prefab";
+inline constexpr std::string_view RocketItemBombVAni = "RocketItemBombVAni";
+inline constexpr std::string_view RocketItemBombHAni = "RocketItemBombHAni";
+inline constexpr std::string_view RocketRocketBombAni = "RocketRocketBombAni";
+inline constexpr std::string_view RocketBombBombAni = "RocketBombBombAni";
+
+// The nodes of the layout views, one per travelling rocket.
+inline constexpr std::string_view UpRocket = "UpRocket";
+inline constexpr std::string_view DownRocket = "DownRocket";
+inline constexpr std::string_view RightRocket = "rightRocket";
+inline constexpr std::string_view LeftRocket = "leftRocket";
+inline constexpr std::string_view MT_Rocket = "MT_Rocket";
+inline constexpr std::string_view MB_Rocket = "MB_Rocket";
+inline constexpr std::string_view MR_Rocket = "MR_Rocket";
+inline constexpr std::string_view ML_Rocket = "ML_Rocket";
+inline constexpr std::string_view LT_Rocket = "LT_Rocket";
+inline constexpr std::string_view LB_Rocket = "LB_Rocket";
+inline constexpr std::string_view TR_Rocket = "TR_Rocket";
+inline constexpr std::string_view TL_Rocket = "TL_Rocket";
+inline constexpr std::string_view RT_Rocket = "RT_Rocket";
+inline constexpr std::string_view RB_Rocket = "RB_Rocket";
+inline constexpr std::string_view BR_Rocket = "BR_Rocket";
+inline constexpr std::string_view BL_Rocket = "BL_Rocket";
+
+// Travelling rockets are drawn above the board's pieces.
+inline constexpr std::string_view OutPropsLayer = "OutProps";
+
+// The item-model class names the piece factory builds the rockets by.
+inline constexpr std::string_view RocketHItemModel = "RocketHItemModel";
+inline constexpr std::string_view RocketVItemModel = "RocketVItemModel";
+
+}  // namespace Vantor::SpecialsTexts
