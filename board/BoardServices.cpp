@@ -24,13 +24,7 @@ IBoardResources* gResources = nullptr;
 }  // namespace
 
 bool IGemManagerServices::FindBlockOperaInGrid(int32_t column, int32_t row) {
-  CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
-  if (cell == nullptr) return true;
-  for (Gemstone* piece : cell->GetAllGemstone()) {
-    if (piece->gemstoneType() == Const::GemstoneType::WizardLock) return true;
-    if (piece->gemstoneType() == Const::GemstoneType::CameraLock && piece->damageTarget()) return true;
-  }
-  return false;
+  return CellGridManager::isBlockOperaCell(column, row);
 }
 
 void IGemManagerServices::WaitTime(float time, std::function<void()> callback) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/BoardServices.h"
+#include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 
 namespace Vantor {
@@ -10,6 +11,7 @@ namespace Vantor {
 using GT = Const::GemstoneType;
 
 void CellGridInfo::init(int32_t colIndex, int32_t row) {
+  BoardVersion::TouchGround();
   columnIndex = colIndex;
   rowIndex = row;
   freezeTime = 0.0f;
@@ -19,6 +21,7 @@ void CellGridInfo::SetGem(Gemstone* piece) {
   if (piece == nullptr) return;
   RemoveGem(false);
   gem_ = piece;
+  BoardVersion::TouchGround();
   OnGemstoneEnter.Invoke(GemstoneRef(piece));
 }
 
@@ -26,6 +29,7 @@ void CellGridInfo::RemoveGem(bool isDispose) {
   if (Gemstone* piece = gem_.get()) {
     OnGemstoneExit.Invoke(GemstoneRef(piece), isDispose);
     gem_.reset();
+    BoardVersion::TouchGround();
   }
 }
 
@@ -48,8 +52,11 @@ bool CellGridInfo::RemoveGemFromGrid(Gemstone* piece, bool isDispose) {
   if (gem_.get() == piece) {
     if (!isDispose) OnGemstoneExit.Invoke(GemstoneRef(piece), false);
     gem_.reset();
+    BoardVersion::TouchGround();
     return true;
   }
+  // A layer or a further piece leaves the cell.
+  BoardVersion::Touch();
   if (TakeFromSlot(grass, piece)) return true;
   if (TakeFromSlot(icecream, piece)) {
     std::erase(gemstones, piece);
@@ -71,10 +78,14 @@ void CellGridInfo::MakeStoneToGemPos(Gemstone* piece) {
     if (slot->get() == piece) {
       slot->reset();
       gem_ = piece;
+      BoardVersion::TouchGround();
       return;
     }
   }
-  if (TakeFromList(others, piece)) gem_ = piece;
+  if (TakeFromList(others, piece)) {
+    gem_ = piece;
+    BoardVersion::TouchGround();
+  }
 }
 
 bool CellGridInfo::Contains(int32_t instanceId) const {
@@ -113,9 +124,7 @@ Gemstone* CellGridInfo::GetTopGemstone() const {
 }
 
 bool CellGridInfo::GetTopHasStopFallItem() {
-  for (Gemstone* p : GetAllGemstone())
-    if (p->isStopFill()) return true;
-  return false;
+  return FindPiece([](const Gemstone* p) { return p->isStopFill(); }) != nullptr;
 }
 
 bool CellGridInfo::IsTopAndGemAllDispose() const {
@@ -128,15 +137,11 @@ bool CellGridInfo::IsTopAndGemAllDispose() const {
 }
 
 Gemstone* CellGridInfo::GetGemstoneByType(Const::GemstoneType type) {
-  for (Gemstone* p : GetAllGemstone())
-    if (p->gemstoneType() == type && !p->isDispose()) return p;
-  return nullptr;
+  return FindPiece([type](const Gemstone* p) { return p->gemstoneType() == type && !p->isDispose(); });
 }
 
 Gemstone* CellGridInfo::GetGemstoneByTiledId(int32_t tileId) {
-  for (Gemstone* p : GetAllGemstone())
-    if (p->tiledId() == tileId) return p;
-  return nullptr;
+  return FindPiece([tileId](const Gemstone* p) { return p->tiledId() == tileId; });
 }
 
 bool CellGridInfo::IsGemstoneSelectable(Gemstone* piece) const {
@@ -168,6 +173,7 @@ bool CellGridInfo::HasItemGemstone() const {
 void CellGridInfo::AddOtherGem(Gemstone* piece) {
   if (piece == nullptr) return;
   others.emplace_back(piece);
+  BoardVersion::Touch();
   piece->SetPosition(columnIndex, rowIndex, false);
 }
 
@@ -175,20 +181,12 @@ void CellGridInfo::MakeGemInDisposeList() {
   if (gem_ && gem_->isDispose()) {
     inDisposeGemstone.push_back(gem_);
     gem_.reset();
-  }
-}
-
-void CellGridInfo::UpdateFrame(float deltaTime) {
-  // Each slot is read when its turn comes: an update may move a piece out of the cell.
-  for (GemstoneRef* slot : {&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw})
-    if (GemstoneRef piece = *slot) piece->UpdateFrame(deltaTime);
-  for (size_t i = others.size(); i-- > 0;) {
-    if (i >= others.size()) continue;
-    if (GemstoneRef piece = others[i]) piece->UpdateFrame(deltaTime);
+    BoardVersion::TouchGround();
   }
 }
 
 void CellGridInfo::DisposeAllGemstone() {
+  BoardVersion::TouchGround();
   for (GemstoneRef* slot : {&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw}) {
     if (GemstoneRef piece = *slot) piece->KillSelf();
     slot->reset();
@@ -206,12 +204,14 @@ void CellGridInfo::DisposeAllGemstone() {
 }
 
 void CellGridInfo::SetFreezeTime(float time, Const::GridFreezeType type) {
+  BoardVersion::Touch();
   freezeTime = time;
   freezeType = type;
 }
 
 bool CellGridInfo::ReduceFreezeTime(float deltaTime) {
   if (freezeTime <= 0.0f) return true;
+  BoardVersion::Touch();
   freezeTime -= deltaTime;
   return freezeTime <= 0.0f;
 }
@@ -225,6 +225,7 @@ bool CellGridInfo::RemoveFreeze() {
     return item && item->gemstoneType() == GT::LightSphere && item->ColumnIndex() == column && item->RowIndex() == row;
   });
   if (sphereInUse) return false;
+  BoardVersion::Touch();
   freezeTime = 0.0f;
   return true;
 }

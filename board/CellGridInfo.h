@@ -60,6 +60,22 @@ class CellGridInfo {
   /// Main, grass, icecream, chain, glass, jelly, mapJigsaw, windupPaint, then the others (live pieces only).
   /// The list is reused by the next call.
   const std::vector<Gemstone*>& GetAllGemstone();
+  /// The first piece of GetAllGemstone's list, in its order, for which `test` holds; null for none. It walks
+  /// the slots in place, so `test` must leave the cell as it is.
+  template <typename F>
+  Gemstone* FindPiece(F&& test) const {
+    if (Gemstone* p = gem_.get(); p != nullptr && test(p)) return p;
+    if (Gemstone* p = grass.get(); p != nullptr && test(p)) return p;
+    if (Gemstone* p = icecream.get(); p != nullptr && test(p)) return p;
+    if (Gemstone* p = chain.get(); p != nullptr && test(p)) return p;
+    if (Gemstone* p = glass.get(); p != nullptr && test(p)) return p;
+    if (Gemstone* p = jelly.get(); p != nullptr && test(p)) return p;
+    if (Gemstone* p = mapJigsaw.get(); p != nullptr && test(p)) return p;
+    if (Gemstone* p = windupPaint.get(); p != nullptr && test(p)) return p;
+    for (const GemstoneRef& ref : others)
+      if (Gemstone* p = ref.get(); p != nullptr && test(p)) return p;
+    return nullptr;
+  }
   /// The covering piece, or null.
   Gemstone* GetTopGemstone() const;
   Gemstone* GetBottomGemstone() const { return grass.get(); }
@@ -77,6 +93,8 @@ class CellGridInfo {
   const std::vector<GemstoneRef>& GetInDisposeGemstonList() const { return inDisposeGemstone; }
   /// Updates main, grass, icecream, windupPaint, chain, glass, jelly, mapJigsaw, then the others from the last.
   void UpdateFrame(float deltaTime);
+  /// The same, adding each piece updated to `updated` (when given) in the order of the updates.
+  void UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated);
   /// Kills every piece of the cell and empties it.
   void DisposeAllGemstone();
 

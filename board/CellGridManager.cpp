@@ -15,6 +15,19 @@ using platform::Format;
 using platform::Log;
 using GT = Const::GemstoneType;
 
+void CellGridManager::ResetFlatCells() {
+  BoardVersion::TouchGround();
+  cells_.clear();
+  cellColumns_ = static_cast<int32_t>(checkerboardData.size());
+  cellRows_ = checkerboardData.empty() ? 0 : static_cast<int32_t>(checkerboardData.front().size());
+  for (auto& column : checkerboardData)
+    for (auto& cell : column) cells_.push_back(cell.get());
+  fillColumns_ = columnNum;
+  fillRows_ = rowNum;
+  fillFlags_.assign(static_cast<size_t>(fillColumns_) * static_cast<size_t>(fillRows_ + 2), 0);
+  fillFlagsValid_ = true;
+}
+
 void CellGridManager::initCheckerboard(int32_t columnCount, int32_t rowCount) {
   columnNum = std::max(columnCount, 0);
   rowNum = std::max(rowCount, 0);
@@ -30,6 +43,7 @@ void CellGridManager::initCheckerboard(int32_t columnCount, int32_t rowCount) {
       column.push_back(std::move(cell));
     }
   }
+  ResetFlatCells();
   newFillGemstoneList.clear();
   isShuffle = false;
 }
@@ -39,6 +53,11 @@ void CellGridManager::SetFillIndex(int32_t column, int32_t row, int32_t fillType
   points.push_back(FillPoint{fillType, column, row, column, row});
   std::stable_sort(points.begin(), points.end(), [](const FillPoint& a, const FillPoint& b) { return a.Y < b.Y; });
   fillIndexHash.insert(column + row * columnNum);
+  BoardVersion::Touch();
+  if (column < 0 || column >= fillColumns_ || columnNum != fillColumns_ || row < -1 || row > fillRows_)
+    fillFlagsValid_ = false;
+  else
+    fillFlags_[static_cast<size_t>((row + 1) * fillColumns_ + column)] = 1;
 }
 
 void CellGridManager::CheckAvailGrids() {
@@ -57,6 +76,7 @@ void CellGridManager::ClearGemstone() {
   newFillGemstoneList.clear();
   fillIndexList.clear();
   fillIndexHash.clear();
+  ResetFlatCells();
 }
 
 void CellGridManager::SetPieceDepth(Gemstone* piece, float depth) {
@@ -84,6 +104,7 @@ void CellGridManager::SetCellItem(int32_t column, int32_t row, Gemstone* piece) 
     Log::Error(Format(BoardTexts::CellItemOutOfBoard, column, row, piece->tiledId()));
     return;
   }
+  BoardVersion::Touch();
   float depth = 0.0f;
   switch (piece->gemstoneType()) {
     case GT::Grass:
@@ -124,6 +145,7 @@ void CellGridManager::SetCellItem(int32_t column, int32_t row, Gemstone* piece) 
 void CellGridManager::RemoverCellItem(int32_t column, int32_t row, Const::GemstoneType type) {
   CellGridInfo* cell = GetCellGrid(column, row);
   if (cell == nullptr) return;
+  BoardVersion::Touch();
   switch (type) {
     case GT::Grass:
     case GT::PurpleGrass: cell->grass.reset(); break;
@@ -204,6 +226,7 @@ void CellGridManager::MoveGemstoneToEmptyGrid(int32_t column, int32_t row, int32
 }
 
 void CellGridManager::RemoveFromNewFillList(Gemstone* piece) {
+  BoardVersion::Touch();
   for (auto& [column, list] : newFillGemstoneList)
     std::erase_if(list, [piece](const GemstoneRef& p) { return p.get() == piece; });
 }
@@ -234,7 +257,10 @@ void CellGridManager::GemstoneMoveTo(Gemstone* piece, int32_t column, int32_t ro
   }
   RemoveFromNewFillList(piece);
   if (source != nullptr) source->RemoveGemFromGrid(piece, false);
-  if (occupant != nullptr && occupant->isDispose()) target->inDisposeGemstone.emplace_back(occupant);
+  if (occupant != nullptr && occupant->isDispose()) {
+    target->inDisposeGemstone.emplace_back(occupant);
+    BoardVersion::Touch();
+  }
   target->SetGem(piece);
   addNewGemstone(piece);
   GemstoneDataModel& model = piece->DataModel();
@@ -264,6 +290,7 @@ bool CellGridManager::RemoverGemstone(int32_t column, int32_t row, bool removeFr
   if (piece == nullptr) return false;
   if (removeFromDict) gemstoneDict.erase(piece->InstanceId());
   piece->set_isNewFill(false);
+  BoardVersion::Touch();
   if (auto it = newFillGemstoneList.find(column); it != newFillGemstoneList.end())
     std::erase_if(it->second, [piece](const GemstoneRef& p) { return p.get() == piece; });
   cell->RemoveGem(false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/Const.h"
+#include "board/BoardVersion.h"
 #include "board/CellGridInfo.h"
 #include "board/FillPoint.h"
 #include "board/GemstoneRef.h"
@@ -43,6 +44,7 @@ class CellGridManager {
   static inline std::map<int32_t, std::vector<GemstoneRef>> newFillGemstoneList;
   static inline bool isShuffle = false;
 
+
   // ---- building and clearing ----
   static void initCheckerboard(int32_t columnCount, int32_t rowCount);
   static void SetFillIndex(int32_t column, int32_t row, int32_t fillType);
@@ -67,7 +69,12 @@ class CellGridManager {
   static Gemstone* GetGemstone(int32_t column, int32_t row, bool ignoreOcclude, bool includeNewFill);
   static Gemstone* GetUnDisposeGemstone(int32_t column, int32_t row, bool ignoreOcclude, bool includeNewFill);
   static Gemstone* GetGemstoneBottom(int32_t column, int32_t row, bool ignoreOcclude, bool includeNewFill);
-  static CellGridInfo* GetCellGrid(int32_t column, int32_t row);
+  static CellGridInfo* GetCellGrid(int32_t column, int32_t row) {
+    if (static_cast<uint32_t>(column) >= static_cast<uint32_t>(cellColumns_) ||
+        static_cast<uint32_t>(row) >= static_cast<uint32_t>(cellRows_))
+      return nullptr;
+    return cells_[static_cast<size_t>(column * cellRows_ + row)];
+  }
   /// The cell, or a fresh empty cell outside the grid (valid until the next such call).
   static CellGridInfo& GetCellItem(int32_t column, int32_t row);
   static Gemstone* GetCellItemIcecream(int32_t column, int32_t row);
@@ -75,6 +82,9 @@ class CellGridManager {
   static bool gridContainsOwner(Gemstone* piece, int32_t x, int32_t y);
   static Gemstone* GetFirstInDisposeGemstone(int32_t column, int32_t row);
   static bool isHereGemstone(int32_t column, int32_t row);
+  /// The cell takes no player operation and matches nothing: there is no cell, or a wizard lock or a camera
+  /// lock with a damage target holds it (the level controller's FindBlockOperaInGrid).
+  static bool isBlockOperaCell(int32_t column, int32_t row);
   static bool isInGrid(int32_t column, int32_t row);
   static bool isListNull() { return checkerboardData.empty(); }
   static bool HasCellGrid(int32_t column, int32_t row) { return GetCellGrid(column, row) != nullptr; }
@@ -103,7 +113,16 @@ class CellGridManager {
   static std::array<float, 4> GetCurrentPointSide(int32_t column, int32_t row);
 
   // ---- fall queries ----
-  static bool isFillIndex(int32_t column, int32_t row);
+  /// Whether (column, row) is a spawn cell: the cell directly above a fill point.
+  static bool isFillIndex(int32_t column, int32_t row) {
+    // The key mixes column and row, so a column off the board would name a cell of another column.
+    if (column < 0 || column >= columnNum) return false;
+    if (!fillFlagsValid_ || columnNum != fillColumns_) return fillIndexHash.contains(column + columnNum * (row - 1));
+    // The flag of the fill point one row down, at (row - 1) + 1: fill rows from -1 up to the row count.
+    const int32_t line = row;
+    if (line < 0 || line > fillRows_ + 1) return false;
+    return fillFlags_[static_cast<size_t>(line * fillColumns_ + column)] != 0;
+  }
   static bool isDropFillIndex(int32_t column, int32_t row);
   static bool CanFallFromTop(int32_t column, int32_t row);
   static int32_t getNextDropIndex(int32_t column, int32_t row);
@@ -133,6 +152,8 @@ class CellGridManager {
   // ---- frame and shuffle ----
   /// Freeze timers, the misplaced-piece check, every cell's pieces, then the refills still entering.
   static void updateGemstonesByFrame(float deltaTime);
+  /// A piece's frame changed something (or may have): the frame was not one of rest.
+  static void NoteBusy() { ++busyUpdates_; }
   /// Shuffles a dead board: up to 5 arrangements until the hint search finds a line of three, then every
   /// shuffled piece moves to its new cell in 0.3 s and the board is checked for matches 0.6 s later.
   static void ExchangeAllGemstone();
@@ -141,6 +162,28 @@ class CellGridManager {
 
  private:
   static void RemoveFromNewFillList(Gemstone* piece);
+  static void ResetFlatCells();
+
+  // The cells again as one flat array, column by column, for the queries of every frame.
+  static inline std::vector<CellGridInfo*> cells_;
+  static inline int32_t cellColumns_ = 0;
+  static inline int32_t cellRows_ = 0;
+  // The fill points again as flags, for fill rows from -1 up to the row count: (row + 1) * columns + column.
+  // A fill point outside that range (or a column count changed since) makes the queries read the hash.
+  static inline std::vector<uint8_t> fillFlags_;
+  static inline int32_t fillColumns_ = 0;
+  static inline int32_t fillRows_ = 0;
+  static inline bool fillFlagsValid_ = true;
+  // The last frame's pieces, when every one of them rested through it, and the board's version then.
+  static inline bool quiet_ = false;
+  static inline uint64_t quietVersion_ = 0;
+  static inline int32_t quietColumns_ = 0;
+  static inline int32_t quietRows_ = 0;
+  static inline std::vector<Gemstone*> quietPieces_;
+  static inline int32_t busyUpdates_ = 0;
+  static bool StillQuiet();
+  // Where isAllStandStill last found a moving cell.
+  static inline platform::Vector2Int lastMovingCell_;
   static void SetPieceDepth(Gemstone* piece, float depth);
 };
 

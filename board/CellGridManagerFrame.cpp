@@ -1,8 +1,10 @@
+#include <cassert>
 #include <utility>
 
 #include "board/BoardServices.h"
 #include "board/BoardTexts.h"
 #include "board/CellGridManager.h"
+#include "board/GemRest.h"
 #include "board/Gemstone.h"
 #include "foundation/ShuffeExtension.h"
 #include "platform/core/Format.h"
@@ -15,25 +17,103 @@ using platform::Log;
 using platform::Ref;
 using GT = Const::GemstoneType;
 
-void CellGridManager::updateGemstonesByFrame(float deltaTime) {
+void CellGridInfo::UpdateFrame(float deltaTime) { UpdateFrame(deltaTime, nullptr); }
+
+// Here rather than with the cell, so that the frame loop below takes it in.
+void CellGridInfo::UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated) {
+  auto update = [deltaTime, updated](Gemstone* piece) {
+    if (updated != nullptr) updated->push_back(piece);
+    piece->UpdateFrame(deltaTime);
+  };
+  // Each slot is read when its turn comes: an update may move a piece out of the cell.
+  if (Gemstone* piece = gem_.get()) update(piece);
+  if (Gemstone* piece = grass.get()) update(piece);
+  if (Gemstone* piece = icecream.get()) update(piece);
+  if (Gemstone* piece = windupPaint.get()) update(piece);
+  if (Gemstone* piece = chain.get()) update(piece);
+  if (Gemstone* piece = glass.get()) update(piece);
+  if (Gemstone* piece = jelly.get()) update(piece);
+  if (Gemstone* piece = mapJigsaw.get()) update(piece);
+  for (size_t i = others.size(); i-- > 0;) {
+    if (i >= others.size()) continue;
+    if (Gemstone* piece = others[i].get()) update(piece);
+  }
+}
+
+namespace {
+// A piece that stands in its cell's main slot but names another cell, while it neither swaps nor goes.
+bool Misplaced(const Gemstone* g, int32_t c, int32_t r) {
+  return g != nullptr && (g->ColumnIndex() != c || g->RowIndex() != r) && g->DataModel().IsState(GemstoneState::Idle) &&
+         !g->isDispose() && g->swapGemstone() == nullptr;
+}
+}  // namespace
+
+bool CellGridManager::StillQuiet() {
+  // What a full frame would find now: no freeze, no misplaced piece, no refill entering, the same pieces, and
+  // every one of them at rest.
+  std::vector<Gemstone*> pieces;
   for (int32_t r = 0; r < rowNum; ++r)
-    for (int32_t c = 0; c < columnNum; ++c)
-      if (CellGridInfo* cell = GetCellGrid(c, r); cell != nullptr && cell->FreezeTime() > 0.0f)
+    for (int32_t c = 0; c < columnNum; ++c) {
+      CellGridInfo* cell = GetCellGrid(c, r);
+      if (cell == nullptr) continue;
+      if (cell->FreezeTime() > 0.0f || Misplaced(cell->gem(), c, r)) return false;
+      for (Gemstone* p : {cell->gem(), cell->grass.get(), cell->icecream.get(), cell->windupPaint.get(), cell->chain.get(),
+                          cell->glass.get(), cell->jelly.get(), cell->mapJigsaw.get()})
+        if (p != nullptr) pieces.push_back(p);
+      for (size_t i = cell->others.size(); i-- > 0;)
+        if (Gemstone* p = cell->others[i].get()) pieces.push_back(p);
+    }
+  for (const auto& [column, list] : newFillGemstoneList)
+    if (!list.empty()) return false;
+  if (pieces != quietPieces_) return false;
+  for (Gemstone* p : pieces)
+    if (!p->isDestroy && !p->RestsThisFrame()) return false;
+  return true;
+}
+
+void CellGridManager::updateGemstonesByFrame(float deltaTime) {
+  // A board whose every piece rested through a whole frame, and that has not changed since, rests again: its
+  // pieces only grow older. (Test builds check that the board really is as it was.)
+  if (quiet_ && quietVersion_ == BoardVersion::Board() && quietColumns_ == columnNum && quietRows_ == rowNum) {
+    for (Gemstone* piece : quietPieces_) piece->liveTime += deltaTime;
+    assert(StillQuiet());
+    return;
+  }
+  quiet_ = false;
+  bool quiet = true;
+  busyUpdates_ = 0;
+  quietPieces_.clear();
+
+  // Each cell's freeze runs down on its own, so the order of the cells does not matter here.
+  if (rowNum == cellRows_ && columnNum == cellColumns_) {
+    for (CellGridInfo* cell : cells_)
+      if (cell->FreezeTime() > 0.0f) {
         cell->ReduceFreezeTime(deltaTime);
+        quiet = false;
+      }
+  } else {
+    for (int32_t r = 0; r < rowNum; ++r)
+      for (int32_t c = 0; c < columnNum; ++c)
+        if (CellGridInfo* cell = GetCellGrid(c, r); cell != nullptr && cell->FreezeTime() > 0.0f) {
+          cell->ReduceFreezeTime(deltaTime);
+          quiet = false;
+        }
+  }
 
   for (int32_t r = 0; r < rowNum; ++r)
     for (int32_t c = 0; c < columnNum; ++c) {
       CellGridInfo* cell = GetCellGrid(c, r);
       if (cell == nullptr) continue;
-      if (Gemstone* g = cell->gem(); g != nullptr && g->DataModel().IsState(GemstoneState::Idle) && !g->isDispose() &&
-                                     g->swapGemstone() == nullptr && (g->ColumnIndex() != c || g->RowIndex() != r)) {
+      if (Gemstone* g = cell->gem(); Misplaced(g, c, r)) {
         Log::Error(Format(BoardTexts::PositionError, c, r, g->ColumnIndex(), g->RowIndex()));
         RemoverGemstone(c, r, false);
+        quiet = false;
       }
-      cell->UpdateFrame(deltaTime);
+      cell->UpdateFrame(deltaTime, &quietPieces_);
     }
 
   for (auto& [column, list] : newFillGemstoneList) {
+    if (!list.empty()) quiet = false;
     for (size_t i = list.size(); i-- > 0;) {
       if (i >= list.size()) continue;
       GemstoneRef piece = list[i];
@@ -42,6 +122,12 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
       else
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
+  }
+  if (quiet && busyUpdates_ == 0) {
+    quiet_ = true;
+    quietVersion_ = BoardVersion::Board();
+    quietColumns_ = columnNum;
+    quietRows_ = rowNum;
   }
 }
 
@@ -64,12 +150,20 @@ bool CellStandsStill(CellGridInfo& cell, int32_t c, int32_t r) {
 }  // namespace
 
 bool CellGridManager::isAllStandStill() {
+  // The answer is whether any cell moves, so the cells may be asked in any order: the one that moved last time
+  // first (it usually still does), then all. A cell that stands still needs no skip test.
+  auto moves = [](int32_t c, int32_t r) {
+    CellGridInfo* cell = GetCellGrid(c, r);
+    return cell != nullptr && !CellStandsStill(*cell, c, r) && !SkipForStandStill(*cell);
+  };
+  if (lastMovingCell_.x < columnNum && lastMovingCell_.y < rowNum && moves(lastMovingCell_.x, lastMovingCell_.y))
+    return false;
   for (int32_t c = 0; c < columnNum; ++c)
-    for (int32_t r = 0; r < rowNum; ++r) {
-      CellGridInfo* cell = GetCellGrid(c, r);
-      if (cell == nullptr || SkipForStandStill(*cell)) continue;
-      if (!CellStandsStill(*cell, c, r)) return false;
-    }
+    for (int32_t r = 0; r < rowNum; ++r)
+      if (moves(c, r)) {
+        lastMovingCell_ = platform::Vector2Int(c, r);
+        return false;
+      }
   return true;
 }
 

@@ -12,13 +12,6 @@ bool IsReal(const Gemstone* g) { return g != nullptr && g->gemstoneType() != GT:
 bool IsEmptyPiece(const Gemstone* g) { return g == nullptr || g->gemstoneType() == GT::Empty; }
 }  // namespace
 
-CellGridInfo* CellGridManager::GetCellGrid(int32_t column, int32_t row) {
-  if (column < 0 || row < 0 || column >= static_cast<int32_t>(checkerboardData.size())) return nullptr;
-  auto& cells = checkerboardData[static_cast<size_t>(column)];
-  if (row >= static_cast<int32_t>(cells.size())) return nullptr;
-  return cells[static_cast<size_t>(row)].get();
-}
-
 CellGridInfo& CellGridManager::GetCellItem(int32_t column, int32_t row) {
   if (CellGridInfo* cell = GetCellGrid(column, row)) return *cell;
   static std::unique_ptr<CellGridInfo> outside;
@@ -29,12 +22,6 @@ CellGridInfo& CellGridManager::GetCellItem(int32_t column, int32_t row) {
 
 bool CellGridManager::isInGrid(int32_t column, int32_t row) {
   return column >= 0 && row >= 0 && column < columnNum && row < rowNum;
-}
-
-bool CellGridManager::isFillIndex(int32_t column, int32_t row) {
-  // The key mixes column and row, so a column off the board would name a cell of another column.
-  if (column < 0 || column >= columnNum) return false;
-  return fillIndexHash.contains(column + columnNum * (row - 1));
 }
 
 bool CellGridManager::isDropFillIndex(int32_t column, int32_t row) {
@@ -103,6 +90,14 @@ Gemstone* CellGridManager::GetFirstInDisposeGemstone(int32_t column, int32_t row
   for (const auto& p : cell->inDisposeGemstone)
     if (p) return p.get();
   return nullptr;
+}
+
+bool CellGridManager::isBlockOperaCell(int32_t column, int32_t row) {
+  const CellGridInfo* cell = GetCellGrid(column, row);
+  if (cell == nullptr) return true;
+  return cell->FindPiece([](const Gemstone* piece) {
+    return piece->gemstoneType() == GT::WizardLock || (piece->gemstoneType() == GT::CameraLock && piece->damageTarget());
+  }) != nullptr;
 }
 
 bool CellGridManager::isHereGemstone(int32_t column, int32_t row) {
@@ -426,6 +421,7 @@ int32_t CellGridManager::GetGemCountInNewFillListByType(Const::GemstoneType type
 
 void CellGridManager::setNewFillGemstone(Gemstone* piece) {
   if (piece == nullptr || piece->gemstoneType() == GT::Empty) return;
+  BoardVersion::Touch();
   const int32_t column = piece->ColumnIndex();
   const int32_t row = piece->RowIndex();
   if (CellGridInfo* below = GetCellGrid(column, row - 1)) {

@@ -4,13 +4,13 @@
 
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
+#include "board/GemRest.h"
 #include "board/GemstoneDataModel.h"
 
 namespace Vantor {
 
 using platform::Vector2Int;
 using platform::Vector3;
-
 void GemIdleState::OnEnter(GemstoneDataModel* model, const std::any&) {
   if (localPositionFlag) {
     model->set_LocalPosition(localPosition);
@@ -30,9 +30,11 @@ void GemIdleState::OnUpdate(GemstoneDataModel* model, float) {
       model->SetLock(1.0f);
     auto callback = std::move(model->LightHitCallBack);
     model->LightHitCallBack = nullptr;
+    BoardVersion::Touch();
     callback(model->InstanceId);
     if (!model->IsState(GemstoneState::Idle)) return;
   }
+  if (RestsOnSolidGround(*model)) return;
   if (!model->CanFallin()) return;
   const Vector2Int target = model->GetFallinPos();
   // A piece of no fall width answers row 999: nowhere on the board.

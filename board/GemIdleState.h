@@ -20,6 +20,12 @@ class GemIdleState : public IBaseState<GemstoneState, GemstoneDataModel*> {
   void OnEnter(GemstoneDataModel* model, const std::any& userData) override;
   void OnUpdate(GemstoneDataModel* model, float deltaTime) override;
 
+  /// A cheap answer for most resting pieces: true when the fall test would find no fall and no hover for the
+  /// piece (it stands on its cell above real pieces); false leaves the question to the full test. The ground
+  /// found is kept with the piece until a cell's main piece changes (BoardVersion::Ground). Defined
+  /// in GemRest.h.
+  static inline bool RestsOnSolidGround(GemstoneDataModel& model);
+
   bool localPositionFlag = false;
   platform::Vector3 localPosition;
 };

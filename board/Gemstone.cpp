@@ -11,6 +11,7 @@
 #include "board/CellGridManager.h"
 #include "board/GemDamageConfig.h"
 #include "board/GemIdleState.h"
+#include "board/GemRest.h"
 #include "board/GemstoneEntity.h"
 #include "board/GemstoneEventType.h"
 #include "board/GemstoneHelper.h"
@@ -39,9 +40,11 @@ Gemstone::Gemstone() : dataModel(std::make_unique<GemstoneDataModel>(this)) {
   InitGemEventListener();
 }
 
-Gemstone::~Gemstone() = default;
+// A piece that never woke up goes without OnDestroy; its cell reads as empty all the same.
+Gemstone::~Gemstone() { BoardVersion::TouchGround(); }
 
 void Gemstone::set_swapGemstone(Gemstone* partner) {
+  BoardVersion::Touch();
   _swapGemstone = partner;
   dataModel->set_swapGemstone(partner);
 }
@@ -53,17 +56,6 @@ void Gemstone::setTargetGemstone(Gemstone* target) {
   targetGemstone.emplace_back(target);
 }
 
-bool Gemstone::isFallIn() const {
-  const Gemstone* piece = this;
-  // Multi-cell links are one level deep in practice; the bound keeps a broken loop of links from hanging.
-  for (int32_t guard = 0; guard < 64; ++guard) {
-    const Gemstone* main = piece->dataModel->mainGemstone.get();
-    if (main == nullptr || main == piece) break;
-    piece = main;
-  }
-  return piece->dataModel->IsState(GemstoneState::Fallin);
-}
-
 void Gemstone::RealDispose() {
   if (IsAlive() && !isDestroying()) platform::Destroy(&sceneObject());
 }
@@ -73,6 +65,7 @@ void Gemstone::SetObjParent(platform::Transform* parent) { transform().SetParent
 void Gemstone::InitEvent() { gemstoneEvent = std::make_unique<GemstoneEvent>(); }
 
 void Gemstone::init(int32_t tileId) {
+  BoardVersion::Touch();
   targetGemstone.clear();
   dataModel->tiledId = tileId;
   dataModel->isUseing = false;
@@ -80,6 +73,7 @@ void Gemstone::init(int32_t tileId) {
 }
 
 void Gemstone::Reactivate(int32_t tileId) {
+  BoardVersion::Touch();
   ResetGemstoneData();
   targetGemstone.clear();
   dataModel->isUseing = false;
@@ -114,11 +108,19 @@ void Gemstone::OnStateChange(GemstoneState current, GemstoneState prev) {
   }
 }
 
+void Gemstone::set_gemstoneType(Const::GemstoneType value) {
+  dataModel->gemstoneType = value;
+  BoardVersion::TouchGround();
+}
+
 void Gemstone::UpdateFrame(float deltaTime) {
   liveTime += deltaTime;
   if (isDestroy) return;
+  // A piece at rest: what follows would change nothing this frame.
+  if (RestsThisFrame()) return;
+  CellGridManager::NoteBusy();
   dataModel->Update(deltaTime);
-  if (isFallIn() || _localPosFlag) {
+  if (_localPosFlag || isFallIn()) {
     transform().set_localPosition(dataModel->LocalPosition());
     _localPosFlag = false;
   }
@@ -408,6 +410,8 @@ void Gemstone::InvokeDiposeEvent() {
 
 void Gemstone::DoDestory() {
   isDestroy = true;
+  // Cells that held the piece read as empty from now on.
+  BoardVersion::TouchGround();
   dataModel->Dispose();
   if (displayModel) displayModel->Clear();
   DisposeSubscription();

@@ -62,15 +62,27 @@ class Gemstone : public platform::Component, public QXIPoolObj {
 
   // ---- properties ----
   const GemDamageConfig* DamageConfig() const { return damageConfig; }
-  void set_DamageConfig(const GemDamageConfig* config) { damageConfig = config; }
+  void set_DamageConfig(const GemDamageConfig* config) {
+    damageConfig = config;
+    BoardVersion::Touch();
+  }
   GemstoneDataModel& DataModel() const { return *dataModel; }
   IDisplayModel* DisplayModel() const { return displayModel.get(); }
-  void set_DisplayModel(std::unique_ptr<IDisplayModel> model) { displayModel = std::move(model); }
+  void set_DisplayModel(std::unique_ptr<IDisplayModel> model) {
+    displayModel = std::move(model);
+    BoardVersion::Touch();
+  }
   GemstoneEvent& Event() const { return *gemstoneEvent; }
   bool damageTarget() const { return _damageTarget; }
-  void set_damageTarget(bool value) { _damageTarget = value; }
+  void set_damageTarget(bool value) {
+    _damageTarget = value;
+    BoardVersion::Touch();
+  }
   bool LocalPosFlag() const { return _localPosFlag; }
-  void set_LocalPosFlag(bool value) { _localPosFlag = value; }
+  void set_LocalPosFlag(bool value) {
+    _localPosFlag = value;
+    BoardVersion::Touch();
+  }
   Gemstone* swapGemstone() const { return _swapGemstone.get(); }
   /// Also links the data models (null for null).
   void set_swapGemstone(Gemstone* partner);
@@ -87,8 +99,13 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   // Forwards to the data model.
 #define VANTOR_GEMSTONE_FORWARD(type, name)     \
   type name() const { return dataModel->name; } \
-  void set_##name(type value) { dataModel->name = value; }
-  VANTOR_GEMSTONE_FORWARD(Const::GemstoneType, gemstoneType)
+  void set_##name(type value) {                 \
+    dataModel->name = value;                    \
+    BoardVersion::Touch();                      \
+  }
+  Const::GemstoneType gemstoneType() const { return dataModel->gemstoneType; }
+  /// A new type may make a cell's piece another ground for the pieces resting on it.
+  void set_gemstoneType(Const::GemstoneType value);
   VANTOR_GEMSTONE_FORWARD(Const::MatchType, matchType)
   VANTOR_GEMSTONE_FORWARD(int32_t, InstanceId)
   VANTOR_GEMSTONE_FORWARD(int32_t, tiledId)
@@ -142,7 +159,7 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   float LiveTime() const { return liveTime; }
   /// True while this piece's main piece (following the links up) is falling, so every part of a multi-cell
   /// piece counts as falling while its main piece falls.
-  bool isFallIn() const;
+  inline bool isFallIn() const;
 
   // ---- virtual operations ----
   virtual void ResetLiveStartTime() { liveTime = 0.0f; }
@@ -155,6 +172,9 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   virtual void OnStateChange(GemstoneState current, GemstoneState prev);
   virtual void Reactivate(int32_t tileId);
   virtual void UpdateFrame(float deltaTime);
+  /// Whether this frame's update (after the piece's age) would change nothing: no view, no position to
+  /// copy, a data model at rest and no fall. Defined in GemRest.h.
+  inline bool RestsThisFrame();
   virtual void OnStopToFall() {}
   virtual void OnStartToFall() {}
   virtual bool CanSwipe(int32_t toX, int32_t toY) {
@@ -325,6 +345,17 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   void OnGuideEnd();
   void OnDownGemTier();
 };
+
+inline bool Gemstone::isFallIn() const {
+  const Gemstone* piece = this;
+  // Multi-cell links are one level deep in practice; the bound keeps a broken loop of links from hanging.
+  for (int32_t guard = 0; guard < 64; ++guard) {
+    const Gemstone* main = piece->dataModel->mainGemstone.get();
+    if (main == nullptr || main == piece) break;
+    piece = main;
+  }
+  return piece->dataModel->IsState(GemstoneState::Fallin);
+}
 
 // ---- GemstoneRef, now that Gemstone is complete ----
 inline GemstoneRef::GemstoneRef(Gemstone* piece) : ref_(static_cast<platform::Component*>(piece)) {}

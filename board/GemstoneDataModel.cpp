@@ -5,9 +5,11 @@
 #include "assets/GlobalDefine.h"
 #include "board/BoardServices.h"
 #include "board/BoardTexts.h"
+#include "board/CellGridManager.h"
 #include "board/GemDisposeState.h"
 #include "board/GemFallinState.h"
 #include "board/GemIdleState.h"
+#include "board/GemRest.h"
 #include "board/Gemstone.h"
 #include "board/GemstoneConfig.h"
 #include "board/GemstoneEventType.h"
@@ -33,6 +35,7 @@ GemstoneDataModel* GemstoneDataModel::swapGemstone() const {
 
 void GemstoneDataModel::set_LocalPosition(Vector3 position) {
   _localPosition = position;
+  BoardVersion::Touch();
   for (size_t i = 0; i < childGemstones.size(); ++i) {
     Gemstone* child = childGemstones[i].get();
     if (child == nullptr) continue;
@@ -53,7 +56,9 @@ const std::string& GemstoneDataModel::TimeTaskKey() {
 void GemstoneDataModel::Init() {
   stateMachine = std::make_unique<StateMachineType>(this);
   stateMachine->AddState(std::make_shared<GemDisposeState>());
-  stateMachine->AddState(std::make_shared<GemIdleState>());
+  auto idle = std::make_shared<GemIdleState>();
+  idleState_ = idle.get();
+  stateMachine->AddState(std::move(idle));
   stateMachine->AddState(std::make_shared<GemFallinState>());
   stateMachine->SetDefaultState(GemstoneState::Idle);
   gemstoneEvent = std::make_unique<GemstoneEvent>();
@@ -65,6 +70,7 @@ void GemstoneDataModel::AddState(std::shared_ptr<StateType> state) { stateMachin
 void GemstoneDataModel::SetGemstoneConfig(const GemstoneConfig& config) {
   tiledId = config.tiledId;
   gemstoneType = config.gemstoneType;
+  BoardVersion::TouchGround();
   isStaticItem = config.isStaticItem;
   isUnMatch = config.isUnMatch;
   _isisAttackable = config.isAttackable;
@@ -88,6 +94,7 @@ void GemstoneDataModel::SetGemstoneConfig(const GemstoneConfig& config) {
 }
 
 void GemstoneDataModel::Reset() {
+  BoardVersion::TouchGround();
   matchType = Const::MatchType::None;
   triggerInfo.TriggerType = Const::Trigger::Unknown;
   triggerInfo.InstanceId = 0;
@@ -109,10 +116,6 @@ void GemstoneDataModel::Reset() {
   if (stateMachine) stateMachine->ChangeState(GemstoneState::Idle);
 }
 
-float GemstoneDataModel::ColToPosition(int32_t column) {
-  return static_cast<float>(column) * GlobalDefine::GridSize - 4.85f;
-}
-float GemstoneDataModel::RowToPosition(int32_t row) { return static_cast<float>(row) * GlobalDefine::GridSize - 5.75f; }
 Vector3 GemstoneDataModel::CellToLocalPosition(int32_t column, int32_t row) {
   return Vector3(ColToPosition(column), RowToPosition(row), 0.0f);
 }
@@ -124,19 +127,8 @@ Vector3 GemstoneDataModel::GetCellLocalPosition(int32_t column, int32_t row) con
 
 void GemstoneDataModel::SetPosition(int32_t x, int32_t y, bool refreshPos) {
   cellPosition = Vector2Int(x, y);
+  BoardVersion::Touch();
   if (refreshPos) set_LocalPosition(GetCellLocalPosition(x, y));
-}
-
-GemstoneState GemstoneDataModel::CurrentState() const {
-  if (!stateMachine || stateMachine->CurrentState() == nullptr) return GemstoneState::None;
-  return stateMachine->CurrentState()->StateKey;
-}
-
-bool GemstoneDataModel::IsState(GemstoneState state) const { return CurrentState() == state; }
-
-bool GemstoneDataModel::isDispose() const {
-  const GemstoneState state = CurrentState();
-  return state == GemstoneState::Disposed || state == GemstoneState::DisposeFly || state == GemstoneState::SpecialFly;
 }
 
 bool GemstoneDataModel::ChangeState(GemstoneState state, std::any userData) {
@@ -146,6 +138,7 @@ bool GemstoneDataModel::ChangeState(GemstoneState state, std::any userData) {
     Log::Error(Format(BoardTexts::ChangeStateFail, GemstoneStateName(state)));
     return false;
   }
+  BoardVersion::Touch();
   OnStateChangeEvent.Invoke(state, previous);
   return true;
 }
@@ -179,16 +172,21 @@ void GemstoneDataModel::Update(float deltaTime) {
     autoUnlockTime -= deltaTime;
     if (autoUnlockTime <= 0.0f) Unlock();
   }
-  if (!isStaticItem && !isMoveing && stateMachine) stateMachine->Update(deltaTime);
+  if (!isStaticItem && !isMoveing && stateMachine) {
+    if (RestsInIdle()) return;
+    stateMachine->Update(deltaTime);
+  }
 }
 
 bool GemstoneDataModel::SetLock(float unlockTime) {
+  BoardVersion::Touch();
   isLock = true;
   autoUnlockTime = unlockTime;
   return true;
 }
 
 void GemstoneDataModel::Unlock() {
+  BoardVersion::Touch();
   isLock = false;
   autoUnlockTime = 0.0f;
 }
@@ -211,6 +209,7 @@ bool GemstoneDataModel::DecLife() {
   if (!CanDecLife()) return false;
   _life -= 1;
   if (DecLifeCD > 0.0f) decLifeTime = DecLifeCD;
+  BoardVersion::Touch();
   gemstoneEvent->Invoke(GemstoneEventType::LifeChange, _life);
   if (_life == 0) ChangeState(GemstoneState::Disposed);
   return true;
@@ -237,6 +236,7 @@ void GemstoneDataModel::RegisterLightHit(float maxFallTime, std::function<void(i
   }
   LightHitCallBack = std::move(callback);
   lightMaxFallTime = maxFallTime;
+  BoardVersion::Touch();
 }
 
 void GemstoneDataModel::setTriggerInfo(Gemstone* source, Const::Trigger kind) {

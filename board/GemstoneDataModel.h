@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "assets/Const.h"
+#include "assets/GlobalDefine.h"
+#include "board/BoardVersion.h"
 #include "board/GemstoneEvent.h"
 #include "board/GemstoneRef.h"
 #include "board/GemstoneState.h"
@@ -95,12 +97,18 @@ class GemstoneDataModel {
   StateMachineType& StateMachine() { return *stateMachine; }
   GemstoneEvent& Event() { return *gemstoneEvent; }
   IHitStrategy* HitStrategy() const { return hitStrategy.get(); }
-  void set_HitStrategy(std::unique_ptr<IHitStrategy> strategy) { hitStrategy = std::move(strategy); }
+  void set_HitStrategy(std::unique_ptr<IHitStrategy> strategy) {
+    hitStrategy = std::move(strategy);
+    BoardVersion::Touch();
+  }
   Gemstone* owner() const { return owner_; }
   /// The swap partner's data model, or null; read through the partner's Ref, so it is null once the partner
   /// is destroyed.
   GemstoneDataModel* swapGemstone() const;
-  void set_swapGemstone(Gemstone* partner) { swapPartner_ = partner; }
+  void set_swapGemstone(Gemstone* partner) {
+    swapPartner_ = partner;
+    BoardVersion::Touch();
+  }
 
   platform::Vector3 LocalPosition() const { return _localPosition; }
   /// Sets the position and moves the child pieces along (each keeps its cell offset, takes this z).
@@ -109,17 +117,32 @@ class GemstoneDataModel {
   int32_t ColumnIndex() const { return cellPosition.x; }
   int32_t RowIndex() const { return cellPosition.y; }
   bool isAttackable() const { return _isisAttackable; }
-  void set_isAttackable(bool value) { _isisAttackable = value; }
+  void set_isAttackable(bool value) {
+    _isisAttackable = value;
+    BoardVersion::Touch();
+  }
   bool MultipleCom() const { return multipleCom; }
-  void set_MultipleCom(bool value) { multipleCom = value; }
+  void set_MultipleCom(bool value) {
+    multipleCom = value;
+    BoardVersion::Touch();
+  }
   int32_t life() const { return _life; }
   /// Plain write, no event.
-  void set_life(int32_t value) { _life = value; }
+  void set_life(int32_t value) {
+    _life = value;
+    BoardVersion::Touch();
+  }
   float DecLifeTime() const { return decLifeTime; }
   int32_t FallInWidth() const { return _fallInWidth; }
-  void set_FallInWidth(int32_t value) { _fallInWidth = value; }
+  void set_FallInWidth(int32_t value) {
+    _fallInWidth = value;
+    BoardVersion::Touch();
+  }
   int32_t FallInHeight() const { return _fallInHeight; }
-  void set_FallInHeight(int32_t value) { _fallInHeight = value; }
+  void set_FallInHeight(int32_t value) {
+    _fallInHeight = value;
+    BoardVersion::Touch();
+  }
   /// "Gemstone" and the instance id; made on first use and kept.
   const std::string& TimeTaskKey();
 
@@ -137,8 +160,8 @@ class GemstoneDataModel {
   void SetPosition(int32_t x, int32_t y, bool refreshPos);
   /// The local position of the piece's cell (items 0.01 in front).
   platform::Vector3 GetCellLocalPosition(int32_t column, int32_t row) const;
-  static float ColToPosition(int32_t column);
-  static float RowToPosition(int32_t row);
+  static float ColToPosition(int32_t column) { return static_cast<float>(column) * GlobalDefine::GridSize - 4.85f; }
+  static float RowToPosition(int32_t row) { return static_cast<float>(row) * GlobalDefine::GridSize - 5.75f; }
   static platform::Vector3 CellToLocalPosition(int32_t column, int32_t row);
 
   // ---- states ----
@@ -149,13 +172,26 @@ class GemstoneDataModel {
   bool ChangeIdle();
   bool ChangeIdle(platform::Vector3 localPosition);
   bool ChangeFallin(platform::Vector2Int target);
-  bool IsState(GemstoneState state) const;
-  GemstoneState CurrentState() const;
-  bool isDispose() const;
+  bool IsState(GemstoneState state) const { return CurrentState() == state; }
+  GemstoneState CurrentState() const {
+    const StateType* current = stateMachine ? stateMachine->CurrentState() : nullptr;
+    return current == nullptr ? GemstoneState::None : current->StateKey;
+  }
+  bool isDispose() const {
+    const GemstoneState state = CurrentState();
+    return state == GemstoneState::Disposed || state == GemstoneState::DisposeFly || state == GemstoneState::SpecialFly;
+  }
 
   /// Per frame: life cool-down, then (unless disposed, held by a tutorial or of no type) the automatic unlock
   /// and the state machine of a piece that neither is static nor moves.
   void Update(float deltaTime);
+  /// Whether Update would change nothing now (it follows Update's steps; keep the two together). Defined in
+  /// GemRest.h.
+  inline bool UpdateChangesNothing();
+  /// The ground version at which the piece last found real pieces below it, and the cell it stood in then
+  /// (GemIdleState::RestsOnSolidGround keeps them).
+  uint64_t groundVersion = 0;
+  platform::Vector2Int groundCell;
 
   // ---- lock ----
   bool SetLock(float unlockTime);
@@ -199,10 +235,14 @@ class GemstoneDataModel {
 
  private:
   bool IsFalling() const { return IsState(GemstoneState::Fallin); }
+  /// The idle state would leave the piece as it is.
+  inline bool RestsInIdle();
   /// The overlap candidate of a cell: its main piece, else the nearest piece still being removed there.
   Gemstone* OverlapCandidate(int32_t column, int32_t row, platform::Vector3 position) const;
 
   Gemstone* owner_ = nullptr;
+  /// The idle state registered by Init (owned by the state machine).
+  const StateType* idleState_ = nullptr;
   GemstoneRef swapPartner_;
   platform::Vector3 _localPosition;
   bool _isisAttackable = true;

@@ -9,6 +9,7 @@
 #include "assets/EventMsg.h"
 #include "board/BoardServices.h"
 #include "board/BoardTexts.h"
+#include "board/CellGridManager.h"
 #include "board/GemstoneEventType.h"
 #include "board/GemstoneHelper.h"
 #include "board/GemstoneModelFactory.h"
@@ -124,6 +125,8 @@ void GemstoneEntity::Broadcast(std::string_view eventName, std::string_view valu
 }
 
 void GemstoneEntity::UpdateFrame(float deltaTime) {
+  // The components' frames are their own: a board with an entity piece never counts as at rest.
+  CellGridManager::NoteBusy();
   Gemstone::UpdateFrame(deltaTime);
   if (isDestroy) return;
   ++updating_;
@@ -144,6 +147,7 @@ bool GemstoneEntity::GetIsTarget() { return GemstoneHelper::IsLevelTarget(this);
 void GemstoneEntity::AddChildren(Gemstone* piece) {
   if (piece == nullptr || piece == this) return;
   piece->DataModel().mainGemstone = GemstoneRef(this);
+  BoardVersion::Touch();
   DataModel().childGemstones.emplace_back(piece);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/EventMsg.h"
+#include "assets/Global.h"
 #include "assets/LevelManager.h"
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
@@ -96,6 +97,8 @@ GemController::~GemController() {
 }
 
 void GemController::SetPieceMaker(PieceMaker maker) { Maker() = maker ? std::move(maker) : PieceMaker(&FactoryPiece); }
+
+const GemController::PieceMaker& GemController::GetPieceMaker() { return Maker(); }
 
 bool GemController::IsLightTarget(GT type) { return specialItemMgr->IsLightTarget(type); }
 
@@ -237,7 +240,8 @@ void GemController::LayCell(int32_t c, int32_t r, const LevelCellRecord& entry) 
     if (key == LevelKey::tiledId) {
       const int32_t t = value == kTileFill ? kTileNone : value;
       if (t != kTileNone && value != kTileDropFill) {
-        addItemBg(c, r);
+        // The cell background is a view: a board run without views has none.
+        if (Global::ShowGemDisplay) addItemBg(c, r);
         if (value == kTileEmpty) continue;
         if (value == kTileNewSafeItem) {
           Log::Error(Format(PlayTexts::SafeOnTiledId, c, r));

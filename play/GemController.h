@@ -67,6 +67,8 @@ class GemController : public IMatchBoard {
   static GemController* Instance() { return instance_; }
 
   static void SetPieceMaker(PieceMaker maker);
+  /// The maker in use, so a tool can wrap it (and put it back).
+  static const PieceMaker& GetPieceMaker();
   /// A plain piece of the tile: its type from the tile table, a normal gem for the six colours, one life,
   /// hitting itself and losing a life per hit; fresh instance ids from 1.
   static Gemstone* MakeBasicPiece(int32_t column, int32_t row, int32_t tiledId, platform::Transform* parent,

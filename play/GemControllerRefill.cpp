@@ -3,8 +3,10 @@
 // level generator, so a level replays from its seed; the result phase draws from the global source.
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -188,8 +190,17 @@ void GemController::CheckFillInGemstone(bool forceNormal) {
   for (int32_t column = 0; column < columnNum; ++column) {
     const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column);
     if (points == nullptr || points->empty()) continue;
-    // Copies: re-placing a drop fill writes the stored point.
-    const std::vector<FillPoint> list = *points;
+    // Copies: re-placing a drop fill writes the stored point. A column's few points are copied to the stack.
+    std::array<FillPoint, 8> few;
+    std::vector<FillPoint> many;
+    std::span<const FillPoint> list;
+    if (points->size() <= few.size()) {
+      std::copy(points->begin(), points->end(), few.begin());
+      list = std::span<const FillPoint>(few.data(), points->size());
+    } else {
+      many = *points;
+      list = many;
+    }
     for (size_t i = 0; i < list.size(); ++i) {
       FillPoint point = list[i];
       if (point.Type == 2 && point.DropY < point.Y) {

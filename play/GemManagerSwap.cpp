@@ -4,11 +4,9 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "assets/DataManager.h"
 #include "assets/EventMsg.h"
 #include "assets/GameVibration.h"
 #include "assets/GlobalDefine.h"
-#include "assets/MechanismDataConfig.h"
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
@@ -21,6 +19,7 @@
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/IHintManager.h"
+#include "play/SwapRules.h"
 
 namespace Vantor {
 
@@ -30,13 +29,6 @@ using GT = Const::GemstoneType;
 namespace {
 
 constexpr float kLockExtraTime = 0.067f;
-
-bool SpansSeveralCells(int32_t tiledId) {
-  const MechanismDataConfig* mechanism = DataManager::Instance().MechanismDataConfig();
-  if (mechanism == nullptr) return false;
-  const MechanismData* data = mechanism->GetData(tiledId);
-  return data != nullptr && (data->size > 1 || data->size_h > 1);
-}
 
 bool IsLightSphere(const Gemstone* gem) {
   return gem != nullptr && (gem->gemstoneType() == GT::LightSphere || gem->gemstoneType() == GT::SuperLightSphere);
@@ -57,8 +49,6 @@ bool notFindLightSphereTarget() { return false; }
 bool IsAnyCombo(const Gemstone* a, const Gemstone* b) {
   return a != nullptr && b != nullptr && a->isItem() && b->isItem();
 }
-
-bool HasIcecream(int32_t column, int32_t row) { return CellGridManager::GetCellItemIcecream(column, row) != nullptr; }
 
 void ClearSwapMarks(Gemstone* a, Gemstone* b) {
   for (Gemstone* g : {a, b}) {
@@ -86,26 +76,9 @@ struct GemManager::SwapContext {
 
 // ---- tests ----
 
-bool GemManager::CanSwap(Gemstone* gemstone) const {
-  if (gemstone == nullptr) return true;
-  if (SpansSeveralCells(gemstone->tiledId())) return false;
-  if (Gemstone* main = gemstone->GetMainGemstone();
-      main != nullptr && main != gemstone && SpansSeveralCells(main->tiledId()))
-    return false;
-  if (gemstone->isDispose() || gemstone->isMoveing() || gemstone->isFallIn() || gemstone->isLock()) return false;
-  const OperationType op = gemstone->OpType();
-  return op == OperationType::AllOp || op == OperationType::Swape;
-}
+bool GemManager::CanSwap(Gemstone* gemstone) const { return SwapRules::PieceRefusal(gemstone) == SwapRefusal::None; }
 
-bool GemManager::FindBlockOperaInGrid(int32_t x, int32_t y) const {
-  CellGridInfo* cell = CellGridManager::GetCellGrid(x, y);
-  if (cell == nullptr) return true;
-  for (Gemstone* piece : cell->GetAllGemstone()) {
-    if (piece->gemstoneType() == GT::WizardLock) return true;
-    if (piece->gemstoneType() == GT::CameraLock && piece->damageTarget()) return true;
-  }
-  return false;
-}
+bool GemManager::FindBlockOperaInGrid(int32_t x, int32_t y) const { return CellGridManager::isBlockOperaCell(x, y); }
 
 bool GemManager::IsSwipeBlock(int32_t columnIndex, int32_t rowIndex) const {
   if (columnIndex < 0 || rowIndex < 0) return true;
@@ -128,8 +101,8 @@ bool GemManager::IsSwipeBlock(Gemstone* gemstone, int32_t toX, int32_t toY) cons
   if (gemstone->isStaticItem()) return true;
   CellGridInfo* cell = CellGridManager::GetCellGrid(c, r);
   if (cell == nullptr || cell->GetTopHasMaskItem()) return true;
-  for (Gemstone* piece : cell->GetAllGemstone())
-    if (piece->gemstoneType() == GT::WizardLock) return true;
+  if (cell->FindPiece([](const Gemstone* piece) { return piece->gemstoneType() == GT::WizardLock; }) != nullptr)
+    return true;
   // The player never swipes into an empty cell (the replay and the automatic player may swap into one).
   if (CellGridManager::GetGemstone(toX, toY, false, false) == nullptr) return true;
   // Component-built targets with their own touch rule decide with the obstacles.
@@ -139,16 +112,15 @@ bool GemManager::IsSwipeBlock(Gemstone* gemstone, int32_t toX, int32_t toY) cons
 // ---- the swap ----
 
 void GemManager::DoSwap(Gemstone* gem1, int32_t swapColumnIndex, int32_t swapRowIndex) {
-  // A swap needs a live moved piece, an unfrozen target and two pieces free to move.
+  // A swap needs a live moved piece, an unfrozen target and two pieces free to move (the swap rules).
   if (gameState == GS::IsWin || gameState == GS::IsResult) return;
-  if (CellGridManager::isFreezeCell(swapColumnIndex, swapRowIndex) || gem1 == nullptr) return;
+  const SwapRefusal refusal = SwapRules::Refusal(gem1, swapColumnIndex, swapRowIndex);
+  if (SwapRules::RefusedBeforeMarks(refusal)) return;
   Gemstone* gem2 = CellGridManager::GetGemstone(swapColumnIndex, swapRowIndex, true, false);
-  if (!CanSwap(gem1) || !CanSwap(gem2) || CellGridManager::isFillIndex(swapColumnIndex, swapRowIndex)) return;
-  // The moved piece is the checked one; the marks stay even when a refusal below stops the swap.
+  // The moved piece is the checked one; the marks stay even when a static item or a cover stops the swap.
   gem1->set_isChecked(true);
   if (gem2 != nullptr) gem2->set_isChecked(false);
-  if (gem1->isStaticItem() || (gem2 != nullptr && gem2->isStaticItem())) return;
-  if (HasIcecream(gem1->ColumnIndex(), gem1->RowIndex()) || HasIcecream(swapColumnIndex, swapRowIndex)) return;
+  if (refusal != SwapRefusal::None) return;
   // The move record takes the swap at the number of moves counted so far: one that does not become a move
   // gives way to the next attempt at the same step.
   RecordSwap(gem1, gem2, movesCounted);
@@ -300,11 +272,10 @@ void GemManager::ResolveSwap(const SwapContext& swap) {
 
 bool GemManager::IsCanSwap(Gemstone* gem1, int32_t swapColumnIndex, int32_t swapRowIndex) {
   if (gameState == GS::IsWin || gameState == GS::IsResult) return false;
-  if (CellGridManager::isFreezeCell(swapColumnIndex, swapRowIndex) || gem1 == nullptr) return false;
+  // The swap rules, and a piece to swap with (a spawn cell shows none).
+  if (SwapRules::Refusal(gem1, swapColumnIndex, swapRowIndex) != SwapRefusal::None) return false;
   Gemstone* gem2 = CellGridManager::GetGemstone(swapColumnIndex, swapRowIndex, true, false);
-  if (!CanSwap(gem1) || !CanSwap(gem2) || gem2 == nullptr || gem2->gemstoneType() == GT::Empty) return false;
-  if (gem1->isStaticItem() || gem2->isStaticItem()) return false;
-  if (HasIcecream(gem1->ColumnIndex(), gem1->RowIndex()) || HasIcecream(swapColumnIndex, swapRowIndex)) return false;
+  if (gem2 == nullptr || gem2->gemstoneType() == GT::Empty) return false;
   bool flag = true;
   if ((IsLightSphere(gem1) || IsLightSphere(gem2)) && notFindLightSphereTarget())
     flag = gem1->gemstoneType() == gem2->gemstoneType();

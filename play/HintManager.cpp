@@ -4,13 +4,14 @@
 #include <set>
 #include <string>
 
-#include "assets/DataManager.h"
-#include "assets/MechanismDataConfig.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "foundation/TimeManager.h"
 #include "foundation/Timer.h"
+#include "play/BoardScan.h"
+#include "play/HintManagerShapes.h"
 #include "play/MatchManager.h"
+#include "play/SwapRules.h"
 
 namespace Vantor {
 
@@ -100,24 +101,6 @@ const std::vector<Vector2Int> HintManager::crossOffset = {{-1, 0}, {1, 0}, {0, -
 
 namespace {
 
-/// A wizard lock, or a camera lock that stops refill, holds the cell.
-bool HeldByLock(int32_t column, int32_t row) {
-  CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
-  if (cell == nullptr) return false;
-  for (Gemstone* piece : cell->GetAllGemstone()) {
-    if (piece->gemstoneType() == GT::WizardLock) return true;
-    if (piece->gemstoneType() == GT::CameraLock && piece->isStopFill()) return true;
-  }
-  return false;
-}
-
-bool SpansSeveralCells(int32_t tiledId) {
-  const MechanismDataConfig* mechanism = DataManager::Instance().MechanismDataConfig();
-  if (mechanism == nullptr) return false;
-  const MechanismData* data = mechanism->GetData(tiledId);
-  return data != nullptr && (data->size > 1 || data->size_h > 1);
-}
-
 void SortByPattern(std::vector<MatchGroupPtr>& groups) {
   std::stable_sort(groups.begin(), groups.end(),
                    [](const MatchGroupPtr& x, const MatchGroupPtr& y) { return x->PatternType > y->PatternType; });
@@ -148,33 +131,33 @@ void HintManager::StopTimer() {
 
 // ---- cell tests ----
 
-Gemstone* HintManager::GetGemstone(int32_t column, int32_t row, bool IncludeItem) {
-  Gemstone* piece = CellGridManager::GetGemstone(column, row, false, false);
+Gemstone* HintManager::FindGemstone(int32_t column, int32_t row, bool IncludeItem) {
+  BoardScan* scan = BoardScan::Current();
+  Gemstone* piece = scan != nullptr ? scan->TopPiece(column, row) : CellGridManager::GetGemstone(column, row, false, false);
   if (piece == nullptr || piece->isUnMatch() || piece->isFallIn()) return nullptr;
   if (CellGridManager::isFillIndex(column, row)) return nullptr;
   if (CellGridManager::GetCellItemIcecream(column, row) != nullptr) return nullptr;
-  if (HeldByLock(column, row)) return nullptr;
+  if (SwapRules::LockHoldsCell(column, row)) return nullptr;
   if (piece->isItem() && !IncludeItem) return nullptr;
   return piece;
+}
+
+Gemstone* HintManager::GetGemstone(int32_t column, int32_t row, bool IncludeItem) {
+  if (BoardScan* scan = BoardScan::Current()) return scan->HintGem(column, row, IncludeItem);
+  return FindGemstone(column, row, IncludeItem);
 }
 
 Gemstone* HintManager::GetMatchGemstone(int32_t x, int32_t y) {
   return MatchManager::GetGemstone(x, y, true, GT::None);
 }
 
+bool HintManager::TargetRule(int32_t column, int32_t row, bool checkItem) {
+  return SwapRules::HintTargetRefusal(column, row, checkItem) == SwapRefusal::None;
+}
+
 bool HintManager::targetCanSwap(int32_t column, int32_t row, bool checkItem) {
-  if (CellGridManager::isFillIndex(column, row)) return false;
-  Gemstone* piece = CellGridManager::GetGemstone(column, row, false, false);
-  if (piece == nullptr || piece->isStaticItem()) return false;
-  if (checkItem && piece->isItem()) return false;
-  if (CellGridManager::GetCellItemIcecream(column, row) != nullptr) return false;
-  if (HeldByLock(column, row)) return false;
-  if (piece->FallInWidth() > 1 || piece->FallInHeight() > 1) return false;
-  if (SpansSeveralCells(piece->tiledId())) return false;
-  if (const Gemstone* main = piece->DataModel().mainGemstone.get();
-      main != nullptr && SpansSeveralCells(main->tiledId()))
-    return false;
-  return true;
+  if (BoardScan* scan = BoardScan::Current()) return scan->TargetCanSwap(column, row, checkItem);
+  return TargetRule(column, row, checkItem);
 }
 
 // ---- search ----
@@ -204,8 +187,10 @@ void HintManager::ShapeTest(Gemstone* gem, const std::vector<ShapeVariant>& vari
       const Vector2Int after = horizontal ? Vector2Int{4, 0} : Vector2Int{0, 4};
       if (sameAt(c + before.x, r + before.y) || sameAt(c + after.x, r + after.y)) continue;
     }
-    auto group = std::make_shared<MatchGroup>();
     Gemstone* moving = gems[static_cast<size_t>(v.moving)].get();
+    // A hint is a swap the player's swap takes.
+    if (SwapRules::Refusal(moving, c + v.swapTarget.x, r + v.swapTarget.y) != SwapRefusal::None) continue;
+    auto group = std::make_shared<MatchGroup>();
     group->Init(1, pattern, gem->matchType(), std::move(gems), v.direction);
     group->SwipeType = v.swipe;
     group->SwipeTarget = moving;
@@ -219,43 +204,53 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
   comboItemGroup.clear();
   MatchManager::ClearCache();
   MatchManager::SetMatchStateCacheEnable(true);
-
-  const int32_t columns = CellGridManager::columnNum;
-  const int32_t rows = CellGridManager::rowNum;
-  for (int32_t c = 0; c < columns; ++c)
-    for (int32_t r = 0; r < rows; ++r) {
-      Gemstone* gem = GetGemstone(c, r, true);
-      if (gem == nullptr) continue;
-      if (gem->isItem() && !gem->isDispose()) itemsList.emplace_back(gem);
-      if (!MatchManager::isGemstoneCanMatch(gem, true)) continue;
-      ShapeTest(gem, lightList, PT::LightSphere, checkMatchSwap, false, matchesList);
-      ShapeTest(gem, tshpaedList, PT::TShaped, true, false, matchesList);
-      ShapeTest(gem, lshapedList, PT::LShaped, true, false, matchesList);
-      ShapeTest(gem, rocketListX, PT::RocketH, true, true, matchesList);
-      ShapeTest(gem, rocketListY, PT::RocketV, true, true, matchesList);
-      ShapeTest(gem, planeList, PT::Plane, true, false, matchesList);
-    }
-
-  std::set<std::string> pairIds;
-  for (const GemstoneRef& ref : itemsList) {
-    Gemstone* item = ref.get();
-    if (item == nullptr) continue;
-    for (const Vector2Int off : crossOffset) {
-      Gemstone* other = GetGemstone(item->ColumnIndex() + off.x, item->RowIndex() + off.y, true);
-      if (other == nullptr || !other->isItem() || other->isDispose()) continue;
-      if (pairIds.insert(ComboItemGroup::GetGroupId(item, other)).second)
-        comboItemGroup.push_back(ComboItemGroup::createGroup(item, other));
-    }
-  }
-
-  if (!matchesList.empty() || !comboItemGroup.empty()) {
-    SortByPattern(matchesList);
-  } else {
+  {
+    // The whole search looks at one board: each cell's answers are worked out once.
+    const BoardScan::Look look(true);
+    const int32_t columns = CellGridManager::columnNum;
+    const int32_t rows = CellGridManager::rowNum;
+    const ShapeKind shapes[] = {{&lightList, PT::LightSphere, checkMatchSwap, false},
+                                {&tshpaedList, PT::TShaped, true, false},
+                                {&lshapedList, PT::LShaped, true, false},
+                                {&rocketListX, PT::RocketH, true, true},
+                                {&rocketListY, PT::RocketV, true, true},
+                                {&planeList, PT::Plane, true, false}};
+    ShapeMasks masks;
+    ShapeSearch search(*this, masks, shapes);
     for (int32_t c = 0; c < columns; ++c)
-      for (int32_t r = 0; r < rows; ++r)
-        if (Gemstone* gem = GetGemstone(c, r, false)) getTriple(gem, matchesList);
+      for (int32_t r = 0; r < rows; ++r) {
+        Gemstone* gem = GetGemstone(c, r, true);
+        if (gem == nullptr) continue;
+        if (gem->isItem() && !gem->isDispose()) itemsList.emplace_back(gem);
+        if (!MatchManager::isGemstoneCanMatch(gem, true)) continue;
+        search.Add(c, r, gem);
+      }
+    search.Collect(matchesList);
+
+    std::set<std::string> pairIds;
+    for (const GemstoneRef& ref : itemsList) {
+      Gemstone* item = ref.get();
+      if (item == nullptr) continue;
+      for (const Vector2Int off : crossOffset) {
+        Gemstone* other = GetGemstone(item->ColumnIndex() + off.x, item->RowIndex() + off.y, true);
+        if (other == nullptr || !other->isItem() || other->isDispose()) continue;
+        if (pairIds.insert(ComboItemGroup::GetGroupId(item, other)).second)
+          comboItemGroup.push_back(ComboItemGroup::createGroup(item, other));
+      }
+    }
+
+    if (!matchesList.empty() || !comboItemGroup.empty()) {
+      SortByPattern(matchesList);
+    } else {
+      const ShapeKind triples[] = {{&tripleList, PT::Simple, true, false}};
+      ShapeSearch tripleSearch(*this, masks, triples);
+      for (int32_t c = 0; c < columns; ++c)
+        for (int32_t r = 0; r < rows; ++r)
+          if (Gemstone* gem = GetGemstone(c, r, false)) tripleSearch.Add(c, r, gem);
+      tripleSearch.Collect(matchesList);
+    }
+    if (!matchesList.empty() || !comboItemGroup.empty()) hintIndex = 0;
   }
-  if (!matchesList.empty() || !comboItemGroup.empty()) hintIndex = 0;
   MatchManager::ClearCache();
   MatchManager::SetMatchStateCacheEnable(false);
 }

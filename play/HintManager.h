@@ -110,12 +110,20 @@ class HintManager : public IHintSearch {
   /// spawn cell, under a cover or with a wizard lock or a stop-fill camera lock; special items only when
   /// `IncludeItem`.
   static Gemstone* GetGemstone(int32_t column, int32_t row, bool IncludeItem);
+  /// The same, always worked out from the board (GetGemstone answers from a look at the board in progress).
+  static Gemstone* FindGemstone(int32_t column, int32_t row, bool IncludeItem);
   /// An eligible gem at the cell (falling gems excluded), of any type.
   static Gemstone* GetMatchGemstone(int32_t x, int32_t y);
   /// Whether the piece in a swipe's target cell may be swapped.
   static bool targetCanSwap(int32_t column, int32_t row, bool checkItem);
+  /// The same, always worked out from the board.
+  static bool TargetRule(int32_t column, int32_t row, bool checkItem);
 
  private:
+  struct ShapeKind;
+  class ShapeMasks;
+  class ShapeSearch;
+
   /// One kind's variants at the scanned gem; appends a group per complete variant.
   void ShapeTest(Gemstone* gem, const std::vector<ShapeVariant>& variants, Const::PatternType pattern, bool checkItem,
                  bool isRocket, std::vector<MatchGroupPtr>& out);

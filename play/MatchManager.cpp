@@ -6,6 +6,7 @@
 #include "board/BoardServices.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
+#include "play/BoardScan.h"
 #include "play/IMatchBoard.h"
 
 namespace Vantor {
@@ -57,6 +58,8 @@ void MatchManager::ClearCache() {
 bool MatchManager::isGemstoneCanMatch(Gemstone* gem, bool excludeFallingItems) {
   if (gem == nullptr) return false;
   if (!matchStateCacheEnable) return gemstoneCanMatch(gem, excludeFallingItems);
+  if (BoardScan* scan = BoardScan::Current(); scan != nullptr && scan->KeepsEligibilityCache())
+    return scan->CachedCanMatch(gem, excludeFallingItems);
   auto& cache = excludeFallingItems ? excludeMatchStateCache : matchStateCache;
   const auto it = cache.find(gem->InstanceId());
   if (it != cache.end()) return it->second;
@@ -75,7 +78,9 @@ bool MatchManager::gemstoneCanMatch(Gemstone* gem, bool excludeFallingItems) {
       cell != nullptr && cell->IsFrozen(Const::GridFreezeType::Replace))
     return false;
   if (excludeFallingItems && gem->isFallIn()) return false;
-  if (CellGridManager::checkBelowFallIn(column, row, gem)) return false;
+  BoardScan* scan = BoardScan::Current();
+  if (scan != nullptr ? scan->BelowFallIn(column, row, gem) : CellGridManager::checkBelowFallIn(column, row, gem))
+    return false;
   if (const Gemstone* cover = CellGridManager::GetCellItemIcecream(column, row);
       cover != nullptr && !cover->isDispose())
     return false;
@@ -83,6 +88,16 @@ bool MatchManager::gemstoneCanMatch(Gemstone* gem, bool excludeFallingItems) {
 }
 
 Gemstone* MatchManager::GetGemstone(int32_t column, int32_t row, bool excludeFallingItems, GT gemstoneType) {
+  BoardScan* scan = BoardScan::Current();
+  // A look that does not keep the eligibility cache cannot stand in for it while it is on.
+  if (scan == nullptr || (matchStateCacheEnable && !scan->KeepsEligibilityCache()))
+    return FindGemstone(column, row, excludeFallingItems, gemstoneType);
+  Gemstone* gem = scan->MatchGem(column, row, excludeFallingItems);
+  if (gem != nullptr && gemstoneType != GT::None && gem->gemstoneType() != gemstoneType) return nullptr;
+  return gem;
+}
+
+Gemstone* MatchManager::FindGemstone(int32_t column, int32_t row, bool excludeFallingItems, GT gemstoneType) {
   if (CellGridManager::isFillIndex(column, row)) return nullptr;
   if (column >= CellGridManager::columnNum || row >= CellGridManager::rowNum) return nullptr;
   CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
@@ -124,6 +139,7 @@ void MatchManager::ScanCell(int32_t c, int32_t r, bool exclude, GT type, std::ve
 
 std::vector<MatchGroupPtr> MatchManager::FindMatches(Vector2Int center, int32_t radius, bool excludeFallingItems,
                                                      GT gemstoneType) {
+  const BoardScan::Look look(false);
   std::vector<MatchGroupPtr> groups;
   const int32_t rowFrom = std::max(0, center.y - radius);
   const int32_t rowTo = std::min(CellGridManager::rowNum - 1, center.y + radius);
@@ -140,6 +156,7 @@ std::vector<MatchGroupPtr> MatchManager::FindMatches(Vector2Int center, int32_t 
 }
 
 std::vector<MatchGroupPtr> MatchManager::FindMatchesByGem(Gemstone* gem, int32_t radius, bool excludeFallingItems) {
+  const BoardScan::Look look(false);
   std::vector<MatchGroupPtr> groups;
   if (gem == nullptr) return groups;
   const Vector2Int center{gem->ColumnIndex(), gem->RowIndex()};
@@ -156,6 +173,7 @@ std::vector<MatchGroupPtr> MatchManager::FindMatchesByGem(Gemstone* gem, int32_t
 }
 
 std::vector<MatchGroupPtr> MatchManager::getCombineMatchGroup(const std::vector<MatchGroupPtr>& groups) {
+  const BoardScan::Look look(false);
   std::vector<Vector2Int> positions;
   std::set<std::pair<int32_t, int32_t>> seen;
   for (const MatchGroupPtr& group : groups) {

@@ -42,15 +42,19 @@ class MatchManager {
   /// horizontal rocket).
   static bool isVerticalOrHorizontal(const MatchGroup* group);
 
-  /// The cell's main piece if it may take part in a match (of the given type, unless None), else null.
+  /// The cell's main piece if it may take part in a match (of the given type, unless None), else null. A look
+  /// at the board in progress (BoardScan) answers for the cell it has seen.
   static Gemstone* GetGemstone(int32_t column, int32_t row, bool excludeFallingItems, Const::GemstoneType gemstoneType);
+  /// The same, always worked out from the board.
+  static Gemstone* FindGemstone(int32_t column, int32_t row, bool excludeFallingItems, Const::GemstoneType gemstoneType);
   /// The eligibility test, through the cache when it is on. False for null.
   static bool isGemstoneCanMatch(Gemstone* gem, bool excludeFallingItems);
+  /// The eligibility rule itself, without the cache.
+  static bool gemstoneCanMatch(Gemstone* gem, bool excludeFallingItems);
   static void SetMatchStateCacheEnable(bool value) { matchStateCacheEnable = value; }
   static void ClearCache();
 
  private:
-  static bool gemstoneCanMatch(Gemstone* gem, bool excludeFallingItems);
   /// The gem at a cell for the scan: eligible, and not sliding sideways into another column.
   static Gemstone* ScanGemstone(int32_t column, int32_t row, bool excludeFallingItems, Const::GemstoneType type);
   /// The three tests (row, column, square) at one cell, appending what they find.

@@ -1,0 +1,216 @@
+#include "play/BoardScan.h"
+
+#include <algorithm>
+
+#include "board/CellGridManager.h"
+#include "board/Gemstone.h"
+#include "play/HintManager.h"
+#include "play/MatchManager.h"
+#include "play/SwapRules.h"
+
+namespace Vantor {
+
+namespace {
+constexpr uint8_t kUnknown = 0;
+constexpr uint8_t kNone = 1;
+constexpr uint8_t kPiece = 2;
+constexpr uint8_t kTargetKnown = 1;
+constexpr uint8_t kTargetOpen = 2;
+constexpr uint8_t kTargetItemOpen = 4;
+}  // namespace
+
+// ---- looks ----
+
+BoardScan::Look::Look(bool eligibilityCache) {
+  static BoardScan shared;
+  if (current_ != nullptr) return;
+  current_ = &shared;
+  shared.Begin(eligibilityCache);
+  opened_ = true;
+}
+
+BoardScan::Look::~Look() {
+  if (!opened_) return;
+  current_->End();
+  current_ = nullptr;
+}
+
+void BoardScan::Begin(bool eligibilityCache) {
+  columns_ = std::max(CellGridManager::columnNum, 0);
+  rows_ = std::max(CellGridManager::rowNum, 0);
+  idCache_ = eligibilityCache;
+  const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
+  // A new generation forgets every answer without clearing the arrays; they are cleared only when the board's
+  // size changes or the generations run out.
+  ++generation_;
+  if (cells != hintState_.size() || static_cast<size_t>(columns_) != columnWalked_.size() ||
+      generation_ >= (1u << 27)) {
+    generation_ = 1;
+    for (auto& state : matchState_) state.assign(cells, 0);
+    for (auto& piece : matchPiece_) piece.assign(cells, nullptr);
+    hintPiece_.assign(cells, nullptr);
+    hintState_.assign(cells, 0);
+    targetState_.assign(cells, 0);
+    topState_.assign(cells, 0);
+    topPiece_.assign(cells, nullptr);
+    columnWalked_.assign(static_cast<size_t>(columns_), 0);
+    for (auto& below : fallBelow_) below.assign(cells, 0);
+    widenRow_.assign(static_cast<size_t>(columns_), 0);
+  }
+  if (idCache_) {
+    size_t capacity = 64;
+    while (capacity < 2 * cells + 16) capacity *= 2;
+    for (int k = 0; k < 2; ++k) {
+      eligibility_[k].assign(capacity, Entry{0, 0, 0});
+      eligibilityCount_[k] = 0;
+    }
+  }
+}
+
+void BoardScan::End() { idCache_ = false; }
+
+// ---- the eligibility cache ----
+
+bool BoardScan::CachedCanMatch(Gemstone* gem, bool excludeFallingItems) {
+  const int k = excludeFallingItems ? 1 : 0;
+  std::vector<Entry>& table = eligibility_[k];
+  const int32_t id = gem->InstanceId();
+  const size_t mask = table.size() - 1;
+  size_t at = (static_cast<uint32_t>(id) * 2654435761u) & mask;
+  while (table[at].used != 0) {
+    if (table[at].id == id) return table[at].answer != 0;
+    at = (at + 1) & mask;
+  }
+  const bool answer = MatchManager::gemstoneCanMatch(gem, excludeFallingItems);
+  // The answer may have grown the table (a nested question); find the free slot again.
+  at = (static_cast<uint32_t>(id) * 2654435761u) & (table.size() - 1);
+  while (table[at].used != 0) {
+    if (table[at].id == id) return table[at].answer != 0;
+    at = (at + 1) & (table.size() - 1);
+  }
+  table[at] = Entry{id, 1, static_cast<uint8_t>(answer ? 1 : 0)};
+  if (++eligibilityCount_[k] * 2 > table.size()) {
+    std::vector<Entry> grown(table.size() * 2, Entry{0, 0, 0});
+    const size_t grownMask = grown.size() - 1;
+    for (const Entry& e : table) {
+      if (e.used == 0) continue;
+      size_t slot = (static_cast<uint32_t>(e.id) * 2654435761u) & grownMask;
+      while (grown[slot].used != 0) slot = (slot + 1) & grownMask;
+      grown[slot] = e;
+    }
+    table.swap(grown);
+  }
+  return answer;
+}
+
+// ---- cells ----
+
+Gemstone* BoardScan::MatchGem(int32_t column, int32_t row, bool excludeFallingItems) {
+  if (!InBoard(column, row)) return MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None);
+  const int k = excludeFallingItems ? 1 : 0;
+  const size_t at = Index(column, row);
+  if (Known(matchState_[k][at]) == kUnknown) {
+    matchPiece_[k][at] = MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None);
+    Keep(matchState_[k][at], matchPiece_[k][at] != nullptr ? kPiece : kNone);
+  }
+  return matchPiece_[k][at];
+}
+
+void BoardScan::WalkColumn(int32_t column) {
+  Keep(columnWalked_[static_cast<size_t>(column)], 1);
+  // From the bottom up: what a piece at each row finds when it looks down the column. A cell below closes the
+  // way (-1), opens it (1: a falling piece, or an empty cell that no swap and no replacement holds) or lets
+  // the look go on (0).
+  int32_t widen = rows_;
+  bool below[2] = {false, false};
+  for (int32_t r = 0; r < rows_; ++r) {
+    const size_t at = Index(column, r);
+    fallBelow_[0][at] = below[0] ? 1 : 0;
+    fallBelow_[1][at] = below[1] ? 1 : 0;
+    CellGridInfo* cell = CellGridManager::GetCellGrid(column, r);
+    Gemstone* g = cell != nullptr ? cell->gem() : nullptr;
+    if (g != nullptr && widen == rows_) {
+      const Gemstone* main = g->DataModel().mainGemstone.get();
+      if ((main != nullptr && main->FallInWidth() > 1) || g->FallInWidth() > 1) widen = r;
+    }
+    int32_t value[2] = {0, 0};
+    if (cell == nullptr || cell->chain || cell->windupPaint || CellGridManager::isFillIndex(column, r) ||
+        (g != nullptr && g->isStaticItem())) {
+      value[0] = value[1] = -1;
+    } else if (g != nullptr) {
+      value[0] = value[1] = g->isFallIn() ? 1 : 0;
+    } else {
+      value[0] = cell->IsFrozen(Const::GridFreezeType::Replace) ? 0 : 1;
+      value[1] = 0;
+    }
+    for (int k = 0; k < 2; ++k)
+      if (value[k] != 0) below[k] = value[k] == 1;
+  }
+  widenRow_[static_cast<size_t>(column)] = widen;
+}
+
+bool BoardScan::BelowFallIn(int32_t column, int32_t row, Gemstone* piece) {
+  if (!InBoard(column, row)) return CellGridManager::checkBelowFallIn(column, row, piece);
+  if (Known(columnWalked_[static_cast<size_t>(column)]) == 0) WalkColumn(column);
+  // A wide piece below widens the look over its columns: the rule itself answers.
+  if (widenRow_[static_cast<size_t>(column)] < row) return CellGridManager::checkBelowFallIn(column, row, piece);
+  const bool swapping = piece != nullptr && piece->isSwaping();
+  return fallBelow_[swapping ? 1 : 0][Index(column, row)] != 0;
+}
+
+Gemstone* BoardScan::HintGem(int32_t column, int32_t row, bool includeItem) {
+  if (!InBoard(column, row)) return HintManager::FindGemstone(column, row, includeItem);
+  const size_t at = Index(column, row);
+  if (Known(hintState_[at]) == kUnknown) {
+    hintPiece_[at] = HintManager::FindGemstone(column, row, true);
+    Keep(hintState_[at], hintPiece_[at] != nullptr ? kPiece : kNone);
+  }
+  Gemstone* piece = hintPiece_[at];
+  // Leaving the special items out only drops them from what the search may start from.
+  if (piece != nullptr && !includeItem && piece->isItem()) return nullptr;
+  return piece;
+}
+
+bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
+  if (!InBoard(column, row)) return HintManager::TargetRule(column, row, checkItem);
+  uint32_t& slot = targetState_[Index(column, row)];
+  uint32_t state = Known(slot);
+  if ((state & kTargetKnown) == 0) {
+    state = kTargetKnown;
+    // The two questions differ only in special items: a target open to all is open to the stricter search
+    // unless it is a special item.
+    if (SwapRules::HintTargetRefusal(column, row, false) == SwapRefusal::None) {
+      state |= kTargetOpen;
+      const Gemstone* piece = TopPiece(column, row);
+      if (piece != nullptr && !piece->isItem()) state |= kTargetItemOpen;
+    }
+    Keep(slot, state);
+  }
+  return (state & (checkItem ? kTargetItemOpen : kTargetOpen)) != 0;
+}
+
+// The top piece and the lock share one slot: bit 1 the top piece is kept, bit 2 the lock is known, bit 4 it holds.
+Gemstone* BoardScan::TopPiece(int32_t column, int32_t row) {
+  if (!InBoard(column, row)) return CellGridManager::GetGemstone(column, row, false, false);
+  const size_t at = Index(column, row);
+  const uint32_t state = Known(topState_[at]);
+  if ((state & 1u) == 0) {
+    topPiece_[at] = CellGridManager::GetGemstone(column, row, false, false);
+    Keep(topState_[at], state | 1u);
+  }
+  return topPiece_[at];
+}
+
+bool BoardScan::LockHolds(int32_t column, int32_t row) {
+  if (!InBoard(column, row)) return SwapRules::FindLock(column, row);
+  const size_t at = Index(column, row);
+  uint32_t state = Known(topState_[at]);
+  if ((state & 2u) == 0) {
+    state |= 2u;
+    if (SwapRules::FindLock(column, row)) state |= 4u;
+    Keep(topState_[at], state);
+  }
+  return (state & 4u) != 0;
+}
+
+}  // namespace Vantor

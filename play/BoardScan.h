@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Vantor {
+
+class Gemstone;
+
+/// One look at the board, shared by the match scan and the hint search. Both ask the same questions of the
+/// same cells many times over (may the cell's piece match, does a fall run below it, may a swap end there,
+/// where may a search start); a look answers each once per cell, and the fall question once per column in a
+/// single walk up it. The answers are the rules' own (MatchManager::GetGemstone, CellGridManager::
+/// checkBelowFallIn, HintManager::GetGemstone and targetCanSwap), so they stay true only while the board
+/// stands as it was: a search opens a look for its own length (Look) and changes nothing meanwhile. Without
+/// a look every question is worked out afresh.
+///
+/// The match finder's eligibility cache, which the hint search switches on, is kept by the look as well
+/// (by instance id, the first answer standing), so a look opened with it behaves as the cache does.
+class BoardScan {
+ public:
+  /// The look in progress, or null.
+  static BoardScan* Current() { return current_; }
+
+  /// Opens a look for the length of a scope; a look opened inside another is the same look.
+  class Look {
+   public:
+    /// `eligibilityCache`: the look stands in for the match finder's eligibility cache (freshly cleared).
+    explicit Look(bool eligibilityCache);
+    ~Look();
+    Look(const Look&) = delete;
+    Look& operator=(const Look&) = delete;
+
+   private:
+    bool opened_ = false;
+  };
+
+  /// Whether the look keeps the match finder's eligibility cache.
+  bool KeepsEligibilityCache() const { return idCache_; }
+  /// The eligibility of a piece through the cache kept by the look.
+  bool CachedCanMatch(Gemstone* gem, bool excludeFallingItems);
+
+  /// MatchManager::GetGemstone with no type.
+  Gemstone* MatchGem(int32_t column, int32_t row, bool excludeFallingItems);
+  /// CellGridManager::checkBelowFallIn.
+  bool BelowFallIn(int32_t column, int32_t row, Gemstone* piece);
+  /// HintManager::GetGemstone.
+  Gemstone* HintGem(int32_t column, int32_t row, bool includeItem);
+  /// HintManager::targetCanSwap.
+  bool TargetCanSwap(int32_t column, int32_t row, bool checkItem);
+  /// The piece on top of the cell (CellGridManager::GetGemstone with covers, new fills left out).
+  Gemstone* TopPiece(int32_t column, int32_t row);
+  /// SwapRules::LockHoldsCell.
+  bool LockHolds(int32_t column, int32_t row);
+
+ private:
+  BoardScan() = default;
+  void Begin(bool eligibilityCache);
+  void End();
+  bool InBoard(int32_t column, int32_t row) const {
+    return column >= 0 && row >= 0 && column < columns_ && row < rows_;
+  }
+  size_t Index(int32_t column, int32_t row) const { return static_cast<size_t>(column * rows_ + row); }
+  void WalkColumn(int32_t column);
+  // A kept answer: its bits when kept in this look's generation, else 0 (unknown).
+  uint32_t Known(uint32_t slot) const { return (slot >> 4) == generation_ ? (slot & 15u) : 0u; }
+  void Keep(uint32_t& slot, uint32_t bits) const { slot = (generation_ << 4) | bits; }
+
+  static inline BoardScan* current_ = nullptr;
+
+  int32_t columns_ = 0;
+  int32_t rows_ = 0;
+  bool idCache_ = false;
+  // Per cell, the look's generation with 1 for none or 2 for the piece kept beside it; targets: a known bit
+  // and an open bit for each of the two questions (special items allowed or not).
+  uint32_t generation_ = 0;
+  std::vector<uint32_t> matchState_[2];
+  std::vector<Gemstone*> matchPiece_[2];
+  std::vector<Gemstone*> hintPiece_;
+  std::vector<uint32_t> hintState_;
+  std::vector<uint32_t> targetState_;
+  std::vector<uint32_t> topState_;
+  std::vector<Gemstone*> topPiece_;
+  // Per column once walked: the fall-below answer for each row, for a piece that swaps and one that does not;
+  // and the lowest row whose piece would widen the walk (the rule itself answers from there up).
+  std::vector<uint32_t> columnWalked_;
+  std::vector<uint8_t> fallBelow_[2];
+  std::vector<int32_t> widenRow_;
+  // The eligibility cache: open addressing by instance id, one table per fall flag.
+  struct Entry {
+    int32_t id;
+    uint8_t used;
+    uint8_t answer;
+  };
+  std::vector<Entry> eligibility_[2];
+  size_t eligibilityCount_[2] = {0, 0};
+};
+
+}  // namespace Vantor

@@ -1,0 +1,187 @@
+#include "play/HintManagerShapes.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "board/CellGridManager.h"
+#include "board/Gemstone.h"
+#include "play/SwapRules.h"
+
+namespace Vantor {
+
+using platform::Vector2Int;
+using GT = Const::GemstoneType;
+using DT = Const::DirectionType;
+
+namespace {
+
+constexpr int32_t kMaxTypes = 16;
+
+// The mask whose bit p is the bit p + offset of `mask`: the cells `offset` columns away (offsets from -8 to 8).
+uint32_t Shift(uint32_t mask, int32_t offset) {
+  return static_cast<uint32_t>((static_cast<uint64_t>(mask) << 8) >> (8 + offset));
+}
+
+}  // namespace
+
+// ---- masks ----
+
+bool HintManager::ShapeMasks::Build() {
+  if (built_) return ready_;
+  built_ = true;
+  columns_ = CellGridManager::columnNum;
+  rows_ = CellGridManager::rowNum;
+  if (columns_ <= 0 || rows_ <= 0 || columns_ > 32 - 2 * kPad) return ready_ = false;
+  paddedRows_ = rows_ + 2 * kPad;
+  for (auto& target : target_) target.assign(static_cast<size_t>(paddedRows_), 0);
+  for (int32_t c = 0; c < columns_; ++c)
+    for (int32_t r = 0; r < rows_; ++r) {
+      const uint32_t bit = 1u << (c + kPad);
+      if (const Gemstone* gem = GetMatchGemstone(c, r)) {
+        int32_t t = TypeIndex(gem->gemstoneType());
+        if (t < 0) {
+          if (static_cast<int32_t>(types_.size()) == kMaxTypes) return ready_ = false;
+          t = static_cast<int32_t>(types_.size());
+          types_.push_back(gem->gemstoneType());
+          colour_.resize(types_.size() * static_cast<size_t>(paddedRows_), 0);
+        }
+        colour_[static_cast<size_t>(t * paddedRows_ + r + kPad)] |= bit;
+      }
+      if (targetCanSwap(c, r, false)) target_[0][static_cast<size_t>(r + kPad)] |= bit;
+      if (targetCanSwap(c, r, true)) target_[1][static_cast<size_t>(r + kPad)] |= bit;
+    }
+  return ready_ = true;
+}
+
+int32_t HintManager::ShapeMasks::TypeIndex(GT type) const {
+  for (size_t t = 0; t < types_.size(); ++t)
+    if (types_[t] == type) return static_cast<int32_t>(t);
+  return -1;
+}
+
+// ---- one pass ----
+
+HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std::span<const ShapeKind> kinds)
+    : hints_(hints), masks_(masks), kinds_(kinds) {
+  for (size_t k = 0; k < kinds_.size(); ++k) {
+    const ShapeKind& kind = kinds_[k];
+    const std::vector<ShapeVariant>& variants = *kind.variants;
+    for (size_t vi = 0; vi < variants.size(); ++vi) {
+      const ShapeVariant& v = variants[vi];
+      Probes p{};
+      p.variant = &v;
+      p.kind = static_cast<int32_t>(k);
+      p.order = static_cast<int32_t>(vi);
+      p.checkItem = kind.checkItem;
+      p.target = {v.swapTarget.y, v.swapTarget.x};
+      p.cellCount = static_cast<int32_t>(std::min<size_t>(v.cells.size(), 5));
+      for (int32_t i = 0; i < p.cellCount; ++i)
+        p.cells[i] = {v.cells[static_cast<size_t>(i)].y, v.cells[static_cast<size_t>(i)].x};
+      if (kind.rocket) {
+        // A gem of the type at either end would make the line longer than a rocket.
+        const bool horizontal = v.direction == DT::Horizontal;
+        p.endCount = 2;
+        p.ends[0] = horizontal ? Probe{0, -1} : Probe{-1, 0};
+        p.ends[1] = horizontal ? Probe{0, 4} : Probe{4, 0};
+      }
+      probes_.push_back(p);
+    }
+  }
+}
+
+int64_t HintManager::ShapeSearch::Key(int32_t column, int32_t row, int32_t kind, int32_t order) const {
+  // The order the tests one cell at a time make: cells by column then row, then kinds, then variants.
+  const int64_t cell = static_cast<int64_t>(column) * std::max(CellGridManager::rowNum, 1) + row;
+  return (cell * 16 + kind) * 64 + order;
+}
+
+void HintManager::ShapeSearch::Add(int32_t column, int32_t row, Gemstone* gem) {
+  if (!masks_.Build() || gem->ColumnIndex() != column || gem->RowIndex() != row) {
+    // A piece away from the cell it is found in (or a board the masks cannot hold) is tested as the rule is
+    // written, from the piece's own cell.
+    for (size_t k = 0; k < kinds_.size(); ++k) {
+      const ShapeKind& kind = kinds_[k];
+      std::vector<MatchGroupPtr> made;
+      hints_.ShapeTest(gem, *kind.variants, kind.pattern, kind.checkItem, kind.rocket, made);
+      for (size_t i = 0; i < made.size(); ++i)
+        found_.push_back(Found{Key(column, row, static_cast<int32_t>(k), static_cast<int32_t>(i)), column, row,
+                               static_cast<int32_t>(k), nullptr, gem, std::move(made[i])});
+    }
+    return;
+  }
+  const int32_t t = masks_.TypeIndex(gem->gemstoneType());
+  // No match gem has the piece's type, so not even the piece's own cell can be part of its shape.
+  if (t < 0) return;
+  const int32_t paddedRows = masks_.rows() + 2 * ShapeMasks::kPad;
+  if (start_.empty()) {
+    start_.assign(static_cast<size_t>(masks_.types() * paddedRows), 0);
+    startGem_.assign(static_cast<size_t>(masks_.columns() * masks_.rows()), nullptr);
+  }
+  start_[static_cast<size_t>(t * paddedRows + row + ShapeMasks::kPad)] |= 1u << (column + ShapeMasks::kPad);
+  startGem_[static_cast<size_t>(column * masks_.rows() + row)] = gem;
+  any_ = true;
+}
+
+void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
+  constexpr int32_t kPad = ShapeMasks::kPad;
+  if (any_) {
+    // Probe by probe over whole columns of rows at once: each step narrows every row's candidates.
+    const int32_t rows = masks_.rows();
+    const int32_t paddedRows = rows + 2 * kPad;
+    std::vector<uint32_t>& acc = rowScratch_;
+    acc.resize(static_cast<size_t>(rows));
+    for (int32_t t = 0; t < masks_.types(); ++t) {
+      const uint32_t* start = &start_[static_cast<size_t>(t * paddedRows + kPad)];
+      if (std::all_of(start, start + rows, [](uint32_t m) { return m == 0; })) continue;
+      const uint32_t* colour = &masks_.Colour(t, kPad);
+      for (const Probes& p : probes_) {
+        const uint32_t* target = &masks_.Target(p.checkItem, kPad + p.target.row);
+        uint32_t any = 0;
+        const int32_t tx = p.target.column;
+        for (int32_t r = 0; r < rows; ++r) any |= acc[static_cast<size_t>(r)] = start[r] & Shift(target[r], tx);
+        for (int32_t i = 0; i < p.cellCount && any != 0; ++i) {
+          const uint32_t* cells = colour + p.cells[i].row;
+          const int32_t dx = p.cells[i].column;
+          any = 0;
+          for (int32_t r = 0; r < rows; ++r) any |= acc[static_cast<size_t>(r)] &= Shift(cells[r], dx);
+        }
+        for (int32_t i = 0; i < p.endCount && any != 0; ++i) {
+          const uint32_t* ends = colour + p.ends[i].row;
+          const int32_t dx = p.ends[i].column;
+          any = 0;
+          for (int32_t r = 0; r < rows; ++r) any |= acc[static_cast<size_t>(r)] &= ~Shift(ends[r], dx);
+        }
+        if (any == 0) continue;
+        for (int32_t r = 0; r < rows; ++r)
+          for (uint32_t m = acc[static_cast<size_t>(r)]; m != 0; m &= m - 1) {
+            const int32_t c = std::countr_zero(m) - kPad;
+            found_.push_back(Found{Key(c, r, p.kind, p.order), c, r, p.kind, p.variant,
+                                   startGem_[static_cast<size_t>(c * rows + r)], nullptr});
+          }
+      }
+    }
+  }
+  std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
+  for (Found& f : found_) {
+    if (f.group) {
+      out.push_back(std::move(f.group));
+      continue;
+    }
+    const ShapeVariant& v = *f.variant;
+    const Vector2Int movingCell = v.cells[static_cast<size_t>(v.moving)];
+    Gemstone* moving = GetMatchGemstone(f.column + movingCell.x, f.row + movingCell.y);
+    // A hint is a swap the player's swap takes.
+    if (SwapRules::Refusal(moving, f.column + v.swapTarget.x, f.row + v.swapTarget.y) != SwapRefusal::None) continue;
+    std::vector<GemstoneRef> gems;
+    gems.reserve(v.cells.size());
+    for (const Vector2Int off : v.cells) gems.emplace_back(GetMatchGemstone(f.column + off.x, f.row + off.y));
+    auto group = std::make_shared<MatchGroup>();
+    group->Init(1, kinds_[static_cast<size_t>(f.kind)].pattern, f.gem->matchType(), std::move(gems), v.direction);
+    group->SwipeType = v.swipe;
+    group->SwipeTarget = moving;
+    out.push_back(std::move(group));
+  }
+  found_.clear();
+}
+
+}  // namespace Vantor

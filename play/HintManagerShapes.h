@@ -1,0 +1,106 @@
+#pragma once
+
+// The hint search's shape tests over the whole board at once, for HintManager.cpp only.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "assets/Const.h"
+#include "play/HintManager.h"
+
+namespace Vantor {
+
+/// One kind of shape as the search tries it: its variants, the group's pattern, whether the swap target may
+/// not be a special item, and whether a longer line rules a variant out (rockets).
+struct HintManager::ShapeKind {
+  const std::vector<ShapeVariant>* variants;
+  Const::PatternType pattern;
+  bool checkItem;
+  bool rocket;
+};
+
+/// The board as bit masks, row by row, with four empty cells of margin on every side: for each gem type the
+/// cells whose match gem has it, and the cells a swap may end in (with and without special items allowed).
+/// Built once per search from the search's look at the board.
+class HintManager::ShapeMasks {
+ public:
+  static constexpr int32_t kPad = 4;
+
+  /// False when the board is too wide for the masks or holds too many types (the search then goes cell by
+  /// cell, as the rule is written).
+  bool Build();
+  bool ready() const { return ready_; }
+  int32_t TypeIndex(Const::GemstoneType type) const;
+  /// Bit column + kPad of row row + kPad.
+  const uint32_t& Colour(int32_t type, int32_t paddedRow) const {
+    return colour_[static_cast<size_t>(type * paddedRows_ + paddedRow)];
+  }
+  const uint32_t& Target(bool checkItem, int32_t paddedRow) const {
+    return target_[checkItem ? 1 : 0][static_cast<size_t>(paddedRow)];
+  }
+  int32_t columns() const { return columns_; }
+  int32_t rows() const { return rows_; }
+  int32_t types() const { return static_cast<int32_t>(types_.size()); }
+
+ private:
+  bool built_ = false;
+  bool ready_ = false;
+  int32_t columns_ = 0;
+  int32_t rows_ = 0;
+  int32_t paddedRows_ = 0;
+  std::vector<Const::GemstoneType> types_;
+  std::vector<uint32_t> colour_;
+  std::vector<uint32_t> target_[2];
+};
+
+/// One pass of shape tests over the cells a search starts from (Add, in the search's cell order), with the
+/// groups handed out in exactly the order the tests one cell at a time would make them (Collect).
+class HintManager::ShapeSearch {
+ public:
+  ShapeSearch(HintManager& hints, ShapeMasks& masks, std::span<const ShapeKind> kinds);
+
+  void Add(int32_t column, int32_t row, Gemstone* gem);
+  void Collect(std::vector<MatchGroupPtr>& out);
+
+ private:
+  struct Found {
+    int64_t key;
+    int32_t column;
+    int32_t row;
+    int32_t kind;
+    const ShapeVariant* variant;
+    Gemstone* gem;
+    MatchGroupPtr group;
+  };
+  int64_t Key(int32_t column, int32_t row, int32_t kind, int32_t order) const;
+  // A variant as mask probes: the rows and columns its cells, its target and (rockets) its ends lie at.
+  struct Probe {
+    int32_t row;
+    int32_t column;
+  };
+  struct Probes {
+    const ShapeVariant* variant;
+    int32_t kind;
+    int32_t order;
+    bool checkItem;
+    int32_t cellCount;
+    Probe target;
+    Probe cells[5];
+    int32_t endCount;
+    Probe ends[2];
+  };
+
+  HintManager& hints_;
+  ShapeMasks& masks_;
+  std::span<const ShapeKind> kinds_;
+  // The cells to test with the masks, by type and padded row; the piece each starts from.
+  std::vector<uint32_t> start_;
+  std::vector<Gemstone*> startGem_;
+  std::vector<Found> found_;
+  std::vector<Probes> probes_;
+  std::vector<uint32_t> rowScratch_;
+  bool any_ = false;
+};
+
+}  // namespace Vantor
