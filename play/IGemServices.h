@@ -35,6 +35,11 @@ class IGemServices {
   virtual void DoCollectAni(int32_t kind, platform::Vector3 position, int32_t count) {
     (void)kind, (void)position, (void)count;
   }
+  /// Where flying pieces of target `id` go: the position of its panel object, or (0, 0, 0) when none is set.
+  virtual platform::Vector3 GetGameTarget(int32_t id) {
+    (void)id;
+    return {};
+  }
   /// Whether the scripts' plane event is on (asked at the victory).
   virtual bool GetPlaneActivityStatues() { return false; }
 };
