@@ -177,6 +177,11 @@ void Window::AddOnDismissed(DismissedHandler handler) {
 
 void Window::FinishDismiss() {
   if (isDismissed()) return;
+  Ended();
+  Destroy(&sceneObject());
+}
+
+void Window::Ended() {
   WindowContainer* owner = container();
   SetState(WindowState::Dismissed);
   OnDismiss();
@@ -190,7 +195,6 @@ void Window::FinishDismiss() {
       Log::Exception(e);
     }
   }
-  Destroy(&sceneObject());
 }
 
 void Window::Play(bool enter, bool ignoreAnimation, const std::shared_ptr<Transition>& transition,
@@ -219,6 +223,9 @@ void Window::StopAnimations() {
 }
 
 void Window::OnDestroy() {
+  // A window that goes with its scene, never dismissed, still tells its handlers: what they give back
+  // (sprites, script state) would be held for good otherwise.
+  if (!isDismissed()) Ended();
   if (WindowContainer* owner = container()) owner->Remove(*this);
   auto pending = std::exchange(pending_, {});
   for (auto& transition : pending) transition->Finish();

@@ -118,7 +118,8 @@ class Window : public Component {
   Delegate<void(Window*, const WindowStateEventArgs&)> StateChanged;
   using DismissedHandler = std::function<void(Window* sender, const EventArgs& args)>;
   /// Adds a handler that runs once, after the window left its container and before its object is destroyed,
-  /// in the order added. A throwing handler is logged and the others still run.
+  /// in the order added; also when the window is destroyed without a dismissal (with its scene, say).
+  /// A throwing handler is logged and the others still run.
   void AddOnDismissed(DismissedHandler handler);
 
   /// The global switch that keeps a window from changing the interactability of the other windows.
@@ -145,6 +146,8 @@ class Window : public Component {
             std::function<void()> whenDone);
   void StopAnimations();
   void FinishDismiss();
+  /// Dismissed state, the dismiss hook, out of the container, the dismissed handlers.
+  void Ended();
 
   WindowType windowType_ = WindowType::Full;
   int32_t sortingOrder_ = 0;

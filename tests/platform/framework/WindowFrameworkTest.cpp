@@ -117,6 +117,26 @@ TEST_F(WindowFrameworkTest, ShowHideAndDismissWithoutAnimations) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(WindowFrameworkTest, AWindowThatGoesWithoutADismissalStillTellsItsHandlers) {
+  Window* w = Make("w", 310);
+  Window* other = Make("other", 320);
+  w->Show();
+  other->Show();
+  int told = 0;
+  w->AddOnDismissed([&](Window*, const EventArgs&) { ++told; });
+  Destroy(&w->sceneObject());
+  Step();
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(main_->Count(), 1);
+  EXPECT_TRUE(other->Interactable());
+
+  // A dismissed window is told once, not again when its object goes.
+  other->AddOnDismissed([&](Window*, const EventArgs&) { ++told; });
+  other->Dismiss();
+  Step();
+  EXPECT_EQ(told, 2);
+}
+
 TEST_F(WindowFrameworkTest, TheWindowBeneathFollowsThePolicy) {
   struct Case {
     const char* what;
