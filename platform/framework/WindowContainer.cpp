@@ -87,7 +87,7 @@ void WindowContainer::Remove(Window& window) {
   std::erase(showOrder_, ref);
   if (window.container() == this) window.container_.reset();
   window.SetActivated(false);
-  RefreshActivation(nullptr);
+  RefreshActivation();
 }
 
 void WindowContainer::Resort() {
@@ -119,16 +119,15 @@ void WindowContainer::Shown(Window& window) {
   const Ref<Window> ref(&window);
   std::erase(showOrder_, ref);
   showOrder_.push_back(ref);
-  RefreshActivation(&window);
+  RefreshActivation();
 }
 
 void WindowContainer::Gone(Window& window) {
   (void)window;
-  RefreshActivation(nullptr);
+  RefreshActivation();
 }
 
-void WindowContainer::RefreshActivation(Window* changed) {
-  (void)changed;
+void WindowContainer::RefreshActivation() {
   Prune();
   Window* current = Current();
   for (const auto& window : windows_) {

@@ -57,7 +57,7 @@ class WindowContainer : public Component {
   void Resort();
   void Shown(Window& window);
   void Gone(Window& window);
-  void RefreshActivation(Window* changed);
+  void RefreshActivation();
   void Prune() const;
 
   bool activated_ = false;

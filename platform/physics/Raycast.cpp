@@ -30,8 +30,9 @@ Vector3 UnitAxis(int i, float sign) {
 
 /// Slab test in the box's local space; the ray parameter is the same in both spaces, since the map from
 /// local to world is affine.
-bool HitBox(const BoxCollider& box, const Vector3& localMin, const Vector3& localMax, const Ray& ray, float maxDistance,
-            RaycastHit& hit) {
+/// With two axes only x and y count (a flat box seen in its own plane).
+bool HitBox(const Component& box, const Vector3& localMin, const Vector3& localMax, const Ray& ray, float maxDistance,
+            RaycastHit& hit, int axes = 3) {
   const Transform& t = box.transform();
   const Vector3 o = t.InverseTransformPoint(ray.origin);
   const Vector3 d = t.InverseTransformVector(ray.direction);
@@ -39,7 +40,7 @@ bool HitBox(const BoxCollider& box, const Vector3& localMin, const Vector3& loca
   float leave = maxDistance;
   int enterAxis = -1;
   float enterSign = 0.0f;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < axes; ++i) {
     const float oi = Axis(o, i);
     const float di = Axis(d, i);
     const float lo = Axis(localMin, i);
@@ -66,7 +67,7 @@ bool HitBox(const BoxCollider& box, const Vector3& localMin, const Vector3& loca
   hit.distance = enter;
   hit.point = ray.GetPoint(enter);
   hit.normal = enterAxis < 0 ? -ray.direction : t.TransformDirection(UnitAxis(enterAxis, enterSign)).normalized();
-  hit.collider = Ref<Component>(const_cast<BoxCollider*>(&box));
+  hit.collider = Ref<Component>(const_cast<Component*>(&box));
   return true;
 }
 
@@ -136,6 +137,25 @@ bool Physics::GetRayIntersection2D(const Ray& ray, RaycastHit& hit, float maxDis
     if (!box->isActiveAndEnabled() || !InMask(*box, layerMask)) continue;
     RaycastHit candidate;
     if (!HitFlat(*box, ray, maxDistance, candidate)) continue;
+    if (!found || candidate.distance < hit.distance) hit = candidate;
+    found = true;
+  }
+  return found;
+}
+
+bool Physics::Raycast2D(Vector2 origin, Vector2 direction, RaycastHit& hit, float distance, int32_t layerMask) {
+  if (direction.sqrMagnitude() == 0.0f || !(distance >= 0.0f)) return false;
+  bool found = false;
+  for (BoxCollider2D* box : SceneObject::FindObjectsOfType<BoxCollider2D>()) {
+    if (!box->isActiveAndEnabled() || !InMask(*box, layerMask)) continue;
+    // In the box's own plane: the ray starts at the box's depth, so only x and y decide.
+    const Ray ray(Vector3(origin.x, origin.y, box->transform().position().z), Vector3(direction.x, direction.y, 0.0f));
+    const Vector3 half(box->size().x * 0.5f, box->size().y * 0.5f, 0.0f);
+    const Vector3 centre(box->offset().x, box->offset().y, 0.0f);
+    RaycastHit candidate;
+    if (!HitBox(*box, centre - half, centre + half, ray, distance, candidate, 2)) continue;
+    candidate.point.z = 0.0f;
+    candidate.normal.z = 0.0f;
     if (!found || candidate.distance < hit.distance) hit = candidate;
     found = true;
   }

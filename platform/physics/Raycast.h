@@ -72,6 +72,10 @@ class Physics {
   static bool GetRayIntersection2D(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                                    int32_t layerMask = LayerMask::kDefaultRaycastLayers);
 
+  /// A ray in the XY plane against the 2D boxes (their depth ignored); the point and normal have z = 0.
+  static bool Raycast2D(Vector2 origin, Vector2 direction, RaycastHit& hit, float distance = kInfinity,
+                        int32_t layerMask = LayerMask::kDefaultRaycastLayers);
+
   /// The ray of an orthographic camera through a screen point (pixels, y up): from the near plane, along the
   /// camera's forward.
   static Ray ScreenPointToRay(const Camera& camera, Vector3 screenPoint);

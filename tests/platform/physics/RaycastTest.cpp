@@ -109,6 +109,20 @@ TEST_F(RaycastTest, FlatBoxesAndTheCameraRay) {
   flat->set_layer(LayerMask::kIgnoreRaycastLayer);
   EXPECT_FALSE(Physics::GetRayIntersection2D(Ray({1.5f, 2.5f, -10}, {0, 0, 1}), hit));
 
+  // In the plane: from the left at the box's height, the left edge (x = 0) is 3 away, facing left.
+  flat->set_layer(0);
+  flat->transform().set_position({1, 2, 7});  // depth does not count in the plane
+  ASSERT_TRUE(Physics::Raycast2D({-3, 2.5f}, {1, 0}, hit));
+  EXPECT_FLOAT_EQ(hit.distance, 3.0f);
+  EXPECT_EQ(hit.point, Vector3(0, 2.5f, 0));
+  EXPECT_EQ(hit.normal, Vector3(-1, 0, 0));
+  EXPECT_FALSE(Physics::Raycast2D({-3, 2.5f}, {1, 0}, hit, 2.5f));
+  EXPECT_FALSE(Physics::Raycast2D({-3, 3.5f}, {1, 0}, hit));  // above the box (y 1..3)
+  // Turned 45 degrees, the corner points left: sqrt(2) from the centre, so 4 - 1.41421 from x = -3.
+  flat->transform().set_eulerAngles({0, 0, 45});
+  ASSERT_TRUE(Physics::Raycast2D({-3, 2}, {1, 0}, hit));
+  EXPECT_NEAR(hit.distance, 4.0f - 1.4142136f, 1e-4f);
+
   // Headless screen 1080 x 1920; an orthographic size of 5 shows 5 units above the centre and
   // 5 * 1080 / 1920 = 2.8125 to the right of it.
   SceneObject* eye = SceneObject::Create("eye");
