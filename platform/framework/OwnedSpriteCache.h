@@ -24,6 +24,7 @@ class OwnedSpriteCache {
  public:
   using Loader = std::function<Sprite*(const std::string& path)>;
   using AsyncLoader = std::function<void(const std::string& path, std::function<void(Sprite*)> done)>;
+  /// Hears the path of each load given back and its sprite (null when the sprite is gone by then).
   using Releaser = std::function<void(const std::string& path, Sprite* sprite)>;
 
   OwnedSpriteCache() = default;

@@ -12,10 +12,16 @@
 namespace Vantor::platform {
 namespace {
 
+// A clip document is a few lines; anything far larger is not one.
+constexpr uint64_t kMaxClipDocumentBytes = 1u << 20;
+
 std::shared_ptr<VideoClip> ReadClipFile(const std::string& url) {
   std::string error;
-  const auto text = ReadWholeFile(url, &error);
-  if (!text) return nullptr;
+  const auto text = ReadWholeFile(url, &error, kMaxClipDocumentBytes);
+  if (!text) {
+    Log::Error("Video " + url + ": " + error);
+    return nullptr;
+  }
   return VideoClip::Parse(*text, url);
 }
 
