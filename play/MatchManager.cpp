@@ -139,19 +139,34 @@ void MatchManager::ScanCell(int32_t c, int32_t r, bool exclude, GT type, std::ve
 
 namespace {
 
-/// What ScanCell asks of a rectangle and the ring around it, asked once per cell: the scan's gem, and the key
-/// isAllGemMatch compares (the gem's type while it stands inside the rows on a cell that is no fill point,
-/// else -1, which matches nothing).
+int32_t MatchKey(const Gemstone* g);
+
+/// What ScanCell asks of a rectangle and the ring around it, each cell asked once, when first needed: the
+/// scan's gem, and the key isAllGemMatch compares (the gem's type while it stands inside the rows on a cell that
+/// is no fill point, else -1, which matches nothing).
 struct ScanArea {
   int32_t x0 = 0;
   int32_t y0 = 0;
   int32_t width = 0;
-  std::vector<Gemstone*> gems;
-  std::vector<int32_t> keys;
+  struct Slot {
+    Gemstone* gem = nullptr;
+    int32_t key = -1;
+    bool asked = false;
+  };
+  std::vector<Slot> slots;
 
   size_t Index(int32_t c, int32_t r) const { return static_cast<size_t>((r - y0) * width + (c - x0)); }
-  Gemstone* at(int32_t c, int32_t r) const { return gems[Index(c, r)]; }
-  int32_t key(int32_t c, int32_t r) const { return keys[Index(c, r)]; }
+  template <typename Ask>
+  Gemstone* at(int32_t c, int32_t r, Ask&& ask) {
+    Slot& slot = slots[Index(c, r)];
+    if (!slot.asked) {
+      slot.asked = true;
+      slot.gem = ask(c, r);
+      if (slot.gem != nullptr) slot.key = MatchKey(slot.gem);
+    }
+    return slot.gem;
+  }
+  int32_t key(int32_t c, int32_t r) const { return slots[Index(c, r)].key; }
 };
 
 int32_t MatchKey(const Gemstone* g) {
@@ -178,38 +193,28 @@ void MatchManager::ScanRect(int32_t columnFrom, int32_t columnTo, int32_t rowFro
   area.y0 = rowFrom - 1;
   area.width = columnTo - columnFrom + 3;
   const size_t cells = static_cast<size_t>(area.width) * static_cast<size_t>(rowTo - rowFrom + 3);
-  area.gems.assign(cells, nullptr);
-  area.keys.assign(cells, -1);
-  // The scan asks nothing that changes the board, so each cell may be asked once and in any order. Three
-  // corners of the ring are no cell's neighbour (only the upper right one is), so they are not asked.
-  for (int32_t r = rowFrom - 1; r <= rowTo + 1; ++r)
-    for (int32_t c = columnFrom - 1; c <= columnTo + 1; ++c) {
-      const bool sideColumn = c < columnFrom || c > columnTo;
-      if (sideColumn && (r < rowFrom || (r > rowTo && c < columnFrom))) continue;
-      if (Gemstone* g = ScanGemstone(c, r, exclude, type)) {
-        const size_t at = area.Index(c, r);
-        area.gems[at] = g;
-        area.keys[at] = MatchKey(g);
-      }
-    }
+  area.slots.resize(cells);
+  // The scan changes nothing on the board, so a cell's answer stays what it was when first asked.
+  const auto ask = [exclude, type](int32_t c, int32_t r) { return ScanGemstone(c, r, exclude, type); };
+  const auto at = [&area, &ask](int32_t c, int32_t r) { return area.at(c, r, ask); };
   auto index = [&out] { return static_cast<int32_t>(out.size()); };
   for (int32_t r = rowFrom; r <= rowTo; ++r)
     for (int32_t c = columnFrom; c <= columnTo; ++c) {
       // ScanCell, reading the area.
-      Gemstone* g = area.at(c, r);
+      Gemstone* g = at(c, r);
       if (g == nullptr) continue;
       const int32_t here = area.key(c, r);
-      Gemstone* left = area.at(c - 1, r);
-      Gemstone* right = area.at(c + 1, r);
+      Gemstone* left = at(c - 1, r);
+      Gemstone* right = at(c + 1, r);
       if (left != nullptr && right != nullptr && KeysMatch({area.key(c - 1, r), here, area.key(c + 1, r)}) &&
           !isAllGemFallin({left, g, right}))
         out.push_back(NewGroup(index(), PT::Simple, DT::Horizontal, g, {left, g, right}));
-      Gemstone* up = area.at(c, r + 1);
-      Gemstone* down = area.at(c, r - 1);
+      Gemstone* up = at(c, r + 1);
+      Gemstone* down = at(c, r - 1);
       if (up != nullptr && down != nullptr && KeysMatch({area.key(c, r - 1), here, area.key(c, r + 1)}))
         out.push_back(NewGroup(index(), PT::Simple, DT::Vertical, g, {down, g, up}));
       if (up != nullptr && right != nullptr) {
-        Gemstone* upRight = area.at(c + 1, r + 1);
+        Gemstone* upRight = at(c + 1, r + 1);
         if (upRight != nullptr &&
             KeysMatch({here, area.key(c + 1, r), area.key(c, r + 1), area.key(c + 1, r + 1)}))
           out.push_back(NewGroup(index(), PT::Plane, DT::None, g, {g, right, up, upRight}));
