@@ -386,6 +386,8 @@ void BoardTargetScanner::CheckLargeStone(Gemstone* gemstone) {
 
 // ---- locks ----
 
+// Only rockets and planes in use and the running combinations keep their cells locked across a scan; what a
+// bomb's huge cross of rockets aims at is not gathered here.
 void BoardTargetScanner::dealTargetComponent() {
   GemController* board = GemController::Instance();
   if (board == nullptr) return;
@@ -536,6 +538,8 @@ void BoardTargetScanner::PrintTargetInfo() const {
 }
 
 void RegisterBoardTargetScanner() {
+  // A table a test has put in place stays.
+  if (IBoardTargetScanner::HasFactory()) return;
   IBoardTargetScanner::SetFactory([] { return std::make_unique<BoardTargetScanner>(); });
 }
 

@@ -132,6 +132,8 @@ class BoardTargetScanner : public IBoardTargetScanner {
   }
   /// -1 off the board.
   int32_t GetRowTargetNum(const ScanInput* scanInput, int32_t row) const;
+  int32_t GetRowTargetNum(int32_t row) const override { return GetRowTargetNum(nullptr, row); }
+  int32_t GetColTargetNum(int32_t column) const override { return GetColTargetNum(nullptr, column); }
   int32_t GetColTargetNum(const ScanInput* scanInput, int32_t col) const;
   /// (row, count): most alive pieces; ties to the fewest locked lives, then the lowest row.
   Cell GetRowMaxTarget(const ScanInput* scanInput) const;
@@ -192,7 +194,7 @@ class BoardTargetScanner : public IBoardTargetScanner {
   std::map<Const::GemstoneType, int32_t> shareGemstoneCount;
 };
 
-/// Puts the board target scanner behind IBoardTargetScanner::Create.
+/// Puts the board target scanner behind IBoardTargetScanner::Create, unless another maker is registered.
 void RegisterBoardTargetScanner();
 
 }  // namespace Vantor
