@@ -55,12 +55,33 @@ bool CannotGo(const Gemstone* piece) { return !piece->isAttackable() || (!piece-
 
 // A piece that will not go keeps the bottom layer beneath it out of reach.
 bool UndestroyableOnBottom(CellGridInfo* cell) {
-  if (Gemstone* main = cell->gem(); main != nullptr && (GroupKeepsBottom(main) || CannotGo(main))) return true;
+  if (Gemstone* main = cell->gem(); main != nullptr && (CannotGo(main) || GroupKeepsBottom(main))) return true;
   Gemstone* top = cell->GetTopGemstone();
   return top != nullptr && CannotGo(top);
 }
 
 bool IsDescender(GT type) { return type == GT::Snail || type == GT::Wizard; }
+
+// The machines whose parts name their root themselves.
+bool IsMachineKind(GT type) { return type == GT::RefriMachine || type == GT::WindowShades; }
+
+// The side of the square a listed bottom-left tile records, 0 for other tiles: one flag per tile id, from
+// the two sets.
+int32_t SquareSide(int32_t tile) {
+  static const std::vector<uint8_t> sides = [] {
+    std::vector<uint8_t> table;
+    const auto mark = [&table](const std::vector<int32_t>& ids, uint8_t side) {
+      for (int32_t id : ids) {
+        if (static_cast<size_t>(id) >= table.size()) table.resize(static_cast<size_t>(id) + 1, 0);
+        table[static_cast<size_t>(id)] = side;
+      }
+    };
+    mark(BoardTargetScanner::Size22TiledIds(), 2);
+    mark(BoardTargetScanner::Size33TiledIds(), 3);
+    return table;
+  }();
+  return tile >= 0 && static_cast<size_t>(tile) < sides.size() ? sides[static_cast<size_t>(tile)] : 0;
+}
 
 }  // namespace
 
@@ -69,10 +90,11 @@ bool IsDescender(GT type) { return type == GT::Snail || type == GT::Wizard; }
 void TargetScanData::UpdateLife() {
   life = level1Life + level2Life + level3Life;
   if (life != 0) return;
-  Gemstone* here = CellGridManager::GetGemstone(pos.x, pos.y, false, false);
-  if (here == nullptr || here->gemstoneType() == GT::None || IsDescender(here->gemstoneType())) return;
+  // The cell above first: it rarely holds a snail or a wizard.
   Gemstone* above = CellGridManager::GetGemstone(pos.x, pos.y + 1, false, false);
   if (above == nullptr || !IsDescender(above->gemstoneType())) return;
+  Gemstone* here = CellGridManager::GetGemstone(pos.x, pos.y, false, false);
+  if (here == nullptr || here->gemstoneType() == GT::None || IsDescender(here->gemstoneType())) return;
   level2Life = 1;
   life = 1;
 }
@@ -241,10 +263,9 @@ void BoardTargetScanner::Scan(const ScanCellGrid* cellData) {
       Gemstone* main = nullptr;
       data.masterPos = pos;
       if (gem != nullptr) {
-        if (const auto* machine = dynamic_cast<const ITargetMachineModel*>(gem))
-          main = machine->MachineMainGemstone();
-        else
-          main = gem->GetMainGemstone();
+        const auto* machine =
+            IsMachineKind(gem->gemstoneType()) ? dynamic_cast<const ITargetMachineModel*>(gem) : nullptr;
+        main = machine != nullptr ? machine->MachineMainGemstone() : gem->GetMainGemstone();
         if (main != nullptr && main != gem) {
           data.masterPos = CellOf(*main);
           childPosDict[GetIndex(data.masterPos)].push_back(pos);
@@ -349,15 +370,8 @@ void BoardTargetScanner::CheckLargeStone(Gemstone* gemstone) {
   if (gemstone == nullptr) return;
   const Cell at = CellOf(*gemstone);
   const int32_t tile = gemstone->tiledId();
-  const auto listed = [tile](const std::vector<int32_t>& ids) {
-    return std::find(ids.begin(), ids.end(), tile) != ids.end();
-  };
-  if (listed(Size22TiledIds())) {
-    rectGroup.push_back({at.x, at.y, 2, 2});
-    return;
-  }
-  if (listed(Size33TiledIds())) {
-    rectGroup.push_back({at.x, at.y, 3, 3});
+  if (const int32_t side = SquareSide(tile); side > 0) {
+    rectGroup.push_back({at.x, at.y, side, side});
     return;
   }
   // Lines of parts: from the piece to its farthest part.

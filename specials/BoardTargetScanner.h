@@ -192,6 +192,8 @@ class BoardTargetScanner : public IBoardTargetScanner {
   int32_t emptyGridCount_ = 0;
   std::map<Const::GemstoneType, std::vector<Cell>> shareGemstoneDict;
   std::map<Const::GemstoneType, int32_t> shareGemstoneCount;
+  // The masters already counted by the query running now.
+  mutable std::vector<Cell> masterScratch_;
 };
 
 /// Puts the board target scanner behind IBoardTargetScanner::Create, unless another maker is registered.

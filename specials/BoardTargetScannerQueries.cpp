@@ -86,8 +86,9 @@ std::vector<Cell> BoardTargetScanner::GetAliveTargetByColumn(const ScanInput* sc
 int32_t BoardTargetScanner::AliveCountAlong(bool alongRow, int32_t line) const {
   const int32_t length = alongRow ? boardSize.x : boardSize.y;
   int32_t count = 0;
-  // The masters met on this line; a line holds few multi-cell pieces.
-  std::vector<Cell> masters;
+  // The masters met on this line (a line holds few multi-cell pieces), in a list kept between calls.
+  std::vector<Cell>& masters = masterScratch_;
+  masters.clear();
   for (int32_t i = 0; i < length; ++i) {
     const Cell pos = alongRow ? Cell(i, line) : Cell(line, i);
     const TargetScanData* data = Entry(pos);
@@ -275,7 +276,8 @@ int32_t BoardTargetScanner::GetAliveRectTargetCount(const ScanInput* input, Cell
   const int32_t w = std::min(width, boardSize.x - lbPos.x);
   const int32_t h = std::min(height, boardSize.y - lbPos.y);
   int32_t count = 0;
-  std::vector<Cell> masters;
+  std::vector<Cell>& masters = masterScratch_;
+  masters.clear();
   for (int32_t column = lbPos.x; column < lbPos.x + w; ++column) {
     for (int32_t row = lbPos.y; row < lbPos.y + h; ++row) {
       const Cell pos(column, row);

@@ -23,6 +23,19 @@ ScanInput InputAt(InputType type, std::vector<platform::Vector2Int> cells) {
   return input;
 }
 
+TEST(BoardTargetScannerTest, ABoardWithoutTargetsHasNoBestRowWhenItHasOneRow) {
+  // Every row ties at 0; with one row there is no tie to break.
+  struct Case {
+    int32_t width, height;
+    platform::Vector2Int best;
+  };
+  for (const Case& c : {Case{3, 1, {-1, -1}}, Case{3, 2, {0, 0}}, Case{1, 4, {0, 0}}}) {
+    BoardTargetScanner table;
+    table.SetBoardSize(c.width, c.height);
+    EXPECT_EQ(c.best, table.GetRowMaxTarget(nullptr)) << c.width << "x" << c.height;
+  }
+}
+
 TEST_F(ScannerTest, RectangleCountsClipAtTheEdgesAndCountALargePieceOnce) {
   StartScanBoard();
   //   row 5: . . . . . B
