@@ -223,6 +223,31 @@ TEST_F(ScannerTest, LockRectLocksTheSquareAndSkipsCellsOffTheBoard) {
   EXPECT_TRUE(table->IsAliveCell(V(0, 1)));
 }
 
+TEST_F(ScannerTest, AHatLockedPastItsOwnLivesLocksTheWholeGroupOnceTheFirstHatIsLocked) {
+  StartScanBoard({{5, 20}});
+  // Three hats of 2 hits left in row 0; the middle one stands on grass.
+  for (int32_t c : {0, 1, 2}) Main<HitCountPiece>(c, 0, GT::WizardHat, 1)->hitsLeft = 2;
+  CellGridManager::GetCellGrid(1, 0)->grass = GemstoneRef(Layer(1, 0, GT::Grass, 1));
+  table->Reset();
+  table->Init();
+  ASSERT_EQ(1, Data(1, 0).level1Life);
+
+  // Each hat locks its own lives first, the first hat included.
+  for (int32_t i = 0; i < 2; ++i) {
+    table->LockTargetCell(V(0, 0));
+    table->LockTargetCell(V(1, 0));
+  }
+  EXPECT_FALSE(table->IsAliveCell(V(0, 0)));
+  EXPECT_EQ(2, Data(1, 0).level2LockLife);
+  EXPECT_TRUE(table->IsAliveCell(V(2, 0)));
+  // The middle hat's next lock finds the first hat locked: the group is locked whole, its grass is not.
+  table->LockTargetCell(V(1, 0));
+  EXPECT_EQ(2, Data(2, 0).level2LockLife);
+  EXPECT_FALSE(table->IsAliveCell(V(2, 0)));
+  EXPECT_EQ(0, Data(1, 0).level1LockLife);
+  EXPECT_TRUE(table->IsAliveCell(V(1, 0)));
+}
+
 TEST_F(ScannerTest, TheEstimatingCopyLocksASharedCellAtTheGroupsFirstCellAndReachesNoOtherCells) {
   StartScanBoard({{5, 20}});
   auto* first = Main<HitCountPiece>(0, 0, GT::WizardHat, 1);
