@@ -43,8 +43,9 @@ class NormalGemDisplayModel : public BaseDisplayModel {
   void FlyToSpecialTarget();
 
   /// Where target flights end while the scripts' counters are not there (the board service answers the
-  /// zero vector) and no interface camera is set: a point above the board, in the board layer's space.
-  static inline platform::Vector3 standInTargetLocal{0.0f, 6.6f, 0.0f};
+  /// zero vector) and no interface camera is set: the row of the counters above the board, in the board
+  /// layer's space.
+  static inline platform::Vector3 standInTargetLocal{0.0f, 9.0f, 0.0f};
   /// Whether a gem type is still a level target; null (the default) asks the level being played.
   static inline std::function<bool(Const::GemstoneType)> targetQuestion;
 
