@@ -40,6 +40,9 @@ void RocketDisplayModel::DoInit() {
   Listen(GemstoneEventType::RocketTrigger, [](BaseDisplayModel& view) {
     static_cast<RocketDisplayModel&>(view).OnTakeEffect();
   });
+  // A view without a birth animation has no loop end to wait for: its birth is over at once (a falling
+  // rocket ends it at its landing).
+  if (!rocketAni) PlayInitAniNotFall();
 }
 
 void RocketDisplayModel::ShowShadow(bool on) {

@@ -9,7 +9,8 @@ namespace Vantor {
 
 /// The view of a rocket (horizontal or vertical): its birth animation, whose end plays once (at its own
 /// loop's end while the rocket stands, or at its first landing), the shadow hidden while it falls and shown
-/// after the birth's end, and the firing: eight short vibrations and the launch sound.
+/// after the birth's end, and the firing: eight short vibrations and the launch sound. A view whose template
+/// has no birth animation ends its birth at once.
 class RocketDisplayModel : public BaseDisplayModel {
  public:
   /// Seconds after the birth's end before the shadow shows.

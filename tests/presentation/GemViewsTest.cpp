@@ -230,16 +230,13 @@ TEST_F(GemViewsTest, ARocketShowsItsShadowAfterItsBirthAndVibratesWhenItFires) {
   auto* view = dynamic_cast<RocketDisplayModel*>(rocket->DisplayModel());
   ASSERT_NE(view, nullptr);
   ASSERT_NE(view->Shadow(), nullptr);
+  // The content's rocket has no birth animation: its birth ends at once, the shadow shows 0.833 s later.
   EXPECT_FALSE(view->Shadow()->activeSelf());
-  EXPECT_TRUE(view->InitAnimationFinish());
-
-  view->PlayInitAniNotFall();
   EXPECT_FALSE(view->InitAnimationFinish());
   level.Advance(820);
   EXPECT_FALSE(view->Shadow()->activeSelf());
   level.Advance(20);
   EXPECT_TRUE(view->Shadow()->activeSelf());
-  view->PlayInitAniNotFall();  // once only
 
   rocket->Event().Invoke(GemstoneEventType::StartFall);
   EXPECT_FALSE(view->Shadow()->activeSelf());
@@ -256,6 +253,29 @@ TEST_F(GemViewsTest, ARocketShowsItsShadowAfterItsBirthAndVibratesWhenItFires) {
     EXPECT_EQ(shakes[i].milliseconds, 10);
     EXPECT_NEAR(shakes[i].time - shakes[0].time, 0.02f * static_cast<float>(i), 0.011f);
   }
+}
+
+TEST_F(GemViewsTest, ARocketWithABirthAnimationEndsItAtItsFirstLandingOnce) {
+  const std::string key = ViewAssets::PieceTemplateKey("BornRocket");
+  texts[key] = R"({"name": "BornRocket", "children": [{"name": "RockectAni", "children": [{"name": "animation",
+      "components": [{"type": "Animator", "fields": {}}], "children": [{"name": "shadow"}]}]}]})";
+  Gemstone* rocket = MakeViewPiece(GT::Rocket, 7);
+  rocket->set_DisplayModel(std::make_unique<RocketDisplayModel>());
+  rocket->initDisplay("BornRocket", key, 1.0f);
+  auto* view = dynamic_cast<RocketDisplayModel*>(rocket->DisplayModel());
+  ASSERT_NE(view->Shadow(), nullptr);
+  EXPECT_TRUE(view->InitAnimationFinish());
+  EXPECT_FALSE(view->Shadow()->activeSelf());
+  level.Advance(2000);
+  EXPECT_FALSE(view->Shadow()->activeSelf());  // still in its birth
+
+  rocket->Event().Invoke(GemstoneEventType::StopFall);
+  EXPECT_TRUE(view->Shadow()->activeSelf());
+  EXPECT_FALSE(view->InitAnimationFinish());
+  rocket->Event().Invoke(GemstoneEventType::StartFall);
+  view->PlayInitAniNotFall();  // the birth is over: no second end, no shadow timer
+  level.Advance(1000);
+  EXPECT_FALSE(view->Shadow()->activeSelf());
 }
 
 // An entity with a seat, its display component attached.
