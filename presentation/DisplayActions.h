@@ -124,6 +124,7 @@ class SkeletonPlayAction : public GemstoneAction {
   platform::Ref<platform::SkeletonAnimation> Animation;
   std::string AnimationName;
   bool Loop = false;
+  ~SkeletonPlayAction() override { Unlisten(); }
 
  protected:
   void OnDoAction(GemstoneEntity* entity) override;
