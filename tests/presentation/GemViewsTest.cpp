@@ -7,7 +7,10 @@
 
 #include "assets/GameVibration.h"
 #include "board/CellGridManager.h"
+#include "board/GemstoneConfig.h"
 #include "board/GemstoneEntity.h"
+#include "board/GemstoneModelFactory.h"
+#include "platform/scene/Template.h"
 #include "board/GemstoneEventType.h"
 #include "board/ItemAnimator.h"
 #include "platform/core/Listener.h"
@@ -325,6 +328,27 @@ TEST_F(CommonDisplayTest, AnAnimatorsOwnLandingReplacesTheSquash) {
   entity->Event().Invoke(GemstoneEventType::StopFall);
   EXPECT_EQ(seatNode->localScale(), Vector3::one());
   EXPECT_FALSE(animator->sceneObject().activeSelf());
+}
+
+TEST_F(CommonDisplayTest, PreDestroyHidesTheViewOnlyWhenTheKindAsks) {
+  GemstoneModelFactory::SetTemplateLoader([](const std::string& location) {
+    return platform::Template::Parse(R"({"name": "look"})", location);
+  });
+  GemstoneConfig config;
+  config.ShowDisplay = true;
+  config.GemPrefabName = "look";
+  entity->Init(config);
+  GemstoneModelFactory::SetTemplateLoader(nullptr);
+  ASSERT_NE(entity->gemstoneObj(), nullptr);
+  CommonDisplayComponent* shown = Attach();
+  EXPECT_TRUE(shown->DisposeHideGemstone());
+
+  shown->set_DisposeHideGemstone(false);
+  entity->Event().Invoke(GemstoneEventType::PreDestroy);
+  EXPECT_TRUE(entity->gemstoneObj()->activeSelf());
+  shown->set_DisposeHideGemstone(true);
+  entity->Event().Invoke(GemstoneEventType::PreDestroy);
+  EXPECT_FALSE(entity->gemstoneObj()->activeSelf());
 }
 
 TEST_F(CommonDisplayTest, DetachedItHearsNothing) {
