@@ -42,7 +42,8 @@ bool SceneService::LoadScene(int32_t type, int32_t param) {
 }
 
 void SceneService::BeginChange(int32_t type, int32_t param) {
-  (void)param;  // the scenes take no parameter
+  (void)param;       // the scenes take no parameter
+  changing_ = true;  // a change asked for from the leave event waits for this one
   if (_curScene != nullptr && _curScene->type() != SceneBase::SCENE_TYPE_NONE && !_sceneEventAction.empty())
     SendSceneEvent(0, _curScene->type());
   curScene().PreDispose();
@@ -53,9 +54,10 @@ void SceneService::BeginChange(int32_t type, int32_t param) {
     case SceneBase::SCENE_TYPE_LOGIN: _curScene = std::make_unique<SceneLogin>(type, 0); break;
     default: _curScene = std::make_unique<SceneBase>(type, 0); break;
   }
-  changing_ = true;
   ++job_;
-  TimeManager::startCoroutine(DoLoadScene());
+  const int32_t job = job_;
+  // A job the clock refuses never runs: the change ends here rather than hold every later one.
+  if (!TimeManager::startCoroutine(DoLoadScene()) && job_ == job) changing_ = false;
 }
 
 platform::Coroutine SceneService::DoLoadScene() {

@@ -161,7 +161,10 @@ class GuideBoardTest : public testing::PlayTest {
     AddLevel(1, testing::LevelDoc(testing::kOneMatch, 10, {{1, 3}}));
     StartLevel(1);
   }
-  ~GuideBoardTest() override { GuideService::wizardBodyLift() = nullptr; }
+  ~GuideBoardTest() override {
+    PlayServices::Container().Unregister<IGuideService>();
+    GuideService::wizardBodyLift() = nullptr;
+  }
 
   /// The lifted pieces of the board, by cell ("column,row").
   std::set<std::string> Lifted() {
