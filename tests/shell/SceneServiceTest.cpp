@@ -169,6 +169,23 @@ TEST_F(SceneServiceTest, AChangeAskedForMidLoadWaitsAndThenStepsItsOwnScene) {
   EXPECT_TRUE(log_.Contains(LogType::Log, "Enter scene Type:1  ID:0"));
 }
 
+TEST_F(SceneServiceTest, AChangeAskedForFromTheLeaveEventRunsAfterTheChangeThatSentIt) {
+  service.LoadScene(2, 0);
+  Frames(20);
+  bool asked = false;
+  service.RegisterSceneEvent([&](int32_t phase, int32_t) {
+    if (phase == 0 && !asked) {
+      asked = true;
+      service.LoadScene(3, 0);
+    }
+  });
+  service.LoadScene(1, 0);
+  EXPECT_EQ(1, service.GetCurSceneType());
+  Frames(40);
+  EXPECT_EQ((std::vector<Event>{{1, 2}, {0, 2}, {1, 1}, {0, 1}, {1, 3}}), events);
+  EXPECT_EQ("Assets/GameResources/Scenes/KingdomScene.scene", loads.back());
+}
+
 TEST_F(SceneServiceTest, AMissingCityRootEndsTheChangeAfterTenSecondsWithoutTheEnterEvent) {
   cityRoot = false;
   service.LoadScene(2, 0);
