@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/CellGridManager.h"
 #include "board/GemstoneEventType.h"
 #include "foundation/RandomUtils.h"
 #include "obstacles/PackageItemModel.h"
@@ -124,6 +125,38 @@ TEST_F(BlockerViewsTest, TheSnailViewDrawsOnceFromTheLevelSequence) {
   Gemstone* mouse = Shown<ShrewmouseItemModel>(152);
   ASSERT_NE(ViewOf<SnailDisplayModel>(mouse), nullptr);
   EXPECT_EQ(RandomUtils::LevelRange(0, 1000000), expected);
+}
+
+// On a board of 9 rows, destroyed at row 1: the flight lasts (9 - 1) x 0.04 + 0.2 = 0.52 s once the hop ends,
+// and 0.033 s more for each place in its match group.
+TEST_F(BlockerViewsTest, TheSnailFliesLongerFromLowerRowsAndLaterInItsGroup) {
+  struct KeepRows {
+    int32_t rows = CellGridManager::rowNum;
+    ~KeepRows() { CellGridManager::rowNum = rows; }
+  } keep;
+  CellGridManager::rowNum = 9;
+  struct Row {
+    Const::PatternType pattern;
+    int32_t groupIndex;
+    float flyTime;
+  };
+  for (const Row row : {Row{Const::PatternType::None, 2, 0.52f}, Row{Const::PatternType::Simple, 2, 0.586f}}) {
+    Gemstone* mouse = Shown<ShrewmouseItemModel>(152);
+    mouse->SetPosition(4, 1, true);
+    mouse->set_patternType(row.pattern);
+    mouse->set_matchGroupIndex(row.groupIndex);
+    auto* view = ViewOf<SnailDisplayModel>(mouse);
+    ASSERT_NE(view, nullptr);
+    mouse->Event().Invoke(GemstoneEventType::DisposeFly);
+    EXPECT_EQ(view->FlyTime(), 0.0f);
+    Step(1.0f / 60.0f, 40);
+    EXPECT_NEAR(view->FlyTime(), row.flyTime, 1e-4f);
+    // The board steps its pieces, and the piece its view, every level frame.
+    for (int32_t frame = 0; frame < 15; ++frame) mouse->UpdateFrame(1.0f / 60.0f);
+    EXPECT_NEAR(view->FlyElapsed(), 0.25f, 1e-4f);
+    for (int32_t frame = 0; frame < 60; ++frame) mouse->UpdateFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(view->FlyElapsed(), view->FlyTime());
+  }
 }
 
 }  // namespace
