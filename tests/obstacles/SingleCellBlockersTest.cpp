@@ -164,5 +164,50 @@ TEST_F(SingleCellBlockersTest, TheScallopRefusesEveryLockAndTheCoinIsAlwaysATarg
   EXPECT_TRUE(coin->GetIsTarget());
 }
 
+// A kind missing a strategy says so and keeps its life, through each way a hit comes.
+TEST_F(SingleCellBlockersTest, HitsWithoutAStrategyAreLoggedAndChangeNothing) {
+  Gemstone* blue = GemOf(GT::Blue);
+  Gemstone* bell = Make(207);
+  bell->hitTargetStrategy.reset();
+  bell->Dispose();
+  EXPECT_TRUE(log_.Contains(platform::LogType::Error, "Dispose缺少hitTargetStrategy!!!!"));
+  EXPECT_FALSE(bell->DisposeByNeighbor(blue));
+  EXPECT_TRUE(log_.Contains(platform::LogType::Error, "DisposeByNeighbor缺少hitTargetStrategy!!!!"));
+  EXPECT_EQ(bell->life(), 2);
+
+  Gemstone* box = Make(22);
+  box->DataModel().set_HitStrategy(nullptr);
+  box->Dispose();
+  EXPECT_TRUE(log_.Contains(platform::LogType::Error, "缺少hitStrategy, 类型:Box"));
+  EXPECT_EQ(box->life(), 2);
+}
+
+// Where the mechanism table makes tile 88 an item model: the frame after the pot breaks, purple grass covers
+// the cells around it.
+TEST_F(SingleCellBlockersTest, ABrokenFlowerPotSpreadsPurpleGrassAroundIt) {
+  platform::SceneObject* object = platform::SceneObject::Create("pot");
+  object->transform().SetParent(&controller().CheckBoardGem()->transform(), false);
+  auto* pot = object->AddComponent<FlowerPotItemModel>();
+  pot->set_InstanceId(GemstoneModelFactory::GetAndIncreaseInstanceId());
+  pot->init(88);
+  pot->SetPosition(4, 4, false);
+  pot->UpdatePosition(4, 4);
+  PutMain(4, 4, pot);
+  EXPECT_EQ(pot->gemstoneType(), GT::FlowerPot);
+  EXPECT_EQ(pot->life(), 2);
+  pot->Dispose();
+  pot->Dispose();
+  ASSERT_TRUE(pot->isDispose());
+  EXPECT_EQ(CellGridManager::GetCellItem(3, 3).grass.get(), nullptr);
+  Frames(1);
+  for (const Cell cell : {Cell{3, 3}, Cell{5, 3}, Cell{4, 5}, Cell{5, 5}}) {
+    SCOPED_TRACE(cell.first * 10 + cell.second);
+    const Gemstone* grass = CellGridManager::GetCellItem(cell.first, cell.second).grass.get();
+    ASSERT_NE(grass, nullptr);
+    EXPECT_EQ(grass->tiledId(), 19);
+  }
+  EXPECT_EQ(CellGridManager::GetCellItem(6, 6).grass.get(), nullptr);
+}
+
 }  // namespace
 }  // namespace Vantor::testing
