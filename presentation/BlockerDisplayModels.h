@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Fwd.h"
+#include "platform/tween/Sequence.h"
 #include "presentation/BaseDisplayModel.h"
 
 namespace Vantor {
@@ -15,6 +16,8 @@ namespace Vantor {
 /// life and the key shown last, which tests and tools read.
 class BlockerDisplayModel : public BaseDisplayModel {
  public:
+  /// A running shake ends with the view: its completion would call back into it.
+  ~BlockerDisplayModel() override { KillShake(); }
   /// The sprite key shown on the icon last; empty before any.
   const std::string& ShownSprite() const { return shownSprite_; }
   const std::vector<std::string>& Sprites() const { return sprites_; }
@@ -48,6 +51,9 @@ class BlockerDisplayModel : public BaseDisplayModel {
 /// The apple basin: two apples, then one; a shake at a time; a squash when the piece lands.
 class BellDisplayModel final : public BlockerDisplayModel {
  public:
+  ~BellDisplayModel() override {
+    if (platform::SequencePtr running = std::move(squash_)) running->Kill(false);
+  }
   void DoInit() override;
   void OnDispose() override;
   void OnLifeChange(int32_t life);
