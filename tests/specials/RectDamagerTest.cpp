@@ -15,6 +15,7 @@
 #include "board/CellGridManager.h"
 #include "board/IHitStrategy.h"
 #include "play/GemController.h"
+#include "play/PlayServices.h"
 #include "specials/RectDamager.h"
 
 namespace Vantor::testing {
@@ -138,6 +139,37 @@ TEST_F(RectDamagerTest, TheBoardControllerStepsTheBlastAndDropsItOnceFinished) {
   Frames(1);
   EXPECT_TRUE(controller().TimeEffects().empty());
   EXPECT_EQ(Square(4, 4, 2), HitCells());
+}
+
+/// The board service that also notes the collect shows.
+class CollectingServices : public FakeGemServices {
+ public:
+  struct Show {
+    int32_t kind, count;
+    platform::Vector3 position;
+  };
+  std::vector<Show> shows;
+  void DoCollectAni(int32_t kind, platform::Vector3 position, int32_t count) override {
+    shows.push_back({kind, count, position});
+  }
+};
+
+TEST_F(RectDamagerTest, EachStepReportsItsRedGemsAtTheOriginsCentre) {
+  // Colour 3 is red: (c + 2r) mod 5 = 2. Around (4, 4): the origin itself, none in the first ring, and
+  // (3, 2), (5, 6), (2, 5) and (6, 3) in the second.
+  CollectingServices collecting;
+  PlayServices::Container().Register<IGemServices>(&collecting);
+  RectDamager* blast = controller().AddRectDamager(platform::Vector2Int{4, 4}, {2, 2}, {1, 1}, false);
+  const platform::Vector3 centre = At(4, 4)->transform().position();
+  while (!blast->IsFinish()) blast->UpdateFrame(kFrame);
+  PlayServices::Container().Register<IGemServices>(&services);
+  ASSERT_EQ(2u, collecting.shows.size());
+  EXPECT_EQ(1, collecting.shows[0].count);
+  EXPECT_EQ(4, collecting.shows[1].count);
+  for (const auto& show : collecting.shows) {
+    EXPECT_NEAR(centre.x, show.position.x, 1e-4f);
+    EXPECT_NEAR(centre.y, show.position.y, 1e-4f);
+  }
 }
 
 }  // namespace
