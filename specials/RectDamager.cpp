@@ -71,9 +71,9 @@ void RectDamager::SetTrigger(Const::Trigger type, int32_t instanceId) {
 }
 
 bool RectDamager::IsFinish() const {
-  const int32_t width = currentRect.empty() ? 0 : currentRect.right - currentRect.left + 1;
-  const int32_t height = currentRect.empty() ? 0 : currentRect.top - currentRect.bottom + 1;
-  return !running && width >= damageRect.right - damageRect.left && height >= damageRect.top - damageRect.bottom;
+  // Running stops only once a step finds nothing left to add (or nothing of the board to cover), so the blast
+  // is over once it has started and stopped.
+  return !running && !currentRect.empty();
 }
 
 void RectDamager::UpdateFrame(float deltaTime) {
@@ -95,6 +95,11 @@ void RectDamager::UpdateFrame(float deltaTime) {
   const Bounds grown{
       std::max(damageRect.left, currentRect.left - gx), std::max(damageRect.bottom, currentRect.bottom - gy),
       std::min(damageRect.right, currentRect.right + gx), std::min(damageRect.top, currentRect.top + gy)};
+  // An origin off the board covers nothing of it: the blast is over.
+  if (grown.empty()) {
+    running = false;
+    return;
+  }
   if ((gx > 0 || gy > 0) && grown == currentRect) {
     CheckRedNum();
     running = false;

@@ -70,7 +70,9 @@ TEST_F(CircleDamagerTest, EachCellIsHitOnceInTheFirstStepWhoseRadiusReachesIt) {
   blast->UpdateFrame(kFrame);
   EXPECT_EQ(1, (hits[{4, 4}]->hitCount));
   for (const auto& [cell, counter] : hits) {
-    if (cell != Cell{4, 4}) EXPECT_EQ(0, counter->hitCount) << cell.first << "," << cell.second;
+    if (cell != Cell{4, 4}) {
+      EXPECT_EQ(0, counter->hitCount) << cell.first << "," << cell.second;
+    }
   }
   // The farthest cells (the corners, 1.22 x sqrt(32) = 6.90 away) need 0.808 x 9 = 7.27: call 28.
   EXPECT_EQ(28, Run(blast, 100));

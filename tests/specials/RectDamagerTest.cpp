@@ -120,6 +120,13 @@ TEST_F(RectDamagerTest, WholeBoardSizeCoversEveryCell) {
   EXPECT_EQ(Square(4, 4, 4), HitCells());
 }
 
+TEST_F(RectDamagerTest, AnOriginBeyondTheBoardsEdgeEndsAtOnceHittingNothing) {
+  RectDamager* blast = controller().AddRectDamager(platform::Vector2Int{12, 3}, {2, 2}, {1, 1}, false);
+  blast->UpdateFrame(kFrame);
+  EXPECT_TRUE(blast->IsFinish());
+  EXPECT_TRUE(HitCells().empty());
+}
+
 TEST_F(RectDamagerTest, APieceArrivingAfterItsRingHasPassedIsNotHit) {
   RectDamager* blast = controller().AddRectDamager(platform::Vector2Int{4, 4}, {2, 2}, {1, 1}, false);
   for (int32_t call = 0; call < 4; ++call) blast->UpdateFrame(kFrame);
