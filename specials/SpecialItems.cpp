@@ -5,6 +5,7 @@
 
 #include "board/GemstoneModelFactory.h"
 #include "play/IGemDamageProcesser.h"
+#include "specials/BoardTargetScanner.h"
 #include "specials/BombItemModel.h"
 #include "specials/GemDamageProcesser.h"
 #include "specials/RocketAnimation.h"
@@ -19,6 +20,7 @@ void RegisterSpecialItems() {
   GemstoneModelFactory::RegisterItemModel<BombItemModel>(std::string(SpecialsTexts::BombItemModel));
   RocketAnimation::InitDefaultConfig();
   IGemDamageProcesser::SetFactory([] { return std::make_unique<GemDamageProcesser>(); });
+  RegisterBoardTargetScanner();
 }
 
 }  // namespace Vantor
