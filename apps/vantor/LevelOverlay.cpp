@@ -174,6 +174,8 @@ LevelOverlay::~LevelOverlay() {
     services_->ClearGameTarget();
     if (ownServices_ != nullptr) PlayServices::Container().Unregister<IGemServices>();
   }
+  for (const Ref<SceneObject>& anchor : anchors_)
+    if (SceneObject* gone = anchor.get()) DestroyImmediate(gone);
   if (SceneObject* root = root_.get()) DestroyImmediate(root);
 }
 
@@ -206,6 +208,7 @@ void LevelOverlay::OnMoves(int32_t moves) {
   if (startingMoves_ < 0) startingMoves_ = moves;
   movesLeft_ = moves;
   if (Text* label = movesLabel_.get()) label->set_text(Count(moves, "move", "moves"));
+  PlaceAnchors();  // the board camera may have moved since the targets were laid out
 }
 
 void LevelOverlay::OnTargets(const LevelTargetRecord& targets, bool mustReset) {
@@ -227,7 +230,10 @@ void LevelOverlay::OnFly(int32_t type, int32_t left, Vector3 position) {
   SceneObject* root = root_.get();
   if (camera == nullptr || root == nullptr) return;
   const Vector3 from = camera->WorldToScreenPoint(position);
-  const Vector3 to = services_->GetGameTarget(type);
+  SceneObject* row = targetRow_.get();
+  const platform::Transform* label = row != nullptr ? row->transform().Find(Format("Target {0}", type)) : nullptr;
+  if (label == nullptr) return;
+  const Vector3 to = label->position();
   RectTransform* art = Place(root->transform(), Format("Flight {0}", type), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                              {0, 0}, {kTargetArt, kTargetArt});
   Image* image = art->sceneObject().AddComponent<Image>();
@@ -300,14 +306,40 @@ void LevelOverlay::RebuildTargets() {
     Image* image = art->sceneObject().AddComponent<Image>();
     image->set_raycastTarget(false);
     image->set_sprite(ArtOf(targets_[i].type));
-    // Where the target's collected pieces fly.
-    if (services_ != nullptr) services_->SetGameTarget(targets_[i].type, &art->sceneObject());
     RectTransform* count = Place(row->transform(), name + " count", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f},
                                  {x + kTargetArt * 0.05f, 0}, {kTargetSlot * 0.5f, kTargetArt});
     const int32_t left = targets_[i].count;
     Text* text = MakeText(*count, kCountFont, FontStyle::Bold, TextAnchor::MiddleLeft, left == 0 ? kMet : kLabel);
     text->set_text(std::to_string(left));
     targetLabels_.emplace_back(text);
+  }
+  for (const Ref<SceneObject>& anchor : anchors_)
+    if (SceneObject* gone = anchor.get()) Destroy(gone);
+  anchors_.clear();
+  PlaceAnchors();
+}
+
+void LevelOverlay::PlaceAnchors() {
+  SceneObject* row = targetRow_.get();
+  if (row == nullptr || services_ == nullptr) return;
+  if (anchors_.empty()) {
+    for (const TargetLabel& target : targets_) {
+      SceneObject* anchor = SceneObject::Create(Format("Target anchor {0}", target.type));
+      anchors_.emplace_back(anchor);
+      services_->SetGameTarget(target.type, anchor);
+    }
+  }
+  // Where the target's collected pieces fly: the label's screen point brought into board space.
+  const Camera* camera = Camera::main();
+  if (camera == nullptr) return;
+  for (size_t i = 0; i < targets_.size(); ++i) {
+    const platform::Transform* art = row->transform().Find(Format("Target {0}", targets_[i].type));
+    SceneObject* anchor = anchors_[i].get();
+    if (art == nullptr || anchor == nullptr) continue;
+    const Vector3 pixel = art->position();
+    Vector3 world = camera->ScreenToWorldPoint({pixel.x, pixel.y, 0.0f});
+    world.z = 0.0f;
+    anchor->transform().set_position(world);
   }
 }
 

@@ -88,6 +88,8 @@ class LevelOverlay {
   int32_t ArtIndex(int32_t type) const;
   void SetTarget(int32_t type, int32_t count);
   void RebuildTargets();
+  /// Puts each target's board-space anchor over its art, where the main camera shows the label.
+  void PlaceAnchors();
   void ShowBanner(bool won);
   platform::Sprite* ArtOf(int32_t type);
 
@@ -111,6 +113,9 @@ class LevelOverlay {
   platform::Ref<platform::Text> bannerHint_;
   std::vector<platform::Ref<platform::Text>> targetLabels_;
   std::vector<platform::Ref<platform::SceneObject>> flights_;
+  /// Per target, an object in board space over its art: the target's panel object, so the gems' views,
+  /// which fly in board space, land on the label.
+  std::vector<platform::Ref<platform::SceneObject>> anchors_;
   std::map<int32_t, std::unique_ptr<platform::Sprite>> art_;
 };
 

@@ -50,10 +50,13 @@ TEST_F(LevelOverlayServicesTest, TheLabelsListenThroughTheRegisteredServiceAndFl
   EXPECT_EQ("9 moves", overlay->movesText());
   EXPECT_EQ("4", overlay->targetText(0));
 
-  // Each target's art is its panel object: the service answers where its pieces go.
+  // Each target's panel object stands in board space where the main camera shows its art: the service
+  // answers where its pieces go, and the gems' views fly there in board space.
   SceneObject* art = SceneObject::Find("Target 3");
   ASSERT_NE(nullptr, art);
-  EXPECT_EQ(art->transform().position(), services->GetGameTarget(3));
+  const Vector3 shown = platform::Camera::main()->WorldToScreenPoint(services->GetGameTarget(3));
+  EXPECT_NEAR(art->transform().position().x, shown.x, 0.01f);
+  EXPECT_NEAR(art->transform().position().y, shown.y, 0.01f);
   EXPECT_EQ(Vector3(0, 0, 0), services->GetGameTarget(5));
 
   services->DoFly(3, 1, {0, 0, 0}, {0, 0, 0}, 0.0f);
