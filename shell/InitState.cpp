@@ -22,6 +22,7 @@
 #include "platform/scene/Template.h"
 #include "play/PlayServices.h"
 #include "shell/AttributionSdkScript.h"
+#include "shell/ShareDataService.h"
 #include "shell/ShellTexts.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/StartupSdk.h"
@@ -140,6 +141,7 @@ void InitState::InitServices() {
   if (platform::GlobalWindowManager::Find() == nullptr) throw std::runtime_error(std::string(T::NoGlobalWindowManager));
   container = &PlayServices::Container();
   container->Register<ISdkServices>(std::make_shared<SdkServices>());
+  container->Register<IShareDataService>(std::make_shared<ShareDataService>());
 }
 
 platform::Coroutine InitState::InitLoading() {

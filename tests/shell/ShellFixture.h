@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -184,6 +185,21 @@ class ShellTest : public platform::SceneTest {
     for (size_t i = 0; i < entries.size(); ++i)
       if (entries[i].text.find(part) != std::string::npos) return static_cast<int>(i);
     return -1;
+  }
+
+  /// The error lines less those of the login on its way to local mode: a test run has no gateway key and no
+  /// log collector address, so the login fails at once and its trace records go nowhere.
+  std::vector<std::string> ErrorsBesidesTheLogin() const {
+    static const std::vector<std::string> kLoginRoad{
+        "HttpManager: an unqueued request has no address",
+        "AESCryto: the gateway key is not 16 characters",
+        "HttpClient: the body of \"login\" cannot be enciphered",
+        "onLoginError httpStatus:0 serverCode:-1 errorMsg:the body cannot be enciphered",
+    };
+    std::vector<std::string> out;
+    for (const std::string& line : log_.Texts(platform::LogType::Error))
+      if (std::find(kLoginRoad.begin(), kLoginRoad.end(), line) == kLoginRoad.end()) out.push_back(line);
+    return out;
   }
 
   RecordingSdk* sdk_ = nullptr;
