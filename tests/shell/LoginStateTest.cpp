@@ -8,10 +8,13 @@
 #include "assets/NetEventDefine.h"
 #include "foundation/GameStateMachineMgr.h"
 #include "foundation/TimeManager.h"
+#include "online/HttpManager.h"
 #include "online/LoginRequest.h"
 #include "online/NetEventManager.h"
 #include "platform/framework/Messenger.h"
+#include "shell/ISceneService.h"
 #include "shell/LoginState.h"
+#include "shell/LuaRuntime.h"
 #include "support/NullUserDataService.h"
 
 namespace Vantor::test {
@@ -37,6 +40,17 @@ class QuietGuide : public IGuideService {
   bool GetIsEndAll() override { return true; }
   void InitCurLvGuide(int32_t) override {}
   void GamePostEventToGuid(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+};
+
+class RecordingScenes : public ISceneService {
+ public:
+  void RegisterSceneEvent(SceneEventAction) override {}
+  bool LoadScene(int32_t type, int32_t param) override {
+    loads.push_back(std::to_string(type) + "," + std::to_string(param));
+    return true;
+  }
+  int32_t GetCurSceneType() override { return 0; }
+  std::vector<std::string> loads;
 };
 
 /// A state to leave "Login" for and come back from.
@@ -240,6 +254,45 @@ TEST_F(LoginStateTest, ASecondEntryRegistersTheBoardAndGuideServicesOnce) {
   EXPECT_EQ(gemMade_, 1);
   EXPECT_EQ(guideMade_, 1);
   EXPECT_EQ(PlayServices::Resolve<IGemServices>(), gem);
+}
+
+TEST_F(LoginStateTest, TheGameLoadsTheCityHearsLaterAnswersAndClosesEveryWindowOnLeaving) {
+  auto scenes = std::make_shared<RecordingScenes>();
+  PlayServices::Container().Register<ISceneService>(scenes);
+  std::vector<bool> closed;
+  LuaWindowHooks::closeAll = [&closed](bool all) { closed.push_back(all); };
+  HttpManager::Instance()->SetDetailLogEnable(true);
+
+  host_->ChangeMode("Login");
+  Step();
+  Answer(Failure());
+  ASSERT_EQ(Current(), "InGame");
+  EXPECT_EQ(scenes->loads, std::vector<std::string>{"2,0"});
+  bool cityStage = false;
+  for (const std::string& line : Lines("LoginTrace"))
+    cityStage = cityStage || line.find(R"("values":["6","0")") != std::string::npos;
+  EXPECT_TRUE(cityStage) << "the stage of loading the city is posted";
+
+  // A late answer in a release build too old for the server: the scripts are told, the game stays.
+  Global::gameMode = Global::GameMode::Release;
+  NetResult late = Success();
+  late.ResultData["require_app_build"] = 1000000;
+  topics_.clear();
+  Answer(late);
+  EXPECT_TRUE(Global::LoginSuccess);
+  EXPECT_EQ(topics_, std::vector<std::string>{"AppForceUpdate()"});
+  EXPECT_EQ(Current(), "InGame");
+  const size_t errors = log_.Count(LogType::Error);
+  NetEventManager::RaiseEvent("echo_reload", NetResult::Failure("echo_reload", 500, "down"));
+  EXPECT_EQ(log_.Count(LogType::Error), errors) << "a failed reload is ignored";
+
+  host_->ChangeMode("Elsewhere");
+  EXPECT_EQ(closed, std::vector<bool>{true});
+  Answer(late);
+  EXPECT_EQ(topics_, std::vector<std::string>{"AppForceUpdate()"}) << "the handlers went with the state";
+
+  LuaWindowHooks::closeAll = nullptr;
+  PlayServices::Container().Unregister<ISceneService>();
 }
 
 }  // namespace
