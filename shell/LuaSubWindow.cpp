@@ -66,7 +66,15 @@ void LuaSubWindow::OnHide() { CallWithSelf(onHide); }
 void LuaSubWindow::Hide() {
   if (!sceneObject().activeInHierarchy()) return;
   CallWithSelf(onHide);
-  if (releaseSprites) releaseSprites(Name());
+  if (spriteCache != nullptr) spriteCache->Release(Name());
+}
+
+void LuaSubWindow::LoadImage(platform::Image* image, const std::string& path, bool setNativeSize) {
+  if (spriteCache != nullptr) spriteCache->LoadImage(image, path, setNativeSize, Name());
+}
+
+void LuaSubWindow::LoadImageAsync(platform::Image* image, const std::string& path, bool setNativeSize) {
+  if (spriteCache != nullptr) spriteCache->LoadImageAsync(image, path, setNativeSize, Name());
 }
 
 void LuaSubWindow::OnDismiss() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/OwnedSpriteCache.h"
 #include "platform/scene/Component.h"
 #include "platform/script/ScriptRef.h"
 #include "shell/LuaVariables.h"
@@ -23,8 +24,8 @@ struct LuaScriptSource {
 class LuaSubWindow : public platform::Component {
  public:
   static constexpr const char* kTypeName = "LuaSubWindow";
-  /// Releases the sprites recorded under an owner's name in the shared sprite cache; set by the cache.
-  static inline std::function<void(const std::string& owner)> releaseSprites;
+  /// The shared sprite cache the panels record their sprites in; set by the window stack that owns it.
+  static inline platform::OwnedSpriteCache* spriteCache = nullptr;
 
   LuaScriptSource script;
   std::vector<LuaVariable> variables;
@@ -49,6 +50,10 @@ class LuaSubWindow : public platform::Component {
   void Hide();
   /// onDismiss, then the functions, the class table and the environment are let go.
   void OnDismiss();
+  /// The sprite at `path` into the image through the shared sprite cache, recorded under Name; nothing
+  /// without a cache.
+  void LoadImage(platform::Image* image, const std::string& path, bool setNativeSize);
+  void LoadImageAsync(platform::Image* image, const std::string& path, bool setNativeSize);
 
   /// The chunk of the script source (see the class comment); throws ScriptError with an empty message when
   /// the chunk fails or does not return exactly one table; the panel then has no functions.

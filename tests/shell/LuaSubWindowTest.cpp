@@ -6,6 +6,10 @@
 #include "LuaFixture.h"
 #include "ShellFixture.h"
 #include "platform/core/Files.h"
+#include "platform/framework/OwnedSpriteCache.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Image.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/script/ScriptTraits.h"
 #include "shell/LuaSubWindow.h"
@@ -36,9 +40,13 @@ class LuaSubWindowTest : public LuaTest {
     scripts.LoadLuaAsset();
     Lua().AddLoader([&scripts](std::string& path) { return scripts.LuaLoader(path); });
     Run("calls = {}");
-    LuaSubWindow::releaseSprites = [this](const std::string& owner) { released_.push_back(owner); };
+    texture_ = platform::Texture::Create("atlas", 16, 16);
+    sprite_ = platform::Sprite::Create(texture_, platform::Rect(0, 0, 16, 16), {0.5f, 0.5f}, 100.0f, "icon");
+    cache_.SetLoaders([this](const std::string& path) { return path == "ui/icon.png" ? sprite_.get() : nullptr; });
+    cache_.SetReleaser([this](const std::string& path, platform::Sprite*) { released_.push_back(path); });
+    LuaSubWindow::spriteCache = &cache_;
   }
-  ~LuaSubWindowTest() override { LuaSubWindow::releaseSprites = nullptr; }
+  ~LuaSubWindowTest() override { LuaSubWindow::spriteCache = nullptr; }
 
   static std::vector<std::string> Calls() {
     std::vector<std::string> out;
@@ -51,12 +59,15 @@ class LuaSubWindowTest : public LuaTest {
     return result.value.at(0);
   }
 
+  std::shared_ptr<platform::Texture> texture_;
+  std::unique_ptr<platform::Sprite> sprite_;
+  platform::OwnedSpriteCache cache_;
   std::vector<std::string> released_;
 };
 
 TEST_F(LuaSubWindowTest, APanelLivesThroughCreateHideAndDismissWithItsVariablesBound) {
   SceneObject* panel = SceneObject::CreateWithRect("Shop");
-  SceneObject* icon = SceneObject::Create("Icon");
+  SceneObject* icon = SceneObject::CreateWithRect("Icon");
   SceneObject* row = SceneObject::Create("Row");
   auto* rowVariables = row->AddComponent<LuaVariables>();
   rowVariables->variables = {{"label", std::string("first")}};
@@ -90,12 +101,18 @@ TEST_F(LuaSubWindowTest, APanelLivesThroughCreateHideAndDismissWithItsVariablesB
   EXPECT_FALSE(rowTable.Has("rectTransform")) << "a plain object has no rect transform";
   EXPECT_EQ(window->scriptEnv.Get<LuaSubWindow*>("target"), window);
 
+  auto* image = icon->AddComponent<platform::Image>();
+  window->LoadImage(image, "ui/icon.png", false);
+  EXPECT_EQ(image->sprite(), sprite_.get());
+  EXPECT_EQ(cache_.HeldCount("Shop"), 1u) << "recorded under the panel's name";
   window->Hide();
   EXPECT_TRUE(panel->activeSelf()) << "hiding leaves the object active";
-  EXPECT_EQ(released_, std::vector<std::string>{"Shop"});
+  EXPECT_EQ(released_, std::vector<std::string>{"ui/icon.png"});
+  window->LoadImage(image, "ui/icon.png", false);
   panel->SetActive(false);
   window->Hide();
   EXPECT_EQ(released_.size(), 1u) << "an inactive panel releases nothing";
+  EXPECT_EQ(cache_.HeldCount("Shop"), 1u);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"create Shop 12", "show", "hide"}));
 
   window->OnDismiss();
