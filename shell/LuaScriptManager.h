@@ -49,6 +49,8 @@ class LuaScriptManager {
   /// Puts a container in place (its dictionary is built here); false, logged, when it names a module twice.
   bool SetContainer(LuaAssetContainer container);
   bool HasContainer() const { return luaScripts.has_value(); }
+  /// Lets the container go.
+  void Unload() { luaScripts.reset(); }
 
   /// The bytes of module `modulePath` ("ui.main" is the entry "LuaScripts-ui-main.lua.bytes"), a leading
   /// byte-order mark dropped; nothing without a container or without the entry.

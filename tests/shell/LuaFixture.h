@@ -31,7 +31,7 @@ class LuaTest : public platform::SceneTest {
   ~LuaTest() override {
     ShareDataManager::luaConfigReader = {};
     LuaScriptManager::containerBytes = nullptr;
-    LuaScriptManager::GetInstance().SetContainer({});
+    LuaScriptManager::GetInstance().Unload();
     LuaRuntime::Dispose();
     NetEventManager::ClearEventHandle();
     LoginRequest::Reset();

@@ -30,10 +30,15 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "online/LoginRequest.h"
+#include "online/NetEventManager.h"
 #include "play/ISdkServices.h"
 #include "play/IUserDataService.h"
+#include "play/IShareDataService.h"
 #include "play/PlayServices.h"
 #include "shell/Launcher.h"
+#include "shell/LuaRuntime.h"
+#include "shell/LuaScriptManager.h"
 #include "shell/StartupLocalizationManager.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/StartupSdk.h"
@@ -114,6 +119,12 @@ class ShellTest : public platform::SceneTest {
     platform::BuiltinResources::UnloadAll();
     PlayServices::Container().Unregister<IUserDataService>();
     PlayServices::Container().Unregister<ISdkServices>();
+    PlayServices::Container().Unregister<IShareDataService>();
+    LuaRuntime::Dispose();
+    LuaScriptManager::GetInstance().Unload();
+    NetEventManager::ClearEventHandle();
+    LoginRequest::Reset();
+    Global::LoginSuccess = false;
     platform::BinaryFilePreferences::SetGlobal(nullptr);
     StartupLocalizationManager::Dispose();
     LogDebugger::Dispose();
