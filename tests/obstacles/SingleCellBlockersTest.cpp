@@ -200,7 +200,7 @@ TEST_F(SingleCellBlockersTest, ABrokenFlowerPotSpreadsPurpleGrassAroundIt) {
   ASSERT_TRUE(pot->isDispose());
   EXPECT_EQ(CellGridManager::GetCellItem(3, 3).grass.get(), nullptr);
   Frames(1);
-  for (const Cell cell : {Cell{3, 3}, Cell{5, 3}, Cell{4, 5}, Cell{5, 5}}) {
+  for (const Cell& cell : {Cell{3, 3}, Cell{5, 3}, Cell{4, 5}, Cell{5, 5}}) {
     SCOPED_TRACE(cell.first * 10 + cell.second);
     const Gemstone* grass = CellGridManager::GetCellItem(cell.first, cell.second).grass.get();
     ASSERT_NE(grass, nullptr);
