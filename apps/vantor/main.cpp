@@ -19,6 +19,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Screen.h"
+#include "components/Components.h"
 #include "specials/SpecialItems.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   Random::InitState(20261231);
   RegisterRenderComponents();
   RegisterSpecialItems();
+  RegisterComponents();
   SortingLayers::LoadFile(std::string(VANTOR_CONTENT_DIR) + "/sorting_layers.json");
 
   PresenterDef presenterDef;
