@@ -19,12 +19,17 @@ void BottomGemstoneTargetComponent::OnAttach() {
 void BottomGemstoneTargetComponent::OnDetach() {
   RemoveEventListener(GemstoneEventType::GemstoneInitFinish,
                       platform::Listener<void()>(this, &BottomGemstoneTargetComponent::OnInitFinish));
+  // The board target must not ask a part that is gone.
+  if (auto* target = gemstoneEntity->GetEntityComponent<BoardTargetComponent>(); target != nullptr && answers_)
+    target->LevelTargetDelegate = nullptr;
+  answers_ = false;
 }
 
 void BottomGemstoneTargetComponent::OnInitFinish() {
   auto* target = gemstoneEntity->GetEntityComponent<BoardTargetComponent>();
   if (target == nullptr) return;
   target->LevelTargetDelegate = [this](GemstoneEntity*) { return IsTarget(); };
+  answers_ = true;
 }
 
 bool BottomGemstoneTargetComponent::IsTarget() const {

@@ -18,6 +18,7 @@ class BottomGemstoneTargetComponent : public GemstoneComponent {
 
  private:
   void OnInitFinish();
+  bool answers_ = false;  // this part set the board target's delegate
 };
 
 }  // namespace Vantor

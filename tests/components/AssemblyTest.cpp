@@ -62,6 +62,9 @@ TEST_F(ComponentsTest, TheNewGrassAnswersTargetQuestionsThroughItsBottomRuleAlso
   EXPECT_FALSE(grass->GetIsTarget());  // the level no longer asks for grass
   grassLeft = 3;
   EXPECT_TRUE(grass->GetIsTarget());
+  // Without its bottom rule the board target answers by its own flag (off) and asks nothing gone.
+  grass->RemoveEntityComponent(grass->GetEntityComponent<BottomGemstoneTargetComponent>());
+  EXPECT_FALSE(grass->GetIsTarget());
 }
 
 // A part that removes itself in its frame, and one that records.
