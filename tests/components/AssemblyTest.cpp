@@ -9,6 +9,7 @@
 #include "board/BoardTargetComponent.h"
 #include "board/GemstoneEventType.h"
 #include "components/BottomGemstoneTargetComponent.h"
+#include "components/EntityFinish.h"
 #include "tests/components/ComponentsFixture.h"
 
 namespace Vantor::testing {
@@ -20,28 +21,59 @@ TEST_F(ComponentsTest, EachKindGetsItsComponentsInTableOrderWithAndWithoutViews)
   struct Case {
     int32_t tile;
     NameList withoutViews;
-    NameList withViews;
+    NameList addedWithViews;  // the view parts, in the order they come among the others
   };
+  const int32_t t = kTypeTiles;
+  const std::string common = "CommonDisplayComponent";
   const Case cases[] = {
       // The cup's spill and the new grass's target answer are rules: they stay on a board without views.
-      {88, {"DisposeGeneralItemComponent"},
-       {"CommonDisplayComponent", "CoffeeCupItemComponent", "DisposeGeneralItemComponent"}},
-      {1031, {"BoardTargetComponent", "BottomGemstoneTargetComponent"},
-       {"CommonDisplayComponent", "BoardTargetComponent", "BottomGemstoneTargetComponent"}},
+      {t + 29, {"DisposeGeneralItemComponent"}, {common, "CoffeeCupItemComponent"}},
+      {1031, {"BoardTargetComponent", "BottomGemstoneTargetComponent"}, {common}},
       // Spilt coffee has only looks.
-      {19, {}, {"CommonDisplayComponent", "CoffeeItemComponent", "LiquidDisplayComponent"}},
-      {1008, {"SnailItemComponent", "BoardTargetComponent"},
-       {"SnailItemComponent", "BoardTargetComponent", "CommonDisplayComponent"}},
+      {t + 30, {}, {common, "CoffeeItemComponent", "LiquidDisplayComponent"}},
+      {1014, {"CrusherItemComponent"}, {"CrystalCrusherItemDisplayComponent"}},
+      {t + 1003, {"CameraItemComponent"}, {common, "CameratemDisplayComponent"}},
+      {1007, {"CameraLockItemComponent"}, {common}},
+      {1008, {"SnailItemComponent", "BoardTargetComponent"}, {common}},
+      {1017, {"CrusherItemComponent", "BoxingItemComponent", "BoardTargetComponent"}, {"BoxingDisplayComponent"}},
+      {t + 1007, {"CollectTargetComponent"}, {"SafeItemDisplayComponent", common}},
+      {t + 1008, {"ColaBoxItemComponent", "BoardTargetComponent"}, {"ColaBoxItemDisplayComponent", common}},
+      {t + 1009, {"TotemItemComponent"}, {"TotemItemDisplayComponent", common}},
+      {t + 1010, {"WizardItemComponent", "GemstoneTouchComponent", "BoardTargetComponent"},
+       {"WizardItemDisplayComponent"}},
+      {1041, {"WizardLockItemComponent"}, {}},
+      {t + 1012, {"TrapItemComponent"}, {common}},
+      {t + 1014, {"EnergyStoneItemComponent", "GemstoneGeneratorComponent", "BoardTargetComponent"}, {common}},
+      {t + 1015, {"MortarItemComponent", "ColorGridComponent"}, {"MortarItemDisplayComponent"}},
+      {t + 1016, {"DiamondCabinetItemComponent"}, {"DiamondCabinetDisplayComponent"}},
+      {t + 1017, {"FishTankItemComponent", "LimitTimeDiposeComponent", "GemstoneGeneratorComponent"},
+       {"FishTankItemDisplayComponent"}},
+      {t + 1018, {"FishMediumItemComponent", "GemstoneGeneratorComponent"}, {"FishMediumDisplayComponent"}},
+      {t + 1019, {"ColorGridComponent", "NewCellarItemComponent"}, {common, "NewCellarItemDisplayComponent"}},
+      {t + 1020, {"FishItemComponent"}, {"FishItemDisplayComponent"}},
+      {t + 1021, {"DinosaurItemComponent", "GroupDisposeItemComponent", "GemstoneGeneratorComponent"},
+       {"DinosaurItemDisplayComponent", "LiquidDisplayComponent"}},
+      {t + 1022, {"GreenDiamondItemComponent"}, {"GreenDiamondDisplayComponent"}},
+      {t + 1023, {"BatteryItemComponent"}, {"BatteryDisplayComponent"}},
   };
-  CellGridManager::initCheckerboard(3, 3);
+  // With views, in table order: the coffee cup's and the grass's view parts come first, every other kind's
+  // after its logic.
+  const auto shownOrder = [](const Case& c) {
+    NameList all;
+    const bool viewsFirst = c.tile == kTypeTiles + 29 || c.tile == 1031 || c.tile == kTypeTiles + 30;
+    if (viewsFirst) all = c.addedWithViews;
+    all.insert(all.end(), c.withoutViews.begin(), c.withoutViews.end());
+    if (!viewsFirst) all.insert(all.end(), c.addedWithViews.begin(), c.addedWithViews.end());
+    return all;
+  };
   for (const Case& c : cases) {
+    CellGridManager::initCheckerboard(2, 2);
     GemstoneEntity* plain = MakeEntity(c.tile, 0, 0, false);
     ASSERT_NE(plain, nullptr) << c.tile;
     EXPECT_EQ(Names(*plain), c.withoutViews) << c.tile;
     GemstoneEntity* shown = MakeEntity(c.tile, 1, 1, true);
-    EXPECT_EQ(Names(*shown), c.withViews) << c.tile;
+    EXPECT_EQ(Names(*shown), shownOrder(c)) << c.tile;
     CellGridManager::ClearGemstone();
-    CellGridManager::initCheckerboard(3, 3);
   }
 }
 
@@ -108,6 +140,27 @@ TEST_F(ComponentsTest, FramesRunLastToFirstEventsFirstToLastAndAPartMayLeaveInIt
   entity->Broadcast(GemstoneEventType::BeHit);  // the part that left no longer hears
   entity->UpdateFrame(0.1f);
   EXPECT_EQ(journal, (NameList{"heard a", "heard c", "frame c", "frame a"}));
+}
+
+TEST_F(ComponentsTest, APieceThatFinishesItselfIsCountedTakesItsConnectedCellAndDies) {
+  CellGridManager::initCheckerboard(1, 2);
+  GemstoneEntity* battery = MakeEntity(1110, 0, 0);
+  ASSERT_NE(battery, nullptr);
+  const platform::Ref<GemstoneEntity> kept(battery);
+  const int32_t id = battery->InstanceId();
+  Gemstone* upper = MakePiece(GT::Battery, 1111);
+  const platform::Ref<Gemstone> upperKept(upper);
+  Place(0, 1, upper);
+
+  EntityFinish::FinishSelf(*battery, true);
+  EXPECT_EQ(play.hitCellItems, std::vector<int32_t>{id});
+  ASSERT_EQ(play.delays.size(), 1u);
+  EXPECT_EQ(play.delays[0].id, id);
+  EXPECT_TRUE(play.delays[0].removeFromGrid);
+  EXPECT_FLOAT_EQ(play.delays[0].maxDelay, 5.0f);
+  Frames(2);
+  EXPECT_FALSE(kept);
+  EXPECT_FALSE(upperKept);
 }
 
 }  // namespace

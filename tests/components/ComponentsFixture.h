@@ -27,10 +27,18 @@ class CollectingGame : public IGameServices {
 
 class ComponentsTest : public PlayTest {
  protected:
+  /// The mechanism table's tile of a component-built type: this plus the type.
+  static constexpr int32_t kTypeTiles = 30000;
+
   ComponentsTest() {
     std::vector<std::string> rows;
     for (int32_t tile : {1, 2, 3, 4, 5, 6, 21}) rows.push_back(MechanismRow(tile, 0, "", 1, 1));
     for (int32_t tile : {88, 19, 1008, 1009, 1031, 1032}) rows.push_back(MechanismRow(tile, 0, "", 1, 1));
+    rows.push_back(MechanismRow(1110, 1023, "1111", 1, 2));  // a battery led by its lower cell
+    // One single-cell tile of each component-built type the built-in tiles above do not cover.
+    for (int32_t type : {29, 30, 1003, 1007, 1008, 1009, 1010, 1012, 1014, 1015, 1016, 1017, 1018, 1019, 1020,
+                         1021, 1022, 1023})
+      rows.push_back(MechanismRow(kTypeTiles + type, type, "", 1, 1));
     std::string table = R"({"mechanism": [)";
     for (size_t i = 0; i < rows.size(); ++i) table += (i ? "," : "") + rows[i];
     table += "]}";
@@ -41,8 +49,21 @@ class ComponentsTest : public PlayTest {
     GemstoneModelFactory::SetTemplateLoader(&ContentTemplate);
     GemstoneModelFactory::ResetInstanceId();
     RegisterComponents();
-    for (const char* name : {"CommonDisplayComponent", "CoffeeCupItemComponent", "DisposeGeneralItemComponent",
-                             "CoffeeItemComponent", "LiquidDisplayComponent"})
+    // Every part the assembly names that is not one of the shared components built here.
+    for (const char* name :
+         {"CommonDisplayComponent", "CoffeeCupItemComponent", "DisposeGeneralItemComponent", "CoffeeItemComponent",
+          "LiquidDisplayComponent", "CrusherItemComponent", "CrystalCrusherItemDisplayComponent",
+          "CameraItemComponent", "CameratemDisplayComponent", "CameraLockItemComponent", "BoxingItemComponent",
+          "BoxingDisplayComponent", "SafeItemDisplayComponent", "ColaBoxItemComponent", "ColaBoxItemDisplayComponent",
+          "TotemItemComponent", "TotemItemDisplayComponent", "WizardItemComponent", "GemstoneTouchComponent",
+          "WizardItemDisplayComponent", "WizardLockItemComponent", "TrapItemComponent", "EnergyStoneItemComponent",
+          "GemstoneGeneratorComponent", "MortarItemComponent", "MortarItemDisplayComponent",
+          "DiamondCabinetItemComponent", "DiamondCabinetDisplayComponent", "FishTankItemComponent",
+          "LimitTimeDiposeComponent", "FishTankItemDisplayComponent", "FishMediumItemComponent",
+          "FishMediumDisplayComponent", "NewCellarItemComponent", "NewCellarItemDisplayComponent", "FishItemComponent",
+          "FishItemDisplayComponent", "DinosaurItemComponent", "GroupDisposeItemComponent",
+          "DinosaurItemDisplayComponent", "GreenDiamondItemComponent", "GreenDiamondDisplayComponent",
+          "BatteryItemComponent", "BatteryDisplayComponent"})
       RegisterStandIn(name);
     BoardServices::SetGame(&game);
     TimeManager::Instance();
