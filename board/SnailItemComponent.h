@@ -36,10 +36,4 @@ class SnailItemComponent : public GemstoneComponent {
   void Face(bool right);
 };
 
-/// A component with no behaviour of its own; no kind receives it.
-class ShuttersItemComponent : public GemstoneComponent {
- public:
-  ShuttersItemComponent() : GemstoneComponent("ShuttersItemComponent") {}
-};
-
 }  // namespace Vantor
