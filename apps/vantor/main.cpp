@@ -13,13 +13,14 @@
 #include "ProgramOptions.h"
 #include "QuitSignals.h"
 #include "Startup.h"
+#include "components/Components.h"
+#include "obstacles/Obstacles.h"
 #include "platform/core/Random.h"
 #include "platform/presenter/Presenter.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Screen.h"
-#include "components/Components.h"
 #include "specials/SpecialItems.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   Random::InitState(20261231);
   RegisterRenderComponents();
   RegisterSpecialItems();
+  RegisterObstacles();
   RegisterComponents();
   SortingLayers::LoadFile(std::string(VANTOR_CONTENT_DIR) + "/sorting_layers.json");
 
