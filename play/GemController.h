@@ -157,6 +157,9 @@ class GemController : public IMatchBoard {
   /// Whether some effect has not finished (a finished one that is not dropped yet does not count).
   bool HasUnfinishBoardTimeEffect() const;
   const std::vector<std::unique_ptr<IBoardTimeEffect>>& TimeEffects() const { return timeEffects; }
+  /// Queues the special items to go off one after another, `useDelay` seconds apart, the first at the next
+  /// step of the time effects.
+  void AddItemUseQueue(const std::vector<Gemstone*>& gemstones, float useDelay);
 
   // ---- special-item managers of the level ----
   /// The spawner managers of the level's Bell, Pink and Grass targets.
