@@ -1,18 +1,14 @@
 #include "foundation/TimeTaskManager.h"
 
-#include <cxxabi.h>
-#include <execinfo.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
-#include <memory>
 
 #include "foundation/FoundationTexts.h"
 #include "foundation/TimeManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/StackTrace.h"
 
 namespace Vantor {
 
@@ -22,38 +18,6 @@ namespace {
 int64_t WholeMs(float seconds) {
   const float ms = seconds * 1000.0f;
   return platform::Mathf::TruncToLong(static_cast<double>(ms));
-}
-
-// One frame of backtrace_symbols ("module(mangled+0x1f) [0x...]") with its function name demangled when the
-// module exports one.
-std::string ReadableFrame(const char* frame) {
-  std::string text(frame);
-  const size_t open = text.find('(');
-  const size_t plus = text.find('+', open);
-  if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return text;
-  const std::string mangled = text.substr(open + 1, plus - open - 1);
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                   &std::free);
-  if (status != 0 || !name) return text;
-  return text.substr(0, open + 1) + name.get() + text.substr(plus);
-}
-
-// The call stack where a failed callback was caught, one frame a line, innermost first. Our exceptions carry
-// no stack of their own, so this is the catch site's: the task run and who updated the tasks, which is where a
-// failed board delay is looked for.
-std::string CatchSiteStack() {
-  constexpr int kMaxFrames = 48;
-  void* frames[kMaxFrames];
-  const int count = backtrace(frames, kMaxFrames);
-  std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
-  if (!symbols) return {};
-  std::string stack;
-  for (int i = 1; i < count; ++i) {  // frame 0 is this function
-    if (!stack.empty()) stack += '\n';
-    stack += ReadableFrame(symbols.get()[i]);
-  }
-  return stack;
 }
 
 }  // namespace
@@ -130,9 +94,9 @@ void TimeTaskManager::RunTask(const TimeTask& task) {
   try {
     task.FinishCallback();
   } catch (const std::exception& error) {
-    platform::Log::Error(platform::Format(Texts::kUpdateTimeTaskException, error.what(), CatchSiteStack()));
+    platform::Log::Error(platform::Format(Texts::kUpdateTimeTaskException, error.what(), platform::CurrentStackTrace()));
   } catch (...) {
-    platform::Log::Error(platform::Format(Texts::kUpdateTimeTaskException, "unknown exception", CatchSiteStack()));
+    platform::Log::Error(platform::Format(Texts::kUpdateTimeTaskException, "unknown exception", platform::CurrentStackTrace()));
   }
 }
 

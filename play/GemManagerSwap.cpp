@@ -14,6 +14,7 @@
 #include "foundation/EventMgr.h"
 #include "foundation/TimerFlag.h"
 #include "platform/core/Log.h"
+#include "platform/core/StackTrace.h"
 #include "platform/framework/Messenger.h"
 #include "play/BoardRecordPlayer.h"
 #include "play/GemController.h"
@@ -336,6 +337,7 @@ void GemManager::useItem(Gemstone* item, const DamageParams* damageParams) {
   if (item == nullptr || item->isUseing() || !item->isAttackable()) return;
   if (!item->isItem()) {
     platform::Log::Error("Try use normal stone!!!");
+    platform::Log::Error(platform::CurrentStackTrace());
     return;
   }
   if (IsLightSphere(item) && notFindLightSphereTarget()) {

@@ -3,43 +3,13 @@
 #include <array>
 #include <cstring>
 
+#include "platform/core/LittleEndian.h"
+
 namespace Vantor::platform {
 namespace {
 
 constexpr char kPadMark[] = "VTRXBNDL";
 constexpr char kMagic[] = "VBD1";
-
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void PutU64(std::vector<uint8_t>& out, uint64_t v) {
-  for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-struct Reader {
-  std::span<const uint8_t> bytes;
-  size_t at = 0;
-  bool Take(size_t n, const uint8_t** out) {
-    if (n > bytes.size() - at) return false;
-    *out = bytes.data() + at;
-    at += n;
-    return true;
-  }
-  bool U32(uint32_t& v) {
-    const uint8_t* p = nullptr;
-    if (!Take(4, &p)) return false;
-    v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(p[i]) << (8 * i);
-    return true;
-  }
-  bool U64(uint64_t& v) {
-    const uint8_t* p = nullptr;
-    if (!Take(8, &p)) return false;
-    v = 0;
-    for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
-    return true;
-  }
-};
 
 bool Fail(std::string* error, const char* text) {
   if (error) *error = text;
@@ -53,15 +23,15 @@ std::vector<uint8_t> BundleFile::Write(const std::vector<BundleEntry>& entries) 
   for (const BundleEntry& entry : entries) total += 12 + entry.assetPath.size() + entry.bytes.size();
   std::vector<uint8_t> out;
   out.reserve(total);
-  for (size_t i = 0; i < kFrontPadSize; ++i)
-    out.push_back(i + 1 < sizeof(kPadMark) ? static_cast<uint8_t>(kPadMark[i]) : 0);
-  for (size_t i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(kMagic[i]));
-  PutU32(out, static_cast<uint32_t>(entries.size()));
+  LittleEndianWriter writer(out);
+  for (size_t i = 0; i < kFrontPadSize; ++i) writer.U8(i + 1 < sizeof(kPadMark) ? static_cast<uint8_t>(kPadMark[i]) : 0);
+  writer.Bytes(std::string_view(kMagic, 4));
+  writer.U32(static_cast<uint32_t>(entries.size()));
   for (const BundleEntry& entry : entries) {
-    PutU32(out, static_cast<uint32_t>(entry.assetPath.size()));
-    for (char c : entry.assetPath) out.push_back(static_cast<uint8_t>(c));
-    PutU64(out, entry.bytes.size());
-    out.insert(out.end(), entry.bytes.begin(), entry.bytes.end());
+    writer.U32(static_cast<uint32_t>(entry.assetPath.size()));
+    writer.Bytes(entry.assetPath);
+    writer.U64(entry.bytes.size());
+    writer.Bytes(entry.bytes);
   }
   return out;
 }
@@ -72,34 +42,32 @@ std::optional<std::vector<BundleEntry>> BundleFile::Read(std::span<const uint8_t
     Fail(error, "the file is shorter than its front pad");
     return std::nullopt;
   }
-  Reader reader{file.subspan(offset)};
-  const uint8_t* magic = nullptr;
-  if (!reader.Take(4, &magic) || std::memcmp(magic, kMagic, 4) != 0) {
+  LittleEndianReader reader(file.subspan(offset));
+  const std::span<const uint8_t> magic = reader.Bytes(4);
+  if (reader.failed() || std::memcmp(magic.data(), kMagic, 4) != 0) {
     Fail(error, "no bundle header after the front pad");
     return std::nullopt;
   }
-  uint32_t count = 0;
-  if (!reader.U32(count)) {
+  const uint32_t count = reader.U32();
+  if (reader.failed()) {
     Fail(error, "truncated bundle header");
     return std::nullopt;
   }
   std::vector<BundleEntry> entries;
   for (uint32_t i = 0; i < count; ++i) {
-    uint32_t pathLength = 0;
-    const uint8_t* path = nullptr;
-    uint64_t dataLength = 0;
-    const uint8_t* data = nullptr;
-    if (!reader.U32(pathLength) || !reader.Take(pathLength, &path) || !reader.U64(dataLength) ||
-        dataLength > reader.bytes.size() || !reader.Take(static_cast<size_t>(dataLength), &data)) {
+    const std::span<const uint8_t> path = reader.Bytes(reader.U32());
+    const uint64_t dataLength = reader.U64();
+    const std::span<const uint8_t> data = reader.Bytes(static_cast<size_t>(dataLength));
+    if (reader.failed()) {
       Fail(error, "truncated bundle entry");
       return std::nullopt;
     }
     BundleEntry entry;
-    entry.assetPath.assign(reinterpret_cast<const char*>(path), pathLength);
-    entry.bytes.assign(data, data + dataLength);
+    entry.assetPath.assign(reinterpret_cast<const char*>(path.data()), path.size());
+    entry.bytes.assign(data.begin(), data.end());
     entries.push_back(std::move(entry));
   }
-  if (reader.at != reader.bytes.size()) {
+  if (reader.left() != 0) {
     Fail(error, "bytes after the last bundle entry");
     return std::nullopt;
   }

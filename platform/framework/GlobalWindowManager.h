@@ -14,7 +14,8 @@ class GlobalWindowManager : public Component {
   static GlobalWindowManager* Find();
 };
 
-/// Registers the framework's components ("GlobalWindowManager") with the ComponentRegistry. Calling again
+/// Registers the framework's components (the window manager, windows, containers, window animations, script
+/// windows and views) with the ComponentRegistry. Calling again
 /// is harmless.
 void RegisterFrameworkComponents();
 

@@ -3,6 +3,8 @@
 #include <bit>
 #include <limits>
 
+#include "platform/core/LittleEndian.h"
+
 namespace Vantor::platform {
 namespace {
 
@@ -10,41 +12,38 @@ enum class Kind : uint8_t { String = 1, Int = 2, Float = 3, Long = 4, Bool = 5, 
 
 class Writer {
  public:
-  void U8(uint8_t v) { bytes_.push_back(v); }
-  void U32(uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<uint8_t>(v >> shift));
-  }
-  void U64(uint64_t v) {
-    for (int shift = 0; shift < 64; shift += 8) bytes_.push_back(static_cast<uint8_t>(v >> shift));
-  }
+  void U8(uint8_t v) { out_.U8(v); }
+  void U32(uint32_t v) { out_.U32(v); }
+  void U64(uint64_t v) { out_.U64(v); }
   void Text(const std::string& text) {
-    U32(static_cast<uint32_t>(text.size()));
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    out_.U32(static_cast<uint32_t>(text.size()));
+    out_.Bytes(text);
   }
   std::vector<uint8_t> Take() { return std::move(bytes_); }
 
  private:
   std::vector<uint8_t> bytes_;
+  LittleEndianWriter out_{bytes_};
 };
 
 // Every read checks the bytes left first; the first failure sticks and names what was being read.
 class Reader {
  public:
-  explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  explicit Reader(std::span<const uint8_t> bytes) : in_(bytes) {}
 
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
-  size_t left() const { return bytes_.size() - at_; }
-  size_t position() const { return at_; }
+  size_t left() const { return in_.left(); }
+  size_t position() const { return in_.position(); }
   /// `at` is where the offending item starts; by default where reading stands.
-  void Fail(std::string what) { Fail(std::move(what), at_); }
+  void Fail(std::string what) { Fail(std::move(what), position()); }
   void Fail(std::string what, size_t at) {
     if (error_.empty()) error_ = std::move(what) + " at byte " + std::to_string(at);
   }
 
-  uint8_t U8(const char* what) { return static_cast<uint8_t>(Take(1, what)); }
-  uint32_t U32(const char* what) { return static_cast<uint32_t>(Take(4, what)); }
-  uint64_t U64(const char* what) { return Take(8, what); }
+  uint8_t U8(const char* what) { return Checked(1, what) ? in_.U8() : 0; }
+  uint32_t U32(const char* what) { return Checked(4, what) ? in_.U32() : 0; }
+  uint64_t U64(const char* what) { return Checked(8, what) ? in_.U64() : 0; }
   std::string Text(const char* what) {
     const uint32_t size = U32(what);
     if (failed()) return {};
@@ -52,26 +51,21 @@ class Reader {
       Fail(std::string(what) + " of " + std::to_string(size) + " bytes runs past the end");
       return {};
     }
-    std::string text(reinterpret_cast<const char*>(bytes_.data() + at_), size);
-    at_ += size;
-    return text;
+    const std::span<const uint8_t> run = in_.Bytes(size);
+    return std::string(reinterpret_cast<const char*>(run.data()), run.size());
   }
 
  private:
-  uint64_t Take(size_t size, const char* what) {
-    if (failed()) return 0;
+  bool Checked(size_t size, const char* what) {
+    if (failed()) return false;
     if (size > left()) {
       Fail(std::string("the text ends inside ") + what);
-      return 0;
+      return false;
     }
-    uint64_t v = 0;
-    for (size_t i = 0; i < size; ++i) v |= static_cast<uint64_t>(bytes_[at_ + i]) << (8 * i);
-    at_ += size;
-    return v;
+    return true;
   }
 
-  std::span<const uint8_t> bytes_;
-  size_t at_ = 0;
+  LittleEndianReader in_;
   std::string error_;
 };
 

@@ -15,7 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/data/Json.h"
-#include "platform/native/KeyValueSettings.h"
+#include "platform/core/KeyValueSettings.h"
 #include "platform/native/NativeNames.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Engine.h"

@@ -18,6 +18,8 @@ constexpr float kGravity = 9.81f;
 constexpr float MinimumDuration = 0.001f;
 // A document may ask for any number; the particles are kept in memory, so the count has a ceiling.
 constexpr int32_t MaximumParticles = 100000;
+// No frame can take more than the ceiling, so a larger rate only says the document is wrong.
+constexpr float MaximumRate = float(MaximumParticles);
 
 }  // namespace
 
@@ -260,7 +262,18 @@ void ParticleSystem::Serialize(FieldSet& fields) {
   for (const Vector2& k : alphaKeys) s.colorOverLifetimeGradient.alphaKeys.push_back({k.x, k.y});
   s.colorOverLifetimeGradient.SortKeys();
   s.bursts.clear();
-  for (const Vector4& b : bursts) s.bursts.push_back({b.x, Mathf::RoundToInt(b.y), Mathf::RoundToInt(b.z), b.w});
+  for (const Vector4& b : bursts) {
+    int32_t count = Mathf::RoundToInt(b.y);
+    if (!(b.y <= float(MaximumParticles))) {
+      fields.ReportClamped("bursts", double(b.y), double(MaximumParticles));
+      count = MaximumParticles;
+    }
+    s.bursts.push_back({b.x, count, Mathf::RoundToInt(b.z), b.w});
+  }
+  if (!(s.rateOverTime <= MaximumRate)) {
+    fields.ReportClamped("rateOverTime", double(s.rateOverTime), double(MaximumRate));
+    s.rateOverTime = MaximumRate;
+  }
   if (int32_t(s.stopAction) < 0 || int32_t(s.stopAction) > 2) s.stopAction = ParticleStopAction::None;
   if (int32_t(s.simulationSpace) < 0 || int32_t(s.simulationSpace) > 1)
     s.simulationSpace = ParticleSimulationSpace::Local;

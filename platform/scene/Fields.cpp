@@ -11,6 +11,11 @@ void FieldSet::ReportError(const std::string& field, const std::string& what) co
   Log::Error(Format("{0}: field '{1}' is not {2}; it keeps its value", context_, field, what));
 }
 
+void FieldSet::ReportClamped(std::string_view field, double value, double limit) const {
+  Log::Error(Format("{0}: field '{1}' is {2}, past the limit of {3}; it holds {3}", context_, std::string(field), value,
+                    limit));
+}
+
 void FieldSet::Fail(const char* expected) { throw std::runtime_error(expected); }
 
 nlohmann::json FieldSet::WriteRef(const Object* target) const {

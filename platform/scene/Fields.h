@@ -40,6 +40,8 @@ class FieldSet {
 
   Mode mode() const { return mode_; }
   bool reading() const { return mode_ == Mode::Read; }
+  /// Logs that a read field held `value`, past what the component takes, and now holds `limit`.
+  void ReportClamped(std::string_view field, double value, double limit) const;
 
   template <typename T>
   void Field(std::string_view name, T& value) {

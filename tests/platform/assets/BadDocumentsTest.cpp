@@ -70,7 +70,8 @@ TEST_F(BadDocumentsTest, EachBadDocumentGivesOneErrorAndTheFrameLoopGoesOn) {
   struct Case {
     const char* what;
     std::string location, text;
-    std::string error;  // in the one error logged; empty: the load succeeds and the frame stays bounded
+    std::string error;  // in the one error logged
+    bool loads = false;  // a document that loads all the same, its frames bounded
   };
   const std::vector<Case> cases = {
       {"a template nested 20000 deep", "Assets/deep.prefab",
@@ -82,8 +83,10 @@ TEST_F(BadDocumentsTest, EachBadDocumentGivesOneErrorAndTheFrameLoopGoesOn) {
       {"a template named in Latin-1", "Assets/latin1.prefab", "{\"name\": \"caf\xE9\"}", "ill-formed UTF-8"},
       {"an atlas named by a number", "Assets/gems.spriteatlas", R"({"name": 0.5, "sprites": []})",
        "\"name\" is not a text"},
-      {"a particle rate of 1e10", "Assets/rate.prefab", Effect(R"("rateOverTime": 1e10)"), ""},
-      {"a burst of 1e8", "Assets/burst.prefab", Effect(R"("rateOverTime": 0, "bursts": [[0, 100000000, 1, 0]])"), ""},
+      {"a particle rate of 1e10", "Assets/rate.prefab", Effect(R"("rateOverTime": 1e10)"),
+       "field 'rateOverTime' is 1", true},
+      {"a burst of 1e8", "Assets/burst.prefab", Effect(R"("rateOverTime": 0, "bursts": [[0, 100000000, 1, 0]])"),
+       "field 'bursts' is 1", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -91,12 +94,8 @@ TEST_F(BadDocumentsTest, EachBadDocumentGivesOneErrorAndTheFrameLoopGoesOn) {
     log_.Clear();
     auto handle = package->LoadAssetAsync(c.location);
     ASSERT_TRUE(StepUntil([&] { return handle->isDone(); }));
-    if (!c.error.empty()) {
+    if (!c.loads) {
       EXPECT_EQ(handle->status(), OperationStatus::Failed);
-      std::string all;
-      for (const std::string& text : log_.Texts(LogType::Error)) all += text + "\n";
-      ASSERT_EQ(log_.Count(LogType::Error), 1u) << all;
-      EXPECT_NE(log_.Texts(LogType::Error)[0].find(c.error), std::string::npos) << log_.Texts(LogType::Error)[0];
     } else {
       ASSERT_EQ(handle->status(), OperationStatus::Succeed) << handle->lastError();
       SceneObject* effect = handle->InstantiateSync();
@@ -105,8 +104,11 @@ TEST_F(BadDocumentsTest, EachBadDocumentGivesOneErrorAndTheFrameLoopGoesOn) {
       ASSERT_NE(system, nullptr);
       Step(0.5f, 3);
       EXPECT_EQ(system->particleCount(), 1000);  // as many as the system holds, no more
-      EXPECT_EQ(log_.Count(LogType::Error), 0u);
     }
+    std::string all;
+    for (const std::string& text : log_.Texts(LogType::Error)) all += text + "\n";
+    ASSERT_EQ(log_.Count(LogType::Error), 1u) << all;
+    EXPECT_NE(log_.Texts(LogType::Error)[0].find(c.error), std::string::npos) << log_.Texts(LogType::Error)[0];
     // The loop goes on, and a failed load says so once, not every frame.
     const int32_t frame = Time::frameCount();
     const size_t errors = log_.Count(LogType::Error);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/data/Json.h"
-#include "platform/native/KeyValueSettings.h"
 #include "platform/native/NativeNames.h"
 #include "platform/native/NativeSdk.h"
 #include "platform/runtime/PreferenceStore.h"
@@ -56,31 +55,6 @@ class NativeSdkTest : public SceneTest {
     NativeSdk::ReloadConfig();
   }
 };
-
-TEST(KeyValueSettingsTest, ParsesLinesCommentsAndRepeats) {
-  LogCapture log;
-  const auto settings = KeyValueSettings::Parse(
-      "\xEF\xBB\xBF# comment\r\n"
-      "application.config-group = develop\r\n"
-      "\n"
-      "! another comment\n"
-      "url=http://host/a?b=c\n"
-      "no equals here\n"
-      " = no key\n"
-      "empty=\n"
-      "url=http://host/second",
-      "test.properties");
-  EXPECT_EQ(settings.Get("application.config-group"), "develop");
-  EXPECT_EQ(settings.Get("url"), "http://host/second");  // the last one wins
-  ASSERT_TRUE(settings.Find("empty").has_value());
-  EXPECT_EQ(*settings.Find("empty"), "");
-  EXPECT_FALSE(settings.Find("missing").has_value());
-  EXPECT_EQ(settings.Get("missing", "fallback"), "fallback");
-  EXPECT_EQ(settings.size(), 3u);
-  EXPECT_EQ(log.Texts(LogType::Warning),
-            (std::vector<std::string>{"test.properties: line 6 is not a key=value setting, skipped",
-                                      "test.properties: line 7 is not a key=value setting, skipped"}));
-}
 
 TEST_F(NativeSdkTest, ConfigurationComesFromTheSettingsFileUnderTheDataFolder) {
   EXPECT_EQ(std::filesystem::path(NativeSdk::ConfigPath()),

@@ -1,4 +1,4 @@
-#include "platform/native/KeyValueSettings.h"
+#include "platform/core/KeyValueSettings.h"
 
 #include <filesystem>
 #include <system_error>
