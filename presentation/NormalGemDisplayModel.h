@@ -38,6 +38,10 @@ class NormalGemDisplayModel : public BaseDisplayModel {
   void DoBeHit();
   /// Prepares the flight to the level target's counter.
   void flyToGameTargetUINode();
+  bool FlyToGameTarget() override {
+    flyToGameTargetUINode();
+    return true;
+  }
   /// Prepares the flight to the special item that collects this gem; a gem with nowhere to go (the
   /// manager answers the zero vector) is hidden and finishes at once.
   void FlyToSpecialTarget();
