@@ -70,6 +70,19 @@ std::optional<std::array<SDL_Vertex, 4>> DrawListRenderer::Corners(const DrawIte
   return vertices;
 }
 
+std::optional<std::array<SDL_Vertex, 3>> DrawListRenderer::TriangleCorners(const DrawItem& item, int32_t screenHeight) {
+  std::array<SDL_Vertex, 3> vertices;
+  const float height = static_cast<float>(screenHeight);
+  for (size_t i = 0; i < 3; ++i) {
+    const DrawPoint& p = item.corners[i];
+    if (!Drawable(p.x) || !Drawable(p.y)) return std::nullopt;
+    const DrawColor& c = item.cornerColors[i];
+    vertices[i] =
+        SDL_Vertex{{p.x, height - p.y}, {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}, {0.5f, 0.5f}};
+  }
+  return vertices;
+}
+
 SDL_Rect DrawListRenderer::ClipRect(const DrawRect& clip, int32_t screenHeight) {
   if (clip.empty() || !std::isfinite(clip.x) || !std::isfinite(clip.y) || !std::isfinite(clip.width) ||
       !std::isfinite(clip.height)) {
@@ -97,6 +110,20 @@ void DrawListRenderer::Draw(SDL_Renderer* renderer, TextureCache& textures, cons
   const auto& items = list.items();
   for (size_t index : DrawOrder(list)) {
     const DrawItem& item = items[index];
+    if (item.triangle) {
+      auto corners = TriangleCorners(item, screenHeight);
+      if (!corners) continue;
+      if (item.clipped) {
+        SDL_Rect clip = ClipRect(item.clip, screenHeight);
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer, &clip);
+      } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+      }
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(renderer, nullptr, corners->data(), 3, nullptr, 0);
+      continue;
+    }
     if (!(item.color.a > 0.0f)) continue;
     const TextureCache::Entry& texture = textures.Get(item.texture);
     if (texture.texture == nullptr) continue;

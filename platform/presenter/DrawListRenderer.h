@@ -22,6 +22,9 @@ class DrawListRenderer {
   static std::optional<std::array<SDL_Vertex, 4>> Corners(const DrawItem& item, int32_t textureWidth,
                                                           int32_t textureHeight, int32_t screenHeight);
 
+  /// A triangle item's three corners in SDL's space with their colours; empty when a corner cannot be drawn.
+  static std::optional<std::array<SDL_Vertex, 3>> TriangleCorners(const DrawItem& item, int32_t screenHeight);
+
   /// The item's clip rectangle in SDL's space; width 0 when nothing of it remains on screen.
   static SDL_Rect ClipRect(const DrawRect& clip, int32_t screenHeight);
 

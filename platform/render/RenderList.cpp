@@ -5,6 +5,8 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/RenderRegistry.h"
@@ -42,9 +44,21 @@ struct View {
   float pixelsPerUnit;
   float rotation;
 
-  /// A world box as a screen rectangle (from its four corners in the XY plane).
+  /// A world box as a screen rectangle (from its four corners in the XY plane; all eight for a perspective
+  /// camera, and the whole plane when a corner lies at or behind it, so such a box is never culled here).
   Rect ScreenRect(const Bounds& box) const {
     Vector3 mn = box.min(), mx = box.max();
+    if (!camera.orthographic()) {
+      float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+      for (int i = 0; i < 8; ++i) {
+        Vector3 s =
+            camera.WorldToScreenPoint(Vector3((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z));
+        if (!(s.z > 0.0f)) return Rect::MinMaxRect(-1e30f, -1e30f, 1e30f, 1e30f);
+        if (i == 0) x0 = x1 = s.x, y0 = y1 = s.y;
+        x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+      }
+      return Rect::MinMaxRect(x0, y0, x1, y1);
+    }
     Vector3 first = camera.WorldToScreenPoint(mn);
     float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
     for (int i = 1; i < 4; ++i) {
@@ -54,6 +68,8 @@ struct View {
     return Rect::MinMaxRect(x0, y0, x1, y1);
   }
   bool InClipRange(float depth) const { return depth >= camera.nearClipPlane() && depth <= camera.farClipPlane(); }
+  /// Screen pixels per world unit at a distance (the same everywhere for an orthographic camera).
+  float PixelsAt(float depth) const { return camera.orthographic() ? pixelsPerUnit : camera.PixelsPerUnitAt(depth); }
   /// Sees the screen rectangle: overlapping the camera's part of the screen (a point-sized one touching it).
   bool Overlaps(const Rect& r) const {
     return r.xMax() >= pixelRect.xMin() && r.xMin() <= pixelRect.xMax() && r.yMax() >= pixelRect.yMin() &&
@@ -118,7 +134,8 @@ void AddSprite(const View& view, const SpriteRenderer& renderer, const std::vect
   item.kind = RenderItemKind::Sprite;
   item.texture = sprite->textureName();
   item.source = sprite->rect();
-  item.size = {std::fabs(size.x * scale.x) * view.pixelsPerUnit, std::fabs(size.y * scale.y) * view.pixelsPerUnit};
+  const float ppu = view.PixelsAt(item.key.depth);
+  item.size = {std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu};
   // A flip (or a negative scale) mirrors the picture about its pivot, so the pivot moves to the other side.
   item.flipX = renderer.flipX() != (scale.x < 0.0f);
   item.flipY = renderer.flipY() != (scale.y < 0.0f);
@@ -139,7 +156,8 @@ void AddText(const View& view, const TextMesh& renderer, std::vector<RenderItem>
   Vector3 scale = t.lossyScale();
   Vector2 size = renderer.textSize();
   item.kind = RenderItemKind::Text;
-  item.size = {std::fabs(size.x * scale.x) * view.pixelsPerUnit, std::fabs(size.y * scale.y) * view.pixelsPerUnit};
+  const float ppu = view.PixelsAt(item.key.depth);
+  item.size = {std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu};
   item.pivot = renderer.anchorPivot();
   item.color = renderer.color() * renderer.sharedMaterial().color();
   item.text = renderer.text();
@@ -165,7 +183,8 @@ void AddParticles(const View& view, const ParticleSystemRenderer& renderer, std:
     if (!view.InClipRange(item.key.depth)) continue;
     item.kind = RenderItemKind::Particle;
     item.texture = renderer.texture();
-    item.size = {std::fabs(p.size * scale.x) * view.pixelsPerUnit, std::fabs(p.size * scale.y) * view.pixelsPerUnit};
+    const float ppu = view.PixelsAt(item.key.depth);
+    item.size = {std::fabs(p.size * scale.x) * ppu, std::fabs(p.size * scale.y) * ppu};
     Rect quad(item.position.x - item.size.x * 0.5f, item.position.y - item.size.y * 0.5f, item.size.x, item.size.y);
     if (!view.Overlaps(quad)) continue;
     item.color = p.color * tint;
@@ -198,9 +217,43 @@ void AddLine(const View& view, const LineRenderer& renderer, std::vector<RenderI
     item.key.depth = (a.z + b.z) * 0.5f;
     if (!view.InClipRange(item.key.depth)) continue;
     const float dx = b.x - a.x, dy = b.y - a.y;
-    item.size = {std::sqrt(dx * dx + dy * dy), std::fabs(renderer.WidthAt(middle)) * view.pixelsPerUnit};
+    item.size = {std::sqrt(dx * dx + dy * dy), std::fabs(renderer.WidthAt(middle)) * view.PixelsAt(item.key.depth)};
     item.rotation = std::atan2(dy, dx) * 57.29578f;
     item.color = tint;
+    out.push_back(std::move(item));
+  }
+}
+
+void AddMesh(const View& view, const MeshRenderer& renderer, std::vector<RenderItem>& out) {
+  const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
+  if (filter == nullptr) return;
+  const Mesh& mesh = filter->mesh();
+  const std::vector<int32_t>& triangles = mesh.triangles();
+  if (triangles.empty()) return;
+  const Transform& t = renderer.transform();
+  const Color tint = renderer.sharedMaterial().color();
+  std::vector<Vector3> screen(mesh.vertices().size());
+  for (size_t i = 0; i < screen.size(); ++i)
+    screen[i] = view.camera.WorldToScreenPoint(t.TransformPoint(mesh.vertices()[i]));
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const size_t a = static_cast<size_t>(triangles[i]), b = static_cast<size_t>(triangles[i + 1]),
+                 c = static_cast<size_t>(triangles[i + 2]);
+    if (a >= screen.size() || b >= screen.size() || c >= screen.size()) continue;
+    // A triangle reaching behind the near plane or past the far one is left out whole (no clipping here).
+    if (!view.InClipRange(screen[a].z) || !view.InClipRange(screen[b].z) || !view.InClipRange(screen[c].z)) continue;
+    RenderItem item;
+    Place(view, renderer, t, item);
+    item.kind = RenderItemKind::Triangle;
+    item.points = {Vector2(screen[a].x, screen[a].y), Vector2(screen[b].x, screen[b].y),
+                   Vector2(screen[c].x, screen[c].y)};
+    item.colors = {mesh.ColorAt(a) * tint, mesh.ColorAt(b) * tint, mesh.ColorAt(c) * tint};
+    item.position = {(screen[a].x + screen[b].x + screen[c].x) / 3.0f,
+                     (screen[a].y + screen[b].y + screen[c].y) / 3.0f};
+    item.key.depth = (screen[a].z + screen[b].z + screen[c].z) / 3.0f;
+    const Rect box = Rect::MinMaxRect(
+        std::min({screen[a].x, screen[b].x, screen[c].x}), std::min({screen[a].y, screen[b].y, screen[c].y}),
+        std::max({screen[a].x, screen[b].x, screen[c].x}), std::max({screen[a].y, screen[b].y, screen[c].y}));
+    if (!view.Overlaps(box)) continue;
     out.push_back(std::move(item));
   }
 }
@@ -235,6 +288,8 @@ void AddRenderer(const View& view, const Renderer& renderer, const std::vector<M
     AddParticles(view, *particles, out);
   } else if (const auto* line = dynamic_cast<const LineRenderer*>(&renderer)) {
     AddLine(view, *line, out);
+  } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&renderer)) {
+    AddMesh(view, *mesh, out);
   }
 }
 
@@ -246,6 +301,8 @@ struct CameraState {
   float size = 0, nearPlane = 0, farPlane = 0, depth = 0;
   int32_t cullingMask = 0;
   Rect rect;
+  float fieldOfView = 0;
+  Matrix4x4 view, projection;
   bool operator==(const CameraState&) const = default;
 };
 
@@ -255,6 +312,7 @@ struct FrameState {
   uint64_t renderers = 0;
   uint64_t registry = 0;
   uint64_t sortingLayers = 0;
+  uint64_t meshes = 0;
   int32_t screenWidth = 0, screenHeight = 0;
   std::vector<CameraState> cameras;
   bool operator==(const FrameState&) const = default;
@@ -280,12 +338,14 @@ FrameState CurrentFrameState(const std::vector<Camera*>& cameras) {
   state.renderers = Renderer::changeCount();
   state.registry = RenderRegistry::version();
   state.sortingLayers = SortingLayers::version();
+  state.meshes = Mesh::changeCount();
   state.screenWidth = Screen::width();
   state.screenHeight = Screen::height();
   for (const Camera* camera : cameras)
     state.cameras.push_back({camera->GetInstanceID(), camera->transform().chainChangeStamp(), camera->orthographic(),
                              camera->orthographicSize(), camera->nearClipPlane(), camera->farClipPlane(),
-                             camera->depth(), camera->cullingMask(), camera->rect()});
+                             camera->depth(), camera->cullingMask(), camera->rect(), camera->fieldOfView(),
+                             camera->worldToCameraMatrix(), camera->projectionMatrix()});
   return state;
 }
 
@@ -366,7 +426,8 @@ const std::vector<RenderItem>& CurrentDrawList() {
     liveParticles = liveParticles || particles;
     // Particles move on their own: their items are redone while they live, and once more to clear them.
     const bool particlesMoved = particles || (!slot.items.empty() && IsParticleRenderer(renderer));
-    const bool stale = everything || masksChanged || !slot.built || particlesMoved || renderer.dirty() ||
+    const bool meshMoved = now.meshes != c.last.meshes && dynamic_cast<const MeshRenderer*>(&renderer) != nullptr;
+    const bool stale = everything || masksChanged || !slot.built || particlesMoved || meshMoved || renderer.dirty() ||
                        renderer.transform().chainChangeStamp() > slot.builtAt ||
                        slot.layer != renderer.sceneObject().layer();
     if (!stale) continue;
