@@ -8,6 +8,7 @@
 
 #include "platform/assets/BuiltinResources.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Raycast.h"
 #include "platform/render/RenderModule.h"

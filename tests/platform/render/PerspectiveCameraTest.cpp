@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderCallbacks.h"
@@ -212,6 +213,16 @@ TEST_F(PerspectiveCameraTest, MeshTrianglesCarryTheirVertexColours) {
   EXPECT_NEAR(items[1].points[1].x, 540.0f + 480.0f, 1e-2f);
   EXPECT_NEAR(items[1].points[2].y, 960.0f + 480.0f, 1e-2f);
   EXPECT_EQ(items[1].colors[1], Color(0, 1, 0, 1));
+
+  // The presenter's list carries them as plain triangles with their corner colours.
+  DrawList drawn;
+  FillDrawList(items, drawn);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_TRUE(drawn.items()[1].triangle);
+  EXPECT_NEAR(drawn.items()[1].corners[1].x, 1020.0f, 1e-2f);
+  EXPECT_EQ(drawn.items()[1].cornerColors[1].g, 1.0f);
+  EXPECT_EQ(drawn.items()[1].cornerColors[1].r, 0.0f);
+  EXPECT_NEAR(drawn.items()[0].key.depth, 20.0f, 1e-3f);
 
   // A changed mesh is drawn anew.
   mesh.set_triangles({0, 1, 2});
