@@ -119,6 +119,10 @@ void SequenceAction::OnDoAction(GemstoneEntity* piece) {
     return;
   }
   entity = piece;
+  // A start always begins at the first step, with every step ready again: a sequence stopped mid-way and
+  // started anew does not pick up where it was.
+  index = 0;
+  for (auto& step : Actions) step->Reset();
   StartCurrent();
 }
 

@@ -105,6 +105,10 @@ bool GemBoardServices::GetIsHasGuide() {
   IGuideService* guide = PlayServices::Resolve<IGuideService>();
   return guide != nullptr && guide->GetIsHasGuide();
 }
+OperationType GemBoardServices::GetOperationType() {
+  IGuideService* guide = PlayServices::Resolve<IGuideService>();
+  return guide != nullptr ? guide->GetOperationType() : OperationType::AllOp;
+}
 void GemBoardServices::GamePostEventToGuid(const std::string& eventName, const std::string& a, const std::string& b,
                                            const std::string& c) {
   if (IGuideService* guide = PlayServices::Resolve<IGuideService>()) guide->GamePostEventToGuid(eventName, a, b, c);

@@ -54,6 +54,7 @@ class GemBoardServices : public IGemManagerServices,
 
   // IGuideServices (the tutorial service the scripts register)
   bool GetIsHasGuide() override;
+  OperationType GetOperationType() override;
   void GamePostEventToGuid(const std::string& eventName, const std::string& a, const std::string& b,
                            const std::string& c) override;
 

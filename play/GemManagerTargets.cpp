@@ -18,6 +18,7 @@
 #include "platform/scene/Transform.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
+#include "play/IBoardTargetScanner.h"
 #include "play/IGemServices.h"
 #include "play/PlayTexts.h"
 
@@ -170,8 +171,11 @@ void GemManager::addMove(const std::vector<int32_t>& addItem) {
         case 3: tile = kTileBomb; break;
         case 2:
           ScanBoard();
-          // The row/column target counts come with the board target table; with none, the row wins.
-          tile = kTileRocketH;
+          // Along the line that holds more targets: vertical when the row holds fewer than the column.
+          tile = boardTargetScanner->GetRowTargetNum(gem->RowIndex()) <
+                         boardTargetScanner->GetColTargetNum(gem->ColumnIndex())
+                     ? kTileRocketV
+                     : kTileRocketH;
           break;
         default: break;
       }

@@ -40,10 +40,22 @@ class IBoardTargetScanner {
   virtual void LockTargetCell(const std::vector<platform::Vector2Int>& cells) {
     for (const platform::Vector2Int& cell : cells) LockTargetCell(cell);
   }
+  /// The target cells of the row or the column, asked without a move (a multi-cell piece once); -1 off the
+  /// board. A rocket placed for the player runs along the line that holds more.
+  virtual int32_t GetRowTargetNum(int32_t row) const {
+    (void)row;
+    return 0;
+  }
+  virtual int32_t GetColTargetNum(int32_t column) const {
+    (void)column;
+    return 0;
+  }
   /// A rocket or a plane that fires reserves what its damage target aims at.
   virtual void DealUsingItem(Gemstone* gemstone) { (void)gemstone; }
 
   static void SetFactory(Factory factory);
+  /// Whether a maker is registered (a test's own table stays in place when the special items register).
+  static bool HasFactory();
   /// A new table from the registered maker, else the quiet base.
   static std::unique_ptr<IBoardTargetScanner> Create();
 };

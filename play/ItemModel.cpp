@@ -229,8 +229,9 @@ void ItemModel::SendCopyToTarget(int32_t tiledId, platform::Vector2Int crossPoin
   copy->UpdatePosition(crossPoint.x, crossPoint.y);
   if (auto* gem = dynamic_cast<ItemModel*>(copy)) gem->SetSpriteNotMask();
   level->AddDelayDisposeStone(copy);
-  // The gem views are what fly to the counter; none is built yet, so the flight ends at once and the gem
-  // still counts for its target.
+  // The copy's view flies to the counter, and the copy counts when it lands. A copy whose view has no such
+  // flight counts at once, so its target is never lost.
+  if (IDisplayModel* view = copy->DisplayModel(); view != nullptr && view->FlyToGameTarget()) return;
   if (auto* gem = dynamic_cast<ItemModel*>(copy))
     gem->OnFlyFinish();
   else

@@ -137,6 +137,91 @@ void MatchManager::ScanCell(int32_t c, int32_t r, bool exclude, GT type, std::ve
   }
 }
 
+namespace {
+
+int32_t MatchKey(const Gemstone* g);
+
+/// What ScanCell asks of a rectangle and the ring around it, each cell asked once, when first needed: the
+/// scan's gem, and the key isAllGemMatch compares (the gem's type while it stands inside the rows on a cell that
+/// is no fill point, else -1, which matches nothing).
+struct ScanArea {
+  int32_t x0 = 0;
+  int32_t y0 = 0;
+  int32_t width = 0;
+  struct Slot {
+    Gemstone* gem = nullptr;
+    int32_t key = -1;
+    bool asked = false;
+  };
+  std::vector<Slot> slots;
+
+  size_t Index(int32_t c, int32_t r) const { return static_cast<size_t>((r - y0) * width + (c - x0)); }
+  template <typename Ask>
+  Gemstone* at(int32_t c, int32_t r, Ask&& ask) {
+    Slot& slot = slots[Index(c, r)];
+    if (!slot.asked) {
+      slot.asked = true;
+      slot.gem = ask(c, r);
+      if (slot.gem != nullptr) slot.key = MatchKey(slot.gem);
+    }
+    return slot.gem;
+  }
+  int32_t key(int32_t c, int32_t r) const { return slots[Index(c, r)].key; }
+};
+
+int32_t MatchKey(const Gemstone* g) {
+  if (g->RowIndex() >= CellGridManager::rowNum) return -1;
+  if (CellGridManager::isFillIndex(g->ColumnIndex(), g->RowIndex())) return -1;
+  return static_cast<int32_t>(g->gemstoneType());
+}
+
+bool KeysMatch(std::initializer_list<int32_t> keys) {
+  const int32_t first = *keys.begin();
+  if (first < 0) return false;
+  for (const int32_t k : keys)
+    if (k != first) return false;
+  return true;
+}
+
+}  // namespace
+
+void MatchManager::ScanRect(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo, bool exclude,
+                            GT type, std::vector<MatchGroupPtr>& out) {
+  if (columnFrom > columnTo || rowFrom > rowTo) return;
+  ScanArea area;
+  area.x0 = columnFrom - 1;
+  area.y0 = rowFrom - 1;
+  area.width = columnTo - columnFrom + 3;
+  const size_t cells = static_cast<size_t>(area.width) * static_cast<size_t>(rowTo - rowFrom + 3);
+  area.slots.resize(cells);
+  // The scan changes nothing on the board, so a cell's answer stays what it was when first asked.
+  const auto ask = [exclude, type](int32_t c, int32_t r) { return ScanGemstone(c, r, exclude, type); };
+  const auto at = [&area, &ask](int32_t c, int32_t r) { return area.at(c, r, ask); };
+  auto index = [&out] { return static_cast<int32_t>(out.size()); };
+  for (int32_t r = rowFrom; r <= rowTo; ++r)
+    for (int32_t c = columnFrom; c <= columnTo; ++c) {
+      // ScanCell, reading the area.
+      Gemstone* g = at(c, r);
+      if (g == nullptr) continue;
+      const int32_t here = area.key(c, r);
+      Gemstone* left = at(c - 1, r);
+      Gemstone* right = at(c + 1, r);
+      if (left != nullptr && right != nullptr && KeysMatch({area.key(c - 1, r), here, area.key(c + 1, r)}) &&
+          !isAllGemFallin({left, g, right}))
+        out.push_back(NewGroup(index(), PT::Simple, DT::Horizontal, g, {left, g, right}));
+      Gemstone* up = at(c, r + 1);
+      Gemstone* down = at(c, r - 1);
+      if (up != nullptr && down != nullptr && KeysMatch({area.key(c, r - 1), here, area.key(c, r + 1)}))
+        out.push_back(NewGroup(index(), PT::Simple, DT::Vertical, g, {down, g, up}));
+      if (up != nullptr && right != nullptr) {
+        Gemstone* upRight = at(c + 1, r + 1);
+        if (upRight != nullptr &&
+            KeysMatch({here, area.key(c + 1, r), area.key(c, r + 1), area.key(c + 1, r + 1)}))
+          out.push_back(NewGroup(index(), PT::Plane, DT::None, g, {g, right, up, upRight}));
+      }
+    }
+}
+
 std::vector<MatchGroupPtr> MatchManager::FindMatches(Vector2Int center, int32_t radius, bool excludeFallingItems,
                                                      GT gemstoneType) {
   const BoardScan::Look look(false);
@@ -145,8 +230,7 @@ std::vector<MatchGroupPtr> MatchManager::FindMatches(Vector2Int center, int32_t 
   const int32_t rowTo = std::min(CellGridManager::rowNum - 1, center.y + radius);
   const int32_t columnFrom = std::max(0, center.x - radius);
   const int32_t columnTo = std::min(CellGridManager::columnNum - 1, center.x + radius);
-  for (int32_t r = rowFrom; r <= rowTo; ++r)
-    for (int32_t c = columnFrom; c <= columnTo; ++c) ScanCell(c, r, excludeFallingItems, gemstoneType, groups);
+  ScanRect(columnFrom, columnTo, rowFrom, rowTo, excludeFallingItems, gemstoneType, groups);
   SortGroup(groups);
   shapeComp(groups, {PT::Plane}, true);
   filterPlane(groups);
@@ -164,8 +248,7 @@ std::vector<MatchGroupPtr> MatchManager::FindMatchesByGem(Gemstone* gem, int32_t
   const int32_t rowTo = std::min(CellGridManager::rowNum - 1, center.y + radius);
   const int32_t columnFrom = std::max(0, center.x - radius);
   const int32_t columnTo = std::min(CellGridManager::columnNum - 1, center.x + radius);
-  for (int32_t r = rowFrom; r <= rowTo; ++r)
-    for (int32_t c = columnFrom; c <= columnTo; ++c) ScanCell(c, r, excludeFallingItems, gem->gemstoneType(), groups);
+  ScanRect(columnFrom, columnTo, rowFrom, rowTo, excludeFallingItems, gem->gemstoneType(), groups);
   SortGroup(groups);
   shapeComp(groups, {PT::Plane}, true);
   shapeComp(groups, cullArray, false);

@@ -60,6 +60,9 @@ class MatchManager {
   /// The three tests (row, column, square) at one cell, appending what they find.
   static void ScanCell(int32_t column, int32_t row, bool excludeFallingItems, Const::GemstoneType type,
                        std::vector<MatchGroupPtr>& out);
+  /// ScanCell over every cell of a rectangle, each cell's gem asked once.
+  static void ScanRect(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo, bool excludeFallingItems,
+                       Const::GemstoneType type, std::vector<MatchGroupPtr>& out);
   static void SortGroup(std::vector<MatchGroupPtr>& groups);
   static void shapeComp(std::vector<MatchGroupPtr>& groups, const std::vector<Const::PatternType>& excluded,
                         bool removeEmptied);

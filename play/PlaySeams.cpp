@@ -45,6 +45,7 @@ std::unique_ptr<IMatchFinder> IMatchFinder::Create() {
 }
 
 void IBoardTargetScanner::SetFactory(Factory factory) { ScannerFactory() = std::move(factory); }
+bool IBoardTargetScanner::HasFactory() { return static_cast<bool>(ScannerFactory()); }
 std::unique_ptr<IBoardTargetScanner> IBoardTargetScanner::Create() {
   if (ScannerFactory())
     if (auto made = ScannerFactory()()) return made;

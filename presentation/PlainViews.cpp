@@ -7,9 +7,11 @@
 #include "board/Gemstone.h"
 #include "board/GemstoneEventType.h"
 #include "board/GemstoneModelFactory.h"
-#include "platform/core/Listener.h"
-#include "platform/core/Ref.h"
+#include "platform/scene/SceneObject.h"
+#include "play/ItemModel.h"
 #include "presentation/BaseDisplayModel.h"
+#include "presentation/NormalGemDisplayModel.h"
+#include "presentation/RocketDisplayModel.h"
 #include "presentation/ViewAssets.h"
 
 namespace Vantor {
@@ -28,24 +30,19 @@ bool& isEnabled() {
   return on;
 }
 
-// A normal gem's own view (its break and its flight to the target counter) does not exist yet: while its
-// view is the plain one, it leaves the board's picture when it breaks instead of standing there until the
-// piece is killed.
-void HideOnBreak(Gemstone& piece) {
-  IDisplayModel* view = piece.DisplayModel();
-  if (!piece.isNormal() || view == nullptr || typeid(*view) != typeid(BaseDisplayModel)) return;
-  const platform::Ref<Gemstone> ref(&piece);
-  const platform::Listener<void()> hide(platform::ListenerKey(&piece, "PlainViews.HideOnBreak"), [ref] {
-    if (Gemstone* broken = ref.get()) broken->HideGemstoneObjActive();
-  });
-  piece.Event().RemoveEventListener(GemstoneEventType::Dispose, hide);  // a pooled piece comes back here
-  piece.Event().AddEventListener(GemstoneEventType::Dispose, hide);
+// The kinds whose own view is built: a piece that came with the plain view gets its kind's view instead,
+// bound to the view object the plain one already put under the seat.
+std::unique_ptr<BaseDisplayModel> KindView(const Gemstone& piece) {
+  if (piece.isNormal() && dynamic_cast<const ItemModel*>(&piece) != nullptr)
+    return std::make_unique<NormalGemDisplayModel>();
+  if (piece.gemstoneType() == GT::Rocket) return std::make_unique<RocketDisplayModel>();
+  return nullptr;
 }
 
 void OnCreated(Gemstone* piece) {
   if (piece == nullptr || !piece->CreateDisplayModel()) return;
   PlainViews::Bind(*piece);
-  HideOnBreak(*piece);
+  PlainViews::BindKindView(*piece);
 }
 
 }  // namespace
@@ -83,6 +80,19 @@ bool PlainViews::Bind(Gemstone& piece) {
   if (chosen.node.empty()) return false;
   piece.initDisplay(chosen.node, ViewAssets::PieceTemplateKey(chosen.templateName), kPlainSortOrder);
   return piece.DisplayModel() != nullptr;
+}
+
+bool PlainViews::BindKindView(Gemstone& piece) {
+  IDisplayModel* plain = piece.DisplayModel();
+  if (plain == nullptr || typeid(*plain) != typeid(BaseDisplayModel)) return false;
+  platform::SceneObject* shown = plain->getGemstoneObj();
+  std::unique_ptr<BaseDisplayModel> own = KindView(piece);
+  if (own == nullptr || shown == nullptr) return false;
+  const std::string name = shown->name();
+  BaseDisplayModel* view = own.get();
+  piece.set_DisplayModel(std::move(own));
+  view->Init(&piece, name, ViewAssets::PieceTemplateKey(name));
+  return true;
 }
 
 void PlainViews::Enable(bool on) {

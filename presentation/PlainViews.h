@@ -20,13 +20,15 @@ class PlainViews {
   /// The template a piece of that type and tile is shown with.
   static PlainViewTemplate TemplateFor(const Gemstone& piece);
   /// While on, every piece the factory makes with displays on and without a view gets a plain view bound to
-  /// its template (the piece keeps it through its pool: a pooled piece comes back with it), and a normal gem
-  /// whose view is the plain one leaves the picture when it breaks (its own view, with its break and flight,
-  /// comes with the normal gem's view). Idempotent.
+  /// its template (the piece keeps it through its pool: a pooled piece comes back with it), and a piece whose
+  /// kind has its own view (normal gems, rockets) gets that one on the same view object. Idempotent.
   static void Enable(bool on);
   static bool enabled();
   /// Binds the piece's plain view now when it has none; false when it shows nothing or displays are off.
   static bool Bind(Gemstone& piece);
+  /// Replaces the plain view of a piece whose kind has its own view by that view, bound to the same view
+  /// object; false when the piece keeps what it has.
+  static bool BindKindView(Gemstone& piece);
 };
 
 }  // namespace Vantor

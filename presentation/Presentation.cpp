@@ -21,6 +21,8 @@
 #include "presentation/BaseDisplayModel.h"
 #include "presentation/BrokenComBase.h"
 #include "presentation/CameraSwitch.h"
+#include "presentation/CommonDisplayComponent.h"
+#include "presentation/DisplayActions.h"
 #include "presentation/EffectLoaderBase.h"
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
@@ -55,6 +57,9 @@ void RegisterPresentation() {
   ComponentRegistry::Register<BrokenCom>("BrokenCom");
   ComponentRegistry::Register<RayComponent>("RayComponent");
   ComponentRegistry::Register<CameraSwitch>("CameraSwitch");
+  ComponentRegistry::Register<AnimatorCallback>("AnimatorCallback");
+  RegisterDisplayActions();
+  CommonDisplayComponent::Register();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(

@@ -22,6 +22,7 @@
 #include "platform/scene/Template.h"
 #include "play/PlayServices.h"
 #include "shell/AttributionSdkScript.h"
+#include "shell/SceneService.h"
 #include "shell/ShellTexts.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/StartupSdk.h"
@@ -139,6 +140,7 @@ void InitState::InitServices() {
   TimeManager::initMgr();
   if (platform::GlobalWindowManager::Find() == nullptr) throw std::runtime_error(std::string(T::NoGlobalWindowManager));
   container = &PlayServices::Container();
+  container->Register<ISceneService>(std::make_shared<SceneService>());
   container->Register<ISdkServices>(std::make_shared<SdkServices>());
 }
 

@@ -5,6 +5,7 @@
 
 #include "board/GemstoneModelFactory.h"
 #include "play/IGemDamageProcesser.h"
+#include "specials/BoardTargetScanner.h"
 #include "specials/GemDamageProcesser.h"
 #include "specials/RocketAnimation.h"
 #include "specials/RocketItemModel.h"
@@ -17,6 +18,7 @@ void RegisterSpecialItems() {
   GemstoneModelFactory::RegisterItemModel<RocketVItemModel>(std::string(SpecialsTexts::RocketVItemModel));
   RocketAnimation::InitDefaultConfig();
   IGemDamageProcesser::SetFactory([] { return std::make_unique<GemDamageProcesser>(); });
+  RegisterBoardTargetScanner();
 }
 
 }  // namespace Vantor

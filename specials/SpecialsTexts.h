@@ -7,6 +7,10 @@
 
 namespace Vantor::SpecialsTexts {
 
+// The board target table's two debugging logs.
+inline constexpr std::string_view ActiveTargetCount = "Active Target Count:{0}";
+inline constexpr std::string_view TargetInfoCell = "[{0},{1},{2}]  ";
+
 // The rocket pieces' views, in the gem template folder.
 inline constexpr std::string_view RocketItemHorizontal = "RocketItem-horizontal";
 inline constexpr std::string_view RocketItemVertical = "RocketItem-vertical";

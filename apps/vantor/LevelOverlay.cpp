@@ -8,8 +8,10 @@
 #include "platform/core/Format.h"
 #include "platform/core/Listener.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "platform/runtime/Time.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -80,6 +82,25 @@ Image* MakePanel(RectTransform& rect, Color color, bool catchesPointer) {
   return image;
 }
 
+/// A collected piece's art on its way to its label, in the overlay's screen space; it goes when it lands.
+class FlyToLabel : public Component {
+ public:
+  Vector3 from;
+  Vector3 to;
+  float duration = LevelOverlay::kFlyTime;
+
+ protected:
+  void Update() override {
+    elapsed_ += Time::deltaTime();
+    const float k = duration > 0.0f ? std::min(elapsed_ / duration, 1.0f) : 1.0f;
+    transform().set_position({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k, 0.0f});
+    if (k >= 1.0f) Destroy(&sceneObject());
+  }
+
+ private:
+  float elapsed_ = 0.0f;
+};
+
 std::string Count(int32_t n, std::string_view one, std::string_view many) {
   return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
@@ -87,7 +108,6 @@ std::string Count(int32_t n, std::string_view one, std::string_view many) {
 }  // namespace
 
 LevelOverlay::LevelOverlay(std::function<void()> restart) : restart_(std::move(restart)) {
-  MoveNumFun = [this](int32_t moves) { OnMoves(moves); };
   SceneObject* root = SceneObject::CreateWithRect("LevelOverlay");
   root_ = root;
   Canvas* canvas = root->AddComponent<Canvas>();
@@ -129,12 +149,41 @@ LevelOverlay::LevelOverlay(std::function<void()> restart) : restart_(std::move(r
                          FontStyle::Normal, TextAnchor::MiddleCenter, kHint);
   banner_->SetActive(false);
 
-  PlayServices::Container().Register<IGemServices>(this);
+  // The scripts' HUD takes these monitors over later; until then the labels are the board service's monitors.
+  // A service that holds no monitors (a stand-in) is replaced for the overlay's life.
+  services_ = dynamic_cast<GemServices*>(PlayServices::Resolve<IGemServices>());
+  if (services_ == nullptr) {
+    ownServices_ = std::make_shared<GemServices>();
+    PlayServices::Container().Register<IGemServices>(ownServices_);
+    services_ = ownServices_.get();
+  }
+  services_->AddMoveNumMonitor([this](int32_t moves) { OnMoves(moves); });
+  services_->AddTargetDataMonitor(
+      [this](const LevelTargetRecord& targets, int32_t, bool mustReset) { OnTargets(targets, mustReset); });
+  services_->AddFlyMonitor([this](int32_t type, int32_t left, Vector3 position, Vector3 offset, float) {
+    OnFly(type, left, position + offset);
+  });
+  services_->AddGameOverMonitor([this](int32_t state) { OnGameOver(static_cast<Const::OverState>(state)); });
 }
 
 LevelOverlay::~LevelOverlay() {
-  if (PlayServices::Resolve<IGemServices>() == this) PlayServices::Container().Unregister<IGemServices>();
+  // The monitors point here: they go with the overlay, from the service that is still registered.
+  if (PlayServices::Resolve<IGemServices>() == services_) {
+    services_->ClearMonitor();
+    services_->AddFlyMonitor({});
+    services_->ClearGameTarget();
+    if (ownServices_ != nullptr) PlayServices::Container().Unregister<IGemServices>();
+  }
+  for (const Ref<SceneObject>& anchor : anchors_)
+    if (SceneObject* gone = anchor.get()) DestroyImmediate(gone);
   if (SceneObject* root = root_.get()) DestroyImmediate(root);
+}
+
+int32_t LevelOverlay::flightsUnderWay() const {
+  int32_t count = 0;
+  for (const Ref<SceneObject>& flight : flights_)
+    if (flight) ++count;
+  return count;
 }
 
 void LevelOverlay::StartLevel(int32_t level) {
@@ -143,6 +192,9 @@ void LevelOverlay::StartLevel(int32_t level) {
   bannerShown_ = false;
   targets_.clear();
   RebuildTargets();
+  for (const Ref<SceneObject>& flight : flights_)
+    if (SceneObject* art = flight.get()) DestroyImmediate(art);
+  flights_.clear();
   if (SceneObject* banner = banner_.get()) banner->SetActive(false);
   if (Text* label = levelLabel_.get()) label->set_text(Format("Level {0}", level));
   set_bannerHint(std::string(kPlayAgainHint));
@@ -152,18 +204,14 @@ void LevelOverlay::set_bannerHint(std::string hint) {
   if (Text* text = bannerHint_.get()) text->set_text(std::move(hint));
 }
 
-void LevelOverlay::GameState(int32_t code) {
-  // 1: the level started; its moves and targets came just before.
-  (void)code;
-}
-
 void LevelOverlay::OnMoves(int32_t moves) {
   if (startingMoves_ < 0) startingMoves_ = moves;
   movesLeft_ = moves;
   if (Text* label = movesLabel_.get()) label->set_text(Count(moves, "move", "moves"));
+  PlaceAnchors();  // the board camera may have moved since the targets were laid out
 }
 
-void LevelOverlay::RefreshTargetData(const LevelTargetRecord& targets, bool mustReset) {
+void LevelOverlay::OnTargets(const LevelTargetRecord& targets, bool mustReset) {
   if (mustReset) {
     targets_.clear();
     for (const auto& [type, count] : targets)
@@ -174,12 +222,38 @@ void LevelOverlay::RefreshTargetData(const LevelTargetRecord& targets, bool must
   for (const auto& [type, count] : targets) SetTarget(type, count);
 }
 
-void LevelOverlay::DoFly(int32_t type, int32_t left, Vector3 position, Vector3 offset, float delay) {
-  (void)position, (void)offset, (void)delay;
+void LevelOverlay::OnFly(int32_t type, int32_t left, Vector3 position) {
   SetTarget(type, left);
+  // The piece's art flies from its place on the board to its label (coins have no label and fly nowhere).
+  if (type == kCoinType || ArtIndex(type) < 0) return;
+  const Camera* camera = Camera::main();
+  SceneObject* root = root_.get();
+  if (camera == nullptr || root == nullptr) return;
+  const Vector3 from = camera->WorldToScreenPoint(position);
+  SceneObject* row = targetRow_.get();
+  const platform::Transform* label = row != nullptr ? row->transform().Find(Format("Target {0}", type)) : nullptr;
+  if (label == nullptr) return;
+  const Vector3 to = label->position();
+  RectTransform* art = Place(root->transform(), Format("Flight {0}", type), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                             {0, 0}, {kTargetArt, kTargetArt});
+  Image* image = art->sceneObject().AddComponent<Image>();
+  image->set_raycastTarget(false);
+  image->set_sprite(ArtOf(type));
+  art->set_position({from.x, from.y, 0.0f});
+  FlyToLabel* flight = art->sceneObject().AddComponent<FlyToLabel>();
+  flight->from = {from.x, from.y, 0.0f};
+  flight->to = to;
+  std::erase_if(flights_, [](const Ref<SceneObject>& gone) { return !gone; });
+  flights_.emplace_back(&art->sceneObject());
 }
 
-void LevelOverlay::GameOver(Const::OverState state) {
+int32_t LevelOverlay::ArtIndex(int32_t type) const {
+  for (size_t i = 0; i < targets_.size(); ++i)
+    if (targets_[i].type == type) return static_cast<int32_t>(i);
+  return -1;
+}
+
+void LevelOverlay::OnGameOver(Const::OverState state) {
   if (state == Const::OverState::VictoryResult || state == Const::OverState::Win) ShowBanner(true);
   if (state == Const::OverState::Lost) ShowBanner(false);
 }
@@ -238,6 +312,34 @@ void LevelOverlay::RebuildTargets() {
     Text* text = MakeText(*count, kCountFont, FontStyle::Bold, TextAnchor::MiddleLeft, left == 0 ? kMet : kLabel);
     text->set_text(std::to_string(left));
     targetLabels_.emplace_back(text);
+  }
+  for (const Ref<SceneObject>& anchor : anchors_)
+    if (SceneObject* gone = anchor.get()) Destroy(gone);
+  anchors_.clear();
+  PlaceAnchors();
+}
+
+void LevelOverlay::PlaceAnchors() {
+  SceneObject* row = targetRow_.get();
+  if (row == nullptr || services_ == nullptr) return;
+  if (anchors_.empty()) {
+    for (const TargetLabel& target : targets_) {
+      SceneObject* anchor = SceneObject::Create(Format("Target anchor {0}", target.type));
+      anchors_.emplace_back(anchor);
+      services_->SetGameTarget(target.type, anchor);
+    }
+  }
+  // Where the target's collected pieces fly: the label's screen point brought into board space.
+  const Camera* camera = Camera::main();
+  if (camera == nullptr) return;
+  for (size_t i = 0; i < targets_.size(); ++i) {
+    const platform::Transform* art = row->transform().Find(Format("Target {0}", targets_[i].type));
+    SceneObject* anchor = anchors_[i].get();
+    if (art == nullptr || anchor == nullptr) continue;
+    const Vector3 pixel = art->position();
+    Vector3 world = camera->ScreenToWorldPoint({pixel.x, pixel.y, 0.0f});
+    world.z = 0.0f;
+    anchor->transform().set_position(world);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "play/IGemServices.h"
+#include "shell/GemServices.h"
 
 namespace Vantor::platform {
 class Sprite;
@@ -24,14 +25,15 @@ namespace Vantor {
 /// of the level a banner over the board ("Level complete" or "Out of moves", with the moves used and the
 /// targets left) that a click restarts.
 ///
-/// It hears the level controller the way the scripts do, as the board's service to them (IGemServices): the
-/// moves callback, the target refreshes and flights, and the game over. It never reads the board, and it is
-/// registered as that service for its life, so the HUD of the scripts replaces it without a change to the
-/// level play. Labels change only when a message changes what they show.
+/// It hears the level controller the way the scripts do, as monitors on the board's service to them
+/// (IGemServices): the moves, the target refreshes and flights, and the game over. Each target's art is the
+/// target's panel object there, so a collected piece flies from the board to its label. It never reads the
+/// board; it uses the registered service, or registers one of its own for its life, and takes its monitors
+/// away when it goes. Labels change only when a message changes what they show.
 ///
 /// Drawn on an overlay canvas that the design screen's fit scales (1080 x 1920 points, the whole design
 /// screen always visible), above the world. Make it while an engine runs; it destroys its canvas when it goes.
-class LevelOverlay : public IGemServices {
+class LevelOverlay {
  public:
   /// The height of the labels along the top, in design points: the board stands below them.
   static constexpr float kTopHeight = 270.0f;
@@ -44,20 +46,20 @@ class LevelOverlay : public IGemServices {
 
   /// `restart` runs when the player clicks the banner.
   explicit LevelOverlay(std::function<void()> restart);
-  ~LevelOverlay() override;
+  ~LevelOverlay();
   LevelOverlay(const LevelOverlay&) = delete;
   LevelOverlay& operator=(const LevelOverlay&) = delete;
 
   /// A level starts: its number shows, the banner goes, and the next moves message is its starting moves.
   void StartLevel(int32_t level);
 
-  // The board's service to the scripts.
-  void RefreshTargetData(const LevelTargetRecord& targets, bool mustReset) override;
-  void GameState(int32_t code) override;
-  void GameOver(Const::OverState state) override;
-  void ClearGameTarget() override {}
-  void ReceiveCoinReward(const GemResult& result) override { (void)result; }
-  void DoFly(int32_t type, int32_t left, platform::Vector3 position, platform::Vector3 offset, float delay) override;
+  /// How long a collected piece takes to fly to its label, in seconds.
+  static constexpr float kFlyTime = 0.45f;
+
+  /// The board's service the labels listen to.
+  IGemServices& services() const { return *services_; }
+  /// Pieces on their way to a label.
+  int32_t flightsUnderWay() const;
 
   // What the labels show.
   int32_t level() const { return level_; }
@@ -79,12 +81,21 @@ class LevelOverlay : public IGemServices {
 
  private:
   void OnMoves(int32_t moves);
+  void OnTargets(const LevelTargetRecord& targets, bool mustReset);
+  void OnFly(int32_t type, int32_t left, platform::Vector3 position);
+  void OnGameOver(Const::OverState state);
+  /// The index of the target's label, or -1.
+  int32_t ArtIndex(int32_t type) const;
   void SetTarget(int32_t type, int32_t count);
   void RebuildTargets();
+  /// Puts each target's board-space anchor over its art, where the main camera shows the label.
+  void PlaceAnchors();
   void ShowBanner(bool won);
   platform::Sprite* ArtOf(int32_t type);
 
   std::function<void()> restart_;
+  std::shared_ptr<GemServices> ownServices_;
+  GemServices* services_ = nullptr;
   int32_t level_ = 0;
   int32_t movesLeft_ = 0;
   int32_t startingMoves_ = -1;
@@ -101,6 +112,10 @@ class LevelOverlay : public IGemServices {
   platform::Ref<platform::Text> bannerDetails_;
   platform::Ref<platform::Text> bannerHint_;
   std::vector<platform::Ref<platform::Text>> targetLabels_;
+  std::vector<platform::Ref<platform::SceneObject>> flights_;
+  /// Per target, an object in board space over its art: the target's panel object, so the gems' views,
+  /// which fly in board space, land on the label.
+  std::vector<platform::Ref<platform::SceneObject>> anchors_;
   std::map<int32_t, std::unique_ptr<platform::Sprite>> art_;
 };
 

@@ -31,6 +31,7 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
 #include "presentation/EffectsPool.h"
+#include "presentation/NormalGemDisplayModel.h"
 #include "presentation/PlainViews.h"
 #include "presentation/Presentation.h"
 #include "presentation/ViewAssets.h"
@@ -225,5 +226,53 @@ void BM_EightyOneBreakEffectsFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSize * kSize);
 }
 BENCHMARK(BM_EightyOneBreakEffectsFrame);
+
+// One frame of 81 gems flying to the level target counters (a plain line's gems, each waiting by its distance
+// to the match's cross cell): the engine's step and each gem view's flight step. Flights that ended are
+// prepared again outside the timing.
+void BM_EightyOneGemsFlyingFrame(benchmark::State& state) {
+  SetUpViews();
+  EmptyFrameSeconds();
+  platform::Engine engine;
+  MakeCamera();
+  std::vector<Gemstone*> pieces = MakeBoard();
+  std::vector<NormalGemDisplayModel*> views;
+  for (Gemstone* piece : pieces) {
+    const std::string name = piece->getGemstoneObj()->name();
+    auto view = std::make_unique<NormalGemDisplayModel>();
+    views.push_back(view.get());
+    piece->set_DisplayModel(std::move(view));
+    views.back()->Init(piece, name, ViewAssets::PieceTemplateKey(name));
+    piece->set_patternType(Const::PatternType::Simple);
+    piece->set_targetPosIndex({4.0f, 4.0f});
+  }
+  auto launch = [&] {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      if (views[i]->FlyType() != NormalGemDisplayModel::kNoFlight) continue;
+      pieces[i]->transform().set_localPosition(
+          GemstoneDataModel::CellToLocalPosition(pieces[i]->ColumnIndex(), pieces[i]->RowIndex()));
+      views[i]->ShowGemstoneObjActive();
+      views[i]->flyToGameTargetUINode();
+    }
+  };
+  launch();
+  Clock::duration spent{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    engine.Step(kFrame);
+    for (NormalGemDisplayModel* view : views) view->Update(kFrame);
+    benchmark::DoNotOptimize(platform::CurrentDrawList().size());
+    spent += Clock::now() - start;
+    if (views.front()->FlyType() == NormalGemDisplayModel::kNoFlight) {
+      state.PauseTiming();
+      launch();
+      state.ResumeTiming();
+    }
+  }
+  ReportRatio(state, spent);
+  state.SetItemsProcessed(state.iterations() * kSize * kSize);
+  CellGridManager::ClearGemstone();
+}
+BENCHMARK(BM_EightyOneGemsFlyingFrame);
 
 }  // namespace

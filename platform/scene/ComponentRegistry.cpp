@@ -44,6 +44,12 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
   return it->second.factory();
 }
 
+ComponentRegistry::Factory ComponentRegistry::FactoryOf(std::string_view name) {
+  Registry& r = registry();
+  auto it = r.byName.find(name);
+  return it == r.byName.end() ? nullptr : it->second.factory;
+}
+
 bool ComponentRegistry::IsRegistered(std::string_view name) {
   return registry().byName.find(name) != registry().byName.end();
 }

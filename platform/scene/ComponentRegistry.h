@@ -27,6 +27,9 @@ class ComponentRegistry {
   /// A new component of the named type, or null when the name is unknown.
   static std::unique_ptr<Component> Create(std::string_view name);
   static bool IsRegistered(std::string_view name);
+  /// The maker of the named type, or null when the name is unknown. Names stay registered for the run, so a
+  /// maker found once may be kept.
+  static Factory FactoryOf(std::string_view name);
   /// The registered name of the component's own type; empty when its type was never registered.
   static std::string_view NameOf(const Component& component);
   static std::string_view NameOf(std::type_index type);

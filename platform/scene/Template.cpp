@@ -1,5 +1,6 @@
 #include "platform/scene/Template.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "platform/core/Errors.h"
@@ -160,6 +161,142 @@ World::SceneData* SceneFor(Transform* parent) {
 
 }  // namespace
 
+// ---- the prepared form ----
+
+// The document's values read out once: names, placements and component makers, so a copy is built without
+// looking anything up in the JSON. Field documents stay in the template's document and are pointed to.
+namespace {
+
+struct PreparedComponent {
+  ComponentRegistry::Factory factory = nullptr;
+  int8_t enabled = -1;  // -1: as made
+  const json* fields = nullptr;
+  std::string context;
+};
+
+struct PreparedNode {
+  std::string name = "GameObject";
+  std::string here;
+  const std::string* tag = nullptr;
+  std::optional<int32_t> layer;
+  std::optional<Vector3> position, rotation, scale;
+  const json* rect = nullptr;
+  std::vector<PreparedComponent> components;
+  std::vector<PreparedNode> children;
+  int8_t active = -1;  // -1: as made
+};
+
+}  // namespace
+
+struct Template::Prepared {
+  PreparedNode root;
+  static SceneObject* Build(const PreparedNode& node, World::SceneData* scene, Transform* parent,
+                            std::vector<PendingFields>& pending);
+};
+
+namespace {
+
+// The value of a three-number entry; false for a malformed one (and an absent one leaves `out` empty).
+bool PrepareVector3(const json& node, const char* key, std::optional<Vector3>& out) {
+  auto it = node.find(key);
+  if (it == node.end()) return true;
+  if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number())
+    return false;
+  out = Vector3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
+  return true;
+}
+
+// Reads a node the way BuildNode does; false at the first thing BuildNode would report.
+bool PrepareNode(const json& node, const std::string& context, PreparedNode& out, int32_t depth) {
+  if (depth > Template::kMaxDepth || !node.is_object()) return false;
+  if (auto it = node.find("name"); it != node.end() && it->is_string()) out.name = it->get<std::string>();
+  out.here = context + "/" + out.name;
+  if (auto it = node.find("tag"); it != node.end()) {
+    if (!it->is_string()) return false;
+    out.tag = it->get_ptr<const std::string*>();
+  }
+  if (auto it = node.find("layer"); it != node.end()) {
+    if (!it->is_number_integer()) return false;
+    out.layer = it->get<int32_t>();
+  }
+  if (!PrepareVector3(node, "position", out.position) || !PrepareVector3(node, "rotation", out.rotation) ||
+      !PrepareVector3(node, "scale", out.scale))
+    return false;
+  if (auto rect = node.find("rect"); rect != node.end()) {
+    if (!rect->is_object()) return false;
+    out.rect = &*rect;
+  }
+  if (auto components = node.find("components"); components != node.end()) {
+    if (!components->is_array()) return false;
+    for (const json& entry : *components) {
+      auto type = entry.is_object() ? entry.find("type") : entry.end();
+      if (!entry.is_object() || type == entry.end() || !type->is_string()) return false;
+      const std::string& typeName = type->get_ref<const std::string&>();
+      PreparedComponent component;
+      component.factory = ComponentRegistry::FactoryOf(typeName);
+      if (component.factory == nullptr) return false;
+      if (auto enabled = entry.find("enabled"); enabled != entry.end() && enabled->is_boolean())
+        component.enabled = enabled->get<bool>() ? 1 : 0;
+      if (auto fields = entry.find("fields"); fields != entry.end()) {
+        if (!fields->is_object()) return false;
+        component.fields = &*fields;
+        component.context = out.here + ":" + typeName;
+      }
+      out.components.push_back(std::move(component));
+    }
+  }
+  if (auto children = node.find("children"); children != node.end()) {
+    if (!children->is_array()) return false;
+    for (const json& child : *children) {
+      out.children.emplace_back();
+      if (!PrepareNode(child, out.here, out.children.back(), depth + 1)) return false;
+    }
+  }
+  if (auto active = node.find("active"); active != node.end()) {
+    if (!active->is_boolean()) return false;
+    out.active = active->get<bool>() ? 1 : 0;
+  }
+  return true;
+}
+
+}  // namespace
+
+Template::~Template() = default;
+
+// BuildNode from the prepared form: the same objects, settings and components in the same order.
+SceneObject* Template::Prepared::Build(const PreparedNode& node, World::SceneData* scene, Transform* parent,
+                                       std::vector<PendingFields>& pending) {
+  SceneObject* object = World::Get().NewObject(node.name, scene, node.rect != nullptr);
+  if (parent != nullptr) object->transform().SetParent(parent, false);
+  if (node.tag != nullptr) object->set_tag(*node.tag);
+  if (node.layer) object->set_layer(*node.layer);
+  Transform& t = object->transform();
+  if (node.position) t.set_localPosition(*node.position);
+  if (node.rotation) t.set_localEulerAngles(*node.rotation);
+  if (node.scale) t.set_localScale(*node.scale);
+  if (node.rect != nullptr) pending.push_back({&t, node.rect, node.here});
+  for (const PreparedComponent& entry : node.components) {
+    std::unique_ptr<Component> made = entry.factory();
+    Component* component = made.get();
+    Template::AttachMade(*object, std::move(made));
+    if (entry.enabled >= 0) component->set_enabled(entry.enabled != 0);
+    if (entry.fields != nullptr) pending.push_back({component, entry.fields, entry.context});
+  }
+  for (const PreparedNode& child : node.children) Build(child, scene, &t, pending);
+  if (node.active >= 0) object->SetActive(node.active != 0);
+  return object;
+}
+
+const Template::Prepared* Template::prepared() const {
+  if (preparedTried_ && preparedFor_ == name()) return prepared_.get();
+  preparedTried_ = true;
+  preparedFor_ = name();
+  auto made = std::make_unique<Prepared>();
+  prepared_.reset();
+  if (PrepareNode(document_, "Template '" + name() + "'", made->root, 1)) prepared_ = std::move(made);
+  return prepared_.get();
+}
+
 std::unique_ptr<Template> Template::Parse(std::string_view text, std::string name) {
   std::string error;
   auto document = JsonUtils::TryParse(text, &error);
@@ -199,7 +336,11 @@ SceneObject* Template::Instantiate(Transform* parent, bool worldPositionStays) c
   World& world = World::Get();
   world.BeginBuild();
   std::vector<PendingFields> pending;
-  SceneObject* root = BuildNode(document_, SceneFor(parent), nullptr, "Template '" + name() + "'", pending);
+  SceneObject* root = nullptr;
+  if (const Prepared* form = prepared())
+    root = Prepared::Build(form->root, SceneFor(parent), nullptr, pending);
+  else
+    root = BuildNode(document_, SceneFor(parent), nullptr, "Template '" + name() + "'", pending);
   if (root != nullptr) {
     root->set_name(root->name() + "(Clone)");
     if (parent != nullptr) root->transform().SetParent(parent, worldPositionStays);

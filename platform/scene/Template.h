@@ -35,6 +35,10 @@ class Template : public Object {
 
   const nlohmann::json& document() const { return document_; }
 
+  Template(const Template&) = delete;
+  Template& operator=(const Template&) = delete;
+  ~Template() override;
+
   /// A copy named after the template with "(Clone)". Under a parent, its placement in the document is taken as
   /// local to the parent, or, with worldPositionStays, as the world placement.
   SceneObject* Instantiate(Transform* parent = nullptr, bool worldPositionStays = false) const;
@@ -51,6 +55,17 @@ class Template : public Object {
   static SceneObject* Copy(const SceneObject& original, Transform* parent, bool worldSpace, const Vector3* position,
                            const Quaternion* rotation);
   nlohmann::json document_;
+  // The document read once into a tree of plain values, made at the first copy of a document that reads
+  // without a fault (one with a fault is built from the text each time, so each copy reports it).
+  struct Prepared;
+  const Prepared* prepared() const;
+  /// Puts a newly made component on the object, as AddComponent by type name does.
+  static void AttachMade(SceneObject& object, std::unique_ptr<Component> component) {
+    object.Attach(std::move(component), nullptr);
+  }
+  mutable std::unique_ptr<const Prepared> prepared_;
+  mutable bool preparedTried_ = false;
+  mutable std::string preparedFor_;
 };
 
 /// A deep copy of a live object with its components, their declared fields and its children, named with

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "board/GemstoneEventType.h"
 #include "board/GemstoneModelFactory.h"
@@ -9,7 +10,10 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
+#include "play/ItemModel.h"
+#include "presentation/NormalGemDisplayModel.h"
 #include "presentation/PlainViews.h"
+#include "presentation/RocketDisplayModel.h"
 #include "tests/presentation/ViewFixture.h"
 
 namespace Vantor::testing {
@@ -98,16 +102,26 @@ TEST_F(PlainViewsTest, TheFactorysPiecesGetTheirPlainViewWhileItIsOn) {
   EXPECT_EQ(Make(2)->DisplayModel(), nullptr);
 }
 
-TEST_F(PlainViewsTest, ANormalGemWithThePlainViewLeavesThePictureWhenItBreaks) {
+TEST_F(PlainViewsTest, NormalGemsAndRocketsGetTheirOwnViewOnTheSameViewObject) {
+  GemstoneModelFactory::UnregisterItemModel("ItemModel");
+  RegisterItemModels();
   PlainViews::Enable(true);
   Gemstone* gem = Make(1);
   ASSERT_NE(gem->getGemstoneObj(), nullptr);
-  gem->set_isNormal(true);
-  GemstoneModelFactory::OnGemstoneCreated.Invoke(gem);  // as a pooled gem comes back: one listener, not two
-  EXPECT_TRUE(gem->getGemstoneObj()->activeSelf());
-  gem->Event().Invoke(GemstoneEventType::Dispose);
-  EXPECT_FALSE(gem->getGemstoneObj()->activeSelf());
-  EXPECT_FALSE(gem->transform().Find("touchCollider")->sceneObject().activeSelf());
+  EXPECT_NE(dynamic_cast<NormalGemDisplayModel*>(gem->DisplayModel()), nullptr);
+  EXPECT_EQ(gem->getGemstoneObj()->name(), "shield");
+  EXPECT_EQ(gem->transform().Find("item")->childCount(), 1);  // the view object is reused, not copied again
+
+  Gemstone* rocket = MakeViewPiece(GT::Rocket, 7);
+  rocket->initDisplay("RocketItem-horizontal", ViewAssets::PieceTemplateKey("RocketItem-horizontal"), 1.0f);
+  EXPECT_TRUE(PlainViews::BindKindView(*rocket));
+  EXPECT_NE(dynamic_cast<RocketDisplayModel*>(rocket->DisplayModel()), nullptr);
+  EXPECT_FALSE(PlainViews::BindKindView(*rocket));  // once
+
+  Gemstone* box = MakeViewPiece(GT::Box, 21);
+  box->initDisplay("UnbuiltItem", ViewAssets::PieceTemplateKey("UnbuiltItem"), 1.0f);
+  EXPECT_FALSE(PlainViews::BindKindView(*box));
+  EXPECT_EQ(typeid(*box->DisplayModel()), typeid(BaseDisplayModel));
 }
 
 TEST_F(PlainViewsTest, APieceWhoseKindBoundAViewKeepsIt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "Probe.h"
@@ -189,6 +191,33 @@ TEST_F(TemplateTest, BrokenDocumentsAreLoggedAndTheRestIsBuilt) {
         "Template 'Odd'/Odd: an object entry is not a JSON object; skipped"}) {
     EXPECT_TRUE(log_.Contains(LogType::Error, text)) << text;
   }
+}
+
+TEST_F(TemplateTest, EveryCopyIsBuiltAlikeAndABrokenDocumentReportsOnEachCopy) {
+  auto bomb = Template::Parse(kBomb);
+  SceneObject* first = bomb->Instantiate();
+  first->set_tag("Changed");
+  first->GetComponent<Piece>()->life = 9;
+  SceneObject* second = bomb->Instantiate();
+  ASSERT_NE(second, first);
+  EXPECT_EQ(second->name(), "Bomb(Clone)");
+  EXPECT_EQ(second->tag(), "Item");
+  EXPECT_EQ(second->layer(), 5);
+  EXPECT_EQ(second->transform().localScale(), Vector3(2, 2, 2));
+  EXPECT_EQ(second->transform().GetChild(1)->localPosition(), Vector3(0, -0.1f, 0));
+  Piece* piece = second->GetComponent<Piece>();
+  ASSERT_NE(piece, nullptr);
+  EXPECT_EQ(piece->life, 3);
+  // References inside the copy point into the copy, not into the first one.
+  EXPECT_EQ(piece->target.get(), &second->transform().Find("Fuse/Spark")->sceneObject());
+  EXPECT_FALSE(piece->target->activeSelf());
+
+  auto odd = Template::Parse(R"({"name": "Odd", "layer": "five"})");
+  ASSERT_NE(odd, nullptr);
+  odd->Instantiate();
+  odd->Instantiate();
+  const std::vector<std::string> errors = log_.Texts(LogType::Error);
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), "Template 'Odd'/Odd: 'layer' is not a whole number"), 2);
 }
 
 TEST_F(TemplateTest, ScenesLoadSingleAndAdditiveAndKeepPersistentObjects) {
