@@ -132,6 +132,21 @@ bool NavMeshData::AddPolygon(std::vector<int32_t> vertices, int32_t area) {
       return false;
     }
   }
+  // Walks and nearest points take every polygon as convex on the ground: one that turns both ways is refused.
+  bool left = false, right = false;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vector3 a = vertices_[static_cast<size_t>(vertices[i])];
+    const Vector3 b = vertices_[static_cast<size_t>(vertices[(i + 1) % vertices.size()])];
+    const Vector3 c = vertices_[static_cast<size_t>(vertices[(i + 2) % vertices.size()])];
+    const float turn = Cross(a, b, c);
+    left = left || turn > 1e-6f;
+    right = right || turn < -1e-6f;
+  }
+  if (left == right) {
+    Log::Error(left ? "Nav mesh: a polygon is not convex on the ground; refused"
+                    : "Nav mesh: a polygon has no area on the ground; refused");
+    return false;
+  }
   Polygon polygon;
   polygon.area = area;
   polygon.boxMin = polygon.boxMax = vertices_[static_cast<size_t>(vertices[0])];

@@ -59,7 +59,8 @@ class NavMeshData {
 
   /// Adds a vertex and gives its index.
   int32_t AddVertex(Vector3 position);
-  /// Adds a polygon of at least three known vertices (in order around it); false, logged, otherwise.
+  /// Adds a polygon of at least three known vertices in order around it (either way round), convex and with
+  /// an area when seen from above; false, logged, otherwise.
   bool AddPolygon(std::vector<int32_t> vertices, int32_t area = 0);
   size_t polygonCount() const { return polygons_.size(); }
 

@@ -122,11 +122,16 @@ TEST(NavMeshTest, ContentMeshWithBrokenPartsLeftOut) {
       {"vertices": [0, 1]},
       {"vertices": [0, 1, 9]},
       {"vertices": [0, 1, 6]},
-      {"vertices": [0, 1, 2], "area": 32}
+      {"vertices": [0, 1, 2], "area": 32},
+      {"vertices": [0, 4, 1, 2]},
+      {"vertices": [0, 1, 4]},
+      {"vertices": [3, 2, 1, 0]}
     ]})");
   ASSERT_TRUE(NavMesh::Load(document, "test mesh"));
-  EXPECT_EQ(NavMesh::active()->polygonCount(), 2u);
-  EXPECT_EQ(log.Count(LogType::Error), 5u);  // one vertex and four polygons
+  EXPECT_EQ(NavMesh::active()->polygonCount(), 3u);  // the first, the second and the first turned round
+  EXPECT_EQ(log.Count(LogType::Error), 7u);          // one vertex and six polygons
+  EXPECT_TRUE(log.Contains(LogType::Error, "Nav mesh: a polygon is not convex on the ground; refused"));
+  EXPECT_TRUE(log.Contains(LogType::Error, "Nav mesh: a polygon has no area on the ground; refused"));
   NavMeshPath path;
   EXPECT_TRUE(NavMesh::CalculatePath({0.5f, 0, 0.5f}, {1.5f, 0, 0.5f}, NavMesh::AllAreas, path));
   EXPECT_EQ(path.corners().size(), 2u);
