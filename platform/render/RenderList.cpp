@@ -224,6 +224,13 @@ void AddLine(const View& view, const LineRenderer& renderer, std::vector<RenderI
   }
 }
 
+/// A mesh corner as the camera sees it: where it is, where it lands on screen (z: distance) and its colour.
+struct MeshCorner {
+  Vector3 world;
+  Vector3 screen;
+  Color color;
+};
+
 void AddMesh(const View& view, const MeshRenderer& renderer, std::vector<RenderItem>& out) {
   const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
   if (filter == nullptr) return;
@@ -232,29 +239,62 @@ void AddMesh(const View& view, const MeshRenderer& renderer, std::vector<RenderI
   if (triangles.empty()) return;
   const Transform& t = renderer.transform();
   const Color tint = renderer.sharedMaterial().color();
-  std::vector<Vector3> screen(mesh.vertices().size());
-  for (size_t i = 0; i < screen.size(); ++i)
-    screen[i] = view.camera.WorldToScreenPoint(t.TransformPoint(mesh.vertices()[i]));
+  const float nearPlane = view.camera.nearClipPlane(), farPlane = view.camera.farClipPlane();
+  std::vector<MeshCorner> corners(mesh.vertices().size());
+  for (size_t i = 0; i < corners.size(); ++i) {
+    corners[i].world = t.TransformPoint(mesh.vertices()[i]);
+    corners[i].screen = view.camera.WorldToScreenPoint(corners[i].world);
+    corners[i].color = mesh.ColorAt(i) * tint;
+  }
+  std::vector<MeshCorner> kept;
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    const size_t a = static_cast<size_t>(triangles[i]), b = static_cast<size_t>(triangles[i + 1]),
-                 c = static_cast<size_t>(triangles[i + 2]);
-    if (a >= screen.size() || b >= screen.size() || c >= screen.size()) continue;
-    // A triangle reaching behind the near plane or past the far one is left out whole (no clipping here).
-    if (!view.InClipRange(screen[a].z) || !view.InClipRange(screen[b].z) || !view.InClipRange(screen[c].z)) continue;
-    RenderItem item;
-    Place(view, renderer, t, item);
-    item.kind = RenderItemKind::Triangle;
-    item.points = {Vector2(screen[a].x, screen[a].y), Vector2(screen[b].x, screen[b].y),
-                   Vector2(screen[c].x, screen[c].y)};
-    item.colors = {mesh.ColorAt(a) * tint, mesh.ColorAt(b) * tint, mesh.ColorAt(c) * tint};
-    item.position = {(screen[a].x + screen[b].x + screen[c].x) / 3.0f,
-                     (screen[a].y + screen[b].y + screen[c].y) / 3.0f};
-    item.key.depth = (screen[a].z + screen[b].z + screen[c].z) / 3.0f;
-    const Rect box = Rect::MinMaxRect(
-        std::min({screen[a].x, screen[b].x, screen[c].x}), std::min({screen[a].y, screen[b].y, screen[c].y}),
-        std::max({screen[a].x, screen[b].x, screen[c].x}), std::max({screen[a].y, screen[b].y, screen[c].y}));
-    if (!view.Overlaps(box)) continue;
-    out.push_back(std::move(item));
+    const size_t index[3] = {static_cast<size_t>(triangles[i]), static_cast<size_t>(triangles[i + 1]),
+                             static_cast<size_t>(triangles[i + 2])};
+    if (index[0] >= corners.size() || index[1] >= corners.size() || index[2] >= corners.size()) continue;
+    const MeshCorner* in[3] = {&corners[index[0]], &corners[index[1]], &corners[index[2]]};
+    bool allFar = true, allNear = true;
+    for (const MeshCorner* c : in) {
+      allFar = allFar && !(c->screen.z <= farPlane);
+      allNear = allNear && !(c->screen.z >= nearPlane);
+    }
+    if (allFar || allNear) continue;
+    // The part in front of the near plane (distance is affine in world space, so edges are cut there);
+    // a triangle reaching past the far plane is kept whole.
+    kept.clear();
+    for (size_t k = 0; k < 3; ++k) {
+      const MeshCorner& a = *in[k];
+      const MeshCorner& b = *in[(k + 1) % 3];
+      const bool aIn = a.screen.z >= nearPlane, bIn = b.screen.z >= nearPlane;
+      if (aIn) kept.push_back(a);
+      if (aIn == bIn) continue;
+      const float f = (a.screen.z - nearPlane) / (a.screen.z - b.screen.z);
+      MeshCorner cut;
+      cut.world = Vector3::LerpUnclamped(a.world, b.world, f);
+      cut.screen = view.camera.WorldToScreenPoint(cut.world);
+      cut.color = Color::LerpUnclamped(a.color, b.color, f);
+      kept.push_back(cut);
+    }
+    if (kept.size() < 3) continue;
+    float depth = 0.0f;
+    for (const MeshCorner& c : kept) depth += c.screen.z;
+    depth /= static_cast<float>(kept.size());
+    for (size_t j = 1; j + 1 < kept.size(); ++j) {
+      const MeshCorner* face[3] = {&kept[0], &kept[j], &kept[j + 1]};
+      RenderItem item;
+      Place(view, renderer, t, item);
+      item.kind = RenderItemKind::Triangle;
+      float x0 = face[0]->screen.x, x1 = x0, y0 = face[0]->screen.y, y1 = y0;
+      for (size_t k = 0; k < 3; ++k) {
+        item.points[k] = Vector2(face[k]->screen.x, face[k]->screen.y);
+        item.colors[k] = face[k]->color;
+        x0 = std::min(x0, face[k]->screen.x), x1 = std::max(x1, face[k]->screen.x);
+        y0 = std::min(y0, face[k]->screen.y), y1 = std::max(y1, face[k]->screen.y);
+      }
+      item.position = {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
+      item.key.depth = depth;
+      if (!view.Overlaps(Rect::MinMaxRect(x0, y0, x1, y1))) continue;
+      out.push_back(std::move(item));
+    }
   }
 }
 

@@ -83,7 +83,8 @@ struct RenderSlot {
 };
 
 /// A perspective camera draws sprites, particles and labels as billboards facing it, sized by their distance;
-/// a mesh (a MeshRenderer with a MeshFilter) is drawn as its triangles, each sorted by its mean distance.
+/// a mesh (a MeshRenderer with a MeshFilter) is drawn as its triangles, each sorted by its mean distance and
+/// cut at the near plane (the part behind it is left out).
 ///
 /// The visible renderers of one camera as draw items in draw order, made afresh. Visible: enabled on an active object
 /// whose layer the camera sees, with something to draw, and overlapping the camera's part of the screen.

@@ -232,5 +232,33 @@ TEST_F(PerspectiveCameraTest, MeshTrianglesCarryTheirVertexColours) {
   EXPECT_EQ(mesh.triangles().size(), 3u);
 }
 
+// A ground triangle reaching behind the camera: A (0, -1, 5) red, B (0, -1, -5) blue, C (2, -1, 5) green.
+// The near plane (0.3) cuts AB at 0.47 of the way, (0, -1, 0.3), and BC at 0.53, (1.06, -1, 0.3); what is
+// left, A, cut AB, cut BC, C, is drawn as two triangles at the mean distance (5 + 0.3 + 0.3 + 5) / 4 = 2.65.
+// At 0.3 there are 960 / 0.3 = 3200 pixels to the unit: cut AB lands at (540, 960 - 3200).
+TEST_F(PerspectiveCameraTest, MeshTrianglesAreCutAtTheNearPlane) {
+  MakePerspective();
+  SceneObject* ground = SceneObject::Create("ground");
+  Mesh& mesh = ground->AddComponent<MeshFilter>()->mesh();
+  ground->AddComponent<MeshRenderer>();
+  mesh.set_vertices({{0, -1, 5}, {0, -1, -5}, {2, -1, 5}, {0, -1, -1}, {1, -1, -1}, {0, 0, -2}});
+  mesh.set_colors({Color(1, 0, 0, 1), Color(0, 0, 1, 1), Color(0, 1, 0, 1)});
+  mesh.set_triangles({0, 1, 2, 3, 4, 5});  // the second lies wholly behind the camera
+
+  std::vector<RenderItem> items = BuildDrawList();
+  ASSERT_EQ(items.size(), 2u);
+  for (const RenderItem& item : items) EXPECT_NEAR(item.key.depth, 2.65f, 1e-4f);
+  EXPECT_NEAR(items[0].points[0].y, 960.0f - 192.0f, 1e-2f);  // A at distance 5: 192 to the unit
+  EXPECT_NEAR(items[0].points[1].x, 540.0f, 1e-2f);
+  EXPECT_NEAR(items[0].points[1].y, 960.0f - 3200.0f, 0.5f);
+  EXPECT_NEAR(items[0].points[2].x, 540.0f + 1.06f * 3200.0f, 0.5f);
+  const Color cutAB = items[0].colors[1], cutBC = items[0].colors[2];
+  EXPECT_NEAR(cutAB.r, 0.53f, 1e-5f);
+  EXPECT_NEAR(cutAB.b, 0.47f, 1e-5f);
+  EXPECT_NEAR(cutBC.g, 0.53f, 1e-5f);
+  EXPECT_NEAR(cutBC.b, 0.47f, 1e-5f);
+  EXPECT_EQ(items[1].colors[2], Color(0, 1, 0, 1));  // C
+}
+
 }  // namespace
 }  // namespace Vantor::platform
