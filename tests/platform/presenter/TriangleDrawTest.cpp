@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/presenter/DrawList.h"
+#include "platform/presenter/DrawListRenderer.h"
 #include "platform/presenter/SoftwareCanvas.h"
 
 namespace Vantor::platform {
@@ -60,6 +61,39 @@ TEST_F(TriangleDrawTest, VertexColoursMixAcrossTheFace) {
   EXPECT_NEAR(middle.g, 85, 12);
   EXPECT_NEAR(middle.b, 85, 12);
   EXPECT_EQ(canvas_->ReadPixel(60, 60), (Pixel{0, 0, 0, 255}));  // beyond the long edge
+}
+
+// A ground face seen from just above reaches far past the screen's sides below it: it is cut to the screen
+// and a 64-pixel band around it before it is drawn, since the rasteriser overflows on such corners.
+TEST_F(TriangleDrawTest, FacesFarOffScreenAreCutAndStillDrawn) {
+  DrawItem ground = Triangle({-100000, -20000}, {32, 60}, {100000, -20000}, {0, 1, 0, 1}, 5.0f);
+  const std::vector<SDL_Vertex> cut = DrawListRenderer::ClippedTriangle(ground, 64, 64);
+  ASSERT_GE(cut.size(), 3u);
+  for (const SDL_Vertex& v : cut) {
+    EXPECT_GE(v.position.x, -64.0f);
+    EXPECT_LE(v.position.x, 128.0f);
+    EXPECT_GE(v.position.y, -64.0f);
+    EXPECT_LE(v.position.y, 128.0f);
+  }
+  DrawList list;
+  list.Add(ground);
+  canvas_->Draw(list);
+  EXPECT_EQ(canvas_->ReadPixel(32, 10), (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(canvas_->ReadPixel(2, 2), (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(canvas_->ReadPixel(32, 63), (Pixel{0, 0, 0, 255}));  // above its top corner
+
+  struct Case {
+    DrawPoint a, b, c;
+    size_t corners;
+  };
+  const Case cases[] = {
+      {{10, 10}, {50, 10}, {10, 50}, 3},              // on screen: as it is
+      {{-500, -500}, {-400, -500}, {-500, -400}, 0},  // wholly off screen
+      {{32, -1000}, {32, 1000}, {-1000, 32}, 4},      // cut to x in [-64, 32], y in [-64, 128]
+      {{10, 10}, {200, 10}, {10, 50}, 4},             // one corner past the band: a quad
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DrawListRenderer::ClippedTriangle(Triangle(c.a, c.b, c.c, {1, 1, 1, 1}, 1.0f), 64, 64).size(), c.corners);
 }
 
 }  // namespace
