@@ -1,6 +1,8 @@
 #include "platform/render/RenderRecord.h"
 
+#include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Vantor::platform {
 namespace {
@@ -68,6 +70,17 @@ void Graphics::ClearActive(Color color) {
   record.kind = RenderRecordKind::Clear;
   record.target = target;
   record.color = color;
+  RenderLog::Add(std::move(record));
+}
+
+void Graphics::DrawSkybox(const Camera& camera) {
+  const auto& target = RenderTexture::active();
+  if (target) target->Clear(camera.backgroundColor());
+  RenderRecord record;
+  record.kind = RenderRecordKind::Skybox;
+  record.camera = camera.sceneObject().name();
+  record.target = target;
+  record.color = camera.backgroundColor();
   RenderLog::Add(std::move(record));
 }
 

@@ -11,15 +11,16 @@
 
 namespace Vantor::platform {
 
+class Camera;
 class RenderTexture;
 
-enum class RenderRecordKind : int32_t { CameraRender = 0, Blit = 1, Clear = 2 };
+enum class RenderRecordKind : int32_t { CameraRender = 0, Blit = 1, Clear = 2, Skybox = 3 };
 
 /// One render, blit or clear as it would have been drawn. Shader work is recorded, never run, so tests
 /// read what went where with which material and pass.
 struct RenderRecord {
   RenderRecordKind kind = RenderRecordKind::CameraRender;
-  /// The rendering camera's object name (renders only).
+  /// The rendering camera's object name (renders and sky boxes).
   std::string camera;
   /// Where it went; null is the screen.
   std::shared_ptr<RenderTexture> target;
@@ -64,6 +65,9 @@ class Graphics {
   }
   /// Clears the active render texture (RenderTexture::active) to a colour, recorded.
   static void ClearActive(Color color);
+  /// Fills the active render texture with the sky as `camera` sees it, recorded. There is no sky to draw
+  /// here: the pixels take the camera's background colour.
+  static void DrawSkybox(const Camera& camera);
   /// Faces are culled the other way round while set (renders through a mirror).
   static bool invertCulling();
   static void set_invertCulling(bool on);

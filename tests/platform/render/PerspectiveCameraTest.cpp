@@ -175,6 +175,20 @@ TEST_F(PerspectiveCameraTest, RenderIsRecordedWithItsCallbacks) {
   EXPECT_EQ(records[0].shader, "Custom/Shadow/ShadowDraw");
 }
 
+TEST_F(PerspectiveCameraTest, SkyIsDrawnIntoTheActiveTarget) {
+  Camera* main = MakePerspective();
+  main->set_backgroundColor(Color(0.2f, 0.4f, 0.8f, 1));
+  auto sky = RenderTexture::Create(4, 4, 0);
+  RenderTexture::set_active(sky);
+  Graphics::DrawSkybox(*main);
+  RenderTexture::set_active(nullptr);
+  EXPECT_EQ(sky->GetPixel(3, 3), Color(0.2f, 0.4f, 0.8f, 1));
+  ASSERT_EQ(RenderLog::records().size(), 1u);
+  EXPECT_EQ(RenderLog::records()[0].kind, RenderRecordKind::Skybox);
+  EXPECT_EQ(RenderLog::records()[0].camera, "Main Camera");
+  EXPECT_EQ(RenderLog::records()[0].target, sky);
+}
+
 TEST_F(PerspectiveCameraTest, SpritesAreBillboardsSizedByDistance) {
   MakePerspective();
   MakeSprite("near", {0, 0, 5});  // 2 × 1 units at 192 pixels per unit
