@@ -13,6 +13,7 @@
 #include "ProgramOptions.h"
 #include "QuitSignals.h"
 #include "Startup.h"
+#include "obstacles/Obstacles.h"
 #include "platform/core/Random.h"
 #include "platform/presenter/Presenter.h"
 #include "platform/render/RenderModule.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   Random::InitState(20261231);
   RegisterRenderComponents();
   RegisterSpecialItems();
+  RegisterObstacles();
   SortingLayers::LoadFile(std::string(VANTOR_CONTENT_DIR) + "/sorting_layers.json");
 
   PresenterDef presenterDef;
