@@ -13,6 +13,7 @@
 #include "ProgramOptions.h"
 #include "QuitSignals.h"
 #include "Startup.h"
+#include "components/Components.h"
 #include "obstacles/Obstacles.h"
 #include "platform/core/Random.h"
 #include "platform/presenter/Presenter.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   RegisterRenderComponents();
   RegisterSpecialItems();
   RegisterObstacles();
+  RegisterComponents();
   SortingLayers::LoadFile(std::string(VANTOR_CONTENT_DIR) + "/sorting_layers.json");
 
   PresenterDef presenterDef;

@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/support/BenchLevel.h"
+
 #include "assets/ConfigText.h"
 #include "assets/DataManager.h"
 #include "assets/Global.h"
@@ -40,7 +42,6 @@ namespace {
 using namespace Vantor;
 using Clock = std::chrono::steady_clock;
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kSize = 9;
 constexpr const char* kPieces[] = {"fillL", "outsideCorner", "lineV", "lineH", "connect", "corner"};
 
@@ -87,32 +88,16 @@ int64_t PlainPass(const std::array<bool, kPadded * kPadded>& present, std::array
 }
 
 void BM_JoinedDrawingOfANineByNineBoardOfCovers(benchmark::State& state) {
-  platform::Log::SetConsoleEnabled(false);
-  Global::ShowGemDisplay = false;
   RegisterSpecialItems();
   RegisterObstacles();
-  DataManager::Instance().Init(FolderTextSource(std::filesystem::path(VANTOR_CONTENT_DIR) / "tables"));
   const std::optional<std::vector<uint8_t>> bytes = LevelEditorWriter::BuildLevelDocument(CoveredLevel());
   if (!bytes) {
     state.SkipWithError("the covered level could not be packed");
     return;
   }
-  LevelManagerDef def;
-  def.loadAsset = [&bytes](const std::string& name) -> std::optional<std::vector<uint8_t>> {
-    if (name != "Assets/Config/Level/1.bytes") return std::nullopt;
-    return *bytes;
-  };
-  def.levelTable = [] { return static_cast<const ConstDataConfig*>(nullptr); };
-  def.tiledIdToGemstoneType = [](int32_t id) { return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(id)); };
-  LevelManager levels(def);
-  platform::Engine engine;
-  platform::SceneObject* board = platform::SceneObject::Create("GemManager");
-  GemManager* manager = board->AddComponent<GemManager>();
-  manager->SetFixedSeed(7);
-  manager->selectGame(1, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
-  manager->CheckEnterScene();
-  for (int frame = 0; frame < 120; ++frame) engine.Step(kFrame);
-  if (!manager->gemController()->BoardInitFinish()) {
+  bench::BenchLevel level(VANTOR_CONTENT_DIR, *bytes, 120);
+  GemManager* manager = &level.manager();
+  if (!level.started()) {
     state.SkipWithError("the level did not start");
     return;
   }
@@ -142,7 +127,7 @@ void BM_JoinedDrawingOfANineByNineBoardOfCovers(benchmark::State& state) {
   state.counters["ratio"] = referenceNs > 0.0 ? passNs / referenceNs : 0.0;
   platform::DestroyImmediate(root);
   manager->exitGame(false);
-  platform::DestroyImmediate(board);
+  platform::DestroyImmediate(&manager->sceneObject());
   CellGridManager::ClearGemstone();
 }
 BENCHMARK(BM_JoinedDrawingOfANineByNineBoardOfCovers);
