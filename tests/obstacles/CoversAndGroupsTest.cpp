@@ -151,6 +151,24 @@ TEST_F(CoversAndGroupsTest, TheLeafsLookFollowsItsCell) {
   EXPECT_STREQ(LeafItemModel::TemplateFor(0, 0), "LeafItem");
 }
 
+// Gems fall through a leaf's cell: the leaf sees its gem falling (its view sways then), and not at rest.
+TEST_F(CoversAndGroupsTest, ALeafSeesTheGemFallingThroughItsCell) {
+  Start({}, {{{4, 2}, {"icecream", 33}}});
+  auto* leaf = dynamic_cast<LeafItemModel*>(CellAt(4, 2).icecream.get());
+  ASSERT_NE(leaf, nullptr);
+  EXPECT_FALSE(leaf->HasFallingGemstone());
+  Clear(4, 2);
+  Clear(4, 1);
+  bool sawFalling = false;
+  for (int i = 0; i < 60 && !sawFalling; ++i) {
+    manager->DoUpdate(kFrame);
+    sawFalling = leaf->HasFallingGemstone();
+  }
+  EXPECT_TRUE(sawFalling);
+  Frames(90);
+  EXPECT_FALSE(leaf->HasFallingGemstone());
+}
+
 // No tile makes an ice cream: one is laid by hand. When its removal is scheduled it tells the ice creams of
 // the eight cells around it, left, right, below, above, then the diagonals.
 TEST_F(CoversAndGroupsTest, AnIceCreamTellsItsNeighboursInOrder) {
