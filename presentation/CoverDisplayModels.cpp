@@ -97,7 +97,7 @@ const char* LeafDisplayModel::FruitFor(int32_t column, int32_t row) {
   return (column + row) % 2 != 0 ? "Fruit_Num3" : "Fruit_Num2";
 }
 
-LeafDisplayModel::~LeafDisplayModel() { *alive_ = false; }
+LeafDisplayModel::~LeafDisplayModel() { *leafAlive_ = false; }
 
 void LeafDisplayModel::DoInit() {
   BaseDisplayModel::DoInit();
@@ -115,7 +115,7 @@ void LeafDisplayModel::DoInit() {
   // the same live leaf that still has its fruit life.
   const platform::Ref<Gemstone> leaf(owner);
   const int32_t id = owner->InstanceId();
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<bool> alive = leafAlive_;
   auto done = [this, alive, leaf, id](const platform::Template* fruit) {
     const auto view = alive.lock();
     Gemstone* piece = leaf.get();
@@ -192,7 +192,7 @@ void LeafDisplayModel::PlayAllAnimation() {
   ++sways_;
   Sound("fengyehuangdong");
   if (platform::Animator* animator = fruitAnimator.get()) animator->SetBool("Shake", true);
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<bool> alive = leafAlive_;
   owner->WaitTime(kSwayTime, [this, alive] {
     if (const auto view = alive.lock(); !view || !*view) return;
     playing = false;

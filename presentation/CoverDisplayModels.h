@@ -70,7 +70,7 @@ class LeafDisplayModel final : public BaseDisplayModel {
   bool playing = false;
   float checkAnimationTime = kCheckInterval;
   int32_t sways_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<bool> leafAlive_ = std::make_shared<bool>(true);
 };
 
 /// The ice cream: joined to the ice creams of the eight cells around it, redrawn when one of them goes.
