@@ -60,8 +60,7 @@ void CoverItemModel::CheckFreedGem() {
 // ---- chain ----
 
 BlockerDef ChainItemModel::Def(int32_t tileId) const {
-  return {GT::Chain, tileId == kChainTwoLives ? 2 : 1, true, true, T::ChainItem, T::ChainDisplayModel,
-          LifeBridge::All};
+  return {GT::Chain, tileId == kChainTwoLives ? 2 : 1, true, true, T::ChainItem, T::ChainDisplayModel, LifeBridge::All};
 }
 
 void ChainItemModel::init(int32_t tileId) {
@@ -135,8 +134,9 @@ void LeafItemModel::init(int32_t tileId, int32_t column, int32_t row) {
 }
 
 BlockerDef LeafItemModel::Def(int32_t tileId) const {
-  return {GT::Icecream, tileId == kLeafTwoLives ? 2 : 1, true, true, TemplateFor(madeColumn_, madeRow_),
-          T::LeafDisplayModel, LifeBridge::All};
+  return {GT::Icecream,   tileId == kLeafTwoLives ? 2 : 1,    true,
+          true,           TemplateFor(madeColumn_, madeRow_), T::LeafDisplayModel,
+          LifeBridge::All};
 }
 
 bool LeafItemModel::HasFallingGemstone() const {

@@ -68,8 +68,9 @@ void ChainDisplayModel::DoInit() {
     lifeGo.emplace_back(object);
     if (object != nullptr) object->SetActive(true);
   }
-  Listen<int32_t>(E::LifeChange,
-                  [](BaseDisplayModel& view, int32_t life) { static_cast<ChainDisplayModel&>(view).OnLifeChange(life); });
+  Listen<int32_t>(E::LifeChange, [](BaseDisplayModel& view, int32_t life) {
+    static_cast<ChainDisplayModel&>(view).OnLifeChange(life);
+  });
 }
 
 void ChainDisplayModel::OnLifeChange(int32_t life) {
@@ -83,8 +84,9 @@ void ChainDisplayModel::OnLifeChange(int32_t life) {
 
 void GlassDisplayModel::DoInit() {
   BaseDisplayModel::DoInit();
-  Listen<int32_t>(E::LifeChange,
-                  [](BaseDisplayModel& view, int32_t life) { static_cast<GlassDisplayModel&>(view).OnLifeChange(life); });
+  Listen<int32_t>(E::LifeChange, [](BaseDisplayModel& view, int32_t life) {
+    static_cast<GlassDisplayModel&>(view).OnLifeChange(life);
+  });
 }
 
 void GlassDisplayModel::OnLifeChange(int32_t) { Creator(owner, "effect_yunxiaosan", kRaised); }
@@ -102,8 +104,9 @@ LeafDisplayModel::~LeafDisplayModel() { *leafAlive_ = false; }
 void LeafDisplayModel::DoInit() {
   BaseDisplayModel::DoInit();
   Listen(E::BoardInit, [](BaseDisplayModel&) {});
-  Listen<int32_t>(E::LifeChange,
-                  [](BaseDisplayModel& view, int32_t life) { static_cast<LeafDisplayModel&>(view).OnLifeChange(life); });
+  Listen<int32_t>(E::LifeChange, [](BaseDisplayModel& view, int32_t life) {
+    static_cast<LeafDisplayModel&>(view).OnLifeChange(life);
+  });
   leafAnimations.clear();
   if (SceneObject* object = getGemstoneObj())
     for (platform::ClipAnimation* clips : object->GetComponentsInChildren<platform::ClipAnimation>(true))
@@ -240,8 +243,8 @@ void IcecreamDisplayModel::UpdateShow() {
 
 void IcecreamDisplayModel::OnDispose() {
   if (owner != nullptr) {
-    GemBrokeEffectBase* effect = GemBrokeEffectBase::CreateEffect("ef_fengmi_vfx01", owner->transform().parent(),
-                                                                  PieceAt(owner), kEffectZ);
+    GemBrokeEffectBase* effect =
+        GemBrokeEffectBase::CreateEffect("ef_fengmi_vfx01", owner->transform().parent(), PieceAt(owner), kEffectZ);
     if (effect != nullptr && owner->trigger() == Const::Trigger::Plane) {
       Transform& root = effect->sceneObject().transform();
       for (const char* path : {"Particle System (6)", "Particle System7"})

@@ -71,8 +71,9 @@ void SoilDisplayModel::DoInit() {
       effectDispose = refs->Get<EffectLoaderBase>("EffectLoader_dispose");
     }
   Listen(E::BoardInit, [](BaseDisplayModel& view) { static_cast<SoilDisplayModel&>(view).InitShow(); });
-  Listen<int32_t>(E::LifeChange,
-                  [](BaseDisplayModel& view, int32_t life) { static_cast<SoilDisplayModel&>(view).OnLifeChange(life); });
+  Listen<int32_t>(E::LifeChange, [](BaseDisplayModel& view, int32_t life) {
+    static_cast<SoilDisplayModel&>(view).OnLifeChange(life);
+  });
   Listen<platform::Vector2Int>(E::NeighborDispose, [](BaseDisplayModel& view, platform::Vector2Int) {
     static_cast<SoilDisplayModel&>(view).OnNeighborDispose();
   });
@@ -156,8 +157,9 @@ SunnyDollHolderDisplayModel::~SunnyDollHolderDisplayModel() {
 
 void SunnyDollHolderDisplayModel::DoInit() {
   BaseDisplayModel::DoInit();
-  Listen<float>(E::Shake,
-                [](BaseDisplayModel& view, float delay) { static_cast<SunnyDollHolderDisplayModel&>(view).ShowCupShake(delay); });
+  Listen<float>(E::Shake, [](BaseDisplayModel& view, float delay) {
+    static_cast<SunnyDollHolderDisplayModel&>(view).ShowCupShake(delay);
+  });
   Listen(E::PreDestroy, [](BaseDisplayModel& view) {
     Gemstone* piece = view.GetOwner();
     if (piece != nullptr) view.PlayBrokingEffect("SunnyDollEffect1", PieceAt(piece), piece->transform().parent());

@@ -16,10 +16,10 @@ struct QuarterRoles {
   int32_t a[2], b[2], ab[2];
 };
 constexpr QuarterRoles kRoles[4] = {
-    {{0, -1}, {1, 0}, {1, -1}},   // BR: below, right, below-right
-    {{0, 1}, {1, 0}, {1, 1}},     // TR: above, right, above-right
-    {{0, 1}, {-1, 0}, {-1, 1}},   // TL: above, left, above-left
-    {{0, -1}, {-1, 0}, {-1, -1}}, // BL: below, left, below-left
+    {{0, -1}, {1, 0}, {1, -1}},    // BR: below, right, below-right
+    {{0, 1}, {1, 0}, {1, 1}},      // TR: above, right, above-right
+    {{0, 1}, {-1, 0}, {-1, 1}},    // TL: above, left, above-left
+    {{0, -1}, {-1, 0}, {-1, -1}},  // BL: below, left, below-left
 };
 
 void ShowOnly(platform::Transform* root, std::string_view parent, std::string_view name) {
@@ -39,7 +39,9 @@ LiquidDisplay::LiquidDisplay(platform::Transform* root, NeighborFilter filter)
 
 LiquidDisplay::LiquidDisplay(platform::Transform* root) : rootTransform(root) {}
 
-Gemstone* LiquidDisplay::FilterNeighbor(CellGridInfo& cell) const { return neighborFilter ? neighborFilter(cell) : nullptr; }
+Gemstone* LiquidDisplay::FilterNeighbor(CellGridInfo& cell) const {
+  return neighborFilter ? neighborFilter(cell) : nullptr;
+}
 
 std::string_view LiquidDisplay::PieceFor(bool a, bool b, bool ab, bool support) {
   if (a && b && ab) return "fillL";
@@ -60,7 +62,7 @@ void LiquidDisplay::updateSelfNodes(std::string_view parent, std::string_view na
 }
 
 void LiquidDisplay::UpdateShow(int32_t c, int32_t r) {
-  auto at = [this, c, r](const int32_t (&offset)[2]) {
+  auto at = [this, c, r](const int32_t(&offset)[2]) {
     return FilterNeighbor(CellGridManager::GetCellItem(c + offset[0], r + offset[1]));
   };
   for (size_t q = 0; q < kQuarters.size(); ++q) {

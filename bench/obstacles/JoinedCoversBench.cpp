@@ -54,7 +54,8 @@ nlohmann::json CoveredLevel() {
   return {{"size", {{"x", kSize}, {"y", kSize}}},
           {"MoveNum", 30},
           {"TargetData", nlohmann::json::array({{{"gemstoneType", 46}, {"count", 81}}})},
-          {"SetData", nlohmann::json::array({{{"name", "set1"}, {"items", {1, 2, 3}}, {"cols", {1}}, {"CreateRatio", 100}}})},
+          {"SetData",
+           nlohmann::json::array({{{"name", "set1"}, {"items", {1, 2, 3}}, {"cols", {1}}, {"CreateRatio", 100}}})},
           {"items", items},
           {"cellData", cells}};
 }
@@ -64,7 +65,8 @@ platform::SceneObject* QuarterNodes() {
   for (const char* quarter : {"TL", "TR", "BL", "BR"}) {
     platform::SceneObject* node = platform::SceneObject::Create(quarter);
     node->transform().SetParent(&root->transform(), false);
-    for (const char* piece : kPieces) platform::SceneObject::Create(piece)->transform().SetParent(&node->transform(), false);
+    for (const char* piece : kPieces)
+      platform::SceneObject::Create(piece)->transform().SetParent(&node->transform(), false);
   }
   return root;
 }
@@ -78,8 +80,11 @@ int64_t PlainPass(const std::array<bool, kPadded * kPadded>& present, std::array
   for (int c = 0; c < kSize; ++c)
     for (int r = 0; r < kSize; ++r)
       for (int q = 0; q < 4; ++q) {
-        auto at = [&](const int (&o)[2]) { return present[static_cast<size_t>((r + 1 + o[1]) * kPadded + c + 1 + o[0])]; };
-        const std::string_view piece = LiquidDisplay::PieceFor(at(kRoles[q][0]), at(kRoles[q][1]), at(kRoles[q][2]), true);
+        auto at = [&](const int(&o)[2]) {
+          return present[static_cast<size_t>((r + 1 + o[1]) * kPadded + c + 1 + o[0])];
+        };
+        const std::string_view piece =
+            LiquidDisplay::PieceFor(at(kRoles[q][0]), at(kRoles[q][1]), at(kRoles[q][2]), true);
         const auto index = static_cast<int8_t>(piece.size());
         shown[static_cast<size_t>((c * kSize + r) * 4 + q)] = index;
         sum += index;
@@ -111,7 +116,8 @@ void BM_JoinedDrawingOfANineByNineBoardOfCovers(benchmark::State& state) {
   std::array<int8_t, kSize * kSize * 4> shown{};
   const auto refStart = Clock::now();
   for (int i = 0; i < kReferencePasses; ++i) benchmark::DoNotOptimize(PlainPass(present, shown));
-  const double referenceNs = std::chrono::duration<double, std::nano>(Clock::now() - refStart).count() / kReferencePasses;
+  const double referenceNs =
+      std::chrono::duration<double, std::nano>(Clock::now() - refStart).count() / kReferencePasses;
 
   const auto passStart = Clock::now();
   for (auto _ : state) {
@@ -119,8 +125,8 @@ void BM_JoinedDrawingOfANineByNineBoardOfCovers(benchmark::State& state) {
       for (int32_t r = 0; r < kSize; ++r) drawing.UpdateShow(c, r);
     benchmark::ClobberMemory();
   }
-  const double passNs =
-      std::chrono::duration<double, std::nano>(Clock::now() - passStart).count() / static_cast<double>(state.iterations());
+  const double passNs = std::chrono::duration<double, std::nano>(Clock::now() - passStart).count() /
+                        static_cast<double>(state.iterations());
 
   state.counters["cells"] = kSize * kSize;
   state.counters["reference_ns"] = referenceNs;

@@ -30,7 +30,8 @@ class CoversAndGroupsTest : public ObstaclesTest {
   void Start(const std::map<Cell, int32_t>& tiles, const std::map<Cell, Layer>& layers,
              const std::vector<std::pair<int32_t, int32_t>>& targets = {{1, 50}}) {
     nlohmann::json doc = LevelDoc(NineByNine(tiles), 20, targets, 0);
-    for (const auto& [cell, layer] : layers) doc["cellData"][static_cast<size_t>(cell.second * 9 + cell.first)][layer.key] = layer.tile;
+    for (const auto& [cell, layer] : layers)
+      doc["cellData"][static_cast<size_t>(cell.second * 9 + cell.first)][layer.key] = layer.tile;
     AddLevel(7, doc);
     StartLevel(7);
     ASSERT_TRUE(controller().BoardInitFinish());
@@ -181,8 +182,8 @@ TEST_F(CoversAndGroupsTest, AnIceCreamTellsItsNeighboursInOrder) {
   };
   IcecreamItemModel* centre = make(4, 4);
   std::vector<std::string> told;
-  const std::pair<Cell, const char*> around[] = {{{5, 5}, "above-right"}, {{3, 4}, "left"}, {{4, 3}, "below"},
-                                                 {{3, 5}, "above-left"}, {{5, 4}, "right"}};
+  const std::pair<Cell, const char*> around[] = {
+      {{5, 5}, "above-right"}, {{3, 4}, "left"}, {{4, 3}, "below"}, {{3, 5}, "above-left"}, {{5, 4}, "right"}};
   for (const auto& [cell, name] : around) {
     IcecreamItemModel* cream = make(cell.first, cell.second);
     cream->Event().AddEventListener(GemstoneEventType::NeighborDispose,
@@ -207,9 +208,7 @@ TEST_F(CoversAndGroupsTest, SoilGrowsBackAfterAMoveWithoutAHitNeverAboveFour) {
   ASSERT_NE(soil, nullptr);
   EXPECT_EQ(soil->life(), 4);
   EXPECT_TRUE(soil->MultipleCom());
-  auto moveEnds = [this] {
-    Event::EventMgr::Instance().SendEvent(EventMsg::MoveStepFinish);
-  };
+  auto moveEnds = [this] { Event::EventMgr::Instance().SendEvent(EventMsg::MoveStepFinish); };
   // A move at full life: nothing to grow.
   manager->set_MoveNum(19);
   moveEnds();
@@ -231,7 +230,13 @@ TEST_F(CoversAndGroupsTest, SoilGrowsBackAfterAMoveWithoutAHitNeverAboveFour) {
 // Five SoilA in a row, then a SoilB, and a SoilA touching only at a corner: destroying the first takes the
 // next every 0.06 s, the fifth at 0.24 s; the other tile and the diagonal stay.
 TEST_F(CoversAndGroupsTest, TheCollapseRunsOneRingEverySixHundredthsAndStopsAtAnotherTile) {
-  Start({{{1, 4}, 108}, {{2, 4}, 108}, {{3, 4}, 108}, {{4, 4}, 108}, {{5, 4}, 108}, {{6, 4}, 109}, {{2, 5}, 1},
+  Start({{{1, 4}, 108},
+         {{2, 4}, 108},
+         {{3, 4}, 108},
+         {{4, 4}, 108},
+         {{5, 4}, 108},
+         {{6, 4}, 109},
+         {{2, 5}, 1},
          {{0, 5}, 108}},
         {}, {{35, 20}});
   std::vector<GemstoneRef> row;
@@ -281,7 +286,8 @@ TEST_F(CoversAndGroupsTest, AGroupOfThreeCupsGoesInOneFrameAtTheThirdHit) {
   EXPECT_TRUE(corner->SiblingNode().empty());  // only diagonal to the row's end
   std::vector<int32_t> shaken(3, 0);
   for (size_t i = 0; i < cups.size(); ++i)
-    cups[i]->Event().AddEventListener(GemstoneEventType::Shake, platform::Listener<void(float)>("test", [&shaken, i](float delay) {
+    cups[i]->Event().AddEventListener(GemstoneEventType::Shake,
+                                      platform::Listener<void(float)>("test", [&shaken, i](float delay) {
                                         EXPECT_GE(delay, 0.0f);
                                         EXPECT_LT(delay, 0.1f);
                                         ++shaken[i];

@@ -23,10 +23,10 @@ TEST(LiquidDisplayRuleTest, EightRowsWithAndWithoutConnect) {
     const char* off;
   };
   const Row rows[] = {
-      {true, true, true, "fillL", "fillL"},          {true, true, false, "outsideCorner", "outsideCorner"},
-      {true, false, false, "lineV", "lineV"},        {false, true, false, "lineH", "lineH"},
-      {true, false, true, "connect", ""},            {false, true, true, "connect", ""},
-      {false, false, true, "connect", "corner"},     {false, false, false, "corner", "corner"},
+      {true, true, true, "fillL", "fillL"},      {true, true, false, "outsideCorner", "outsideCorner"},
+      {true, false, false, "lineV", "lineV"},    {false, true, false, "lineH", "lineH"},
+      {true, false, true, "connect", ""},        {false, true, true, "connect", ""},
+      {false, false, true, "connect", "corner"}, {false, false, false, "corner", "corner"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.a ? "A" : "-") + (row.b ? "B" : "-") + (row.ab ? "AB" : "--"));
@@ -71,7 +71,8 @@ class LiquidDisplayBoardTest : public ObstaclesTest {
       platform::Transform* node = root->transform().Find(std::string(quarter));
       std::string on;
       for (int32_t i = 0; i < node->childCount(); ++i)
-        if (node->GetChild(i)->sceneObject().activeSelf()) on += (on.empty() ? "" : "+") + node->GetChild(i)->sceneObject().name();
+        if (node->GetChild(i)->sceneObject().activeSelf())
+          on += (on.empty() ? "" : "+") + node->GetChild(i)->sceneObject().name();
       out.push_back(on);
     }
     return out;
