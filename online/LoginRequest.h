@@ -24,6 +24,8 @@ class LoginRequest {
 
   static int64_t GetRequestLoginTimestamp() { return requestTimestamp_; }
   static void Reset() { requestTimestamp_ = 0; }
+  /// Marks a request as sent at `serverTimeMs` without sending one (tests of what waits for the answer).
+  static void MarkSent(int64_t serverTimeMs) { requestTimestamp_ = serverTimeMs; }
 
  private:
   static inline int64_t requestTimestamp_ = 0;

@@ -15,6 +15,7 @@
 #include "board/DamageParams.h"
 #include "board/FillPoint.h"
 #include "board/GemstoneRef.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
 #include "platform/framework/Messenger.h"
@@ -27,6 +28,7 @@
 namespace Vantor {
 
 class CellGridInfo;
+class CircleDamager;
 class Gemstone;
 class IBoardTimeEffect;
 class IComboItemContainer;
@@ -35,6 +37,7 @@ class IGemServices;
 class IGuideService;
 class ISpawnItemMgr;
 class ItemModel;
+class RectDamager;
 
 /// The four corners of a cell background.
 enum class GridBlock : int32_t { LT = 0, LB = 1, RT = 2, RB = 3 };
@@ -48,8 +51,9 @@ enum class GridBlock : int32_t { LT = 0, LB = 1, RT = 2, RB = 3 };
 /// The level controller makes exactly one in its own set-up and keeps it; the newest one is `Instance()`.
 /// The timed board effects (IBoardTimeEffect) and the per-level special-item managers (BaseSpecialItemMgr)
 /// come with the item kinds; the controller owns them for the level, steps them and asks them, and it keeps the
-/// level's registry of light-sphere colours and wind-up paint chains (SpecialItemMgr). Refill and the drop choice are in GemControllerRefill.cpp, the board services in
-/// GemControllerServices.cpp, the placeholder colours and the opening move in GemControllerOpening.cpp.
+/// level's registry of light-sphere colours and wind-up paint chains (SpecialItemMgr). Refill and the drop choice are
+/// in GemControllerRefill.cpp, the board services in GemControllerServices.cpp, the placeholder colours and the opening
+/// move in GemControllerOpening.cpp.
 class GemController : public IMatchBoard {
  public:
   /// Makes a new piece of a tile at a cell under the piece layer (not yet placed in the grid). The default is
@@ -157,6 +161,34 @@ class GemController : public IMatchBoard {
   /// Whether some effect has not finished (a finished one that is not dropped yet does not count).
   bool HasUnfinishBoardTimeEffect() const;
   const std::vector<std::unique_ptr<IBoardTimeEffect>>& TimeEffects() const { return timeEffects; }
+  /// A rectangle blast from the cell, grown by `size` on every side ((-1, -1): the whole board) and `step` rings
+  /// per interval: appended, started and returned, so the caller can set its trigger. The blasts are built
+  /// with the special items, above this layer, so these are templates that the special items instantiate.
+  template <typename Damager = RectDamager>
+  Damager* AddRectDamager(platform::Vector2Int pos, platform::Vector2Int size, platform::Vector2Int step,
+                          bool expandJelly) {
+    auto damager = std::make_unique<Damager>();
+    damager->set_ExpandJelly(expandJelly);
+    damager->SetGridDamageData(pos, size, step);
+    return AddDamager(std::move(damager));
+  }
+  /// The same from a rectangle of cells.
+  template <typename Damager = RectDamager>
+  Damager* AddRectDamager(platform::RectInt rect, platform::Vector2Int size, platform::Vector2Int step,
+                          bool expandJelly) {
+    auto damager = std::make_unique<Damager>();
+    damager->set_ExpandJelly(expandJelly);
+    damager->SetRectDamageData(rect, size, step);
+    return AddDamager(std::move(damager));
+  }
+  /// A circular blast around a board position, from `initRadius` growing `radiusStep` per interval.
+  template <typename Damager = CircleDamager>
+  Damager* AddCircleDamager(platform::Vector3 center, float initRadius, float radiusStep, bool expandJelly) {
+    auto damager = std::make_unique<Damager>();
+    damager->set_ExpandJelly(expandJelly);
+    damager->SetDamageData(center, initRadius, radiusStep);
+    return AddDamager(std::move(damager));
+  }
 
   // ---- special-item managers of the level ----
   /// The spawner managers of the level's Bell, Pink and Grass targets.
@@ -283,6 +315,13 @@ class GemController : public IMatchBoard {
   static platform::SceneObject* MakeLayer(std::string_view name, platform::Transform* parent);
   platform::SceneObject* MakeCellBackground();
   static void DestroyChildren(platform::SceneObject* layer);
+
+  template <typename Damager>
+  Damager* AddDamager(std::unique_ptr<Damager> damager) {
+    Damager* added = damager.get();
+    AddBoardTimeEffect(std::move(damager));
+    return added;
+  }
 
   static inline GemController* instance_ = nullptr;
 

@@ -227,8 +227,10 @@ void GemManager::ResolveSwap(const SwapContext& swap) {
       gem1->OnItemSwapPositionChange(gem2->ColumnIndex(), gem2->RowIndex());
     else
       gem1->OnSwapPositionChange(swap.tempGem1Column, swap.tempGem1Row);
+    // A rocket swiped onto a bomb leaves the pair to the bomb, which launches the huge cross.
     const bool pairUsesTarget =
-        gem2 != nullptr && ((IsRocket(gem1) && IsRocket(gem2)) || IsBothType(gem1, gem2, GT::Plane, GT::Plane));
+        gem2 != nullptr && ((IsRocket(gem1) && IsRocket(gem2)) || IsBothType(gem1, gem2, GT::Plane, GT::Plane) ||
+                            (IsRocket(gem1) && gem2->gemstoneType() == GT::Bomb));
     ManualUseItem(pairUsesTarget ? gem2 : gem1);
     if (Gemstone* partner = swap.gem2.get(); partner != nullptr && swap.gem1.get() != nullptr)
       partner->OnItemSwapPositionChange(swap.gem1->ColumnIndex(), swap.gem1->RowIndex());

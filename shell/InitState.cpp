@@ -23,6 +23,7 @@
 #include "play/PlayServices.h"
 #include "shell/AttributionSdkScript.h"
 #include "shell/SceneService.h"
+#include "shell/ShareDataService.h"
 #include "shell/ShellTexts.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/StartupSdk.h"
@@ -142,6 +143,7 @@ void InitState::InitServices() {
   container = &PlayServices::Container();
   container->Register<ISceneService>(std::make_shared<SceneService>());
   container->Register<ISdkServices>(std::make_shared<SdkServices>());
+  container->Register<IShareDataService>(std::make_shared<ShareDataService>());
 }
 
 platform::Coroutine InitState::InitLoading() {

@@ -6,6 +6,7 @@
 #include "board/GemstoneModelFactory.h"
 #include "play/IGemDamageProcesser.h"
 #include "specials/BoardTargetScanner.h"
+#include "specials/BombItemModel.h"
 #include "specials/GemDamageProcesser.h"
 #include "specials/RocketAnimation.h"
 #include "specials/RocketItemModel.h"
@@ -16,6 +17,7 @@ namespace Vantor {
 void RegisterSpecialItems() {
   GemstoneModelFactory::RegisterItemModel<RocketHItemModel>(std::string(SpecialsTexts::RocketHItemModel));
   GemstoneModelFactory::RegisterItemModel<RocketVItemModel>(std::string(SpecialsTexts::RocketVItemModel));
+  GemstoneModelFactory::RegisterItemModel<BombItemModel>(std::string(SpecialsTexts::BombItemModel));
   RocketAnimation::InitDefaultConfig();
   IGemDamageProcesser::SetFactory([] { return std::make_unique<GemDamageProcesser>(); });
   RegisterBoardTargetScanner();

@@ -14,6 +14,9 @@ inline constexpr std::string_view TargetInfoCell = "[{0},{1},{2}]  ";
 // The rocket pieces' views, in the gem template folder.
 inline constexpr std::string_view RocketItemHorizontal = "RocketItem-horizontal";
 inline constexpr std::string_view RocketItemVertical = "RocketItem-vertical";
+// The bomb's view and the template it is made from.
+inline constexpr std::string_view BombItem = "BombItem";
+inline constexpr std::string_view BombItemTemplate = "BombSkeletonItem";
 
 // The folder of the rocket layouts' views, and one view per layout.
 inline constexpr std::string_view RocketAnimationFolder = "Assets/ArtRes/Gem/Prefab/RocketAni/";
@@ -47,5 +50,6 @@ inline constexpr std::string_view OutPropsLayer = "OutProps";
 // The item-model class names the piece factory builds the rockets by.
 inline constexpr std::string_view RocketHItemModel = "RocketHItemModel";
 inline constexpr std::string_view RocketVItemModel = "RocketVItemModel";
+inline constexpr std::string_view BombItemModel = "BombItemModel";
 
 }  // namespace Vantor::SpecialsTexts

@@ -2,10 +2,13 @@
 //
 //   contenttool pack --content <content dir> --out <streaming assets dir> [--list <content list>]
 //                    [--root <name>=<dir> ...]
+//   contenttool scripts --folder <script dir> --out <container file>
 //
 // The package lands in <out>/bundles/<package>/: bundle files with their front pad, the manifest, its MD5
 // file and the version file. It is built beside the old package and swapped in whole. The list defaults to
-// <content dir>/content.json. Exit status: 0 packed, 1 input refused, 2 bad command line.
+// <content dir>/content.json. "scripts" packs every .lua file below the script folder, ordered by path, into one
+// script container ("LuaScripts-ui-main.lua.bytes" for ui/main.lua); two files with the same entry name are
+// refused. Exit status: 0 packed, 1 input refused, 2 bad command line.
 
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +19,8 @@
 #include "apps/cli/CommandLine.h"
 #include "platform/assets/ContentList.h"
 #include "platform/assets/Services.h"
+#include "platform/core/Files.h"
+#include "platform/script/ScriptContainer.h"
 
 namespace fs = std::filesystem;
 using namespace Vantor::platform;
@@ -40,7 +45,20 @@ int main(int argc, char** argv) {
       ->check(Vantor::apps::kExistingFile);
   pack->add_option("--root", rootOptions, "a named source folder, NAME=DIR (sources \"@NAME/...\"); repeatable")
       ->allow_extra_args(false);
+  std::string scriptFolder, scriptOut;
+  CLI::App* scripts = app.add_subcommand("scripts", "Pack a script folder into one script container.");
+  scripts->add_option("--folder", scriptFolder, "the script folder")->required()->check(Vantor::apps::kExistingFolder);
+  scripts->add_option("--out", scriptOut, "the container file to write")->required();
   if (auto stop = Vantor::apps::ParseCommandLine(app, argc, argv)) return *stop;
+
+  if (scripts->parsed()) {
+    std::string error;
+    auto entries = ScriptContainer::CollectFolder(scriptFolder, &error);
+    if (!entries) return Refuse(kProgram, error);
+    if (!WriteFileAtomically(scriptOut, ScriptContainer::Encode(*entries), &error)) return Refuse(kProgram, error);
+    std::printf("contenttool: packed %zu scripts into %s\n", entries->size(), scriptOut.c_str());
+    return 0;
+  }
 
   std::map<std::string, fs::path> roots;
   for (const std::string& option : rootOptions) {

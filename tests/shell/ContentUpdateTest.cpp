@@ -116,7 +116,7 @@ TEST_F(ContentUpdateTest, ANewerVersionWithNothingToFetchGoesToDownloadOverWitho
   EXPECT_EQ(IndexOf("正在更新"), -1);
   EXPECT_EQ(ResourceModule::Instance()->GetPackageVersion(), "1-0-0-2");
   EXPECT_EQ(ResourceModule::Instance()->PackageVersion, "1-0-0-2");
-  EXPECT_EQ(log_.Count(LogType::Error), 0u) << log_.Texts(LogType::Error)[0];
+  EXPECT_EQ(ErrorsBesidesTheLogin(), std::vector<std::string>{});
 }
 
 TEST_F(ContentUpdateTest, ADownloadShowsItsTipAndBarAndTheFileLoadsAfterwards) {
@@ -129,7 +129,7 @@ TEST_F(ContentUpdateTest, ADownloadShowsItsTipAndBarAndTheFileLoadsAfterwards) {
   EXPECT_EQ(Lines("正在更新，已更新 1/1 (100.00%) 已更新大小 0.0MB/0.0MB 当前网速 ").size(), 1u);
   EXPECT_GE(Screen()->progressBar->value(), 0.8f);
   EXPECT_LT(IndexOf("开始下载更新文件！"), IndexOf("下载完成!!!"));
-  EXPECT_EQ(TextAt("Bottom/Tip"), "The content is up to date");
+  EXPECT_EQ(TextAt("Bottom/Tip"), "Connecting") << "the login's tip follows";
   auto handle = platform::AssetSystem::DefaultPackage()->LoadAssetSync(kExtra);
   ASSERT_EQ(handle->status(), platform::OperationStatus::Succeed) << handle->lastError();
   EXPECT_EQ(handle->GetAssetObject<platform::TextAsset>()->text(), "the extra text");

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,10 +30,15 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "online/LoginRequest.h"
+#include "online/NetEventManager.h"
 #include "play/ISdkServices.h"
 #include "play/IUserDataService.h"
+#include "play/IShareDataService.h"
 #include "play/PlayServices.h"
 #include "shell/Launcher.h"
+#include "shell/LuaRuntime.h"
+#include "shell/LuaScriptManager.h"
 #include "shell/StartupLocalizationManager.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/StartupSdk.h"
@@ -113,6 +119,12 @@ class ShellTest : public platform::SceneTest {
     platform::BuiltinResources::UnloadAll();
     PlayServices::Container().Unregister<IUserDataService>();
     PlayServices::Container().Unregister<ISdkServices>();
+    PlayServices::Container().Unregister<IShareDataService>();
+    LuaRuntime::Dispose();
+    LuaScriptManager::GetInstance().Unload();
+    NetEventManager::ClearEventHandle();
+    LoginRequest::Reset();
+    Global::LoginSuccess = false;
     platform::BinaryFilePreferences::SetGlobal(nullptr);
     StartupLocalizationManager::Dispose();
     LogDebugger::Dispose();
@@ -184,6 +196,21 @@ class ShellTest : public platform::SceneTest {
     for (size_t i = 0; i < entries.size(); ++i)
       if (entries[i].text.find(part) != std::string::npos) return static_cast<int>(i);
     return -1;
+  }
+
+  /// The error lines less those of the login on its way to local mode: a test run has no gateway key and no
+  /// log collector address, so the login fails at once and its trace records go nowhere.
+  std::vector<std::string> ErrorsBesidesTheLogin() const {
+    static const std::vector<std::string> kLoginRoad{
+        "HttpManager: an unqueued request has no address",
+        "AESCryto: the gateway key is not 16 characters",
+        "HttpClient: the body of \"login\" cannot be enciphered",
+        "onLoginError httpStatus:0 serverCode:-1 errorMsg:the body cannot be enciphered",
+    };
+    std::vector<std::string> out;
+    for (const std::string& line : log_.Texts(platform::LogType::Error))
+      if (std::find(kLoginRoad.begin(), kLoginRoad.end(), line) == kLoginRoad.end()) out.push_back(line);
+    return out;
   }
 
   RecordingSdk* sdk_ = nullptr;

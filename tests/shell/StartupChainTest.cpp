@@ -66,23 +66,28 @@ TEST_F(StartupChainTest, TheLauncherRegistersTheNineStatesAndRunsTheChainOnTheBu
   EXPECT_FALSE(BoxShown());
 
   ASSERT_TRUE(StepUntil([&] { return handOvers > 0; }));
-  EXPECT_EQ(CurrentStateKey(), "Login");
+  // Without a gateway the login gets no answer: the scripts start, and the game is entered in local mode,
+  // where the built-in main script hands over to the level play.
+  EXPECT_EQ(CurrentStateKey(), "InGame");
   EXPECT_EQ(handOvers, 1);
   // The build's own content is not newer than itself: straight from the version check to "DownloadOver".
   const int checked = IndexOf("检查版本");
   const int versionKnown = IndexOf("Updated package Version : 1-0-0-1");
   const int over = IndexOf("下载完成!!!");
-  const int handedOver = IndexOf("Login: no login yet");
+  const int handedOver = IndexOf("Startup: the scripts hand over to the level play");
   ASSERT_GE(checked, 0);
   EXPECT_LT(checked, versionKnown);
   EXPECT_LT(versionKnown, over);
   EXPECT_LT(over, handedOver);
   EXPECT_EQ(IndexOf("更新资源清单"), -1);
   EXPECT_EQ(IndexOf("创建补丁下载器"), -1);
-  EXPECT_EQ(TextAt("Bottom/Tip"), "The content is up to date");
+  EXPECT_LT(IndexOf("Enter In Game State Timestamp:"), IndexOf("main: local game; the player's level starts"));
+  EXPECT_LT(IndexOf("main: local game; the player's level starts"), handedOver);
+  EXPECT_EQ(TextAt("Bottom/Tip"), "Connecting");
   EXPECT_FLOAT_EQ(Screen()->AutoTargetValue(), 1.0f);
   EXPECT_TRUE(Screen()->isReady);
-  EXPECT_EQ(log_.Count(LogType::Error), 0u) << log_.Texts(LogType::Error)[0];
+  EXPECT_EQ(ErrorsBesidesTheLogin(), std::vector<std::string>{});
+  EXPECT_EQ(Lines("onLoginError").size(), 1u) << "the failed login is logged once";
 
   // The bar creeps on to 1 and the screen hides itself.
   ASSERT_TRUE(StepUntil([] { return !Screen()->isShow(); }));
