@@ -18,6 +18,7 @@
 #include "platform/scene/Template.h"
 #include "play/GemManager.h"
 #include "shell/SceneBase.h"
+#include "shell/StartupManagerBase.h"
 #include "shell/StartupSdk.h"
 #include "shell/WindowTexts.h"
 #include "shell/WindowsUtils.h"
@@ -110,6 +111,15 @@ pf::Task<void> CityManager::RunInit(pf::Ref<CityManager> self) {
   pf::Time::set_targetFrameRate(T::CityFrameRate);
   PostStage(2);
   Log::Info(Format(T::CityInitFinishLog, TimeManager::GetCurrentClientTimestamp()));
+}
+
+bool CityManager::FinishLoadingScreen() {
+  StartupManagerBase* screen = StartupManagerBase::Instance();
+  if (screen == nullptr) return false;
+  screen->setTargetCamera();
+  screen->set_AutoTargetValue(1.0f);
+  screen->finishLoading();
+  return true;
 }
 
 void CityManager::AddCameraCullingMaskLayer(pf::Camera* camera, const std::string& layerName) {

@@ -17,6 +17,7 @@
 #include "play/PlayServices.h"
 #include "shell/LuaRuntime.h"
 #include "shell/LuaScriptManager.h"
+#include "shell/LuaUtils.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/StartupScreen.h"
 
@@ -90,11 +91,13 @@ platform::Coroutine LoginState::InitAysnTask() {
     LoginRequest::RequestLogin();
   RegisterScriptBoardServices(PlayServices::Container(), boardServices);
   if (Global::gameMode == Global::GameMode::Debug) HttpManager::Instance()->SetDetailLogEnable(true);
+  platform::Task<void> imageConfig = LuaUtils::LoadUIImageConfig();
   co_await platform::NextFrame();  // the interface image configuration's job takes a frame at least
   if (imageConfigLoaded) {
     auto wait = platform::WaitUntil(imageConfigLoaded);
     co_await wait;
   }
+  if (!imageConfig.isDone()) co_await imageConfig;
   InitLua();
   isNeeUpdate = false;
   enterFinish = true;

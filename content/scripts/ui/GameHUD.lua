@@ -1,0 +1,29 @@
+-- The level's window: the moves left and the targets, told by the board service.
+local GameHUD = {}
+
+function GameHUD.new(cls, window)
+  return extends(window, cls)
+end
+
+function GameHUD:onCreate(bundle)
+  self.moves = 0
+  self.targets = ""
+  self:refresh()
+end
+
+function GameHUD:setMoves(moves)
+  self.moves = moves
+  self:refresh()
+end
+
+function GameHUD:setTargets(text)
+  self.targets = text
+  self:refresh()
+end
+
+function GameHUD:refresh()
+  ViewHelper.SetText(self.target, "Top/MoveText", GetWord("Moves") .. " " .. tostring(self.moves))
+  ViewHelper.SetText(self.target, "Top/TargetText", self.targets)
+end
+
+return GameHUD

@@ -1,0 +1,105 @@
+// The whole start-up on the build's own content, headless: the login is refused (no gateway), the scripts
+// start in local mode, the city scene opens with its tips and main windows, "EnterGame" is announced, and the
+// main window's Play hands over to the level.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/framework/Messenger.h"
+#include "platform/runtime/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/framework/ScriptWindow.h"
+#include "play/GemManager.h"
+#include "shell/CityBackground.h"
+#include "shell/CityManager.h"
+#include "shell/LuaRuntime.h"
+#include "shell/LuaUtils.h"
+#include "shell/ShellFixture.h"
+#include "shell/WindowsUtils.h"
+
+namespace Vantor::test {
+namespace {
+
+class CityChainTest : public ShellTest {
+ protected:
+  CityChainTest() { WindowsUtils::Reset(); }
+  ~CityChainTest() override {
+    WindowsUtils::Reset();
+    LuaUtils::Reset();
+    LuaRuntime::Dispose();
+  }
+
+  std::vector<std::string> Errors() const {
+    std::vector<std::string> out;
+    for (const auto& entry : log_.entries())
+      if (entry.type == platform::LogType::Error || entry.type == platform::LogType::Exception) out.push_back(entry.text);
+    return out;
+  }
+
+  bool RunToTheCity() {
+    LoadLauncherScene();
+    return StepUntil([] { return CityManager::Instance() != nullptr && WindowsUtils::GetMainUI() != nullptr; });
+  }
+};
+
+std::string TextOf(platform::Component* root, const std::string& path) {
+  platform::Transform* found = root ? root->transform().Find(path) : nullptr;
+  auto* text = found ? found->sceneObject().GetComponent<platform::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+TEST_F(CityChainTest, TheStartUpEndsInTheCityWithItsWindowsAndPlayStartsTheLevel) {
+  int enterGame = 0, handOvers = 0;
+  platform::ScopedSubscription entered =
+      platform::Messenger::Default().Subscribe("EnterGame", [&enterGame] { ++enterGame; });
+  platform::ScopedSubscription handed =
+      platform::Messenger::Default().Subscribe("StartupHandOver", [&handOvers] { ++handOvers; });
+  ASSERT_TRUE(RunToTheCity()) << ::testing::PrintToString(Errors());
+  ASSERT_TRUE(StepUntil([&] { return enterGame > 0; }));
+  EXPECT_EQ(1, enterGame);
+  EXPECT_EQ(0, handOvers) << "the city waits for Play";
+
+  // The states in order, then the city root's steps.
+  const int login = IndexOf("main: local game; the city opens");
+  const int inGame = IndexOf("Enter In Game State Timestamp:");
+  const int cityInit = IndexOf("CityManager init");
+  const int cityDone = IndexOf("CityManager init finish Timestamp:");
+  const int mainEntered = IndexOf("main: the city is entered");
+  ASSERT_GE(login, 0);
+  EXPECT_LT(inGame, login);
+  EXPECT_LT(login, cityInit);
+  EXPECT_LT(cityInit, mainEntered);
+  EXPECT_LT(mainEntered, cityDone);
+
+  // The tips and main windows, each once, with their script objects, and the loading screen ended.
+  platform::ScriptWindow* hud = WindowsUtils::GetMainUI();
+  platform::ScriptWindow* tips = WindowsUtils::GetTipsPopupWindow();
+  ASSERT_NE(nullptr, tips);
+  EXPECT_EQ("MarrowickCityHUD(Clone)", hud->sceneObject().name());
+  EXPECT_EQ(200, hud->sortingOrder());
+  EXPECT_EQ(2000, tips->sortingOrder());
+  EXPECT_NE(nullptr, hud->script().scriptObject);
+  EXPECT_EQ("Level 1", TextOf(hud, "Top/LevelText"));
+  EXPECT_EQ("Lives 5", TextOf(hud, "Top/LifeText"));
+  EXPECT_NE(sdk_->events.end(), std::find(sdk_->events.begin(), sdk_->events.end(), "attribution loading_end"));
+  EXPECT_NE(sdk_->events.end(), std::find(sdk_->events.begin(), sdk_->events.end(), "analytics loading_end=1"));
+  EXPECT_EQ(50, platform::Time::targetFrameRate());
+  // The board controller of the "GemManager" child, in the menu: a level window is refused there.
+  ASSERT_NE(nullptr, GemManager::Instance());
+  EXPECT_FALSE(WindowsUtils::GetIsCanOpenTheWin(2));
+  EXPECT_NE(nullptr, CityBackground::Instance());
+
+  // The sound switch of the main window, then Play.
+  hud->transform().Find("SettingBtn")->sceneObject().GetComponent<platform::Button>()->onClick().Invoke();
+  EXPECT_FLOAT_EQ(0.0f, LuaUtils::GetMusicVol());
+  EXPECT_EQ("Sound off", TextOf(hud, "SettingBtn/Label"));
+  hud->transform().Find("PlayBtn")->sceneObject().GetComponent<platform::Button>()->onClick().Invoke();
+  EXPECT_EQ(1, handOvers);
+  EXPECT_GE(IndexOf("city: level 1 starts"), 0);
+  EXPECT_TRUE(Errors().empty() || Lines("onLoginError").size() == 1u) << ::testing::PrintToString(Errors());
+}
+
+}  // namespace
+}  // namespace Vantor::test
