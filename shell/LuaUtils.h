@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Vector.h"
@@ -53,6 +54,9 @@ class LuaUtils {
   static std::string LoadLocalJsonConfig(const std::string& name);
   /// The bytes of that text asset, or none when it does not exist.
   static std::optional<std::vector<uint8_t>> LoadProtoBufFileBinary(const std::string& path);
+  /// The mapping of an image configuration text, replacing the whole old one; false (mapping kept) when
+  /// the text does not read as JSON.
+  static bool ReplaceImageConfig(std::string_view text);
   /// Whether the mapping was loaded (tests, the login's wait).
   static bool HasImageConfig();
   static void ClearImageConfig();

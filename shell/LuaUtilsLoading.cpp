@@ -68,9 +68,13 @@ pf::Task<void> LuaUtils::LoadUIImageConfig() {
   co_await wait;
   const pf::TextAsset* asset = operation.GetAssetObject<pf::TextAsset>();
   if (asset == nullptr) co_return;
-  std::optional<pf::Json> document = pf::JsonUtils::Parse(asset->text(), path);
+  ReplaceImageConfig(asset->text());
+}
+
+bool LuaUtils::ReplaceImageConfig(std::string_view text) {
+  std::optional<pf::Json> document = pf::JsonUtils::Parse(text, kImageConfigPath);
   // A document that does not read leaves the mapping as it is, as a missing one does.
-  if (!document.has_value()) co_return;
+  if (!document.has_value()) return false;
   std::unordered_map<std::string, std::string> mapping;
   const pf::Json* data = pf::JsonUtils::Find(*document, "data");
   if (data != nullptr && data->is_array()) {
@@ -82,6 +86,7 @@ pf::Task<void> LuaUtils::LoadUIImageConfig() {
     }
   }
   Mapping() = std::move(mapping);
+  return true;
 }
 
 std::string LuaUtils::GetImagePath(const std::string& name) {
