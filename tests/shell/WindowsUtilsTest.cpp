@@ -14,6 +14,7 @@
 #include "platform/framework/WindowContainer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
+#include "shell/GemServices.h"
 #include "shell/WindowsUtils.h"
 #include "support/SceneFixture.h"
 
@@ -304,6 +305,25 @@ TEST_F(WindowsUtilsTest, TheContainersAreMadeOnce) {
   WindowsUtils::ShowMainContainer();
   EXPECT_TRUE(main->Visibility());
   EXPECT_TRUE(main->Activated());
+}
+
+// The end of a level, as the board service asks: the main window comes back, the level's windows close.
+TEST_F(WindowsUtilsTest, FinishingALevelShowsTheMainWindowAndClosesTheLevelWindows) {
+  WindowsUtils::initMainContainer();
+  auto hud = WindowsUtils::ShowMainUI("MarrowickCityHUD");
+  Show("GameHUD");
+  Show("GameKingHUD");
+  Show("Shop");
+  Frames();
+  WindowsUtils::SetMainUIVisible(false);
+  Frames();
+  GemServices services;
+  services.FinishLevel();
+  Frames();
+  EXPECT_TRUE(WindowsUtils::GetMainUI()->Visibility());
+  EXPECT_EQ(nullptr, WindowsUtils::GetWindowByName("GameHUD"));
+  EXPECT_EQ(nullptr, WindowsUtils::GetWindowByName("GameKingHUD"));
+  EXPECT_NE(nullptr, WindowsUtils::GetWindowByName("Shop"));
 }
 
 }  // namespace
