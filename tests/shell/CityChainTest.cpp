@@ -91,6 +91,23 @@ TEST_F(CityChainTest, TheStartUpEndsInTheCityWithItsWindowsAndPlayStartsTheLevel
   EXPECT_FALSE(WindowsUtils::GetIsCanOpenTheWin(2));
   EXPECT_NE(nullptr, CityBackground::Instance());
 
+  // The login's image configuration job has run; the city's folder settings and map come with the content.
+  EXPECT_TRUE(LuaUtils::HasImageConfig());
+  const std::string folder = "Assets/GameResources/City2/Common";
+  EXPECT_EQ(folder + "/UI/city_icon.png", LuaUtils::GetPngPath(folder, "icon"));
+  EXPECT_EQ("", LuaUtils::GetPngPath(folder, "no_such_key"));
+  CityBackground* background = CityBackground::Instance();
+  EXPECT_FALSE(background->SetGameBg(folder)) << "the background image itself is not in the content";
+  background->LoadCity();
+  platform::Ref<platform::SceneObject> firstMap(background->cityGo());
+  ASSERT_TRUE(firstMap);
+  EXPECT_EQ(&WindowsUtils::mainContainer()->transform(), firstMap->transform().parent());
+  EXPECT_NE(nullptr, background->GetCityUIVariables());
+  background->LoadCity();
+  Step();
+  EXPECT_FALSE(firstMap) << "the old map goes first";
+  EXPECT_NE(nullptr, background->cityGo());
+
   // The sound switch of the main window, then Play.
   hud->transform().Find("SettingBtn")->sceneObject().GetComponent<platform::Button>()->onClick().Invoke();
   EXPECT_FLOAT_EQ(0.0f, LuaUtils::GetMusicVol());
