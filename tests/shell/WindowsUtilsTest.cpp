@@ -307,6 +307,28 @@ TEST_F(WindowsUtilsTest, TheContainersAreMadeOnce) {
   EXPECT_TRUE(main->Activated());
 }
 
+TEST_F(WindowsUtilsTest, ViewsGoUnderTheMainContainerAndFollowViewsNeedTheirTarget) {
+  WindowsUtils::initMainContainer();
+  std::vector<pf::ScriptView*> views;
+  WindowsUtils::ShowView("Bubble", [&](pf::ScriptView* view) { views.push_back(view); });
+  pf::SceneObject* target = pf::SceneObject::Create("Target");
+  hold = true;
+  WindowsUtils::ShowFollowView("Arrow", &target->transform(), {0.0f, 40.0f, 0.0f},
+                               [&](pf::ScriptView* view) { views.push_back(view); });
+  Frames();
+  ASSERT_EQ(1u, views.size());
+  EXPECT_EQ(&WindowsUtils::mainContainer()->transform(), views[0]->transform().parent());
+  EXPECT_TRUE(views[0]->sceneObject().activeSelf());
+  // The followed object goes while the view loads: the loaded view is destroyed, no callback.
+  pf::Destroy(target);
+  Frames();
+  ASSERT_EQ(1u, held.size());
+  held[0]();
+  Frames();
+  EXPECT_EQ(1u, views.size());
+  EXPECT_EQ(nullptr, pf::SceneObject::Find("Arrow(Clone)"));
+}
+
 // The end of a level, as the board service asks: the main window comes back, the level's windows close.
 TEST_F(WindowsUtilsTest, FinishingALevelShowsTheMainWindowAndClosesTheLevelWindows) {
   WindowsUtils::initMainContainer();
