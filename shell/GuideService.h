@@ -9,6 +9,7 @@
 #include "board/Gemstone.h"
 #include "platform/core/Ref.h"
 #include "play/IGuideService.h"
+#include "shell/GuideNode.h"
 
 namespace Vantor {
 

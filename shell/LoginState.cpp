@@ -15,6 +15,8 @@
 #include "play/IGuideService.h"
 #include "play/IUserDataService.h"
 #include "play/PlayServices.h"
+#include "shell/GemServices.h"
+#include "shell/GuideService.h"
 #include "shell/LuaRuntime.h"
 #include "shell/LuaScriptManager.h"
 #include "shell/LuaUtils.h"
@@ -50,7 +52,9 @@ void Publish(std::string_view topic, std::string payload = {}) {
 
 }  // namespace
 
-ScriptBoardServices DefaultScriptBoardServices() { return {}; }
+ScriptBoardServices DefaultScriptBoardServices() {
+  return {[] { return std::make_shared<GemServices>(); }, [] { return std::make_shared<GuideService>(); }};
+}
 
 bool RegisterScriptBoardServices(platform::ServiceContainer& container, const ScriptBoardServices& make) {
   if (container.IsRegistered<IGemServices>() || !make.gem || !make.guide) return false;
