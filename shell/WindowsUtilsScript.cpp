@@ -42,6 +42,8 @@ pf::ScriptTable BundleTable(pf::ScriptState& state, const pf::Bundle* bundle) {
       table.Set(key, value.Unbox<std::string>());
     } else if (value.Is<bool>()) {
       table.Set(key, value.Unbox<bool>());
+    } else if (value.Is<int32_t>() || value.Is<int64_t>()) {
+      table.Set(key, value.Convert<int64_t>());  // an integer stays one for the script ("1", not "1.0")
     } else {
       try {
         table.Set(key, value.Convert<double>());
@@ -80,7 +82,11 @@ void OnScriptViewEvent(pf::Component& view, pf::ScriptViewEvent event, const pf:
       Log::Error(pf::Format(kNoNew, binding->scriptClass));
       return;
     }
-    pf::ScriptResult<pf::ScriptTable> instance = make->Call<pf::ScriptTable>(*cls, &view);
+    // The script holds its window as a window (or its view as a view), so that it can dismiss it.
+    auto* window = dynamic_cast<pf::ScriptWindow*>(&view);
+    pf::ScriptResult<pf::ScriptTable> instance =
+        window != nullptr ? make->Call<pf::ScriptTable>(*cls, window)
+                          : make->Call<pf::ScriptTable>(*cls, dynamic_cast<pf::ScriptView*>(&view));
     if (instance.ok && instance.value.IsAlive())
       binding->scriptObject = std::make_shared<pf::ScriptTable>(std::move(instance.value));
     return;

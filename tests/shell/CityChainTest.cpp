@@ -115,6 +115,24 @@ TEST_F(CityChainTest, TheStartUpEndsInTheCityWithItsWindowsAndPlayStartsTheLevel
   hud->transform().Find("PlayBtn")->sceneObject().GetComponent<platform::Button>()->onClick().Invoke();
   EXPECT_EQ(1, handOvers);
   EXPECT_GE(IndexOf("city: level 1 starts"), 0);
+
+  // The result window, bound to its script: the bundle's outcome in its title, OK dismisses it and brings the
+  // main window back.
+  WindowsUtils::SetMainUIVisible(false);
+  platform::Bundle outcome;
+  outcome.Put("won", true);
+  outcome.Put("level", 1);
+  platform::ScriptWindow* result = nullptr;
+  WindowsUtils::ShowWindow("Assets/ArtRes/UI/Prefab/GameResultWindow", outcome, false,
+                           [&result](platform::ScriptWindow* window) { result = window; }, 300, 0);
+  ASSERT_TRUE(StepUntil([&] { return result != nullptr; }));
+  EXPECT_EQ(310, result->sortingOrder());
+  EXPECT_EQ("Well done!", TextOf(result, "Panel/Title"));
+  EXPECT_EQ("Level 1", TextOf(result, "Panel/Detail"));
+  result->transform().Find("Panel/OkBtn")->sceneObject().GetComponent<platform::Button>()->onClick().Invoke();
+  Step(1.0f / 60.0f, 3);
+  EXPECT_EQ(nullptr, WindowsUtils::GetWindowByName("GameResultWindow"));
+  EXPECT_TRUE(hud->Visibility());
   EXPECT_TRUE(Errors().empty() || Lines("onLoginError").size() == 1u) << ::testing::PrintToString(Errors());
 }
 
