@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/framework/Messenger.h"
+#include "platform/input/TouchGestures.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -16,6 +18,7 @@
 #include "shell/CityManager.h"
 #include "shell/LuaRuntime.h"
 #include "shell/LuaUtils.h"
+#include "shell/LuaVariables.h"
 #include "shell/ShellFixture.h"
 #include "shell/WindowsUtils.h"
 
@@ -107,6 +110,29 @@ TEST_F(CityChainTest, TheStartUpEndsInTheCityWithItsWindowsAndPlayStartsTheLevel
   Step();
   EXPECT_FALSE(firstMap) << "the old map goes first";
   EXPECT_NE(nullptr, background->cityGo());
+
+  // The main window made the canvas camera an interface camera of the gestures.
+  bool guiCamera = false;
+  for (const auto& pick : platform::TouchGestures::cameras())
+    guiCamera = guiCamera || (pick.guiCamera && pick.camera && pick.camera.get() ==
+                                  platform::SceneObject::Find("Canvas - MasterCanvas/Camera")->GetComponent<platform::Camera>());
+  EXPECT_TRUE(guiCamera);
+
+  // Templates for the scripts: an instance under its parent at the origin, or none without a callback.
+  const std::string cityMap = "Assets/GameResources/City2/Common/Prefab/City";
+  EXPECT_NE(nullptr, LuaUtils::LoadPrefab(cityMap));
+  platform::SceneObject* parent = platform::SceneObject::Create("Holder");
+  parent->transform().set_localScale({2.0f, 2.0f, 2.0f});
+  platform::SceneObject* made = nullptr;
+  LuaUtils::LoadPrefabAsync(parent, cityMap, [&made](platform::SceneObject* copy) { made = copy; });
+  const size_t before = platform::SceneObject::FindObjectsOfType<LuaVariables>(true).size();
+  LuaUtils::LoadSceneObject(cityMap, {});
+  Step(1.0f / 60.0f, 3);
+  ASSERT_NE(nullptr, made);
+  EXPECT_EQ(&parent->transform(), made->transform().parent());
+  EXPECT_EQ(platform::Vector3::one(), made->transform().localScale());
+  EXPECT_EQ(platform::Vector3::zero(), made->transform().localPosition());
+  EXPECT_EQ(before, platform::SceneObject::FindObjectsOfType<LuaVariables>(true).size()) << "no callback, no instance";
 
   // The sound switch of the main window, then Play.
   hud->transform().Find("SettingBtn")->sceneObject().GetComponent<platform::Button>()->onClick().Invoke();
