@@ -9,10 +9,12 @@
 #include "platform/script/ScriptRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "play/IGemServices.h"
 #include "play/IUserDataService.h"
 #include "play/PlayServices.h"
 #include "shell/CityBackground.h"
 #include "shell/CityManager.h"
+#include "shell/LuaRuntime.h"
 #include "shell/LuaUtils.h"
 
 namespace Vantor {
@@ -22,6 +24,7 @@ namespace pf = platform;
 namespace {
 
 struct PlayerData {};
+struct BoardService {};
 struct ViewHelper {};
 
 IUserDataService* UserData() { return PlayServices::Resolve<IUserDataService>(); }
@@ -86,6 +89,41 @@ void BindLuaUtilsScripts(pf::ScriptRegistry& registry) {
       .Static("GetLevel", [] { return UserData() ? UserData()->GetLevel() : 1; })
       .Static("GetLife", [] { return UserData() ? UserData()->GetLife() : 0; })
       .Static("GetMaxLife", [] { return UserData() ? UserData()->GetMaxLife() : 0; });
+
+  // The board service's monitors for the level's windows; nothing without the service.
+  registry.Class<BoardService>("BoardService")
+      .Static("AddMoveNumMonitor",
+              [](pf::ScriptFunction monitor) {
+                IGemServices* services = PlayServices::Resolve<IGemServices>();
+                if (services == nullptr || !monitor.IsAlive()) return false;
+                services->AddMoveNumMonitor([monitor](int32_t moves) { monitor.Call(moves); });
+                return true;
+              })
+      .Static("AddTargetDataMonitor",
+              [](pf::ScriptFunction monitor) {
+                IGemServices* services = PlayServices::Resolve<IGemServices>();
+                if (services == nullptr || !monitor.IsAlive()) return false;
+                services->AddTargetDataMonitor(
+                    [monitor](const LevelTargetRecord& targets, int32_t gameState, bool mustReset) {
+                      LuaRuntime* runtime = LuaRuntime::Existing();
+                      if (runtime == nullptr) return;
+                      // The targets as the script reads them: the count still needed by piece type.
+                      pf::ScriptTable table = runtime->state().NewTable();
+                      for (const auto& [type, count] : targets) table.Set(static_cast<int64_t>(type), count);
+                      monitor.Call(table, gameState, mustReset);
+                    });
+                return true;
+              })
+      .Static("AddGameOverMonitor",
+              [](pf::ScriptFunction monitor) {
+                IGemServices* services = PlayServices::Resolve<IGemServices>();
+                if (services == nullptr || !monitor.IsAlive()) return false;
+                services->AddGameOverMonitor([monitor](int32_t overState) { monitor.Call(overState); });
+                return true;
+              })
+      .Static("FinishLevel", [] {
+        if (IGemServices* services = PlayServices::Resolve<IGemServices>()) services->FinishLevel();
+      });
 
   registry.Class<ViewHelper>("ViewHelper")
       .Static("SetText",

@@ -14,6 +14,8 @@
 #include "platform/ui/Text.h"
 #include "platform/framework/ScriptWindow.h"
 #include "play/GemManager.h"
+#include "play/IGemServices.h"
+#include "play/PlayServices.h"
 #include "shell/CityBackground.h"
 #include "shell/CityManager.h"
 #include "shell/LuaRuntime.h"
@@ -141,6 +143,25 @@ TEST_F(CityChainTest, TheStartUpEndsInTheCityWithItsWindowsAndPlayStartsTheLevel
   hud->transform().Find("PlayBtn")->sceneObject().GetComponent<platform::Button>()->onClick().Invoke();
   EXPECT_EQ(1, handOvers);
   EXPECT_GE(IndexOf("city: level 1 starts"), 0);
+
+  // The level's window hears the moves and targets through the board service.
+  IGemServices* board = PlayServices::Resolve<IGemServices>();
+  ASSERT_NE(nullptr, board);
+  platform::ScriptWindow* gameHud = nullptr;
+  WindowsUtils::ShowWindow("Assets/ArtRes/UI/Prefab/GameHUD", {}, false,
+                           [&gameHud](platform::ScriptWindow* window) { gameHud = window; }, 300, 0);
+  ASSERT_TRUE(StepUntil([&] { return gameHud != nullptr; }));
+  ASSERT_TRUE(board->MoveNumFun);
+  board->MoveNumFun(12);
+  EXPECT_EQ("Moves 12", TextOf(gameHud, "Top/MoveText"));
+  LevelTargetRecord targets;
+  targets[46] = 20;
+  targets[1] = 3;
+  board->RefreshTargetData(targets, true);
+  EXPECT_EQ("1 x3  46 x20", TextOf(gameHud, "Top/TargetText"));
+  board->FinishLevel();
+  Step(1.0f / 60.0f, 3);
+  EXPECT_EQ(nullptr, WindowsUtils::GetWindowByName("GameHUD"));
 
   // The result window, bound to its script: the bundle's outcome in its title, OK dismisses it and brings the
   // main window back.

@@ -8,6 +8,17 @@ end
 function GameHUD:onCreate(bundle)
   self.moves = 0
   self.targets = ""
+  BoardService.AddMoveNumMonitor(function(moves)
+    self:setMoves(moves)
+  end)
+  BoardService.AddTargetDataMonitor(function(targets, gameState, mustReset)
+    local parts = {}
+    for kind, count in pairs(targets) do
+      parts[#parts + 1] = tostring(kind) .. " x" .. tostring(count)
+    end
+    table.sort(parts)
+    self:setTargets(table.concat(parts, "  "))
+  end)
   self:refresh()
 end
 
