@@ -157,9 +157,9 @@ void BindLuaUtilsScripts(pf::ScriptRegistry& registry) {
         return true;
       });
 
-  registry.Class<CityManager>("CityManager")
-      .Base<pf::Component>()
-      .StaticProperty("Instance", [] { return CityManager::Instance(); });
+  registry.Class<CityManager>("CityManager").Base<pf::Component>().StaticProperty("Instance", [] {
+    return CityManager::Instance();
+  });
   registry.Class<CityBackground>("CityBackground")
       .Base<pf::Component>()
       .StaticProperty("Instance", [] { return CityBackground::Instance(); })

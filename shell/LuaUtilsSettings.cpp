@@ -191,16 +191,13 @@ int64_t LuaUtils::GetTimestamp() { return TimeManager::Instance()->GetServerTime
 void LuaUtils::SetServerTimeStamp(int64_t ms) { TimeManager::Instance()->SetServerTimeStamp(ms); }
 
 int64_t LuaUtils::GetClientLocalTimeStamp() {
-  const int64_t localMs =
-      pf::Clock::NowUtcMs() + static_cast<int64_t>(pf::DateTime::LocalOffsetMinutes()) * 60 * 1000;
+  const int64_t localMs = pf::Clock::NowUtcMs() + static_cast<int64_t>(pf::DateTime::LocalOffsetMinutes()) * 60 * 1000;
   return localMs * kTicksPerMillisecond + kEpochTicks;
 }
 
-int64_t LuaUtils::GetTimeStamp(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
-                               int32_t second) {
+int64_t LuaUtils::GetTimeStamp(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second) {
   pf::DateTime date;
-  date.year = year, date.month = month, date.day = day, date.hour = hour, date.minute = minute,
-  date.second = second;
+  date.year = year, date.month = month, date.day = day, date.hour = hour, date.minute = minute, date.second = second;
   return TicksOf(date);
 }
 
@@ -226,7 +223,8 @@ void LuaUtils::changeTimeScale(float scale) {
 }
 
 void LuaUtils::RegisterSceneEvent(std::function<void(int32_t, int32_t)> callback) {
-  if (auto* scenes = PlayServices::Container().Resolve<ISceneService>()) scenes->RegisterSceneEvent(std::move(callback));
+  if (auto* scenes = PlayServices::Container().Resolve<ISceneService>())
+    scenes->RegisterSceneEvent(std::move(callback));
 }
 
 // ---- words, logs and application ----
@@ -260,10 +258,9 @@ bool LuaUtils::IsNewVersion() { return Global::newVersion; }
 void LuaUtils::ExitGame() { pf::Application::Quit(); }
 
 const std::vector<std::string>& LuaUtils::ScriptServiceNames() {
-  static const std::vector<std::string> names = {"GamePropsService", "GameService",  "ActivityService",
-                                                 "PlayerService",    "GuideService", "TeamService",
-                                                 "PuzzleService",    "CityService",  "GemFileService",
-                                                 "RankingService"};
+  static const std::vector<std::string> names = {
+      "GamePropsService", "GameService",   "ActivityService", "PlayerService",  "GuideService",
+      "TeamService",      "PuzzleService", "CityService",     "GemFileService", "RankingService"};
   return names;
 }
 

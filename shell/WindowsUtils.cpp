@@ -119,7 +119,8 @@ void WindowsUtils::initMainContainer() {
   StackState& state = State();
   if (pf::WindowContainer* slave = pf::WindowContainer::Find(kSlaveContainer)) {
     state.slaveContainer = pf::Ref<pf::WindowContainer>(slave);
-    if (!state.mainContainer) state.mainContainer = pf::Ref<pf::WindowContainer>(pf::WindowContainer::Find(kMainContainer));
+    if (!state.mainContainer)
+      state.mainContainer = pf::Ref<pf::WindowContainer>(pf::WindowContainer::Find(kMainContainer));
     return;
   }
   state.slaveContainer = pf::Ref<pf::WindowContainer>(pf::WindowContainer::Create(kSlaveContainer));
@@ -293,15 +294,14 @@ void WindowsUtils::ShowView(std::string name, ViewCallback createAction) {
     view->AddOnDismissed([viewName](pf::ScriptView&) { ReleaseSpritesOf(viewName); });
     if (createAction) createAction(view);
   }(std::move(name), std::move(createAction))
-                                                 .Forget();
+                                                         .Forget();
 }
 
 void WindowsUtils::ShowFollowView(std::string name, pf::Transform* follow, pf::Vector3 offset,
                                   ViewCallback createAction) {
   pf::WindowContainer* main = Main();
   if (main == nullptr || follow == nullptr) return;
-  [](std::string name, pf::Ref<pf::Transform> follow, pf::Vector3 offset, ViewCallback createAction)
-      -> pf::Task<void> {
+  [](std::string name, pf::Ref<pf::Transform> follow, pf::Vector3 offset, ViewCallback createAction) -> pf::Task<void> {
     pf::WindowContainer* main = Main();
     if (main == nullptr) co_return;
     pf::Task<pf::ScriptView*> load = Locator().LoadViewAsync(name, &main->transform());
@@ -322,7 +322,7 @@ void WindowsUtils::ShowFollowView(std::string name, pf::Transform* follow, pf::V
     follower->Follow(follow.get(), offset);
     if (createAction) createAction(view);
   }(std::move(name), pf::Ref<pf::Transform>(follow), offset, std::move(createAction))
-                                                     .Forget();
+                                                                                                            .Forget();
 }
 
 void WindowsUtils::SetMainUIVisible(bool visible) {
@@ -339,9 +339,8 @@ void WindowsUtils::SetNotChangeOtherWindowInteractable(bool on) { pf::Window::Se
 
 void WindowsUtils::AddWindowOnDismissed(pf::Window* window, DismissedHandler callback) {
   if (window == nullptr || !callback) return;
-  window->AddOnDismissed([callback = std::move(callback)](pf::Window* sender, const pf::EventArgs& args) {
-    callback(sender, args);
-  });
+  window->AddOnDismissed(
+      [callback = std::move(callback)](pf::Window* sender, const pf::EventArgs& args) { callback(sender, args); });
 }
 
 void WindowsUtils::CloseAllPopup() {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/framework/Messenger.h"
+#include "platform/framework/ScriptWindow.h"
 #include "platform/input/TouchGestures.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/framework/ScriptWindow.h"
 #include "play/GemManager.h"
 #include "play/IGemServices.h"
 #include "play/PlayServices.h"
@@ -39,7 +39,8 @@ class CityChainTest : public ShellTest {
   std::vector<std::string> Errors() const {
     std::vector<std::string> out;
     for (const auto& entry : log_.entries())
-      if (entry.type == platform::LogType::Error || entry.type == platform::LogType::Exception) out.push_back(entry.text);
+      if (entry.type == platform::LogType::Error || entry.type == platform::LogType::Exception)
+        out.push_back(entry.text);
     return out;
   }
 
@@ -116,8 +117,10 @@ TEST_F(CityChainTest, TheStartUpEndsInTheCityWithItsWindowsAndPlayStartsTheLevel
   // The main window made the canvas camera an interface camera of the gestures.
   bool guiCamera = false;
   for (const auto& pick : platform::TouchGestures::cameras())
-    guiCamera = guiCamera || (pick.guiCamera && pick.camera && pick.camera.get() ==
-                                  platform::SceneObject::Find("Canvas - MasterCanvas/Camera")->GetComponent<platform::Camera>());
+    guiCamera = guiCamera ||
+                (pick.guiCamera && pick.camera &&
+                 pick.camera.get() ==
+                     platform::SceneObject::Find("Canvas - MasterCanvas/Camera")->GetComponent<platform::Camera>());
   EXPECT_TRUE(guiCamera);
 
   // Templates for the scripts: an instance under its parent at the origin, or none without a callback.
@@ -148,8 +151,9 @@ TEST_F(CityChainTest, TheStartUpEndsInTheCityWithItsWindowsAndPlayStartsTheLevel
   IGemServices* board = PlayServices::Resolve<IGemServices>();
   ASSERT_NE(nullptr, board);
   platform::ScriptWindow* gameHud = nullptr;
-  WindowsUtils::ShowWindow("Assets/ArtRes/UI/Prefab/GameHUD", {}, false,
-                           [&gameHud](platform::ScriptWindow* window) { gameHud = window; }, 300, 0);
+  WindowsUtils::ShowWindow(
+      "Assets/ArtRes/UI/Prefab/GameHUD", {}, false, [&gameHud](platform::ScriptWindow* window) { gameHud = window; },
+      300, 0);
   ASSERT_TRUE(StepUntil([&] { return gameHud != nullptr; }));
   ASSERT_TRUE(board->MoveNumFun);
   board->MoveNumFun(12);
@@ -170,8 +174,9 @@ TEST_F(CityChainTest, TheStartUpEndsInTheCityWithItsWindowsAndPlayStartsTheLevel
   outcome.Put("won", true);
   outcome.Put("level", 1);
   platform::ScriptWindow* result = nullptr;
-  WindowsUtils::ShowWindow("Assets/ArtRes/UI/Prefab/GameResultWindow", outcome, false,
-                           [&result](platform::ScriptWindow* window) { result = window; }, 300, 0);
+  WindowsUtils::ShowWindow(
+      "Assets/ArtRes/UI/Prefab/GameResultWindow", outcome, false,
+      [&result](platform::ScriptWindow* window) { result = window; }, 300, 0);
   ASSERT_TRUE(StepUntil([&] { return result != nullptr; }));
   EXPECT_EQ(310, result->sortingOrder());
   EXPECT_EQ("Well done!", TextOf(result, "Panel/Title"));

@@ -47,8 +47,11 @@ TEST_F(LuaUtilsTest, ImageNamesMapToTheirPathsOnceTheConfigurationIsRead) {
     const char* path;
   };
   const Case cases[] = {
-      {"a", "Assets/x/a.png"}, {"a.png", "Assets/x/a.png"}, {"c", "c"},  // not mapped: no ".png" added
-      {"c.png", "c.png"},      {"", ""},
+      {"a", "Assets/x/a.png"},
+      {"a.png", "Assets/x/a.png"},
+      {"c", "c"},  // not mapped: no ".png" added
+      {"c.png", "c.png"},
+      {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(c.path, LuaUtils::GetImagePath(c.name)) << c.name;
 
@@ -129,7 +132,7 @@ TEST_F(LuaUtilsTest, DayOfTheYear) {
   };
   const Case cases[] = {
       {0, 1},
-      {86400000LL * 31, 32},    // 1 February 1970
+      {86400000LL * 31, 32},     // 1 February 1970
       {86400000LL * 1095, 366},  // 31 December 1972, a leap year
       {86400000LL * 1096, 1},
   };

@@ -56,9 +56,9 @@ class WindowsUtilsTest : public pf::SceneTest {
   void Frames(int count = 3) { Step(1.0f / 60.0f, count); }
 
   void Show(const std::string& name, int32_t layer = 300, int32_t winType = 0, bool closeOther = false) {
-    WindowsUtils::ShowWindow(name, {}, closeOther, [this](pf::ScriptWindow* window) {
-      created.push_back(window->sceneObject().name());
-    }, layer, winType);
+    WindowsUtils::ShowWindow(
+        name, {}, closeOther, [this](pf::ScriptWindow* window) { created.push_back(window->sceneObject().name()); },
+        layer, winType);
   }
 
   static int32_t OrderOf(const std::string& name) {
@@ -117,13 +117,24 @@ TEST_F(WindowsUtilsTest, WindowKindsFollowTheGameState) {
   };
   const Case cases[] = {
       {std::nullopt, 7, true},  // no level controller: every kind
-      {0, 0, true},  {0, 1, true},  {0, 2, false}, {0, 3, false}, {1, 1, false}, {1, 2, true},
-      {2, 2, true},  {3, 2, true},  {4, 2, true},  {5, 2, true},  {6, 2, false}, {6, 0, true},
+      {0, 0, true},
+      {0, 1, true},
+      {0, 2, false},
+      {0, 3, false},
+      {1, 1, false},
+      {1, 2, true},
+      {2, 2, true},
+      {3, 2, true},
+      {4, 2, true},
+      {5, 2, true},
+      {6, 2, false},
+      {6, 0, true},
   };
   for (const Case& c : cases) {
     WindowsUtils::Reset();
     WindowsUtils::SetGameStateSource([this] { return gameState; });
-    WindowsUtils::viewLocator().SetTemplateLoader([this](const std::string& name, Done done) { done(TemplateOf(name)); });
+    WindowsUtils::viewLocator().SetTemplateLoader(
+        [this](const std::string& name, Done done) { done(TemplateOf(name)); });
     WindowsUtils::initMainContainer();
     WindowsUtils::CloseAll(true);
     Frames();
@@ -131,7 +142,8 @@ TEST_F(WindowsUtilsTest, WindowKindsFollowTheGameState) {
     gameState = c.state;
     Show("Win", 300, c.winType);
     Frames();
-    const std::string label = "state " + (c.state ? std::to_string(*c.state) : "none") + " kind " + std::to_string(c.winType);
+    const std::string label =
+        "state " + (c.state ? std::to_string(*c.state) : "none") + " kind " + std::to_string(c.winType);
     EXPECT_EQ(c.shown, WindowsUtils::GetWindowByName("Win") != nullptr) << label;
     EXPECT_EQ(c.shown ? 1u : 0u, created.size()) << label;
     EXPECT_EQ(c.shown, WindowsUtils::GetIsCanOpenTheWin(c.winType)) << label;
