@@ -163,9 +163,15 @@ TEST_F(CityChainTest, TheStartUpEndsInTheCityWithItsWindowsAndPlayStartsTheLevel
   targets[1] = 3;
   board->RefreshTargetData(targets, true);
   EXPECT_EQ("1 x3  46 x20", TextOf(gameHud, "Top/TargetText"));
+  // On the first level the guide's step shows above it.
+  ASSERT_TRUE(StepUntil([] { return WindowsUtils::GetWindowByName("GuideWindow") != nullptr; }));
+  platform::ScriptWindow* guide = WindowsUtils::GetWindowByName("GuideWindow");
+  EXPECT_EQ(410, guide->sortingOrder());
+  EXPECT_EQ("Swap two gems to line up three of a colour", TextOf(guide, "Panel/GuideText"));
   board->FinishLevel();
   Step(1.0f / 60.0f, 3);
   EXPECT_EQ(nullptr, WindowsUtils::GetWindowByName("GameHUD"));
+  WindowsUtils::CloseViewByName("GuideWindow");
 
   // The result window, bound to its script: the bundle's outcome in its title, OK dismisses it and brings the
   // main window back.

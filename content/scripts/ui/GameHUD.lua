@@ -20,6 +20,10 @@ function GameHUD:onCreate(bundle)
     self:setTargets(table.concat(parts, "  "))
   end)
   self:refresh()
+  -- The first level shows how to play, once per level window.
+  if PlayerData.GetLevel() == 1 then
+    WindowsUtils.ShowWindow("Assets/ArtRes/UI/Prefab/GuideWindow", false, nil, 400, 0)
+  end
 end
 
 function GameHUD:setMoves(moves)
