@@ -246,6 +246,7 @@ TEST_F(CoversAndGroupsTest, TheCollapseRunsOneRingEverySixHundredthsAndStopsAtAn
   ASSERT_EQ(SoilItemModel::GetSoilItemGroup().size(), 3u);  // the row, the other tile, the corner
   for (int i = 0; i < 4; ++i) row[0]->Dispose();
   ASSERT_TRUE(row[0]->isDispose());
+  EXPECT_TRUE(row[0]->isLock());  // held for its removal and a tenth more
   auto gone = [](const GemstoneRef& soil) { return soil.get() == nullptr || soil->isDispose(); };
   const float fifth = TimeUntil([&] { return gone(row[4]); }, 0.005f, 1.0f);
   EXPECT_NEAR(fifth, 0.24f, 0.015f);

@@ -9,6 +9,7 @@
 #include "board/CellGridManager.h"
 #include "obstacles/ObstaclesFixture.h"
 #include "platform/scene/SceneObject.h"
+#include "presentation/GroupedBlockerViews.h"
 #include "presentation/LiquidDisplay.h"
 
 namespace Vantor::testing {
@@ -47,8 +48,8 @@ TEST(LiquidDisplayRuleTest, TheReducedRuleHasNoConnectAndNoEmptyName) {
 // Glass laid over cells of a level board; the drawing takes the glass of a cell as its like cover.
 class LiquidDisplayBoardTest : public ObstaclesTest {
  protected:
-  void Start(const std::vector<Cell>& glass) {
-    nlohmann::json doc = LevelDoc(NineByNine(), 20, {{1, 50}}, 0);
+  void Start(const std::vector<Cell>& glass, const std::map<Cell, int32_t>& tiles = {}) {
+    nlohmann::json doc = LevelDoc(NineByNine(tiles), 20, {{1, 50}}, 0);
     for (const Cell& cell : glass) doc["cellData"][static_cast<size_t>(cell.second * 9 + cell.first)]["glass"] = 153;
     AddLevel(7, doc);
     StartLevel(7);
@@ -116,6 +117,19 @@ TEST_F(LiquidDisplayBoardTest, DiagonalNeighboursJoinOnlyWithConnect) {
   // Without a filter nothing is like: corners everywhere.
   LiquidDisplay bare(&root->transform());
   bare.UpdateShow(6, 4);
+  EXPECT_EQ(Shown(), (V{"corner", "corner", "corner", "corner"}));
+}
+
+// Blocks join only with blocks of their own tile in the main places around them: a SunnyDollB beside a
+// SunnyDollA row draws a corner towards it, and a diagonal alone draws no joining piece.
+TEST_F(LiquidDisplayBoardTest, BlocksJoinOnlyWithTheirOwnTile) {
+  Start({}, {{{2, 4}, 115}, {{3, 4}, 115}, {{2, 5}, 115}, {{3, 5}, 115}, {{4, 4}, 116}, {{5, 5}, 116}});
+  DrawJoinedWithSameTile(root, *At(3, 4));
+  // BR: below no, right a B cup: corner. TR: above and above-left... above (3, 5) yes, right no: lineV.
+  // TL: above, left and above-left all A: fillL. BL: left only: lineH.
+  EXPECT_EQ(Shown(), (V{"corner", "lineV", "fillL", "lineH"}));
+  DrawJoinedWithSameTile(root, *At(4, 4));
+  // Its only like neighbour is diagonal (5, 5): corners all round.
   EXPECT_EQ(Shown(), (V{"corner", "corner", "corner", "corner"}));
 }
 
