@@ -1,0 +1,25 @@
+#include "ui/InterfaceComponents.h"
+
+#include "ui/BonePhysic.h"
+#include "ui/CameraFollow.h"
+#include "ui/DoBezierTween.h"
+#include "ui/GemBezierDrawTools.h"
+#include "ui/LineRendererExt.h"
+#include "ui/LoopClip.h"
+#include "ui/SkeletonEventHelper.h"
+#include "ui/TimeText.h"
+
+namespace Vantor {
+
+void RegisterInterfaceComponents() {
+  BonePhysic::Register();
+  CameraFollow::Register();
+  DoBezierTween::Register();
+  GemBezierDrawTools::Register();
+  LineRendererExt::Register();
+  LoopClip::Register();
+  SkeletonEventHelper::Register();
+  TimeText::Register();
+}
+
+}  // namespace Vantor
