@@ -180,6 +180,17 @@ class InterfaceUtils {
   /// when the texture keeps no pixels.
   static bool IsRaycastLocationValid(platform::Vector2 touchPos, const platform::Sprite* sprite,
                                      platform::Transform* spriteTransform, const platform::Camera* eventCamera);
+  /// Loads a sprite (a null or empty path does nothing) and shows it, at its native size when asked.
+  static void LoadImage(platform::Image* image, const std::string& spritePath, bool setNativeSize);
+  /// The same on arrival, when both the image and the sprite still exist.
+  static void LoadImageAysnc(platform::Image* image, const std::string& spritePath, bool setNativeSize);
+  /// Shows the sprite at its native size, shrunk with its aspect kept to fit a width × height box.
+  static void LoadImageWithMaxSize(platform::Image* image, const std::string& spritePath, float width, float height);
+  /// Takes the sprite off the image. The sprite stays with whoever made it (its atlas).
+  static void ReleaseSprite(platform::Image* image);
+  /// Forgets the cached sprites.
+  static void ClearCache();
+
   /// The size an image of `nativeSize` takes in a width × height box: unchanged when it fits, else scaled
   /// by min(width / bounds width, height / bounds height) of the sprite's bounds size.
   static platform::Vector2 FitSizeInBox(platform::Vector2 nativeSize, platform::Vector2 boundsSize, float width,

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "assets/GameResourceManager.h"
+#include "assets/ResourceTestFixture.h"
+#include "platform/assets/AssetFactory.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "ui/InterfaceUtils.h"
+
+namespace Vantor {
+namespace {
+
+using platform::Vector2;
+
+constexpr const char* kSprite = "Assets/GameResources/Gem/GemAtlas/Poker/Poker.spriteatlas[Poker_2]";
+
+class InterfaceImageLoadingTest : public test::ResourceTest {
+ protected:
+  ~InterfaceImageLoadingTest() override { platform::AssetFactory::Reset(platform::AssetType::SpriteAtlas); }
+
+  platform::Image* MakeImage() {
+    platform::SceneObject* object = platform::SceneObject::CreateWithRect("icon");
+    auto* image = object->AddComponent<platform::Image>();
+    image->rectTransform()->set_sizeDelta({7, 7});
+    return image;
+  }
+};
+
+TEST_F(InterfaceImageLoadingTest, LoadsSpritesOntoImagesAndFitsThemInABox) {
+  StartModule();
+  platform::Image* plain = MakeImage();
+  InterfaceUtils::LoadImage(plain, kSprite, false);
+  ASSERT_NE(plain->sprite(), nullptr);
+  EXPECT_EQ(plain->sprite()->name(), "Poker_2");
+  EXPECT_EQ(plain->rectTransform()->sizeDelta(), (Vector2{7, 7}));
+
+  platform::Image* native = MakeImage();
+  InterfaceUtils::LoadImage(native, kSprite, true);
+  const Vector2 size = native->rectTransform()->sizeDelta();
+  ASSERT_GT(size.x, 0.0f);
+
+  // A box as large as the native size keeps it; half as wide halves both sides.
+  platform::Image* fitted = MakeImage();
+  InterfaceUtils::LoadImageWithMaxSize(fitted, kSprite, size.x, size.y);
+  EXPECT_EQ(fitted->rectTransform()->sizeDelta(), size);
+  InterfaceUtils::LoadImageWithMaxSize(fitted, kSprite, size.x / 2, size.y * 10);
+  EXPECT_EQ(fitted->rectTransform()->sizeDelta(), size * 0.5f);
+
+  // Nothing for an empty path or a missing image; an async load lands on the next frames.
+  InterfaceUtils::LoadImage(plain, "", true);
+  InterfaceUtils::LoadImage(nullptr, kSprite, true);
+  platform::Image* later = MakeImage();
+  InterfaceUtils::LoadImageAysnc(later, kSprite, true);
+  EXPECT_TRUE(StepUntil([&] { return later->sprite() != nullptr; }));
+  EXPECT_EQ(later->rectTransform()->sizeDelta(), size);
+  InterfaceUtils::ReleaseSprite(later);
+  EXPECT_EQ(later->sprite(), nullptr);
+}
+
+}  // namespace
+}  // namespace Vantor

@@ -1,0 +1,63 @@
+// Sprite loading onto images for InterfaceUtils.
+
+#include <map>
+
+#include "assets/GameResourceManager.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Image.h"
+#include "ui/InterfaceUtils.h"
+
+namespace Vantor {
+
+namespace {
+
+/// Sprites by name kept for the scripts; only ClearCache touches it.
+std::map<std::string, platform::Ref<platform::Sprite>>& SpriteCache() {
+  static std::map<std::string, platform::Ref<platform::Sprite>> cache;
+  return cache;
+}
+
+void Show(platform::Image& image, platform::Sprite* sprite, bool setNativeSize) {
+  image.set_sprite(sprite);
+  if (setNativeSize) image.SetNativeSize();
+}
+
+}  // namespace
+
+void InterfaceUtils::LoadImage(platform::Image* image, const std::string& spritePath, bool setNativeSize) {
+  if (image == nullptr || spritePath.empty()) return;
+  platform::Sprite* sprite = GameResourceManager::instance()->LoadAsset<platform::Sprite>(spritePath);
+  if (sprite != nullptr) Show(*image, sprite, setNativeSize);
+}
+
+void InterfaceUtils::LoadImageAysnc(platform::Image* image, const std::string& spritePath, bool setNativeSize) {
+  if (image == nullptr || spritePath.empty()) return;
+  platform::Ref<platform::Image> target(image);
+  GameResourceManager::instance()->LoadAssetAsync<platform::Sprite>(
+      spritePath, [target, setNativeSize](platform::Sprite* sprite) {
+        platform::Image* live = target.get();
+        if (live != nullptr && sprite != nullptr) Show(*live, sprite, setNativeSize);
+      });
+}
+
+void InterfaceUtils::LoadImageWithMaxSize(platform::Image* image, const std::string& spritePath, float width,
+                                          float height) {
+  if (image == nullptr || spritePath.empty()) return;
+  platform::Sprite* sprite = GameResourceManager::instance()->LoadAsset<platform::Sprite>(spritePath);
+  if (sprite == nullptr) return;
+  Show(*image, sprite, true);
+  platform::RectTransform* rect = image->rectTransform();
+  if (rect == nullptr) return;
+  const platform::Vector3 bounds = sprite->bounds().size();
+  rect->set_sizeDelta(FitSizeInBox(rect->sizeDelta(), {bounds.x, bounds.y}, width, height));
+}
+
+void InterfaceUtils::ReleaseSprite(platform::Image* image) {
+  if (image != nullptr && image->sprite() != nullptr) image->set_sprite(nullptr);
+}
+
+void InterfaceUtils::ClearCache() { SpriteCache().clear(); }
+
+}  // namespace Vantor
