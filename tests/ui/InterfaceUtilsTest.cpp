@@ -8,7 +8,9 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/CanvasScaler.h"
 #include "support/SceneFixture.h"
 
@@ -347,6 +349,99 @@ TEST(InterfaceImageTest, FittingKeepsTheNativeSizeWhenItFits) {
   // 200 x 100 into 100 x 100: k = min(0.5, 1).
   ExpectNear(InterfaceUtils::FitSizeInBox({200, 100}, {200, 100}, 100, 100), {100, 50}, "too wide");
   ExpectNear(InterfaceUtils::FitSizeInBox({100, 300}, {100, 300}, 100, 150), {50, 150}, "too tall");
+}
+
+TEST_F(InterfaceUtilsTest, CanvasSizeAndScaleFallBackWithoutTheirComponents) {
+  EXPECT_EQ(InterfaceUtils::GetUISize(), InterfaceUtils::kReferenceUISize);  // no master canvas: the board's own
+  SceneObject* plain = SceneObject::Create(InterfaceUtils::kMasterCanvasName);
+  EXPECT_EQ(InterfaceUtils::GetUISize(), (Vector2{1, 1}));
+  EXPECT_EQ(InterfaceUtils::GetCanvasScaleValue(), 1.0f);
+  platform::DestroyImmediate(plain);
+
+  RectTransform* canvas = MakeRect(InterfaceUtils::kMasterCanvasName, {800, 600}, {});
+  EXPECT_EQ(InterfaceUtils::GetUISize(), (Vector2{800, 600}));
+  auto* scaler = canvas->sceneObject().AddComponent<platform::CanvasScaler>();
+  scaler->set_referenceResolution({1080, 1920});
+  platform::Screen::SetSize(540, 1920);
+  EXPECT_EQ(InterfaceUtils::GetCanvasScaleValue(), 2.0f);  // max(1920 / 1920, 1080 / 540)
+}
+
+/// A master canvas of 1080 x 1920 at the origin whose "Camera" child and the main camera both show one
+/// world unit per screen pixel: a world point (x, y) is the screen point (x + 540, y + 960).
+class CanvasCameraTest : public InterfaceUtilsTest {
+ protected:
+  CanvasCameraTest() {
+    canvas = MakeRect(InterfaceUtils::kMasterCanvasName, {1080, 1920}, {});
+    SceneObject* eye = SceneObject::Create(InterfaceUtils::kCanvasCameraName);
+    eye->transform().SetParent(canvas, false);
+    eye->transform().set_localPosition({0, 0, -10});
+    eye->AddComponent<Camera>()->set_orthographicSize(960);
+    MakeCamera("Main Camera", "MainCamera", 960, {0, 0, -10});
+  }
+  RectTransform* canvas = nullptr;
+};
+
+TEST_F(CanvasCameraTest, SetUIPositionMovesOnlyWhenTheScreenPointLandsOnTheParent) {
+  ASSERT_NE(InterfaceUtils::GetCanvasCamera(), nullptr);
+  RectTransform* tip = MakeRect("tip", {10, 10}, {7, 7, 7}, canvas);
+  InterfaceUtils::SetUIPosition(tip, 100, -50, 0, 0.5f, 0.25f);
+  ExpectNear({tip->localPosition().x, tip->localPosition().y}, {100.5f, -49.75f}, "placed");
+  EXPECT_EQ(tip->localPosition().z, 0.0f);
+  // A parent behind the interface camera: the ray never meets it, and the tip stays.
+  RectTransform* behind = MakeRect("behind", {100, 100}, {0, 0, -20});
+  RectTransform* hidden = MakeRect("hidden", {10, 10}, {7, 7, 7}, behind);
+  InterfaceUtils::SetUIPosition(hidden, 300, 300, 0, 0, 0);
+  EXPECT_EQ(hidden->localPosition(), (Vector3{7, 7, 7}));
+}
+
+TEST_F(CanvasCameraTest, AutoLayoutBesideAWorldTargetStaysOnTheCanvas) {
+  // A 200 x 100 tip: top limit 960 - 50 = 910, bottom -910; the target's corners are x ± 10 (d = 10).
+  struct Case {
+    const char* what;
+    Vector2 target;
+    Vector2 expected;
+  };
+  const Case cases[] = {
+      {"right half: to the target's left", {300, 0}, {190, 0}},
+      {"left half: to the target's right", {-300, 0}, {-190, 0}},
+      {"at the top: below it, x clamped to at least w / 2", {0, 950}, {100, 900}},
+      {"at the bottom: above it", {-1000, -950}, {100, -900}},
+  };
+  for (const Case& c : cases) {
+    RectTransform* tip = MakeRect("tip", {200, 100}, {1, 1, 0}, canvas);
+    InterfaceUtils::AutoLayout(tip, c.target.x, c.target.y, 0, 10);
+    ExpectNear({tip->localPosition().x, tip->localPosition().y}, c.expected, c.what);
+    EXPECT_EQ(tip->localPosition().z, 0.0f) << c.what;
+    platform::DestroyImmediate(&tip->sceneObject());
+  }
+}
+
+TEST_F(InterfaceUtilsTest, BoundsContainBothCornersOrNot) {
+  RectTransform* outer = MakeRect("outer", {10, 10}, {});
+  RectTransform* inside = MakeRect("inside", {2, 2}, {1, 1, 0});
+  RectTransform* across = MakeRect("across", {2, 2}, {5, 5, 0});
+  EXPECT_TRUE(InterfaceUtils::CheckBoundsContains(outer, inside));
+  EXPECT_FALSE(InterfaceUtils::CheckBoundsContains(outer, across));
+  // A child that reaches further widens the outer bounds.
+  MakeRect("arm", {4, 4}, {5, 5, 0}, outer);
+  EXPECT_TRUE(InterfaceUtils::CheckBoundsContains(outer, across));
+}
+
+TEST_F(InterfaceUtilsTest, SetListenerReplacesAndAddListenerAdds) {
+  auto* button = SceneObject::CreateWithRect("button")->AddComponent<platform::Button>();
+  std::vector<std::string> calls;
+  button->onClick().AddListener(platform::Listener<void()>([&calls] { calls.push_back("old"); }));
+  InterfaceUtils::SetListener(button, [&calls] { calls.push_back("set"); });
+  InterfaceUtils::AddListener(button, [&calls] { calls.push_back("added"); });
+  button->onClick().Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"set", "added"}));
+
+  auto* slider = SceneObject::CreateWithRect("slider")->AddComponent<platform::Slider>();
+  float got = -1;
+  slider->onValueChanged().AddListener(platform::Listener<void(float)>([&got](float) { got = -2; }));
+  InterfaceUtils::SetListener(slider, [&got](float value) { got = value; });
+  slider->onValueChanged().Invoke(0.25f);
+  EXPECT_EQ(got, 0.25f);
 }
 }  // namespace
 }  // namespace Vantor
