@@ -3,6 +3,7 @@
 #include "ui/BonePhysic.h"
 #include "ui/CameraFollow.h"
 #include "ui/DoBezierTween.h"
+#include "ui/EffectControl.h"
 #include "ui/GemBezierDrawTools.h"
 #include "ui/LineRendererExt.h"
 #include "ui/LoopClip.h"
@@ -15,6 +16,7 @@ void RegisterInterfaceComponents() {
   BonePhysic::Register();
   CameraFollow::Register();
   DoBezierTween::Register();
+  EffectControl::Register();
   GemBezierDrawTools::Register();
   LineRendererExt::Register();
   LoopClip::Register();

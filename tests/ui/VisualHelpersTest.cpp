@@ -7,10 +7,16 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/ParticleSystemRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "support/SceneFixture.h"
 #include "ui/BonePhysic.h"
 #include "ui/CameraFollow.h"
+#include "ui/EffectControl.h"
 #include "ui/GemBezierDrawTools.h"
 #include "ui/LerpTool.h"
 #include "ui/LineRendererExt.h"
@@ -205,5 +211,39 @@ TEST_F(VisualHelpersTest, CameraFollowHoldsWithinItsBandAndDragsBeyond) {
   EXPECT_EQ(CameraFollow::instance(), nullptr);
 }
 
+
+TEST_F(VisualHelpersTest, EffectControlRaisesSortOrdersOnEveryUpdateAndSharesTheShape) {
+  SceneObject* effect = SceneObject::Create("effect");
+  std::vector<platform::ParticleSystemRenderer*> renderers;
+  std::vector<platform::ParticleSystem*> systems;
+  for (int32_t order : {1, 5}) {
+    SceneObject* child = SceneObject::Create("sparks");
+    child->transform().SetParent(&effect->transform(), false);
+    systems.push_back(child->AddComponent<platform::ParticleSystem>());
+    renderers.push_back(child->AddComponent<platform::ParticleSystemRenderer>());
+    renderers.back()->set_sortingOrder(order);
+  }
+  auto sprite = platform::Sprite::Create(platform::Texture::Create("shape", 4, 4), platform::Rect(0, 0, 4, 4));
+  auto* shape = SceneObject::Create("shape")->AddComponent<platform::SpriteRenderer>();
+  shape->set_sprite(sprite.get());
+  auto* control = effect->AddComponent<EffectControl>();
+  control->baseSortOrder = 3;
+  control->SetShapeSpriteRender(shape);
+  Step(0.0f);
+  EXPECT_EQ(renderers[0]->sortingOrder(), 4);
+  EXPECT_EQ(renderers[1]->sortingOrder(), 8);
+  control->UpdateSortOrder();  // adds once more
+  EXPECT_EQ(renderers[0]->sortingOrder(), 7);
+  EXPECT_EQ(renderers[1]->sortingOrder(), 11);
+  for (platform::ParticleSystem* system : systems) {
+    EXPECT_EQ(system->shapeSpriteRenderer(), shape);
+    EXPECT_EQ(system->shapeSprite(), sprite.get());
+  }
+  control->Stop();
+  for (platform::ParticleSystem* system : systems) EXPECT_FALSE(system->isEmitting());
+  control->baseSortOrder = -1;
+  control->UpdateSortOrder();
+  EXPECT_EQ(renderers[0]->sortingOrder(), 7);
+}
 }  // namespace
 }  // namespace Vantor
