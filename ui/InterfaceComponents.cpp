@@ -3,6 +3,8 @@
 #include "ui/BonePhysic.h"
 #include "ui/CameraFollow.h"
 #include "ui/DoBezierTween.h"
+#include "ui/DrawHalfCycle.h"
+#include "ui/DrawRectangleSolid.h"
 #include "ui/EffectControl.h"
 #include "ui/GemBezierDrawTools.h"
 #include "ui/LineRendererExt.h"
@@ -16,6 +18,8 @@ void RegisterInterfaceComponents() {
   BonePhysic::Register();
   CameraFollow::Register();
   DoBezierTween::Register();
+  DrawHalfCycle::Register();
+  DrawRectangleSolid::Register();
   EffectControl::Register();
   GemBezierDrawTools::Register();
   LineRendererExt::Register();

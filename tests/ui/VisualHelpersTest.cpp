@@ -7,6 +7,9 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/Sprite.h"
@@ -16,6 +19,8 @@
 #include "support/SceneFixture.h"
 #include "ui/BonePhysic.h"
 #include "ui/CameraFollow.h"
+#include "ui/DrawHalfCycle.h"
+#include "ui/DrawRectangleSolid.h"
 #include "ui/EffectControl.h"
 #include "ui/GemBezierDrawTools.h"
 #include "ui/LerpTool.h"
@@ -244,6 +249,63 @@ TEST_F(VisualHelpersTest, EffectControlRaisesSortOrdersOnEveryUpdateAndSharesThe
   control->baseSortOrder = -1;
   control->UpdateSortOrder();
   EXPECT_EQ(renderers[0]->sortingOrder(), 7);
+}
+
+TEST_F(VisualHelpersTest, DrawHalfCycleBuildsItsSectorAndFollowsItsFields) {
+  SceneObject* object = SceneObject::Create("sector");
+  auto* sector = object->AddComponent<DrawHalfCycle>();
+  sector->Radius = 2;
+  sector->InnerRadius = 0.5f;
+  sector->angleDegree = 180;
+  sector->Segments = 2;
+  Step(0.0f);
+  auto* renderer = object->GetComponent<platform::MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(renderer->sharedMaterial().shader(), "Unlit/Transparent Colored");
+  EXPECT_EQ(renderer->sharedMaterial().color(), (Color{0, 0, 1, 0.5f}));
+  const platform::Mesh& mesh = object->GetComponent<platform::MeshFilter>()->mesh();
+  // Even vertices at 180°, 90° and 0° on the rim (y lifted to 0.5); odd ones at the centre.
+  const Vector3 vertices[] = {{-2, 0.5f, 0}, {0, 0, 0}, {0, 0.5f, 2}, {0, 0, 0}, {2, 0.5f, 0}, {0, 0, 0}};
+  ASSERT_EQ(mesh.vertices().size(), 6u);
+  for (size_t i = 0; i < 6; ++i) ExpectNear(mesh.vertices()[i], vertices[i], "vertex " + std::to_string(i));
+  EXPECT_EQ(mesh.triangles(), (std::vector<int32_t>{0, 3, 1, 2, 3, 0, 2, 5, 3, 4, 5, 2}));
+  ASSERT_EQ(mesh.uv().size(), 6u);
+  EXPECT_EQ(mesh.uv()[0], (platform::Vector2{0, 0.5f}));
+  EXPECT_EQ(mesh.uv()[2], (platform::Vector2{0.5f, 1}));
+  EXPECT_EQ(mesh.uv()[1], (platform::Vector2{0.5f, 0.5f}));
+
+  sector->Radius = 3;
+  Step(0.0f);
+  ExpectNear(mesh.vertices()[4], {3, 0.5f, 0}, "after the radius changed");
+}
+
+TEST_F(VisualHelpersTest, DrawRectangleSolidDrawsADiamondPerCell) {
+  ASSERT_TRUE(platform::SortingLayers::Load(
+      nlohmann::json::parse(R"({"layers": [{"name": "Default", "id": 0}, {"name": "CityBuilding", "id": 7}]})")));
+  SceneObject* object = SceneObject::Create("cells");
+  auto* cells = object->AddComponent<DrawRectangleSolid>();
+  Step(0.0f);
+  auto* renderer = object->GetComponent<platform::MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(renderer->sortingLayerName(), "CityBuilding");
+  cells->DrawGrid(std::vector<Vector3>{{0, 0, 0}, {2, 1, 0}}, 2, 1, Color::green());
+  const platform::Mesh& mesh = object->GetComponent<platform::MeshFilter>()->mesh();
+  const Vector3 vertices[] = {{0, 0, 0}, {-1, 0.5f, 0}, {0, 1, 0}, {1, 0.5f, 0},
+                              {2, 1, 0}, {1, 1.5f, 0}, {2, 2, 0}, {3, 1.5f, 0}};
+  ASSERT_EQ(mesh.vertices().size(), 8u);
+  for (size_t i = 0; i < 8; ++i) ExpectNear(mesh.vertices()[i], vertices[i], "vertex " + std::to_string(i));
+  EXPECT_EQ(mesh.triangles(), (std::vector<int32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+  EXPECT_EQ(mesh.ColorAt(7), Color::green());
+
+  SceneObject* spot = SceneObject::Create("spot");
+  spot->transform().set_localPosition({5, 5, 0});
+  cells->ToDrawRectangleSolid(&spot->transform(), 1.28f, 0.64f);
+  ASSERT_EQ(mesh.vertices().size(), 4u);
+  ExpectNear(mesh.vertices()[2], {5, 5.64f, 0}, "the top of the one cell");
+  EXPECT_EQ(mesh.ColorAt(0), Color::red());
+  cells->setSortOrder(12);
+  EXPECT_EQ(renderer->sortingOrder(), 12);
+  platform::SortingLayers::Reset();
 }
 }  // namespace
 }  // namespace Vantor
