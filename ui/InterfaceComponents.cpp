@@ -1,6 +1,7 @@
 #include "ui/InterfaceComponents.h"
 
 #include "ui/BonePhysic.h"
+#include "ui/CameraCommonBuffer.h"
 #include "ui/CameraFollow.h"
 #include "ui/DoBezierTween.h"
 #include "ui/DrawHalfCycle.h"
@@ -16,7 +17,9 @@ namespace Vantor {
 
 void RegisterInterfaceComponents() {
   BonePhysic::Register();
+  CameraCommonBuffer::Register();
   CameraFollow::Register();
+  GrabTextureInstance::Register();
   DoBezierTween::Register();
   DrawHalfCycle::Register();
   DrawRectangleSolid::Register();

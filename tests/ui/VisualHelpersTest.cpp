@@ -7,7 +7,9 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/ParticleSystem.h"
@@ -18,6 +20,7 @@
 #include "platform/scene/SceneObject.h"
 #include "support/SceneFixture.h"
 #include "ui/BonePhysic.h"
+#include "ui/CameraCommonBuffer.h"
 #include "ui/CameraFollow.h"
 #include "ui/DrawHalfCycle.h"
 #include "ui/DrawRectangleSolid.h"
@@ -306,6 +309,37 @@ TEST_F(VisualHelpersTest, DrawRectangleSolidDrawsADiamondPerCell) {
   cells->setSortOrder(12);
   EXPECT_EQ(renderer->sortingOrder(), 12);
   platform::SortingLayers::Reset();
+}
+
+TEST_F(VisualHelpersTest, TheCommonBufferIsAHalfSizeTargetThatGrabbingMaterialsRead) {
+  platform::RenderTexture::ResetTemporaries();
+  SceneObject* eye = SceneObject::Create("buffer camera");
+  auto* camera = eye->AddComponent<platform::Camera>();
+  auto* buffer = eye->AddComponent<CameraCommonBuffer>();
+  SceneObject* city = SceneObject::Create("city camera");
+  buffer->FollowCamera = &city->transform();
+  ASSERT_EQ(CameraCommonBuffer::Instance(), buffer);
+  const auto& target = buffer->target();
+  ASSERT_NE(target, nullptr);
+  // The headless screen is 1080 x 1920.
+  EXPECT_EQ(target->width(), 540);
+  EXPECT_EQ(target->height(), 960);
+  EXPECT_EQ(target->depth(), 16);
+  EXPECT_EQ(camera->targetTexture(), target);
+  EXPECT_EQ(platform::RenderTexture::temporariesOut(), 1);
+
+  city->transform().set_position({3, 4, -10});
+  Step(0.0f);
+  EXPECT_EQ(eye->transform().position(), (Vector3{3, 4, -10}));
+
+  auto* glass = SceneObject::Create("glass")->AddComponent<platform::SpriteRenderer>();
+  glass->sceneObject().AddComponent<GrabTextureInstance>();
+  Step(0.0f);
+  EXPECT_EQ(glass->sharedMaterial().GetTexture(GrabTextureInstance::kGrabTexture), target);
+
+  platform::DestroyImmediate(eye);
+  EXPECT_EQ(CameraCommonBuffer::Instance(), nullptr);
+  EXPECT_EQ(platform::RenderTexture::temporariesOut(), 0);
 }
 }  // namespace
 }  // namespace Vantor
