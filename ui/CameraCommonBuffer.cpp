@@ -13,9 +13,7 @@ platform::Ref<CameraCommonBuffer>& Live() {
 }
 }  // namespace
 
-void CameraCommonBuffer::Register() {
-  platform::ComponentRegistry::Register<CameraCommonBuffer>("CameraCommonBuffer");
-}
+void CameraCommonBuffer::Register() { platform::ComponentRegistry::Register<CameraCommonBuffer>("CameraCommonBuffer"); }
 
 CameraCommonBuffer* CameraCommonBuffer::Instance() { return Live().get(); }
 

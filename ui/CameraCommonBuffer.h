@@ -4,8 +4,8 @@
 
 #include "platform/core/Ref.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RawImage.h"

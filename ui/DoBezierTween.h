@@ -11,7 +11,6 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Fwd.h"
 
-
 namespace Vantor {
 
 /// How DoBezierTween finds its control point.

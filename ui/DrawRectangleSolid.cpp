@@ -10,9 +10,7 @@ namespace Vantor {
 
 using platform::Vector3;
 
-void DrawRectangleSolid::Register() {
-  platform::ComponentRegistry::Register<DrawRectangleSolid>("DrawRectangleSolid");
-}
+void DrawRectangleSolid::Register() { platform::ComponentRegistry::Register<DrawRectangleSolid>("DrawRectangleSolid"); }
 
 void DrawRectangleSolid::Start() { Ensure(); }
 

@@ -10,9 +10,7 @@
 
 namespace Vantor {
 
-void GemBezierDrawTools::Register() {
-  platform::ComponentRegistry::Register<GemBezierDrawTools>("GemBezierDrawTools");
-}
+void GemBezierDrawTools::Register() { platform::ComponentRegistry::Register<GemBezierDrawTools>("GemBezierDrawTools"); }
 
 void GemBezierDrawTools::Start() {
   if (sceneObject().GetComponent<platform::LineRenderer>() != nullptr) return;

@@ -113,9 +113,8 @@ Vector2 InterfaceUtils::ScreenToUIPoint(Transform* transform, float screenX, flo
 Vector3 InterfaceUtils::ScreenToWorld(Transform* transform, float screenX, float screenY) {
   RectTransform* rect = AsRect(transform);
   Vector3 world;
-  if (rect == nullptr ||
-      !platform::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, {screenX, screenY},
-                                                                          GetCanvasCamera(), world))
+  if (rect == nullptr || !platform::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, {screenX, screenY},
+                                                                                             GetCanvasCamera(), world))
     return {};
   return world;
 }

@@ -113,8 +113,8 @@ class InterfaceUtils {
   static platform::Vector2 FromPointToTransformPoint(platform::Transform* rectTransform1, float x, float y,
                                                      platform::Transform* targetRectTransform);
   /// Moves only when the screen point lands on the parent's plane.
-  static void SetUIPosition(platform::Transform* transform, float globalX, float globalY, float globalZ,
-                            float offsetX, float offsetY);
+  static void SetUIPosition(platform::Transform* transform, float globalX, float globalY, float globalZ, float offsetX,
+                            float offsetY);
 
   // Layout.
 
@@ -173,13 +173,20 @@ class InterfaceUtils {
   static bool MergeImage(platform::Texture2D* base, const platform::Texture2D* append, int32_t offsetX,
                          int32_t offsetY);
   /// The same at (offsetX − width · trunc(anchorX), offsetY − height · trunc(anchorY)).
-  static bool MergeImage(platform::Texture2D* base, const platform::Texture2D* append, int32_t offsetX,
-                         int32_t offsetY, float anchorX, float anchorY);
+  static bool MergeImage(platform::Texture2D* base, const platform::Texture2D* append, int32_t offsetX, int32_t offsetY,
+                         float anchorX, float anchorY);
   /// Alpha hit test of a touch on a sprite drawn over spriteTransform: true when the texture pixel under the
   /// touch has alpha above 0.5. False outside the sprite's rectangle, and false with kMaskNotReadable logged
   /// when the texture keeps no pixels.
   static bool IsRaycastLocationValid(platform::Vector2 touchPos, const platform::Sprite* sprite,
                                      platform::Transform* spriteTransform, const platform::Camera* eventCamera);
+  /// How sprites are loaded by path: the shell hands over the resource manager's loads at start (this
+  /// layer sits below the assets). Without them the image loads log an error and do nothing.
+  using SpriteLoader = std::function<platform::Sprite*(const std::string& path)>;
+  using AsyncSpriteLoader =
+      std::function<void(const std::string& path, std::function<void(platform::Sprite*)> arrived)>;
+  static void SetSpriteLoaders(SpriteLoader load, AsyncSpriteLoader loadAsync);
+
   /// Loads a sprite (a null or empty path does nothing) and shows it, at its native size when asked.
   static void LoadImage(platform::Image* image, const std::string& spritePath, bool setNativeSize);
   /// The same on arrival, when both the image and the sprite still exist.

@@ -22,8 +22,8 @@ namespace {
 bool Readable(const Texture2D* texture, const char* role) {
   if (texture == nullptr) return false;
   if (!texture->isReadable()) {
-    platform::Log::Error(platform::Format("InterfaceUtils.MergeImage: the {0} texture '{1}' is not readable", role,
-                                          texture->name()));
+    platform::Log::Error(
+        platform::Format("InterfaceUtils.MergeImage: the {0} texture '{1}' is not readable", role, texture->name()));
     return false;
   }
   return true;

@@ -195,8 +195,8 @@ float InterfaceUtils::ScrollVerticalToItem(RectTransform* content, RectTransform
   const auto corners = item->GetWorldCorners();
   const float ymin = content->InverseTransformPoint(corners[0]).y;
   const float ymax = content->InverseTransformPoint(corners[2]).y;
-  const float position = (contentHeight + (ymin + ymax) / 2.0f - viewportHeight / 2.0f) /
-                         (contentHeight - viewportHeight);
+  const float position =
+      (contentHeight + (ymin + ymax) / 2.0f - viewportHeight / 2.0f) / (contentHeight - viewportHeight);
   return Mathf::Clamp01(position);
 }
 
@@ -277,7 +277,8 @@ void InterfaceUtils::SetPivotWithoutChangePos(Transform* rectTransform, Vector2 
   const Vector3 scale = rect->localScale();
   rect->set_pivot(pivot);
   const Vector3 p = rect->localPosition();
-  rect->set_localPosition({p.x - scale.x * size.x * (old.x - pivot.x), p.y - scale.y * size.y * (old.y - pivot.y), p.z});
+  rect->set_localPosition(
+      {p.x - scale.x * size.x * (old.x - pivot.x), p.y - scale.y * size.y * (old.y - pivot.y), p.z});
 }
 
 bool InterfaceUtils::SegmentsInterPoint(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Vector2& IntrPos) {
@@ -293,8 +294,7 @@ Vector2 InterfaceUtils::LineRectIntersection(Vector2 lineStartPoint, Vector2 lin
   const Vector2 none{-1.0f, -1.0f};
   if (rectangle.Contains(lineStartPoint) == rectangle.Contains(lineEndPoint)) return none;
   const float x0 = rectangle.xMin(), y0 = rectangle.yMin(), x1 = rectangle.xMax(), y1 = rectangle.yMax();
-  const Vector2 edges[4][2] = {
-      {{x0, y0}, {x0, y1}}, {{x0, y0}, {x1, y0}}, {{x1, y0}, {x1, y1}}, {{x0, y1}, {x1, y1}}};
+  const Vector2 edges[4][2] = {{{x0, y0}, {x0, y1}}, {{x0, y0}, {x1, y0}}, {{x1, y0}, {x1, y1}}, {{x0, y1}, {x1, y1}}};
   for (const auto& edge : edges) {
     Vector2 hit;
     if (SegmentsInterPoint(lineStartPoint, lineEndPoint, edge[0], edge[1], hit)) return hit;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "assets/GameResourceManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/RectTransform.h"
@@ -19,6 +19,24 @@ std::map<std::string, platform::Ref<platform::Sprite>>& SpriteCache() {
   return cache;
 }
 
+struct Loaders {
+  InterfaceUtils::SpriteLoader load;
+  InterfaceUtils::AsyncSpriteLoader loadAsync;
+};
+
+Loaders& SpriteLoaders() {
+  static Loaders loaders;
+  return loaders;
+}
+
+platform::Sprite* LoadSprite(const std::string& path) {
+  if (!SpriteLoaders().load) {
+    platform::Log::Error("InterfaceUtils: no sprite loader set; cannot load " + path);
+    return nullptr;
+  }
+  return SpriteLoaders().load(path);
+}
+
 void Show(platform::Image& image, platform::Sprite* sprite, bool setNativeSize) {
   image.set_sprite(sprite);
   if (setNativeSize) image.SetNativeSize();
@@ -26,26 +44,33 @@ void Show(platform::Image& image, platform::Sprite* sprite, bool setNativeSize) 
 
 }  // namespace
 
+void InterfaceUtils::SetSpriteLoaders(SpriteLoader load, AsyncSpriteLoader loadAsync) {
+  SpriteLoaders() = Loaders{std::move(load), std::move(loadAsync)};
+}
+
 void InterfaceUtils::LoadImage(platform::Image* image, const std::string& spritePath, bool setNativeSize) {
   if (image == nullptr || spritePath.empty()) return;
-  platform::Sprite* sprite = GameResourceManager::instance()->LoadAsset<platform::Sprite>(spritePath);
+  platform::Sprite* sprite = LoadSprite(spritePath);
   if (sprite != nullptr) Show(*image, sprite, setNativeSize);
 }
 
 void InterfaceUtils::LoadImageAysnc(platform::Image* image, const std::string& spritePath, bool setNativeSize) {
   if (image == nullptr || spritePath.empty()) return;
+  if (!SpriteLoaders().loadAsync) {
+    platform::Log::Error("InterfaceUtils: no sprite loader set; cannot load " + spritePath);
+    return;
+  }
   platform::Ref<platform::Image> target(image);
-  GameResourceManager::instance()->LoadAssetAsync<platform::Sprite>(
-      spritePath, [target, setNativeSize](platform::Sprite* sprite) {
-        platform::Image* live = target.get();
-        if (live != nullptr && sprite != nullptr) Show(*live, sprite, setNativeSize);
-      });
+  SpriteLoaders().loadAsync(spritePath, [target, setNativeSize](platform::Sprite* sprite) {
+    platform::Image* live = target.get();
+    if (live != nullptr && sprite != nullptr) Show(*live, sprite, setNativeSize);
+  });
 }
 
 void InterfaceUtils::LoadImageWithMaxSize(platform::Image* image, const std::string& spritePath, float width,
                                           float height) {
   if (image == nullptr || spritePath.empty()) return;
-  platform::Sprite* sprite = GameResourceManager::instance()->LoadAsset<platform::Sprite>(spritePath);
+  platform::Sprite* sprite = LoadSprite(spritePath);
   if (sprite == nullptr) return;
   Show(*image, sprite, true);
   platform::RectTransform* rect = image->rectTransform();

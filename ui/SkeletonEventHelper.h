@@ -11,7 +11,6 @@
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 
-
 namespace Vantor {
 
 /// A handler the helper adds at start for a keyed event of the animation.
@@ -51,7 +50,9 @@ class SkeletonEventHelper : public platform::Component {
     RemoveCustomEventHandler(kStartEvent, handler);
   }
   void AddEndEventHandler(platform::Listener<void()> handler) { AddCustomEventHandler(kEndEvent, handler); }
-  void RemoveEndEventHandler(const platform::Listener<void()>& handler) { RemoveCustomEventHandler(kEndEvent, handler); }
+  void RemoveEndEventHandler(const platform::Listener<void()>& handler) {
+    RemoveCustomEventHandler(kEndEvent, handler);
+  }
   /// Drops every handler (also when the helper is destroyed).
   void Clear() { events_.clear(); }
   /// Runs the handlers of the key, as an animation event does.

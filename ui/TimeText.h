@@ -8,7 +8,6 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
-
 namespace Vantor {
 
 /// Shows a countdown to an end time, or a count-up from a start time, on the text label of its object,

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/core/Color.h"
-#include "platform/core/Vector.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vector.h"
 #include "platform/render/Gradient.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"

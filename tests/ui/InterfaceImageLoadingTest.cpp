@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "assets/GameResourceManager.h"
@@ -20,7 +21,18 @@ constexpr const char* kSprite = "Assets/GameResources/Gem/GemAtlas/Poker/Poker.s
 
 class InterfaceImageLoadingTest : public test::ResourceTest {
  protected:
-  ~InterfaceImageLoadingTest() override { platform::AssetFactory::Reset(platform::AssetType::SpriteAtlas); }
+  InterfaceImageLoadingTest() {
+    // As the shell wires them: through the resource manager.
+    InterfaceUtils::SetSpriteLoaders(
+        [](const std::string& path) { return GameResourceManager::instance()->LoadAsset<platform::Sprite>(path); },
+        [](const std::string& path, std::function<void(platform::Sprite*)> arrived) {
+          GameResourceManager::instance()->LoadAssetAsync<platform::Sprite>(path, std::move(arrived));
+        });
+  }
+  ~InterfaceImageLoadingTest() override {
+    InterfaceUtils::SetSpriteLoaders(nullptr, nullptr);
+    platform::AssetFactory::Reset(platform::AssetType::SpriteAtlas);
+  }
 
   platform::Image* MakeImage() {
     platform::SceneObject* object = platform::SceneObject::CreateWithRect("icon");
@@ -59,6 +71,15 @@ TEST_F(InterfaceImageLoadingTest, LoadsSpritesOntoImagesAndFitsThemInABox) {
   EXPECT_EQ(later->rectTransform()->sizeDelta(), size);
   InterfaceUtils::ReleaseSprite(later);
   EXPECT_EQ(later->sprite(), nullptr);
+}
+
+TEST_F(InterfaceImageLoadingTest, WithoutALoaderNothingIsShown) {
+  InterfaceUtils::SetSpriteLoaders(nullptr, nullptr);
+  platform::Image* image = MakeImage();
+  InterfaceUtils::LoadImage(image, kSprite, true);
+  EXPECT_EQ(image->sprite(), nullptr);
+  EXPECT_TRUE(log_.Contains(platform::LogType::Error,
+                            std::string("InterfaceUtils: no sprite loader set; cannot load ") + kSprite));
 }
 
 }  // namespace

@@ -10,18 +10,18 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Slider.h"
 #include "support/SceneFixture.h"
 
 namespace Vantor {
 namespace {
 
 using platform::Camera;
-using platform::SceneObject;
 using platform::Color;
 using platform::Rect;
 using platform::RectTransform;
+using platform::SceneObject;
 using platform::Texture2D;
 using platform::Vector2;
 using platform::Vector3;
@@ -80,7 +80,6 @@ TEST_F(InterfaceUtilsTest, WithoutCamerasLogsAndAnswersZero) {
   InterfaceUtils::ViewportToUIWorldPoint({0.5f, 0.5f, 10});
   EXPECT_TRUE(log_.Contains(platform::LogType::Error, "InterfaceUtils.ViewportToUIWorldPoint: no UICamera"));
 }
-
 
 TEST(InterfaceGeometryTest, SegmentsCrossOnlyWhenEachSplitsTheOther) {
   struct Case {
@@ -340,8 +339,8 @@ TEST_F(InterfaceUtilsTest, AlphaHitTestReadsThePixelUnderTheTouchAndNothingBesid
   auto locked = Texture2D::Create("locked", 8, 8, false);
   auto lockedSprite = platform::Sprite::Create(locked, Rect(4, 4, 4, 4));
   EXPECT_FALSE(InterfaceUtils::IsRaycastLocationValid({9.5f, 10.5f}, lockedSprite.get(), rect, nullptr));
-  EXPECT_TRUE(log_.Contains(platform::LogType::Error, std::string(InterfaceUtils::kMaskNotReadable) +
-                                                          " Texture 'locked' is not readable."));
+  EXPECT_TRUE(log_.Contains(platform::LogType::Error,
+                            std::string(InterfaceUtils::kMaskNotReadable) + " Texture 'locked' is not readable."));
 }
 
 TEST(InterfaceImageTest, FittingKeepsTheNativeSizeWhenItFits) {

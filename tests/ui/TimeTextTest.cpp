@@ -1,5 +1,7 @@
 #include "ui/TimeText.h"
 
+#include "ui/DateTimeUtil.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,5 +115,19 @@ TEST_F(TimeTextTest, IdlesWithoutAnEndTime) {
   EXPECT_EQ(label->text(), "idle");
 }
 
+TEST(DateTimeUtilTest, ConvertsLocalDatesAndUnixTimestamps) {
+  platform::DateTime::SetLocalOffsetMinutes(120);
+  // 2026-01-01 01:02:03.500 UTC is 1767225600 + 3723.5 s; local time is two hours on.
+  const platform::DateTime local{2026, 1, 1, 3, 2, 3, 500};
+  EXPECT_EQ(DateTimeUtil::DateTimeToLongTimeStamp(local), 1767229323500);
+  EXPECT_EQ(DateTimeUtil::DateTimeToTimeStamp(local), 1767229323);
+  const platform::DateTime back = DateTimeUtil::LongTimeStampToDateTime(1767229323500);
+  EXPECT_EQ(back.hour, 3);
+  EXPECT_EQ(back.millisecond, 500);
+  const platform::DateTime epoch = DateTimeUtil::TimeStampToDateTime(0);
+  EXPECT_EQ(epoch.year, 1970);
+  EXPECT_EQ(epoch.hour, 2);
+  platform::DateTime::SetLocalOffsetMinutes(0);
+}
 }  // namespace
 }  // namespace Vantor

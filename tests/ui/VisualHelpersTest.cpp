@@ -6,14 +6,14 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/LineRenderer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/SortingLayers.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
@@ -59,8 +59,8 @@ TEST(LerpToolTest, EasesFromWhereItSettledAndHandsEachValueOn) {
   value.init(20.0f, false);
   value.lerp(0.5f);  // from 10, where the last lerp left it
   value.apply();
-  EXPECT_EQ(handed, (std::vector<std::string>{"alpha=2.500000", "alpha=10.000000", "alpha=15.000000",
-                                              "alpha=20.000000"}));
+  EXPECT_EQ(handed,
+            (std::vector<std::string>{"alpha=2.500000", "alpha=10.000000", "alpha=15.000000", "alpha=20.000000"}));
   EXPECT_EQ(value.lastValue, 20.0f);
 
   LerpColor colour;
@@ -219,7 +219,6 @@ TEST_F(VisualHelpersTest, CameraFollowHoldsWithinItsBandAndDragsBeyond) {
   EXPECT_EQ(CameraFollow::instance(), nullptr);
 }
 
-
 TEST_F(VisualHelpersTest, EffectControlRaisesSortOrdersOnEveryUpdateAndSharesTheShape) {
   SceneObject* effect = SceneObject::Create("effect");
   std::vector<platform::ParticleSystemRenderer*> renderers;
@@ -294,7 +293,7 @@ TEST_F(VisualHelpersTest, DrawRectangleSolidDrawsADiamondPerCell) {
   cells->DrawGrid(std::vector<Vector3>{{0, 0, 0}, {2, 1, 0}}, 2, 1, Color::green());
   const platform::Mesh& mesh = object->GetComponent<platform::MeshFilter>()->mesh();
   const Vector3 vertices[] = {{0, 0, 0}, {-1, 0.5f, 0}, {0, 1, 0}, {1, 0.5f, 0},
-                              {2, 1, 0}, {1, 1.5f, 0}, {2, 2, 0}, {3, 1.5f, 0}};
+                              {2, 1, 0}, {1, 1.5f, 0},  {2, 2, 0}, {3, 1.5f, 0}};
   ASSERT_EQ(mesh.vertices().size(), 8u);
   for (size_t i = 0; i < 8; ++i) ExpectNear(mesh.vertices()[i], vertices[i], "vertex " + std::to_string(i));
   EXPECT_EQ(mesh.triangles(), (std::vector<int32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
