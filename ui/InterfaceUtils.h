@@ -175,6 +175,9 @@ class InterfaceUtils {
   /// The same at (offsetX − width · trunc(anchorX), offsetY − height · trunc(anchorY)).
   static bool MergeImage(platform::Texture2D* base, const platform::Texture2D* append, int32_t offsetX, int32_t offsetY,
                          float anchorX, float anchorY);
+  /// The same with the sprite loaded from a path (through the sprite loader); its texture must keep pixels.
+  static bool MergeImage(platform::Texture2D* base, const std::string& appendImagePath, int32_t offsetX,
+                         int32_t offsetY, float anchorX, float anchorY);
   /// Alpha hit test of a touch on a sprite drawn over spriteTransform: true when the texture pixel under the
   /// touch has alpha above 0.5. False outside the sprite's rectangle, and false with kMaskNotReadable logged
   /// when the texture keeps no pixels.

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "ui/InterfaceUtils.h"
@@ -77,6 +78,19 @@ void InterfaceUtils::LoadImageWithMaxSize(platform::Image* image, const std::str
   if (rect == nullptr) return;
   const platform::Vector3 bounds = sprite->bounds().size();
   rect->set_sizeDelta(FitSizeInBox(rect->sizeDelta(), {bounds.x, bounds.y}, width, height));
+}
+
+bool InterfaceUtils::MergeImage(platform::Texture2D* base, const std::string& appendImagePath, int32_t offsetX,
+                                int32_t offsetY, float anchorX, float anchorY) {
+  if (base == nullptr || appendImagePath.empty()) return false;
+  platform::Sprite* sprite = LoadSprite(appendImagePath);
+  if (sprite == nullptr || sprite->texture() == nullptr) return false;
+  const auto* texture = dynamic_cast<const platform::Texture2D*>(sprite->texture().get());
+  if (texture == nullptr) {
+    platform::Log::Error("InterfaceUtils.MergeImage: the texture of " + appendImagePath + " keeps no pixels");
+    return false;
+  }
+  return MergeImage(base, texture, offsetX, offsetY, anchorX, anchorY);
 }
 
 void InterfaceUtils::ReleaseSprite(platform::Image* image) {

@@ -7,6 +7,7 @@
 #include "assets/ResourceTestFixture.h"
 #include "platform/assets/AssetFactory.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -71,6 +72,28 @@ TEST_F(InterfaceImageLoadingTest, LoadsSpritesOntoImagesAndFitsThemInABox) {
   EXPECT_EQ(later->rectTransform()->sizeDelta(), size);
   InterfaceUtils::ReleaseSprite(later);
   EXPECT_EQ(later->sprite(), nullptr);
+}
+
+TEST_F(InterfaceImageLoadingTest, MergesASpriteLoadedByPathAtItsAnchor) {
+  auto stamp = platform::Texture2D::Create("stamp", 2, 1);
+  stamp->SetPixel(0, 0, platform::Color::white());
+  stamp->SetPixel(1, 0, platform::Color::white());
+  auto sprite = platform::Sprite::Create(stamp, platform::Rect(0, 0, 2, 1));
+  auto art = platform::Sprite::Create(platform::Texture::Create("art", 2, 1), platform::Rect(0, 0, 2, 1));
+  InterfaceUtils::SetSpriteLoaders(
+      [&](const std::string& path) { return path == "stamp" ? sprite.get()
+                                            : path == "art" ? art.get()
+                                                            : nullptr; },
+      nullptr);
+  auto base = platform::Texture2D::Create("base", 3, 1);
+  // Anchor 1.5 truncates to 1: one stamp width back from x = 2, so the stamp covers x 0 and 1.
+  EXPECT_TRUE(InterfaceUtils::MergeImage(base.get(), "stamp", 2, 0, 1.5f, 0.0f));
+  EXPECT_EQ(base->GetPixel(0, 0), platform::Color::white());
+  EXPECT_EQ(base->GetPixel(1, 0), platform::Color::white());
+  EXPECT_EQ(base->GetPixel(2, 0), platform::Color::clear());
+  EXPECT_FALSE(InterfaceUtils::MergeImage(base.get(), "missing", 0, 0, 0, 0));
+  EXPECT_FALSE(InterfaceUtils::MergeImage(base.get(), "art", 0, 0, 0, 0));  // art keeps no pixels
+  EXPECT_TRUE(log_.Contains(platform::LogType::Error, "InterfaceUtils.MergeImage: the texture of art keeps no pixels"));
 }
 
 TEST_F(InterfaceImageLoadingTest, WithoutALoaderNothingIsShown) {
