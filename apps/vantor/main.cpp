@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
     LevelWindowDef window;
     window.level = options.levelGiven ? options.level.level : 0;
     window.seed = options.level.seed;
+    window.boosters = options.boosters;
+    window.butlerLevel = options.butlerLevel;
     return RunLevelInWindow(*presenter, window) == 0 ? result : 1;
   }
   RunLevelCheckDemo();
