@@ -43,7 +43,7 @@ int32_t BagItemOf(int32_t booster) {
 
 int32_t GemManager::RocketTileFor(platform::Vector2Int cell) const {
   return boardTargetScanner->GetRowTargetNum(cell.y) < boardTargetScanner->GetColTargetNum(cell.x) ? kTileRocketV
-                                                                                                    : kTileRocketH;
+                                                                                                   : kTileRocketH;
 }
 
 void GemManager::setBoosters(const std::vector<int32_t>& boosters) {
@@ -61,8 +61,8 @@ float GemManager::addBoosters() {
     boostersInitFinish = true;
     return 0.0f;
   }
-  const std::vector<Gemstone*> gems = GemstoneSelector::GetGemstoneList(
-      static_cast<int32_t>(boosters_.size()), true, GemstoneSelector::ExcludeItemMatchFilter);
+  const std::vector<Gemstone*> gems = GemstoneSelector::GetGemstoneList(static_cast<int32_t>(boosters_.size()), true,
+                                                                        GemstoneSelector::ExcludeItemMatchFilter);
   if (gems.size() < boosters_.size()) return 0.0f;
   gameState = GS::AddBoosterItem;
   SetTouchEnable(false);

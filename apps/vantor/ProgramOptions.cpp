@@ -52,10 +52,10 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& op
       ->excludes(hintsOption)
       ->excludes(seedOption);
   app.add_option("--boosters", options.boosters,
-                     "window: the level starts with these boosters, comma separated (2 rocket, 3 bomb, 4 light sphere)")
-          ->type_name("B,..")
-          ->delimiter(',')
-          ->check(Between(2, 4));
+                 "window: the level starts with these boosters, comma separated (2 rocket, 3 bomb, 4 light sphere)")
+      ->type_name("B,..")
+      ->delimiter(',')
+      ->check(Between(2, 4));
   int32_t butlerLevel = 0;
   CLI::Option* butlerOption =
       app.add_option("--butler-level", butlerLevel,

@@ -18,9 +18,8 @@ class GemManagerBoostersTest : public LevelHelpTest {
 TEST_F(GemManagerBoostersTest, ThreeBoostersArePlacedHalfASecondApartAndPlayResumesAfterTheLast) {
   AddLevel(3, LevelDoc(kQuiet, 12, {{1, 5}}, 0));
   StartPrepared(3, [&] { manager->setBoosters({2, 3, 4}); });
-  EXPECT_EQ((std::vector<int32_t>{1, 1, 1}),
-            std::vector<int32_t>(manager->GetGemResult().useBoostItems.begin(),
-                                 manager->GetGemResult().useBoostItems.begin() + 3));
+  EXPECT_EQ((std::vector<int32_t>{1, 1, 1}), std::vector<int32_t>(manager->GetGemResult().useBoostItems.begin(),
+                                                                  manager->GetGemResult().useBoostItems.begin() + 3));
   ASSERT_EQ(GS::AddBoosterItem, manager->NowGameState());
   EXPECT_FALSE(manager->IsTouchEnable());
   EXPECT_TRUE(manager->Boosters().empty());
