@@ -87,6 +87,22 @@ TEST_F(GemManagerBoostersTest, TooFewFreeGemsLeaveTheBoostersPendingUntilALaterS
   EXPECT_EQ(3, Items());
 }
 
+TEST_F(GemManagerBoostersTest, ABoosterWhoseGemWentBeforeItsTurnIsMadeAtItsCellAndSaysSo) {
+  AddLevel(3, LevelDoc(kQuiet, 12, {{1, 5}}, 0));
+  StartPrepared(3, [&] { manager->setBoosters({3, 4}); });
+  manager->DoUpdate(kStep);
+  ASSERT_EQ(1, CountTile(40));
+  // Every gem is made anew: the one picked for the light sphere is gone.
+  for (int32_t c = 0; c < 4; ++c)
+    for (int32_t r = 0; r < 4; ++r)
+      if (Gemstone* gem = At(c, r); gem != nullptr && gem->tiledId() != 40)
+        ASSERT_NE(nullptr, manager->CreateAndReplace(gem, gem->tiledId(), true));
+  for (int i = 0; i < 30; ++i) manager->DoUpdate(kStep);
+  EXPECT_EQ(1, CountTile(50));
+  EXPECT_EQ(1, CountTile(40));
+  EXPECT_TRUE(log_.Contains(platform::LogType::Error, "AddBooster Error 1"));
+}
+
 TEST_F(GemManagerBoostersTest, ReturnedBoostersGoBackToTheBagOnceAndAreNotPlacedAfterwards) {
   AddLevel(3, LevelDoc(kQuiet, 12, {{1, 5}}, 0));
   manager->setBoosters({2, 7, 4});
