@@ -6,6 +6,9 @@
 
 #include "assets/GameVibration.h"
 #include "board/GemstoneEventType.h"
+#include "platform/anim/AnimationLibrary.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -181,6 +184,43 @@ TEST_F(BombViewsTest, TheBirthEndsOnceAndTheShadowHidesWhileFalling) {
   skeletal->GetOwner()->Event().Invoke(GemstoneEventType::StartFall);
   skeletal->GetOwner()->Event().Invoke(GemstoneEventType::StopFall);
   EXPECT_TRUE(skeletal->ShadowTransform()->sceneObject().activeSelf());  // and every landing after
+}
+
+TEST_F(BombViewsTest, TheSkeletalBombEntersThenStandsAndPlaysItsPairsBuildUps) {
+  platform::AnimationLibrary::AddSkeleton("BombSkeleton", platform::SkeletonData::Parse(R"({"animations": [
+      {"name": "chuchang", "duration": 0.5}, {"name": "stand", "duration": 1.0},
+      {"name": "boom1", "duration": 2.0}, {"name": "boom2", "duration": 1.2}]})", "bomb skeleton"));
+  texts[ViewAssets::PieceTemplateKey("PlayingBomb")] = R"({"name": "PlayingBomb",
+      "components": [{"type": "VariablesComponent", "fields": {"keys": ["skeleton", "shadow"],
+                      "values": [{"ref": "body", "component": "SkeletonAnimation"}, {"ref": "shadow"}]}}],
+      "children": [{"name": "body", "components": [{"type": "SkeletonAnimation", "fields": {"skeletonData": "BombSkeleton"}},
+                                                    {"type": "MeshRenderer", "fields": {}}]},
+                   {"name": "shadow"}]})";
+  auto* view = MakeBomb<BombSkeletonDisplayModel>("PlayingBomb");
+  ASSERT_NE(view->Skeleton(), nullptr);
+  auto playing = [view] {
+    auto entry = view->Skeleton()->state().GetCurrent(0);
+    return entry ? entry->animationName() + (entry->loop() ? " loop" : "") : std::string();
+  };
+  EXPECT_EQ(playing(), "chuchang");
+  EXPECT_FALSE(view->ShadowTransform()->sceneObject().activeSelf());
+  EXPECT_FALSE(view->InitAnimationFinish());
+  view->GetOwner()->Event().Invoke(GemstoneEventType::StopFall);  // a landing during the entrance
+  EXPECT_FALSE(view->ShadowTransform()->sceneObject().activeSelf());
+
+  Step(0.1f, 6);
+  EXPECT_EQ(playing(), "stand loop");
+  EXPECT_TRUE(view->ShadowTransform()->sceneObject().activeSelf());
+  EXPECT_TRUE(view->InitAnimationFinish());
+
+  view->GetOwner()->Event().Invoke(GemstoneEventType::BombBombPreTrigger, int32_t{2});
+  EXPECT_EQ(playing(), "boom1");
+  auto* mesh = view->Skeleton()->sceneObject().GetComponent<platform::MeshRenderer>();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->sortingLayerName(), "InProps");
+  view->GetOwner()->Event().Invoke(GemstoneEventType::BombRocketTrigger);
+  EXPECT_EQ(playing(), "boom2");
+  EXPECT_TRUE(shakes.empty());
 }
 
 }  // namespace
