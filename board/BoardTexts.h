@@ -15,6 +15,7 @@ inline constexpr std::string_view LevelNeedTiledId = "level {0} need tiledId {1}
 inline constexpr std::string_view ConnectDataMismatch = "tiledId:{0} connect 数据不一致!!";
 inline constexpr std::string_view AddEntityComponentError = "AddEntityComponent {0} error: {1}";
 inline constexpr std::string_view MustDetachBeforeAttach = "Must Detach Before Attach";
+inline constexpr std::string_view ColorLifeUpdateFailed = "ColorLifeUpdate Failed:{0}";
 inline constexpr std::string_view ItemModelNotBuilt =
     "tile {0} needs the item model {1}, which is not built yet: a plain piece stands in";
 inline constexpr std::string_view ComponentsNotBuilt =

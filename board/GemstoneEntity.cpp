@@ -8,6 +8,7 @@
 
 #include "assets/EventMsg.h"
 #include "board/BoardServices.h"
+#include "board/BoardTargetComponent.h"
 #include "board/BoardTexts.h"
 #include "board/CellGridManager.h"
 #include "board/GemstoneEventType.h"
@@ -84,6 +85,12 @@ void GemstoneEntity::Init(const GemstoneConfig& config) {
       gemstoneObj_ = view->Instantiate(parent != nullptr ? parent : &transform());
     }
   }
+  // A hit takes its life on the data model's bus; the parts listen on the piece's own.
+  if (!bridgesLife_) {
+    bridgesLife_ = true;
+    model.Event().AddEventListener(GemstoneEventType::LifeChange,
+                                   platform::Listener<void(int32_t)>(this, &GemstoneEntity::OnModelLifeChange));
+  }
   if (isMainTile_ && !listensBoardInit_) {
     listensBoardInit_ = true;
     Event::EventMgr::Instance().ListenEvent(EventMsg::GemstoneAfterInitFinish,
@@ -92,6 +99,7 @@ void GemstoneEntity::Init(const GemstoneConfig& config) {
 }
 
 void GemstoneEntity::OnBoardInitFinish() { Broadcast(GemstoneEventType::BoardInit); }
+void GemstoneEntity::OnModelLifeChange(int32_t life) { Event().Invoke(GemstoneEventType::LifeChange, life); }
 
 GemstoneComponent* GemstoneEntity::AddEntityComponent(std::unique_ptr<GemstoneComponent> component) {
   if (!component) return nullptr;
@@ -142,7 +150,10 @@ void GemstoneEntity::OnDispose() {
   if (config_.defaultDisposeFunction) DefaultDispose(true);
 }
 
-bool GemstoneEntity::GetIsTarget() { return GemstoneHelper::IsLevelTarget(this); }
+bool GemstoneEntity::GetIsTarget() {
+  if (const auto* target = GetEntityComponent<BoardTargetComponent>()) return target->IsTarget();
+  return GemstoneHelper::IsLevelTarget(this);
+}
 
 void GemstoneEntity::AddChildren(Gemstone* piece) {
   if (piece == nullptr || piece == this) return;

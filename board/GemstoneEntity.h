@@ -26,7 +26,8 @@ class GemstoneEntity : public Gemstone {
   GemstoneEntity();
   ~GemstoneEntity() override;
 
-  /// Copies the configuration into the piece's data and keeps it; makes the hit-target strategy; with
+  /// Copies the configuration into the piece's data and keeps it; passes the data model's "LifeChange" on to
+  /// the piece's own bus; makes the hit-target strategy; with
   /// ShowDisplay, copies the kind's view template under the "item" node; on a main tile, turns the board's
   /// "GemstoneAfterInitFinish" into this piece's "BoardInit".
   void Init(const GemstoneConfig& config);
@@ -82,8 +83,7 @@ class GemstoneEntity : public Gemstone {
   void UpdateFrame(float deltaTime) override;
   /// With the default disposal the entity finishes itself (DefaultDispose); otherwise the kind does.
   void OnDispose() override;
-  /// The component-built kinds answer through their board target when they have one; until those exist, the
-  /// level's open targets decide.
+  /// A piece with a board target component answers through it; any other, by the level's open targets.
   bool GetIsTarget() override;
 
   /// The piece gets this entity as its main piece and dies with it.
@@ -107,6 +107,7 @@ class GemstoneEntity : public Gemstone {
 
  private:
   void OnBoardInitFinish();
+  void OnModelLifeChange(int32_t life);
   void FlushRemoved();
   static void LogAddFailure(const std::type_info& type, const char* what);
 
@@ -116,6 +117,7 @@ class GemstoneEntity : public Gemstone {
   platform::Ref<platform::SceneObject> gemstoneObj_;
   bool isMainTile_ = false;
   bool listensBoardInit_ = false;
+  bool bridgesLife_ = false;
   bool defaultDisposed_ = false;
   int32_t updating_ = 0;
 };

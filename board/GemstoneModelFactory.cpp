@@ -294,8 +294,9 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
   auto& c = a.components;
   switch (type) {
     case 29:
+      // The spill is a rule, not a look: the cup spills its coffee with or without views.
       c = {D("CommonDisplayComponent"), D("CoffeeCupItemComponent"),
-           D("DisposeGeneralItemComponent", {{"GeneralType", "NineSquare"}, {"GeneralGemstoneType", 30}})};
+           M("DisposeGeneralItemComponent", {{"GeneralType", "NineSquare"}, {"GeneralGemstoneType", 30}})};
       break;
     case 30:
       c = {D("CommonDisplayComponent"), D("CoffeeItemComponent"), D("LiquidDisplayComponent", {{"gemstoneType", 30}})};
@@ -309,7 +310,7 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
            D("CrystalCrusherItemDisplayComponent")};
       break;
     case 1003:
-      c = {M("CameraItemComponent"), D("CommonDisplayComponent", {{"shake", true}}), D("CameratemDisplayComponent")};
+      c = {M("CameraItemComponent"), D("CommonDisplayComponent", {{"HitShakeEnable", true}}), D("CameratemDisplayComponent")};
       break;
     case 1004: c = {M("CameraLockItemComponent"), D("CommonDisplayComponent")}; break;
     case 1005:
@@ -323,21 +324,24 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
     case 1007: c = {M("CollectTargetComponent"), D("SafeItemDisplayComponent"), D("CommonDisplayComponent")}; break;
     case 1008:
       c = {M("ColaBoxItemComponent"), M("BoardTargetComponent", {{"isTarget", true}}), D("ColaBoxItemDisplayComponent"),
-           D("CommonDisplayComponent", {{"hideOnDispose", false}, {"shake", true}})};
+           D("CommonDisplayComponent", {{"DisposeHideGemstone", false}, {"HitShakeEnable", true}})};
       break;
     case 1009:
-      c = {M("TotemItemComponent"), D("TotemItemDisplayComponent"), D("CommonDisplayComponent", {{"shake", true}})};
+      c = {M("TotemItemComponent"), D("TotemItemDisplayComponent"), D("CommonDisplayComponent", {{"HitShakeEnable", true}})};
       break;
     case 1010:
       c = {M("WizardItemComponent"), M("GemstoneTouchComponent"), M("BoardTargetComponent", {{"isTarget", false}}),
            D("WizardItemDisplayComponent")};
       break;
     case 1011: c = {A("WizardLockItemComponent")}; break;
-    case 1012: c = {M("TrapItemComponent"), D("CommonDisplayComponent", {{"hideOnDispose", false}})}; break;
-    case 1013: c = {D("CommonDisplayComponent"), D("BoardTargetComponent"), D("BottomGemstoneTargetComponent")}; break;
+    case 1012: c = {M("TrapItemComponent"), D("CommonDisplayComponent", {{"DisposeHideGemstone", false}})}; break;
+    case 1013:
+      // The target answer is a rule: a board without views aims at the new grass as one with views does.
+      c = {D("CommonDisplayComponent"), M("BoardTargetComponent"), M("BottomGemstoneTargetComponent")};
+      break;
     case 1014:
       c = {M("EnergyStoneItemComponent"), M("GemstoneGeneratorComponent"), M("BoardTargetComponent"),
-           D("CommonDisplayComponent", {{"shake", true}})};
+           D("CommonDisplayComponent", {{"HitShakeEnable", true}})};
       break;
     case 1015: c = {M("MortarItemComponent"), M("ColorGridComponent"), D("MortarItemDisplayComponent")}; break;
     case 1016: c = {M("DiamondCabinetItemComponent"), D("DiamondCabinetDisplayComponent")}; break;
@@ -351,7 +355,7 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
     case 1019:
       a.life = (tiledId >= 20001 && tiledId <= 20006) ? 4 : 5;
       c = {M("ColorGridComponent", {{"colors", CellarColors(tiledId)}}), M("NewCellarItemComponent"),
-           D("CommonDisplayComponent", {{"shake", true}}), D("NewCellarItemDisplayComponent")};
+           D("CommonDisplayComponent", {{"HitShakeEnable", true}}), D("NewCellarItemDisplayComponent")};
       break;
     case 1020: c = {M("FishItemComponent"), D("FishItemDisplayComponent")}; break;
     case 1021:

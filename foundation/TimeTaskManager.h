@@ -48,8 +48,11 @@ class TimeTaskManager {
   size_t Count() const { return timeTasks.size(); }
   const std::vector<std::shared_ptr<TimeTask>>& tasks() const { return timeTasks; }
 
- private:
+  /// Runs the task's callback; a throw is logged with its message and the stack where it was caught. Owners
+  /// that keep their own task lists run their tasks through here too.
   static void RunTask(const TimeTask& task);
+
+ private:
   void Erase(const TimeTask* task);
 
   std::vector<std::shared_ptr<TimeTask>> timeTasks;  // adding order

@@ -161,6 +161,9 @@ class GemController : public IMatchBoard {
   /// Whether some effect has not finished (a finished one that is not dropped yet does not count).
   bool HasUnfinishBoardTimeEffect() const;
   const std::vector<std::unique_ptr<IBoardTimeEffect>>& TimeEffects() const { return timeEffects; }
+  /// Queues the special items to go off one after another, `useDelay` seconds apart, the first at the next
+  /// step of the time effects.
+  void AddItemUseQueue(const std::vector<Gemstone*>& gemstones, float useDelay);
   /// A rectangle blast from the cell, grown by `size` on every side ((-1, -1): the whole board) and `step` rings
   /// per interval: appended, started and returned, so the caller can set its trigger. The blasts are built
   /// with the special items, above this layer, so these are templates that the special items instantiate.

@@ -1,6 +1,7 @@
 // The level controller: construction, one-time set-up, the engine callbacks and the small services.
 
 #include "play/GemManager.h"
+#include "play/LevelResultController.h"
 
 #include <algorithm>
 #include <utility>
@@ -109,7 +110,9 @@ void GemManager::Init() {
   const platform::Vector2 screen = BoardScreen::Size();
   if (screen.x > 0.0f && screen.y > 0.0f) checkBordScale = std::min(1.0f, (screen.x / screen.y) / 0.5625f);
   transform().set_localScale({checkBordScale, checkBordScale, 1.0f});
-  // The damage presets (the coin values of special items come with their table).
+  // The coin values of special items, then the damage presets.
+  levelResultController = std::make_unique<LevelResultController>();
+  levelResultController->Init();
   GemDamageConfig::InitConfig();
   // The move-idle timer: 0.3 s of idle steps after a move, then a whole-board match check.
   platform::Ref<GemManager> self(this);

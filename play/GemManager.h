@@ -39,6 +39,7 @@ class IGemServices;
 class IGuideService;
 class IHintManager;
 class IMatchFinder;
+class LevelResultController;
 class IUserDataService;
 class LevelManager;
 class TimeTaskManager;
@@ -108,6 +109,8 @@ class GemManager : public platform::Component {
   GemLevelEnv& LevelEnv() { return gemLevelEnv; }
   GemController* gemController() const { return gemController_.get(); }
   IHintManager* hintManager() const { return hintManager_.get(); }
+  /// The coins special items are worth, made by Init.
+  std::unique_ptr<LevelResultController> levelResultController;
   IMatchFinder* matchManager() const { return matchManager_.get(); }
   bool InitFinish() const { return initFinish; }
   int32_t LastSwapMark() const { return lastSwapMark; }

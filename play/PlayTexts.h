@@ -146,4 +146,15 @@ inline constexpr std::string_view TargetNumBelowRealTargetNum = "Try make Target
 inline constexpr std::string_view IconNode = "icon";
 inline constexpr std::string_view GemTopLayer = "GemTop";
 
+// the coins of special items: the level that splits the two tables, and each item's coins per table
+inline constexpr std::string_view GoldChangeLevel = "gold_change_level";
+inline constexpr std::string_view GoldPropeller1 = "gold_propeller_1";
+inline constexpr std::string_view GoldPropeller2 = "gold_propeller_2";
+inline constexpr std::string_view GoldRocket1 = "gold_rocket_1";
+inline constexpr std::string_view GoldRocket2 = "gold_rocket_2";
+inline constexpr std::string_view GoldTnt1 = "gold_tnt_1";
+inline constexpr std::string_view GoldTnt2 = "gold_tnt_2";
+inline constexpr std::string_view GoldBall1 = "gold_ball_1";
+inline constexpr std::string_view GoldBall2 = "gold_ball_2";
+
 }  // namespace Vantor::PlayTexts

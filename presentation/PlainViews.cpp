@@ -5,6 +5,7 @@
 #include "assets/Const.h"
 #include "assets/Global.h"
 #include "board/Gemstone.h"
+#include "board/GemstoneEntity.h"
 #include "board/GemstoneEventType.h"
 #include "board/GemstoneModelFactory.h"
 #include "platform/scene/SceneObject.h"
@@ -78,6 +79,9 @@ PlainViewTemplate PlainViews::TemplateFor(const Gemstone& piece) {
 
 bool PlainViews::Bind(Gemstone& piece) {
   if (!Global::ShowGemDisplay || piece.DisplayModel() != nullptr) return false;
+  // A component-built piece that copied its kind's view template shows that one.
+  if (const auto* entity = dynamic_cast<const GemstoneEntity*>(&piece); entity != nullptr && entity->gemstoneObj())
+    return false;
   const PlainViewTemplate chosen = TemplateFor(piece);
   if (chosen.node.empty()) return false;
   piece.initDisplay(chosen.node, ViewAssets::PieceTemplateKey(chosen.templateName), kPlainSortOrder);

@@ -19,6 +19,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "presentation/BaseDisplayModel.h"
+#include "presentation/BlockerDisplayModels.h"
 #include "presentation/BrokenComBase.h"
 #include "presentation/CameraSwitch.h"
 #include "presentation/CommonDisplayComponent.h"
@@ -60,6 +61,7 @@ void RegisterPresentation() {
   ComponentRegistry::Register<AnimatorCallback>("AnimatorCallback");
   RegisterDisplayActions();
   CommonDisplayComponent::Register();
+  RegisterBlockerViews();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(

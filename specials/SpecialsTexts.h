@@ -52,4 +52,20 @@ inline constexpr std::string_view RocketHItemModel = "RocketHItemModel";
 inline constexpr std::string_view RocketVItemModel = "RocketVItemModel";
 inline constexpr std::string_view BombItemModel = "BombItemModel";
 
+// The looping sound of a flying plane.
+inline constexpr std::string_view FlyThiefSound = "Gemstone/feizeifly";
+// The combination container's controller flies to pieces only.
+inline constexpr std::string_view BezierFlyToPositionError =
+    "BezierFlyController: flight to a position is not implemented";
+
+// The combination container.
+inline constexpr std::string_view DuplicateComboItemContainer = "Can't add duplicate ComboItemContainer!!!!";
+inline constexpr std::string_view EffectFolder = "Assets/ArtRes/Effect/Prefab/";
+inline constexpr std::string_view SuperLightSpherePairEffect = "effect_chaoji_guangqiu_shuang_01";
+inline constexpr std::string_view LightSpherePairEffect = "effect_chaoji_guangqiu_shuang_02";
+inline constexpr std::string_view PairEffectAnimationNode = "effect_chaoji_guangqiu_01";
+inline constexpr std::string_view PairEffectMaskNode = "effect_chaoji_guangqiu_01/effect_mengban/effect_heitu";
+inline constexpr std::string_view ShakeEvent = "Shake";
+inline constexpr std::string_view EndEvent = "End";
+
 }  // namespace Vantor::SpecialsTexts

@@ -13,6 +13,8 @@
 #include "ProgramOptions.h"
 #include "QuitSignals.h"
 #include "Startup.h"
+#include "components/Components.h"
+#include "obstacles/Obstacles.h"
 #include "platform/core/Random.h"
 #include "platform/presenter/Presenter.h"
 #include "platform/render/RenderModule.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
   Random::InitState(20261231);
   RegisterRenderComponents();
   RegisterSpecialItems();
+  RegisterObstacles();
+  RegisterComponents();
   SortingLayers::LoadFile(std::string(VANTOR_CONTENT_DIR) + "/sorting_layers.json");
 
   PresenterDef presenterDef;

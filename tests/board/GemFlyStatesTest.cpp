@@ -46,6 +46,9 @@ class TestSnailComponent : public SnailItemComponent {
   std::vector<std::string> heard;
   int32_t stops = 0;
   void OnRollStop() override { ++stops; }
+  // The roll alone is under test here: no collecting at the bottom, the fixture adds the state itself.
+  void OnAttach() override {}
+  void OnDetach() override {}
 };
 
 class GemFlyStatesTest : public PlayTest {

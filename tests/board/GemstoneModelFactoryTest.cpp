@@ -170,8 +170,9 @@ TEST_F(GemstoneModelFactoryTest, ComponentsFollowTheAssemblyAndTheCell) {
   EXPECT_EQ(ComponentNames(*stone), (std::vector<std::string>{"EnergyStoneItemComponent", "GemstoneGeneratorComponent",
                                                               "BoardTargetComponent"}));
 
-  // A coffee cup without display has nothing; with display every part, in order.
-  EXPECT_TRUE(dynamic_cast<GemstoneEntity*>(Make(88))->Components().empty());
+  // A coffee cup without display keeps only its spill; with display every part, in order.
+  EXPECT_EQ(ComponentNames(*dynamic_cast<GemstoneEntity*>(Make(88))),
+            std::vector<std::string>{"DisposeGeneralItemComponent"});
   Global::ShowGemDisplay = true;
   auto* cup = dynamic_cast<GemstoneEntity*>(Make(88, true));
   EXPECT_EQ(ComponentNames(*cup), (std::vector<std::string>{"CommonDisplayComponent", "CoffeeCupItemComponent",

@@ -1,0 +1,40 @@
+#include "obstacles/Obstacles.h"
+
+#include <memory>
+#include <string>
+
+#include "board/GemstoneModelFactory.h"
+#include "obstacles/ObstaclesTexts.h"
+#include "obstacles/PackageItemModel.h"
+#include "obstacles/PackgeItemMgr.h"
+#include "obstacles/ShrewmouseItemModel.h"
+#include "obstacles/SingleCellBlockers.h"
+#include "play/SpecialItemMgrMakers.h"
+
+namespace Vantor {
+
+namespace T = ObstaclesTexts;
+
+void RegisterObstacles() {
+  using F = GemstoneModelFactory;
+  F::RegisterItemModel<BellItemModel>(std::string(T::BellItemModel));
+  F::RegisterItemModel<BiscuitItemModel>(std::string(T::BiscuitItemModel));
+  F::RegisterItemModel<BoxItemModel>(std::string(T::BoxItemModel));
+  F::RegisterItemModel<CoinItemModel>(std::string(T::CoinItemModel));
+  F::RegisterItemModel<ColorBoxItemModel>(std::string(T::ColorBoxItemModel));
+  F::RegisterItemModel<CrystalVaseItemModel>(std::string(T::CrystalVaseItemModel));
+  F::RegisterItemModel<EggItemModel>(std::string(T::EggItemModel));
+  F::RegisterItemModel<FlowerPotItemModel>(std::string(T::FlowerPotItemModel));
+  F::RegisterItemModel<GiftChestItemModel>(std::string(T::GiftChestItemModel));
+  F::RegisterItemModel<JadeiteItemModel>(std::string(T::JadeiteItemModel));
+  F::RegisterItemModel<MelsonItemModel>(std::string(T::MelsonItemModel));
+  F::RegisterItemModel<ScallopItemModel>(std::string(T::ScallopItemModel));
+  F::RegisterItemModel<WennieItemModel>(std::string(T::WennieItemModel));
+  F::RegisterItemModel<PackageItemModel>(std::string(T::PackageItemModel));
+  F::RegisterItemModel<ShrewmouseItemModel>(std::string(T::ShrewmouseItemModel));
+  SpecialItemMgrMakers::Register(T::PackgeItemMgr, [](const SpecialItemMgrArgs& args) {
+    return std::make_unique<PackgeItemMgr>(args.gemstoneType);
+  });
+}
+
+}  // namespace Vantor

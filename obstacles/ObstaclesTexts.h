@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string_view>
+
+namespace Vantor::ObstaclesTexts {
+
+// Class names of the piece factory's class table.
+inline constexpr std::string_view BellItemModel = "BellItemModel";
+inline constexpr std::string_view BiscuitItemModel = "BiscuitItemModel";
+inline constexpr std::string_view BoxItemModel = "BoxItemModel";
+inline constexpr std::string_view CoinItemModel = "CoinItemModel";
+inline constexpr std::string_view ColorBoxItemModel = "ColorBoxItemModel";
+inline constexpr std::string_view CrystalVaseItemModel = "CrystalVaseItemModel";
+inline constexpr std::string_view EggItemModel = "EggItemModel";
+inline constexpr std::string_view FlowerPotItemModel = "FlowerPotItemModel";
+inline constexpr std::string_view GiftChestItemModel = "GiftChestItemModel";
+inline constexpr std::string_view JadeiteItemModel = "JadeiteItemModel";
+inline constexpr std::string_view MelsonItemModel = "MelsonItemModel";
+inline constexpr std::string_view ScallopItemModel = "ScallopItemModel";
+inline constexpr std::string_view WennieItemModel = "WennieItemModel";
+inline constexpr std::string_view PackageItemModel = "PackageItemModel";
+inline constexpr std::string_view ShrewmouseItemModel = "ShrewmouseItemModel";
+inline constexpr std::string_view PackgeItemMgr = "PackgeItemMgr";
+
+// View class names, as the views register them.
+inline constexpr std::string_view BellDisplayModel = "BellDisplayModel";
+inline constexpr std::string_view BiscuitDisplayModel = "BiscuitDisplayModel";
+inline constexpr std::string_view BoxDisplayModel = "BoxDisplayModel";
+inline constexpr std::string_view ColorBoxDisplayModel = "ColorBoxDisplayModel";
+inline constexpr std::string_view CrystalVaseDisplayModel = "CrystalVaseDisplayModel";
+inline constexpr std::string_view EggDisplayModel = "EggDisplayModel";
+inline constexpr std::string_view FlowerPotDisplayModel = "FlowerPotDisplayModel";
+inline constexpr std::string_view GiftChestDisplayModel = "GiftChestDisplayModel";
+inline constexpr std::string_view JadeiteDisplayModel = "JadeiteDisplayModel";
+inline constexpr std::string_view MelsonDisplayModel = "MelsonDisplayModel";
+inline constexpr std::string_view ScallopDisplayModel = "ScallopDisplayModel";
+inline constexpr std::string_view PackageDisplayModel = "PackageDisplayModel";
+inline constexpr std::string_view SnailDisplayModel = "SnailDisplayModel";
+
+// Templates of the kinds' views.
+inline constexpr std::string_view BellItem = "BellItem";
+inline constexpr std::string_view BiscuitItem = "BiscuitItem";
+inline constexpr std::string_view BoxItem = "BoxItem";
+inline constexpr std::string_view CoinItem = "CoinItem";
+inline constexpr std::string_view ColorBoxItem = "ColorBoxItem";
+inline constexpr std::string_view CrystalVaseItem = "CrystalVaseItem";
+inline constexpr std::string_view EggItem = "EggItem";
+inline constexpr std::string_view FlowerPotItem = "FlowerPotItem";
+inline constexpr std::string_view GiftChestItem = "GiftChestItem";
+inline constexpr std::string_view JadeiteItem = "JadeiteItem";
+inline constexpr std::string_view MelsonItem = "MelsonItem";
+inline constexpr std::string_view ScallopItem = "ScallopItem";
+inline constexpr std::string_view WennieItem = "WennieItem";
+inline constexpr std::string_view PackageItem = "PackageItem";
+inline constexpr std::string_view SnailItem = "SnailItem";
+
+// Break effects the kinds set on their views.
+inline constexpr std::string_view CrystalVaseItemBrokeEffect0 = "CrystalVaseItemBrokeEffect0";
+inline constexpr std::string_view WennieItemBrokeEffect = "WennieItemBrokeEffect";
+
+// Sounds.
+inline constexpr std::string_view CoinCollectSound = "Gemstone/jinbishouji";
+inline constexpr std::string_view ShrewmouseCollectSound = "woniushouji";
+
+// Log texts.
+inline constexpr std::string_view WrongColor = "类型错误";
+
+}  // namespace Vantor::ObstaclesTexts
