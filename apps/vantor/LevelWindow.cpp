@@ -155,7 +155,9 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   LoadViewClips();
   EffectsPool::Init();
   PlainViews::Enable(true);
+  // Collected gems fly from the board camera onto the labels' icons under the interface camera.
   CameraSwitch::sceneCamera = camera;
+  CameraSwitch::uiCamera = overlay.interfaceCamera();
 
   SceneObject* root = SceneObject::Create("GemManager");
   GemManager* manager = root->AddComponent<GemManager>();
@@ -174,6 +176,7 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
     manager->exitGame(false);
     PlainViews::Enable(false);
     CameraSwitch::sceneCamera = nullptr;
+    CameraSwitch::uiCamera = nullptr;
     engine.RemoveHook(presentHook);
     DestroyImmediate(root);
     CellGridManager::ClearGemstone();
