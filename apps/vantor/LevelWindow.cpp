@@ -191,8 +191,14 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   }
 
   // Once a frame, after the pieces' updates: the keys, a play again the banner asked for, a new window size.
+  bool kingdomAsked = false;
   ScopedHook control(FramePhase::Update, [&] {
     if (input.GetKeyDown("Escape")) Application::Quit();
+    // Stands in for the city's button to the kingdom scene until the city has one.
+    if (input.GetKeyDown("K")) {
+      kingdomAsked = true;
+      Application::Quit();
+    }
     if (overlay.bannerShown() && (input.GetKeyDown("Return") || input.GetKeyDown("Keypad Enter"))) playAgain = true;
     if (playAgain) {
       playAgain = false;
@@ -220,6 +226,10 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   engine.RunRealTime();
   control.Reset();
   release();
+  if (kingdomAsked) {
+    Application::ResetQuitRequest();
+    if (!QuitRequested()) return kLevelWindowToKingdom;
+  }
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DriftDemo.h"
+#include "KingdomWindow.h"
 #include "LevelCheckDemo.h"
 #include "LevelPlayDemo.h"
 #include "LevelWindow.h"
@@ -55,7 +56,10 @@ int main(int argc, char** argv) {
     LevelWindowDef window;
     window.level = options.levelGiven ? options.level.level : 0;
     window.seed = options.level.seed;
-    return RunLevelInWindow(*presenter, window) == 0 ? result : 1;
+    int played = RunLevelInWindow(*presenter, window);
+    while (played == kLevelWindowToKingdom && RunKingdomInWindow(*presenter) == 0)
+      played = RunLevelInWindow(*presenter, window);
+    return played == 0 || played == kLevelWindowToKingdom ? result : 1;
   }
   RunLevelCheckDemo();
   if (QuitRequested()) return 0;
