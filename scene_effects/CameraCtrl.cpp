@@ -284,7 +284,7 @@ void CameraCtrl::FrameUpdate(float dt) {
       self.set_eulerAngles(from + (to - from) * f);
     }
     StepShake(dt);
-    ShadowUtils::getInstance()->update(self.position() + self.forward() * 10.0f);
+    if (ShadowUtils* shadows = ShadowUtils::getInstance()) shadows->update(self.position() + self.forward() * 10.0f);
     return;
   }
   if (_smoothLock) StepSmoothLook(dt);
@@ -298,7 +298,7 @@ void CameraCtrl::FrameUpdate(float dt) {
       Quaternion::AngleAxis(_currentHorAngle, Vector3::up()) * Quaternion::AngleAxis(_currentAngle, Vector3::right());
   self.set_eulerAngles(rotation.eulerAngles() + _shakeRtOffset);
   StepOrthographic(platform::Time::deltaTime());
-  ShadowUtils::getInstance()->update(_currentAxisPos);
+  if (ShadowUtils* shadows = ShadowUtils::getInstance()) shadows->update(_currentAxisPos);
   ProbeScenery();
 }
 

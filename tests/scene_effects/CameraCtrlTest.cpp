@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "SceneEffectsTestSupport.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
@@ -321,6 +323,54 @@ TEST_F(CameraCtrlTest, ProjectiveTextureMatrix) {
     EXPECT_NEAR(gotCentre[i], expectCentre[i], 1e-4f);
     EXPECT_NEAR(gotCorner[i], expectCorner[i], 1e-4f);
   }
+}
+
+// The speed grows by 50·dt before the step: 0 → 5 over 0.1 s, so the camera covers half the way to the
+// anchor, its angles too; the next frame (speed 10) covers all of what is left.
+TEST_F(CameraCtrlTest, AnchorModeEasesTowardsTheAnchor) {
+  Straight(5.0f);
+  auto* anchor = SceneObject::Create("anchor");
+  anchor->transform().set_position({4, 2, -5});
+  anchor->transform().set_eulerAngles({20, 40, 0});
+  cameraObject->transform().SetPositionAndRotation({0, 0, -5}, platform::Quaternion::identity());
+  ctrl->attachToAnim(&anchor->transform(), 0.0f);
+  Step(0.1f);
+  ExpectNear(cameraObject->transform().position(), {2, 1, -5});
+  ExpectNear(cameraObject->transform().eulerAngles(), {10, 20, 0}, 1e-3f);
+  Step(0.1f);
+  ExpectNear(cameraObject->transform().position(), {4, 2, -5});
+  // Ten units ahead of the camera while attached.
+  ExpectNear(ctrl->getAxisPos(), Vector3(4, 2, -5) + anchor->transform().forward() * 10.0f);
+
+  ctrl->detatch(0.5f, true);
+  EXPECT_FALSE(ctrl->_attached);
+  EXPECT_EQ(ctrl->distanceDamping, 1.2f);
+  EXPECT_EQ(ctrl->rotateVDamping, 1.2f);
+  EXPECT_NEAR(ctrl->horAngle, 40.0f, 1e-3f);
+  Step(0.2f, 3);  // the damping comes back after half a second of game time
+  EXPECT_EQ(ctrl->distanceDamping, 15.0f);
+  EXPECT_EQ(ctrl->rotateVDamping, 50.0f);
+}
+
+// The yaw goal turns 0.5·dt of the signed way to the looked-at point: 45 · 0.05 = 2.25; from 170 to a point
+// at −170 the way is +20 across the back, not −340.
+TEST_F(CameraCtrlTest, SmoothLookTurnsTheShortWay) {
+  Straight(5.0f);
+  ctrl->_free = false;
+  auto* figure = SceneObject::Create("figure");
+  ctrl->setTarget(&figure->transform(), true, false);
+  ctrl->rotateHDamping = 0.0f;
+  ctrl->setSmoothLockTo({1, 0, 1});
+  Step(0.1f);
+  EXPECT_NEAR(ctrl->horAngle, 2.25f, 1e-4f);
+  ctrl->horAngle = 170.0f;
+  const float rad = -170.0f * 3.14159265f / 180.0f;
+  ctrl->setSmoothLockTo({std::sin(rad), 0, std::cos(rad)});
+  Step(0.1f);
+  EXPECT_NEAR(ctrl->horAngle, 171.0f, 1e-3f);
+  ctrl->endSmoothLockTo();
+  Step(0.1f);
+  EXPECT_NEAR(ctrl->horAngle, 171.0f, 1e-3f);
 }
 
 TEST_F(CameraCtrlTest, GroundProbeTakesTheSceneHeight) {
