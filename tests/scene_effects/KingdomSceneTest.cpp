@@ -31,8 +31,8 @@ class KingdomSceneTest : public SceneEffectsTest {
   }
 };
 
-// The figure starts with the wall behind it, between it and the camera: the camera comes in front of the
-// wall. A walk to the far side of the ground takes the camera along, back at its full distance.
+// The figure starts in the open; a walk to the foot of the wall puts the wall between it and the camera,
+// which comes in front of the wall. A walk to the far side takes the camera along, back at its full distance.
 TEST_F(KingdomSceneTest, FigureWalksAndTheCameraFollows) {
   SceneObject* figure = SceneObject::Find("Figure");
   ASSERT_NE(figure, nullptr);
@@ -42,9 +42,16 @@ TEST_F(KingdomSceneTest, FigureWalksAndTheCameraFollows) {
   ASSERT_NE(ctrl, nullptr);
   ASSERT_NE(CameraCtrl::mainCamera, nullptr);
   Step(0.02f, 5);
-  const Vector3 start = CameraCtrl::mainCamera->transform().position();
-  EXPECT_GT(start.z, -4.75f);  // in front of the wall's near face at z = −4.75
+  // The wall lies within the probe's 20 units but beyond the distance of 9: the camera keeps its distance,
+  // 9·cos 30 = 7.794 behind the figure.
+  EXPECT_EQ(ctrl->_hitFixDistance, 9.0f);
+  EXPECT_NEAR(CameraCtrl::mainCamera->transform().position().z, 4.0f - 7.7942f, 1e-2f);
+
+  ASSERT_TRUE(walker->WalkTo({0, 0, 0}));
+  Step(0.05f, 60);
   EXPECT_GE(ctrl->_hitFixDistance, 0.0f);
+  EXPECT_LT(ctrl->_hitFixDistance, 9.0f);
+  EXPECT_GT(CameraCtrl::mainCamera->transform().position().z, -4.75f);  // in front of the wall's near face
 
   ASSERT_TRUE(walker->WalkTo({3, 0, 9}));
   Step(0.05f, 120);
