@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
     LevelWindowDef window;
     window.level = options.levelGiven ? options.level.level : 0;
     window.seed = options.level.seed;
+    window.boosters = options.boosters;
+    window.butlerLevel = options.butlerLevel;
     int played = RunLevelInWindow(*presenter, window);
     while (played == kLevelWindowToKingdom && RunKingdomInWindow(*presenter) == 0)
       played = RunLevelInWindow(*presenter, window);
