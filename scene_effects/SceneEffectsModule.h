@@ -2,7 +2,8 @@
 
 namespace Vantor {
 
-/// Registers the scenery components by type name for templates: "EffectTimer".
+/// Registers the scenery components by type name for templates: "EffectTimer", "CameraCtrl", "ShadowUtils",
+/// "WaterReflect", "KingdomWalker", "SceneryTint".
 void RegisterSceneEffectComponents();
 
 }  // namespace Vantor

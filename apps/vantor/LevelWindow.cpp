@@ -212,8 +212,14 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   }
 
   // Once a frame, after the pieces' updates: the keys, a play again the banner asked for, a new window size.
+  bool kingdomAsked = false;
   ScopedHook control(FramePhase::Update, [&] {
     if (input.GetKeyDown("Escape")) Application::Quit();
+    // Stands in for the city's button to the kingdom scene until the city has one.
+    if (input.GetKeyDown("K")) {
+      kingdomAsked = true;
+      Application::Quit();
+    }
     // Keys 1 to 4 arm a tool for the next tap (its button stands at the bottom left); 0 disarms.
     for (int32_t tool = 1; tool <= 4; ++tool)
       if (input.GetKeyDown(std::to_string(tool))) manager->readySkill(tool, {0.0f, 0.0f}, true);
@@ -245,6 +251,10 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   engine.RunRealTime();
   control.Reset();
   release();
+  if (kingdomAsked) {
+    Application::ResetQuitRequest();
+    if (!QuitRequested()) return kLevelWindowToKingdom;
+  }
   return 0;
 }
 

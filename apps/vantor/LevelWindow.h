@@ -32,6 +32,8 @@ struct LevelWindowDef {
 /// on a special item sets it off. The player's data (PlayerSession) is kept across runs: a win of the saved
 /// level moves it on, a loss takes a life. Returns 0 when the level started (however the window ended), 1 when
 /// it could not be started or no lives are left.
+/// K leaves the level for the kingdom scene: the window then returns kLevelWindowToKingdom.
+inline constexpr int kLevelWindowToKingdom = 2;
 int RunLevelInWindow(platform::Presenter& presenter, const LevelWindowDef& def);
 
 }  // namespace Vantor

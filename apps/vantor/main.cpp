@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DriftDemo.h"
+#include "KingdomWindow.h"
 #include "LevelCheckDemo.h"
 #include "LevelPlayDemo.h"
 #include "LevelWindow.h"
@@ -61,7 +62,10 @@ int main(int argc, char** argv) {
     window.seed = options.level.seed;
     window.boosters = options.boosters;
     window.butlerLevel = options.butlerLevel;
-    return RunLevelInWindow(*presenter, window) == 0 ? result : 1;
+    int played = RunLevelInWindow(*presenter, window);
+    while (played == kLevelWindowToKingdom && RunKingdomInWindow(*presenter) == 0)
+      played = RunLevelInWindow(*presenter, window);
+    return played == 0 || played == kLevelWindowToKingdom ? result : 1;
   }
   // Headless, the start-up runs to the city first, whose Play starts the level played below.
   if (RunStartup(*presenter, true) != 0) {
