@@ -7,6 +7,7 @@
 #include "board/SnailItemComponent.h"
 #include "components/BottomGemstoneTargetComponent.h"
 #include "components/CollectTargetComponent.h"
+#include "components/MortarItemComponent.h"
 
 namespace Vantor {
 
@@ -46,6 +47,7 @@ void RegisterComponents() {
       });
   RegisterPlain<BottomGemstoneTargetComponent>("BottomGemstoneTargetComponent");
   RegisterPlain<CollectTargetComponent>("CollectTargetComponent");
+  RegisterPlain<MortarItemComponent>("MortarItemComponent");
   RegisterPlain<SnailItemComponent>("SnailItemComponent");
 }
 
