@@ -8,6 +8,8 @@
 #include "components/BottomGemstoneTargetComponent.h"
 #include "components/CollectTargetComponent.h"
 #include "components/MortarItemComponent.h"
+#include "components/TotemItem.h"
+#include "play/SpecialItemMgrMakers.h"
 
 namespace Vantor {
 
@@ -48,6 +50,10 @@ void RegisterComponents() {
   RegisterPlain<BottomGemstoneTargetComponent>("BottomGemstoneTargetComponent");
   RegisterPlain<CollectTargetComponent>("CollectTargetComponent");
   RegisterPlain<MortarItemComponent>("MortarItemComponent");
+  RegisterPlain<TotemItem>("TotemItemComponent");
+  SpecialItemMgrMakers::Register("TotemItemManager", [](const SpecialItemMgrArgs&) -> std::unique_ptr<BaseSpecialItemMgr> {
+    return std::make_unique<TotemItemManager>();
+  });
   RegisterPlain<SnailItemComponent>("SnailItemComponent");
 }
 
