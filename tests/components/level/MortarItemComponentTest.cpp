@@ -172,5 +172,34 @@ TEST_F(MortarItemComponentTest, WithoutTargetsTheFourShellsStillFireAndTheMortar
   mortar = nullptr;
 }
 
+// A played move: two gems of a colour at (2, 5) and (3, 5) above the mortar and a third at (4, 6), swiped
+// down to (4, 5), make a line of three along the mortar's top. Red is taken; yellow, out of order, is not.
+class MortarMoveTest : public SpecialsTest {};
+
+TEST_F(MortarMoveTest, AMatchBesideTheMortarTakesItsColourOnlyInOrder) {
+  RegisterComponents();
+  struct Case {
+    int32_t level;
+    int32_t tile;
+    GT color;
+    int32_t life;
+  };
+  for (const Case c : {Case{7, 3, GT::Red, 3}, Case{8, 4, GT::Yellow, 4}}) {
+    auto rows = NineByNine({{{3, 3}, 1050}, {{4, 3}, 1051}, {{3, 4}, 1052}, {{4, 4}, 1060}, {{2, 5}, c.tile},
+                            {{3, 5}, c.tile}, {{4, 6}, c.tile}});
+    AddLevel(c.level, LevelDoc(rows, 20, {{11, 5}}, 0));
+    StartLevel(c.level);
+    ASSERT_TRUE(controller().BoardInitFinish());
+    Gemstone* mortar = At(3, 3);
+    ASSERT_NE(nullptr, mortar);
+    ASSERT_EQ(c.color, At(2, 5)->gemstoneType());
+    const GemstoneRef moved(At(4, 6));
+    manager->DoSwap(At(4, 6), 4, 5);
+    ASSERT_NE(0, StepsUntil([this] { return manager->IsFinishMove() && manager->MatchGroupList().empty(); }, 300));
+    EXPECT_TRUE(moved.get() == nullptr || moved->isDispose() || moved->isDestroying()) << c.tile;  // it matched
+    EXPECT_EQ(c.life, mortar->life()) << c.tile;
+  }
+}
+
 }  // namespace
 }  // namespace Vantor::testing
