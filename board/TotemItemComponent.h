@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "board/GemstoneComponent.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
@@ -12,6 +15,7 @@ class GemstoneEntity;
 /// totem piece. The totem item fills in its behaviour.
 class TotemItemComponent : public GemstoneComponent {
  public:
+  explicit TotemItemComponent(std::string name = "TotemItemComponent") : GemstoneComponent(std::move(name)) {}
   platform::Vector3 arrowDirNormal{1.0f, 0.0f, 0.0f};
   platform::Ref<GemstoneEntity> gemstoneEntity;
 };

@@ -7,6 +7,9 @@
 #include "board/SnailItemComponent.h"
 #include "components/BottomGemstoneTargetComponent.h"
 #include "components/CollectTargetComponent.h"
+#include "components/MortarItemComponent.h"
+#include "components/TotemItem.h"
+#include "play/SpecialItemMgrMakers.h"
 
 namespace Vantor {
 
@@ -46,6 +49,11 @@ void RegisterComponents() {
       });
   RegisterPlain<BottomGemstoneTargetComponent>("BottomGemstoneTargetComponent");
   RegisterPlain<CollectTargetComponent>("CollectTargetComponent");
+  RegisterPlain<MortarItemComponent>("MortarItemComponent");
+  RegisterPlain<TotemItem>("TotemItemComponent");
+  SpecialItemMgrMakers::Register("TotemItemManager", [](const SpecialItemMgrArgs&) -> std::unique_ptr<BaseSpecialItemMgr> {
+    return std::make_unique<TotemItemManager>();
+  });
   RegisterPlain<SnailItemComponent>("SnailItemComponent");
 }
 
