@@ -146,6 +146,35 @@ TEST_F(PlaneTest, SetOffItCrossesTakesOffFliesToTheTargetAndRemovesIt) {
   EXPECT_FALSE(controller().hasUsingGemstone());
 }
 
+TEST_F(PlaneTest, ATargetLostInFlightBendsTheFlightToTheNextOne) {
+  StartPlaneBoard();
+  Main(7, 1, GT::Box, 1);
+  Rescan();
+  PlaneItemModel* plane = Plane(4, 4);
+  ASSERT_NE(nullptr, plane);
+  GemstoneRef held(plane);
+  manager->AutoUseItem(plane);
+  Frame(26);
+  ASSERT_EQ(PlaneFlyState::Flying, plane->FlyController()->GetState());
+  EXPECT_EQ(0, plane->FlyController()->ChangeTargetCount());
+  // The box goes before the plane is there; another stands at (1, 7).
+  Clear(7, 1);
+  GemstoneRef other(Main(1, 7, GT::Box, 1));
+  const platform::Vector3 before = plane->FlyController()->StartPos();
+  Frame(1);
+  EXPECT_LT(0, plane->FlyController()->ChangeTargetCount());
+  EXPECT_EQ(other->InstanceId(), plane->FlyController()->GetTargetInstanceId());
+  // The new curve starts where the plane was, not where it took off.
+  EXPECT_GT(platform::Vector3::Distance(before, plane->FlyController()->StartPos()), 0.5f);
+  int32_t frames = 0;
+  while (!Gone(held) && frames < 200) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_TRUE(Gone(held));
+  EXPECT_TRUE(Hit(other));
+}
+
 TEST_F(PlaneTest, ASpawnedPlaneTakesOffAtOnceAndCrossesNothing) {
   StartPlaneBoard();
   Main(7, 1, GT::Box, 1);
