@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "play/GemManager.h"
+#include "shell/WindowsUtils.h"
 
 namespace Vantor {
 
@@ -15,6 +16,10 @@ constexpr std::string_view kClearMonitorLog = "Gem Services ClearMonitor";
 constexpr std::string_view kLevelWindows[] = {"GameHUD", "GameKingHUD", "GameAutoRunWindow"};
 
 }  // namespace
+
+GemServices::GemServices()
+    : showMainWindow([] { WindowsUtils::SetMainUIVisible(true); }),
+      closeWindow([](const std::string& name) { WindowsUtils::CloseViewByName(name); }) {}
 
 void GemServices::RefreshTargetData(const LevelTargetRecord& targets, bool mustReset) {
   if (!targetData_) return;

@@ -21,10 +21,11 @@ class GemServices : public IGemServices {
   static constexpr int32_t kPlaneActivity = 8;
   static constexpr int32_t kBookActivity = 4;
 
-  GemServices() = default;
+  /// The window hooks start on the window stack.
+  GemServices();
 
-  /// What FinishLevel does to the windows: show the main interface, close one window by name. Empty until
-  /// the window stack is there.
+  /// What FinishLevel does to the windows: show the main interface, close one window by name (the window
+  /// stack's by default; empty ones do nothing).
   std::function<void()> showMainWindow;
   std::function<void(const std::string& name)> closeWindow;
 

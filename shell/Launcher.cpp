@@ -3,20 +3,26 @@
 #include <memory>
 
 #include "foundation/DontDestory.h"
+#include "foundation/FollowTransform.h"
 #include "foundation/GameStateMachineMgr.h"
 #include "platform/framework/GlobalWindowManager.h"
 #include "platform/render/RenderModule.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/InterfaceSystem.h"
+#include "shell/CityBackground.h"
+#include "shell/CityManager.h"
 #include "shell/CreateDownloaderState.h"
 #include "shell/DownloadFileState.h"
 #include "shell/DownloadOverState.h"
 #include "shell/InitState.h"
+#include "shell/LuaRuntime.h"
 #include "shell/LoginState.h"
 #include "shell/PatchState.h"
+#include "shell/SpriteScaler.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/UpdateManifestState.h"
 #include "shell/UpdateVersionState.h"
+#include "shell/WindowsUtilsScript.h"
 
 namespace Vantor {
 
@@ -41,6 +47,13 @@ void RegisterShellComponents() {
   DontDestory::Register();
   platform::ComponentRegistry::Register<Launcher>(Launcher::kTypeName);
   platform::ComponentRegistry::Register<StartupManager>("StartupManager");
+  // The city scene's components and the window stack the scripts open their windows through.
+  FollowTransform::Register();
+  SpriteScaler::Register();
+  CityBackground::Register();
+  CityManager::Register();
+  RegisterLuaComponents();
+  InstallWindowStack();
 }
 
 }  // namespace Vantor

@@ -19,6 +19,7 @@
 #include "shell/GuideService.h"
 #include "shell/LuaRuntime.h"
 #include "shell/LuaScriptManager.h"
+#include "shell/LuaUtils.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/StartupScreen.h"
 
@@ -94,11 +95,13 @@ platform::Coroutine LoginState::InitAysnTask() {
     LoginRequest::RequestLogin();
   RegisterScriptBoardServices(PlayServices::Container(), boardServices);
   if (Global::gameMode == Global::GameMode::Debug) HttpManager::Instance()->SetDetailLogEnable(true);
+  platform::Task<void> imageConfig = LuaUtils::LoadUIImageConfig();
   co_await platform::NextFrame();  // the interface image configuration's job takes a frame at least
   if (imageConfigLoaded) {
     auto wait = platform::WaitUntil(imageConfigLoaded);
     co_await wait;
   }
+  if (!imageConfig.isDone()) co_await imageConfig;
   InitLua();
   isNeeUpdate = false;
   enterFinish = true;

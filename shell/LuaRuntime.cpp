@@ -19,6 +19,8 @@
 #include "shell/ShellTexts.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/StartupScreen.h"
+#include "shell/LuaUtilsScript.h"
+#include "shell/WindowsUtilsScript.h"
 
 namespace Vantor {
 
@@ -64,6 +66,8 @@ void BindShell(platform::ScriptRegistry& registry) {
   registry.Class<LuaCallExtend>("LuaCallExtend").Static("GetComponent", &LuaCallExtend::GetComponent);
   registry.Class<Startup>("Startup").Static("HandOver", &LuaRuntime::HandOver);
   LuaCallSDK::BindScript(registry);
+  BindWindowScripts(registry);
+  BindLuaUtilsScripts(registry);
 }
 
 }  // namespace

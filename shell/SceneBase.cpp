@@ -10,7 +10,9 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
+#include "shell/CityManager.h"
 #include "shell/SceneTexts.h"
+#include "shell/WindowsUtils.h"
 
 namespace Vantor {
 
@@ -28,6 +30,14 @@ SceneHost SceneHost::Engine() {
     return GameResourceManager::instance()->LoadScene(address, false);
   };
   host.postStageLog = [](int32_t stage, int32_t subIndex) { LoginProcedure::LoginTrace(stage, subIndex); };
+  host.cityRootReady = [] { return CityManager::Instance() != nullptr; };
+  host.initCityRoot = []() -> platform::Coroutine {
+    platform::Ref<CityManager> root(CityManager::Instance());
+    if (!root) co_return;
+    platform::Task<void> init = root->Init();
+    co_await init;
+  };
+  host.closeAllWindows = [](bool includeMainUI) { WindowsUtils::CloseAll(includeMainUI); };
   return host;
 }
 

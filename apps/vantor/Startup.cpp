@@ -10,6 +10,7 @@
 #include "platform/assets/BuiltinResources.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Messenger.h"
+#include "platform/framework/ScriptWindow.h"
 #include "platform/input/InputHook.h"
 #include "platform/input/InputState.h"
 #include "platform/native/NativeSdk.h"
@@ -20,16 +21,19 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InterfaceSystem.h"
 #include "shell/Launcher.h"
 #include "shell/ShellTexts.h"
 #include "shell/StartupManagerBase.h"
+#include "shell/WindowTexts.h"
+#include "shell/WindowsUtils.h"
 
 namespace Vantor {
 
 using namespace platform;
 
-int RunStartup(Presenter& presenter) {
+int RunStartup(Presenter& presenter, bool pressPlay) {
   std::error_code missing;
   if (!std::filesystem::exists(NativeSdk::ConfigPath(), missing)) NativeSdk::SetConfigPath(VANTOR_DESKTOP_SETTINGS);
   Application::set_streamingAssetsPath(VANTOR_BUILTIN_CONTENT_DIR);
@@ -46,6 +50,9 @@ int RunStartup(Presenter& presenter) {
   bool handedOver = false;
   ScopedSubscription heard =
       Messenger::Default().Subscribe(std::string(ShellTexts::LevelPlayChannel), [&handedOver] { handedOver = true; });
+  bool cityEntered = false;
+  ScopedSubscription entered =
+      Messenger::Default().Subscribe(std::string(WindowTexts::EnterGameTopic), [&cityEntered] { cityEntered = true; });
   auto scene = BuiltinResources::LoadScene("Scenes/Launcher");
   if (!scene) {
     Log::Error("start-up: the first scene Scenes/Launcher is not among the built-in resources");
@@ -63,7 +70,22 @@ int RunStartup(Presenter& presenter) {
     StartupManagerBase* screen = StartupManagerBase::Instance();
     return handedOver && (screen == nullptr || !screen->isShow());
   };
-  while (!QuitRequested() && !finished()) {
+  if (pressPlay) {
+    // Two minutes of game time at 60 frames a second, without waiting between frames.
+    for (int frame = 0; frame < 7200 && !QuitRequested() && !finished(); ++frame) {
+      engine.Step(1.0f / 60.0f);
+      if (cityEntered && !handedOver) {
+        ScriptWindow* hud = WindowsUtils::GetMainUI();
+        Transform* play = hud ? hud->transform().Find("PlayBtn") : nullptr;
+        Button* button = play ? play->sceneObject().GetComponent<Button>() : nullptr;
+        if (button != nullptr) {
+          Log::Info("start-up: the city is entered; Play is pressed");
+          button->onClick().Invoke();
+        }
+      }
+    }
+  }
+  while (!pressPlay && !QuitRequested() && !finished()) {
     const auto now = clock::now();
     engine.Step(std::chrono::duration<float>(now - last).count());
     last = now;

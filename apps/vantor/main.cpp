@@ -1,8 +1,10 @@
 // The game program. With a display it runs the start-up (the loading screen and the content check), then opens the
 // level window and plays the chosen built-in level (or the player's saved level) until the window is closed; without
-// one (or with --headless) it checks the built-in levels, plays the level headless and prints its result. --demo runs
+// one (or with --headless) it runs the start-up to the city and presses its Play, checks the built-in levels,
+// plays the level headless and prints its result. --demo runs
 // the drift demo, an engine check, first. --help lists the options (ProgramOptions.cpp). Closing the window, Ctrl+C
 // and SIGTERM end the program at any moment with exit code 0.
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,8 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Screen.h"
+#include "play/IUserDataService.h"
+#include "play/PlayServices.h"
 #include "specials/SpecialItems.h"
 
 int main(int argc, char** argv) {
@@ -57,6 +61,14 @@ int main(int argc, char** argv) {
     window.seed = options.level.seed;
     return RunLevelInWindow(*presenter, window) == 0 ? result : 1;
   }
+  // Headless, the start-up runs to the city first, whose Play starts the level played below.
+  if (RunStartup(*presenter, true) != 0) {
+    if (QuitRequested()) return 0;
+    std::printf("start-up: the chain did not reach the city's Play\n");
+    return 1;
+  }
+  // The chain's player data service hears the game server's answers; it goes while the client is still there.
+  PlayServices::Container().Unregister<IUserDataService>();
   RunLevelCheckDemo();
   if (QuitRequested()) return 0;
   const int played = RunLevelPlayDemo(options.level);

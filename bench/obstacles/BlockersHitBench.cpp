@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/support/BenchLevel.h"
 #include "assets/ConfigText.h"
 #include "assets/DataManager.h"
 #include "assets/Global.h"
@@ -75,31 +76,15 @@ int64_t PlainFrame(std::array<PlainBlocker, kSize * kSize>& blockers) {
 }
 
 void BM_NineByNineBlockersAllHit(benchmark::State& state) {
-  platform::Log::SetConsoleEnabled(false);
-  Global::ShowGemDisplay = false;
   RegisterSpecialItems();
   RegisterObstacles();
-  DataManager::Instance().Init(FolderTextSource(std::filesystem::path(VANTOR_CONTENT_DIR) / "tables"));
   const std::optional<std::vector<uint8_t>> bytes = LevelEditorWriter::BuildLevelDocument(BlockerLevel());
   if (!bytes) {
     state.SkipWithError("the blocker level could not be packed");
     return;
   }
-  LevelManagerDef def;
-  def.loadAsset = [&bytes](const std::string& name) -> std::optional<std::vector<uint8_t>> {
-    if (name != "Assets/Config/Level/1.bytes") return std::nullopt;
-    return *bytes;
-  };
-  def.levelTable = [] { return static_cast<const ConstDataConfig*>(nullptr); };
-  def.tiledIdToGemstoneType = [](int32_t id) { return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(id)); };
-  LevelManager levels(def);
-  platform::Engine engine;
-  platform::SceneObject* board = platform::SceneObject::Create("GemManager");
-  GemManager* manager = board->AddComponent<GemManager>();
-  manager->SetFixedSeed(7);
-  manager->selectGame(1, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
-  manager->CheckEnterScene();
-  for (int frame = 0; frame < 120; ++frame) engine.Step(kFrame);
+  bench::BenchLevel level(VANTOR_CONTENT_DIR, *bytes, 120);
+  GemManager* manager = &level.manager();
   if (!manager->gemController()->BoardInitFinish()) {
     state.SkipWithError("the level did not start");
     return;
@@ -137,7 +122,7 @@ void BM_NineByNineBlockersAllHit(benchmark::State& state) {
   state.counters["reference_ns"] = referenceNs;
   state.counters["ratio"] = referenceNs > 0.0 ? frameNs / referenceNs : 0.0;
   manager->exitGame(false);
-  platform::DestroyImmediate(board);
+  platform::DestroyImmediate(&manager->sceneObject());
   CellGridManager::ClearGemstone();
 }
 BENCHMARK(BM_NineByNineBlockersAllHit);

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/support/BenchLevel.h"
 #include "assets/ConfigText.h"
 #include "assets/DataManager.h"
 #include "assets/Global.h"
@@ -38,13 +39,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::optional<std::vector<uint8_t>> LevelOne() {
-  std::ifstream file(std::filesystem::path(VANTOR_CONTENT_DIR) / "levels" / "1.json");
-  const nlohmann::json doc = nlohmann::json::parse(file, nullptr, false);
-  if (doc.is_discarded()) return std::nullopt;
-  return LevelEditorWriter::BuildLevelDocument(doc);
-}
-
 /// The plain pass: every piece's stand-still flags, from a flat array.
 int32_t ReferencePass(const std::vector<Gemstone*>& pieces) {
   int32_t busy = 0;
@@ -54,30 +48,13 @@ int32_t ReferencePass(const std::vector<Gemstone*>& pieces) {
 }
 
 void BM_SettledLevelStep(benchmark::State& state) {
-  platform::Log::SetConsoleEnabled(false);
-  Global::ShowGemDisplay = false;
-  DataManager::Instance().Init(FolderTextSource(std::filesystem::path(VANTOR_CONTENT_DIR) / "tables"));
-  const auto bytes = LevelOne();
+  const auto bytes = bench::BenchLevel::BuiltIn(VANTOR_CONTENT_DIR, 1);
   if (!bytes) {
     state.SkipWithError("content/levels/1.json could not be read");
     return;
   }
-  LevelManagerDef def;
-  def.loadAsset = [&bytes](const std::string& name) -> std::optional<std::vector<uint8_t>> {
-    if (name != "Assets/Config/Level/1.bytes") return std::nullopt;
-    return *bytes;
-  };
-  def.levelTable = [] { return static_cast<const ConstDataConfig*>(nullptr); };
-  def.tiledIdToGemstoneType = [](int32_t id) { return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(id)); };
-  LevelManager levels(def);
-  platform::Engine engine;
-  platform::SceneObject* board = platform::SceneObject::Create("GemManager");
-  GemManager* manager = board->AddComponent<GemManager>();
-  manager->SetFixedSeed(7);
-  manager->selectGame(1, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
-  manager->CheckEnterScene();
-  // Entry, the level-start placements, and a few seconds for anything to come to rest.
-  for (int frame = 0; frame < 300; ++frame) engine.Step(kFrame);
+  bench::BenchLevel level(VANTOR_CONTENT_DIR, *bytes, 300);
+  GemManager* manager = &level.manager();
   if (!manager->gemController()->BoardInitFinish() || !manager->IsFinishMove() || !CellGridManager::isAllStandStill()) {
     state.SkipWithError("the level did not settle");
     return;
@@ -102,7 +79,7 @@ void BM_SettledLevelStep(benchmark::State& state) {
   state.counters["reference_ns"] = referenceNs;
   state.counters["ratio"] = referenceNs > 0.0 ? stepNs / referenceNs : 0.0;
   manager->exitGame(false);
-  platform::DestroyImmediate(board);
+  platform::DestroyImmediate(&manager->sceneObject());
   CellGridManager::ClearGemstone();
 }
 BENCHMARK(BM_SettledLevelStep);

@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/support/BenchLevel.h"
 #include "assets/ConfigText.h"
 #include "assets/DataManager.h"
 #include "assets/Global.h"
@@ -96,30 +97,14 @@ int32_t PlainPass(int32_t size, std::vector<uint8_t>& flags) {
 }
 
 void ScanAndAim(benchmark::State& state, int32_t size) {
-  platform::Log::SetConsoleEnabled(false);
-  Global::ShowGemDisplay = false;
   RegisterSpecialItems();
-  DataManager::Instance().Init(FolderTextSource(std::filesystem::path(VANTOR_CONTENT_DIR) / "tables"));
   const auto bytes = FullBoard(size);
   if (!bytes) {
     state.SkipWithError("the level document could not be built");
     return;
   }
-  LevelManagerDef def;
-  def.loadAsset = [&bytes](const std::string& name) -> std::optional<std::vector<uint8_t>> {
-    if (name != "Assets/Config/Level/1.bytes") return std::nullopt;
-    return *bytes;
-  };
-  def.levelTable = [] { return static_cast<const ConstDataConfig*>(nullptr); };
-  def.tiledIdToGemstoneType = [](int32_t id) { return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(id)); };
-  LevelManager levels(def);
-  platform::Engine engine;
-  platform::SceneObject* board = platform::SceneObject::Create("GemManager");
-  GemManager* manager = board->AddComponent<GemManager>();
-  manager->SetFixedSeed(7);
-  manager->selectGame(1, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
-  manager->CheckEnterScene();
-  for (int frame = 0; frame < 300; ++frame) engine.Step(kFrame);
+  bench::BenchLevel level(VANTOR_CONTENT_DIR, *bytes, 300);
+  GemManager* manager = &level.manager();
   auto* table = dynamic_cast<BoardTargetScanner*>(&manager->TargetScanner());
   if (!manager->gemController()->BoardInitFinish() || table == nullptr) {
     state.SkipWithError("the level did not start with the board target table");
@@ -149,7 +134,7 @@ void ScanAndAim(benchmark::State& state, int32_t size) {
   state.counters["reference_ns"] = referenceNs;
   state.counters["ratio"] = referenceNs > 0.0 ? passNs / referenceNs : 0.0;
   manager->exitGame(false);
-  platform::DestroyImmediate(board);
+  platform::DestroyImmediate(&manager->sceneObject());
   CellGridManager::ClearGemstone();
 }
 

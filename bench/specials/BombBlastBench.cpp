@@ -25,6 +25,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/support/BenchLevel.h"
 #include "assets/ConfigText.h"
 #include "assets/DataManager.h"
 #include "assets/Global.h"
@@ -56,13 +57,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBlastSteps = 14;
 constexpr int kSize = 9;
 constexpr std::array<platform::Vector2Int, 6> kBombs{{{1, 1}, {4, 1}, {7, 1}, {1, 7}, {4, 7}, {7, 7}}};
-
-std::optional<std::vector<uint8_t>> LevelOne() {
-  std::ifstream file(std::filesystem::path(VANTOR_CONTENT_DIR) / "levels" / "1.json");
-  const nlohmann::json doc = nlohmann::json::parse(file, nullptr, false);
-  if (doc.is_discarded()) return std::nullopt;
-  return LevelEditorWriter::BuildLevelDocument(doc);
-}
 
 /// A rocket that is no board piece: it stands at its launch cell and only carries the animation's parent.
 struct Launcher {
@@ -152,30 +146,14 @@ int32_t PlainBlast(std::array<int32_t, kSize * kSize>& hits) {
 }
 
 void BM_SixBombsAndSixRocketsOnAFullBoard(benchmark::State& state) {
-  platform::Log::SetConsoleEnabled(false);
-  Global::ShowGemDisplay = false;
   RegisterSpecialItems();
-  DataManager::Instance().Init(FolderTextSource(std::filesystem::path(VANTOR_CONTENT_DIR) / "tables"));
-  const auto bytes = LevelOne();
+  const auto bytes = bench::BenchLevel::BuiltIn(VANTOR_CONTENT_DIR, 1);
   if (!bytes) {
     state.SkipWithError("content/levels/1.json could not be read");
     return;
   }
-  LevelManagerDef def;
-  def.loadAsset = [&bytes](const std::string& name) -> std::optional<std::vector<uint8_t>> {
-    if (name != "Assets/Config/Level/1.bytes") return std::nullopt;
-    return *bytes;
-  };
-  def.levelTable = [] { return static_cast<const ConstDataConfig*>(nullptr); };
-  def.tiledIdToGemstoneType = [](int32_t id) { return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(id)); };
-  LevelManager levels(def);
-  platform::Engine engine;
-  platform::SceneObject* root = platform::SceneObject::Create("GemManager");
-  GemManager* manager = root->AddComponent<GemManager>();
-  manager->SetFixedSeed(7);
-  manager->selectGame(1, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
-  manager->CheckEnterScene();
-  for (int frame = 0; frame < 300; ++frame) engine.Step(kFrame);
+  bench::BenchLevel level(VANTOR_CONTENT_DIR, *bytes, 300);
+  GemManager* manager = &level.manager();
   if (!manager->gemController()->BoardInitFinish() || !CellGridManager::isAllStandStill()) {
     state.SkipWithError("the level did not settle");
     return;
@@ -214,7 +192,7 @@ void BM_SixBombsAndSixRocketsOnAFullBoard(benchmark::State& state) {
   state.counters["reference_ns"] = referenceNs;
   state.counters["ratio"] = referenceNs > 0.0 ? blastNs / referenceNs : 0.0;
   manager->exitGame(false);
-  platform::DestroyImmediate(root);
+  platform::DestroyImmediate(&manager->sceneObject());
   CellGridManager::ClearGemstone();
 }
 BENCHMARK(BM_SixBombsAndSixRocketsOnAFullBoard);

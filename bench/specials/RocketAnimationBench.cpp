@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/support/BenchLevel.h"
 #include "assets/ConfigText.h"
 #include "assets/DataManager.h"
 #include "assets/Global.h"
@@ -51,13 +52,6 @@ using Layout = RocketAnimation::ConfigType;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFlightFrames = 20;
 constexpr int kSize = 9;
-
-std::optional<std::vector<uint8_t>> LevelOne() {
-  std::ifstream file(std::filesystem::path(VANTOR_CONTENT_DIR) / "levels" / "1.json");
-  const nlohmann::json doc = nlohmann::json::parse(file, nullptr, false);
-  if (doc.is_discarded()) return std::nullopt;
-  return LevelEditorWriter::BuildLevelDocument(doc);
-}
 
 /// A rocket that is no board piece: it stands at its launch cell and only carries the animation's parent.
 struct Launcher {
@@ -132,30 +126,14 @@ int32_t PlainFlight(std::array<int32_t, kSize * kSize>& hits) {
 }
 
 void BM_EightRocketsCrossingAFullBoard(benchmark::State& state) {
-  platform::Log::SetConsoleEnabled(false);
-  Global::ShowGemDisplay = false;
   RegisterSpecialItems();
-  DataManager::Instance().Init(FolderTextSource(std::filesystem::path(VANTOR_CONTENT_DIR) / "tables"));
-  const auto bytes = LevelOne();
+  const auto bytes = bench::BenchLevel::BuiltIn(VANTOR_CONTENT_DIR, 1);
   if (!bytes) {
     state.SkipWithError("content/levels/1.json could not be read");
     return;
   }
-  LevelManagerDef def;
-  def.loadAsset = [&bytes](const std::string& name) -> std::optional<std::vector<uint8_t>> {
-    if (name != "Assets/Config/Level/1.bytes") return std::nullopt;
-    return *bytes;
-  };
-  def.levelTable = [] { return static_cast<const ConstDataConfig*>(nullptr); };
-  def.tiledIdToGemstoneType = [](int32_t id) { return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(id)); };
-  LevelManager levels(def);
-  platform::Engine engine;
-  platform::SceneObject* board = platform::SceneObject::Create("GemManager");
-  GemManager* manager = board->AddComponent<GemManager>();
-  manager->SetFixedSeed(7);
-  manager->selectGame(1, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
-  manager->CheckEnterScene();
-  for (int frame = 0; frame < 300; ++frame) engine.Step(kFrame);
+  bench::BenchLevel level(VANTOR_CONTENT_DIR, *bytes, 300);
+  GemManager* manager = &level.manager();
   if (!manager->gemController()->BoardInitFinish() || !CellGridManager::isAllStandStill()) {
     state.SkipWithError("the level did not settle");
     return;
@@ -193,7 +171,7 @@ void BM_EightRocketsCrossingAFullBoard(benchmark::State& state) {
   state.counters["reference_ns"] = referenceNs;
   state.counters["ratio"] = referenceNs > 0.0 ? flightNs / referenceNs : 0.0;
   manager->exitGame(false);
-  platform::DestroyImmediate(board);
+  platform::DestroyImmediate(&manager->sceneObject());
   CellGridManager::ClearGemstone();
 }
 BENCHMARK(BM_EightRocketsCrossingAFullBoard);

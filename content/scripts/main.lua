@@ -6,10 +6,20 @@ local words = {
   Connecting = "Connecting",
   Play = "Play",
   Level = "Level",
+  Lives = "Lives",
+  Moves = "Moves",
+  SoundOn = "Sound on",
+  SoundOff = "Sound off",
+  NoAd = "No free lives right now",
+  NoLives = "No lives left",
+  Win = "Well done!",
+  Lost = "Out of moves",
+  GuideSwap = "Swap two gems to line up three of a colour",
 }
 function GetWord(key)
   return words[key] or key
 end
+LuaUtils.SetGetWordFrom(GetWord)
 
 -- The level configuration the board asks for when a level starts, by level number or by level name.
 -- A row holds id, type, difficulty_control, difficulty, step_fix and step_fix_b (step_fix: "min,max").
@@ -50,17 +60,20 @@ function NetEventBridge.handleNetEvent(cmd, answer)
   end
 end
 
--- The game starts once, logged in or in local mode; until the city is built the player's level is played.
+-- The game starts once, logged in or in local mode: the start-up opens the city, whose main window plays the
+-- player's level.
 local started = false
 local function startGame(how)
   if started then
     return
   end
   started = true
-  print("main: " .. how .. "; the player's level starts")
-  Startup.HandOver()
+  print("main: " .. how .. "; the city opens")
 end
 
+Messenger.Default:Subscribe("EnterGame", function()
+  print("main: the city is entered")
+end)
 Messenger.Default:Subscribe("LoginSuccess", function(data)
   startGame("logged in")
 end)

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/data/Json.h"
 
 namespace Vantor::platform {
 namespace {
@@ -55,6 +57,53 @@ int32_t LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
 int32_t LayerMask::Bit(int32_t layer) {
   const uint32_t shift = static_cast<uint32_t>(layer) & 31u;  // two's complement: -1 & 31 is 31
   return static_cast<int32_t>(1u << shift);
+}
+
+bool LayerMask::Load(const nlohmann::json& document, std::string_view context) {
+  const std::string where(context);
+  if (!document.is_object() || !document.contains("layers") || !document["layers"].is_array()) {
+    Log::Error(Format("Layer table {0} has no layer list; the layers are unchanged", where));
+    return false;
+  }
+  std::array<std::string, kLayerCount> table = BuiltIn();
+  const std::array<std::string, kLayerCount> builtIn = BuiltIn();
+  size_t index = 0;
+  for (const auto& entry : document["layers"]) {
+    const size_t at = index++;
+    const bool shaped = entry.is_object() && entry.contains("name") && entry["name"].is_string() &&
+                        !entry["name"].get<std::string>().empty() && entry.contains("layer") &&
+                        entry["layer"].is_number_integer();
+    const int64_t layer = shaped ? entry["layer"].get<int64_t>() : -1;
+    if (!shaped || layer < 0 || layer >= kLayerCount) {
+      Log::Error(Format("Layer table {0}: entry {1} needs a name and a layer in 0..31", where, at));
+      continue;
+    }
+    const std::string name = entry["name"].get<std::string>();
+    bool taken = !builtIn[static_cast<size_t>(layer)].empty() && builtIn[static_cast<size_t>(layer)] != name;
+    for (size_t i = 0; i < table.size(); ++i) taken = taken || (table[i] == name && i != static_cast<size_t>(layer));
+    if (taken) {
+      Log::Error(
+          Format("Layer table {0}: \"{1}\" on layer {2} takes a built-in layer or repeats a name", where, name, layer));
+      continue;
+    }
+    table[static_cast<size_t>(layer)] = name;
+  }
+  names() = std::move(table);
+  return true;
+}
+
+bool LayerMask::LoadFile(const std::string& path) {
+  const auto text = ReadWholeFile(path);
+  if (!text) {
+    Log::Error(Format("Layer table {0} cannot be read; the layers are unchanged", path));
+    return false;
+  }
+  const auto document = JsonUtils::TryParse(*text);
+  if (!document) {
+    Log::Error(Format("Layer table {0} is not valid JSON; the layers are unchanged", path));
+    return false;
+  }
+  return Load(*document, path);
 }
 
 void LayerMask::Reset() { names() = BuiltIn(); }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 namespace Vantor::platform {
 
 /// The 32 object layers by name and the masks made of them. Layer 0 is "Default", 2 "IgnoreRaycast" (ray
@@ -28,6 +30,15 @@ class LayerMask {
   /// The bit of a layer number taken modulo 32, so that -1 (an unknown layer) is bit 31. Computed without a
   /// negative or oversized shift.
   static int32_t Bit(int32_t layer);
+  /// Names the layers of a content document, on top of the built-in names:
+  ///
+  ///     {"layers": [{"name": "Role", "layer": 8}, {"name": "Scene", "layer": 9}, ...]}
+  ///
+  /// A document without a layer list logs an error and changes nothing (false); an entry without a name and
+  /// a layer in 0..31, or one that takes a built-in layer or a name already given, is logged and skipped.
+  static bool Load(const nlohmann::json& document, std::string_view context = "layers");
+  /// The same from a file; a missing or unreadable file logs an error and changes nothing.
+  static bool LoadFile(const std::string& path);
   /// Puts the built-in names back and clears the others.
   static void Reset();
 };

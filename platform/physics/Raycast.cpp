@@ -164,7 +164,10 @@ bool Physics::Raycast2D(Vector2 origin, Vector2 direction, RaycastHit& hit, floa
 
 Ray Physics::ScreenPointToRay(const Camera& camera, Vector3 screenPoint) {
   screenPoint.z = camera.nearClipPlane();
-  return Ray(camera.ScreenToWorldPoint(screenPoint), camera.transform().forward());
+  const Vector3 start = camera.ScreenToWorldPoint(screenPoint);
+  if (camera.orthographic()) return Ray(start, camera.transform().forward());
+  screenPoint.z = camera.nearClipPlane() + 1.0f;
+  return Ray(start, camera.ScreenToWorldPoint(screenPoint) - start);
 }
 
 void Physics::RegisterComponents() { ComponentRegistry::Register<BoxCollider>(BoxCollider::kTypeName); }

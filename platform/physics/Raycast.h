@@ -76,8 +76,9 @@ class Physics {
   static bool Raycast2D(Vector2 origin, Vector2 direction, RaycastHit& hit, float distance = kInfinity,
                         int32_t layerMask = LayerMask::kDefaultRaycastLayers);
 
-  /// The ray of an orthographic camera through a screen point (pixels, y up): from the near plane, along the
-  /// camera's forward.
+  /// The ray of a camera through a screen point (pixels, y up), from the near plane: along the camera's
+  /// forward for an orthographic camera, away from the camera's position through that point for a
+  /// perspective one.
   static Ray ScreenPointToRay(const Camera& camera, Vector3 screenPoint);
 
   static void RegisterComponents();

@@ -70,6 +70,10 @@ struct DrawItem {
   /// texture from its bottom-left corner) in place of the source's corners and flips. Used for cut shapes.
   bool useUvs = false;
   std::array<DrawPoint, 4> uvs{};
+  /// When set, the item is one plain triangle: `corners[0..2]` in screen pixels, each with its colour in
+  /// `cornerColors` (mixed across the face); texture, source, placement and `color` are not used. Meshes.
+  bool triangle = false;
+  std::array<DrawColor, 3> cornerColors{};
   /// Multiplies the texture's colour and alpha.
   DrawColor color;
   DrawBlend blend = DrawBlend::Alpha;

@@ -70,6 +70,52 @@ std::optional<std::array<SDL_Vertex, 4>> DrawListRenderer::Corners(const DrawIte
   return vertices;
 }
 
+std::vector<SDL_Vertex> DrawListRenderer::ClippedTriangle(const DrawItem& item, int32_t screenWidth,
+                                                          int32_t screenHeight) {
+  // Corners with float colours, so that cuts mix them before they are rounded.
+  struct Corner {
+    float x, y;
+    DrawColor color;
+  };
+  std::vector<Corner> polygon;
+  const float height = static_cast<float>(screenHeight);
+  for (size_t i = 0; i < 3; ++i) {
+    const DrawPoint& p = item.corners[i];
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {};
+    polygon.push_back({p.x, height - p.y, item.cornerColors[i]});
+  }
+  constexpr float kBand = 64.0f;
+  const float edges[4] = {-kBand, static_cast<float>(screenWidth) + kBand, -kBand, height + kBand};
+  for (int side = 0; side < 4 && !polygon.empty(); ++side) {
+    // Keeps the part with x (sides 0, 1) or y (sides 2, 3) on the screen's side of this edge.
+    auto inside = [&](const Corner& c) {
+      const float v = side < 2 ? c.x : c.y;
+      return side % 2 == 0 ? v >= edges[side] : v <= edges[side];
+    };
+    auto value = [&](const Corner& c) { return side < 2 ? c.x : c.y; };
+    std::vector<Corner> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Corner& a = polygon[i];
+      const Corner& b = polygon[(i + 1) % polygon.size()];
+      if (inside(a)) kept.push_back(a);
+      if (inside(a) == inside(b)) continue;
+      const float f = (edges[side] - value(a)) / (value(b) - value(a));
+      auto mix = [f](float u, float v) { return u + (v - u) * f; };
+      kept.push_back({mix(a.x, b.x),
+                      mix(a.y, b.y),
+                      {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                       mix(a.color.a, b.color.a)}});
+    }
+    polygon = std::move(kept);
+  }
+  if (polygon.size() < 3) return {};
+  std::vector<SDL_Vertex> vertices;
+  for (const Corner& c : polygon)
+    vertices.push_back(SDL_Vertex{
+        {c.x, c.y}, {Channel(c.color.r), Channel(c.color.g), Channel(c.color.b), Channel(c.color.a)}, {0.5f, 0.5f}});
+  return vertices;
+}
+
 SDL_Rect DrawListRenderer::ClipRect(const DrawRect& clip, int32_t screenHeight) {
   if (clip.empty() || !std::isfinite(clip.x) || !std::isfinite(clip.y) || !std::isfinite(clip.width) ||
       !std::isfinite(clip.height)) {
@@ -97,6 +143,23 @@ void DrawListRenderer::Draw(SDL_Renderer* renderer, TextureCache& textures, cons
   const auto& items = list.items();
   for (size_t index : DrawOrder(list)) {
     const DrawItem& item = items[index];
+    if (item.triangle) {
+      const std::vector<SDL_Vertex> corners = ClippedTriangle(item, screenWidth, screenHeight);
+      if (corners.empty()) continue;
+      if (item.clipped) {
+        SDL_Rect clip = ClipRect(item.clip, screenHeight);
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer, &clip);
+      } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+      }
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      for (size_t k = 1; k + 1 < corners.size(); ++k) {
+        const SDL_Vertex face[3] = {corners[0], corners[k], corners[k + 1]};
+        SDL_RenderGeometry(renderer, nullptr, face, 3, nullptr, 0);
+      }
+      continue;
+    }
     if (!(item.color.a > 0.0f)) continue;
     const TextureCache::Entry& texture = textures.Get(item.texture);
     if (texture.texture == nullptr) continue;

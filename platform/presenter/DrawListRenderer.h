@@ -22,6 +22,11 @@ class DrawListRenderer {
   static std::optional<std::array<SDL_Vertex, 4>> Corners(const DrawItem& item, int32_t textureWidth,
                                                           int32_t textureHeight, int32_t screenHeight);
 
+  /// A triangle item cut to the screen and a small band around it, in SDL's space with its colours mixed at
+  /// the cuts: 0 or 3 to 7 corners of a convex polygon, in order. Rasterisers overflow on corners far off
+  /// screen (a ground face running up to the near plane), so faces are cut before they are drawn.
+  static std::vector<SDL_Vertex> ClippedTriangle(const DrawItem& item, int32_t screenWidth, int32_t screenHeight);
+
   /// The item's clip rectangle in SDL's space; width 0 when nothing of it remains on screen.
   static SDL_Rect ClipRect(const DrawRect& clip, int32_t screenHeight);
 

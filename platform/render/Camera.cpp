@@ -6,14 +6,119 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Quaternion.h"
+#include "platform/render/RenderCallbacks.h"
+#include "platform/render/RenderList.h"
 #include "platform/render/RenderNames.h"
+#include "platform/render/RenderRecord.h"
 #include "platform/render/RenderRegistry.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Screen.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 namespace Vantor::platform {
+namespace {
+
+// Above zero while will-render callbacks run: renders they start call no such callbacks again.
+int32_t willRenderDepth = 0;
+
+struct WillRenderScope {
+  WillRenderScope() { ++willRenderDepth; }
+  ~WillRenderScope() { --willRenderDepth; }
+  WillRenderScope(const WillRenderScope&) = delete;
+  WillRenderScope& operator=(const WillRenderScope&) = delete;
+};
+
+template <typename Call>
+void Guarded(Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    Log::Exception(error);
+  }
+}
+
+}  // namespace
+
+void Camera::set_fieldOfView(float degrees) {
+  if (!std::isfinite(degrees)) return;
+  fieldOfView_ = std::clamp(degrees, 0.00001f, 179.0f);
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+  if (worldToCamera_) return *worldToCamera_;
+  // The object's placement without its scale, inverted, then z flipped: view space looks down -z.
+  const Matrix4x4 placement = Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one());
+  return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * placement.inverse();
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+  if (projection_) return *projection_;
+  if (orthographic_) {
+    const float halfHeight = orthographicSize_, halfWidth = orthographicSize_ * aspect();
+    return Matrix4x4::Ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, near_, far_);
+  }
+  return Matrix4x4::Perspective(fieldOfView_, aspect(), near_, far_);
+}
+
+float Camera::PixelsPerUnitAt(float distance) const {
+  if (orthographic_) return pixelsPerUnit();
+  if (!(distance > 0.0f)) return 0.0f;
+  return pixelsPerUnit() / distance;
+}
+
+void Camera::Render() { RenderWithShader({}, {}); }
+
+void Camera::RenderWithShader(std::string_view shader, std::string_view replacementTag) {
+  for (RenderCallbacks* callbacks : sceneObject().GetComponents<RenderCallbacks>())
+    Guarded([&] { callbacks->OnPreRender(*this); });
+  if (willRenderDepth == 0) {
+    // Gathered first: a callback may enable or disable renderers.
+    std::vector<Ref<SceneObject>> seen;
+    for (size_t i = 0; i < RenderRegistry::rendererCount(); ++i) {
+      const Renderer* renderer = RenderRegistry::slotAt(i).renderer;
+      if (!renderer->isActiveAndEnabled() || !Sees(renderer->sceneObject().layer())) continue;
+      Ref<SceneObject> object(&renderer->sceneObject());
+      bool known = false;
+      for (const auto& other : seen) known = known || other.get() == object.get();
+      if (!known) seen.push_back(object);
+    }
+    WillRenderScope scope;
+    for (const auto& object : seen) {
+      if (!object) continue;
+      for (RenderCallbacks* callbacks : object->GetComponents<RenderCallbacks>())
+        Guarded([&] { callbacks->OnWillRenderObject(*this); });
+    }
+  }
+  RenderRecord record;
+  record.kind = RenderRecordKind::CameraRender;
+  record.camera = sceneObject().name();
+  record.target = targetTexture_;
+  record.shader = std::string(shader);
+  record.replacementTag = std::string(replacementTag);
+  record.cullingMask = cullingMask_;
+  record.invertCulling = Graphics::invertCulling();
+  RenderLog::Add(std::move(record));
+}
+
+void Camera::CopyFrom(const Camera& other) {
+  orthographic_ = other.orthographic_;
+  orthographicSize_ = other.orthographicSize_;
+  near_ = other.near_;
+  far_ = other.far_;
+  depth_ = other.depth_;
+  cullingMask_ = other.cullingMask_;
+  clearFlags_ = other.clearFlags_;
+  background_ = other.background_;
+  rect_ = other.rect_;
+  fieldOfView_ = other.fieldOfView_;
+  depthTextureMode_ = other.depthTextureMode_;
+  targetTexture_ = other.targetTexture_;
+  worldToCamera_ = other.worldToCamera_;
+  projection_ = other.projection_;
+}
 
 void Camera::set_orthographicSize(float size) {
   if (!(size > 0.0f) || !std::isfinite(size)) {
@@ -44,7 +149,10 @@ float Camera::aspect() const {
   return r.width / r.height;
 }
 
-float Camera::pixelsPerUnit() const { return pixelRect().height / (2.0f * orthographicSize_); }
+float Camera::pixelsPerUnit() const {
+  if (!orthographic_) return pixelRect().height / (2.0f * std::tan(fieldOfView_ * Mathf::Deg2Rad * 0.5f));
+  return pixelRect().height / (2.0f * orthographicSize_);
+}
 
 Rect Camera::worldRect() const {
   Vector3 p = transform().position();
@@ -57,12 +165,26 @@ Vector3 Camera::WorldToCameraPoint(Vector3 world) const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+  if (!orthographic_) {
+    const Vector4 view = worldToCameraMatrix() * Vector4(world.x, world.y, world.z, 1.0f);
+    const Vector4 clip = projectionMatrix() * view;
+    if (clip.w == 0.0f) return {0.5f, 0.5f, -view.z};
+    return {clip.x / clip.w * 0.5f + 0.5f, clip.y / clip.w * 0.5f + 0.5f, -view.z};
+  }
   Vector3 local = WorldToCameraPoint(world);
   float halfHeight = orthographicSize_, halfWidth = orthographicSize_ * aspect();
   return {local.x / (2.0f * halfWidth) + 0.5f, local.y / (2.0f * halfHeight) + 0.5f, local.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+  if (!orthographic_) {
+    // The view-space point on the near plane, then along the eye's ray to the asked distance.
+    Vector4 q = projectionMatrix().inverse() * Vector4(viewport.x * 2.0f - 1.0f, viewport.y * 2.0f - 1.0f, -1.0f, 1.0f);
+    if (q.w != 0.0f) q = Vector4(q.x / q.w, q.y / q.w, q.z / q.w, 1.0f);
+    if (q.z == 0.0f) return cameraToWorldMatrix().MultiplyPoint3x4(Vector3::zero());
+    const float k = viewport.z / -q.z;
+    return cameraToWorldMatrix().MultiplyPoint3x4({q.x * k, q.y * k, q.z * k});
+  }
   float halfHeight = orthographicSize_, halfWidth = orthographicSize_ * aspect();
   Vector3 local((viewport.x - 0.5f) * 2.0f * halfWidth, (viewport.y - 0.5f) * 2.0f * halfHeight, viewport.z);
   return transform().position() + transform().rotation() * local;
@@ -123,6 +245,10 @@ void Camera::Serialize(FieldSet& fields) {
   Vector4 r(rect_.x, rect_.y, rect_.width, rect_.height);
   fields.Field("rect", r);
   if (fields.reading()) rect_ = Rect(r.x, r.y, r.z, r.w);
+  float fov = fieldOfView_;
+  fields.Field("fieldOfView", fov);
+  if (fields.reading()) set_fieldOfView(fov);
+  fields.Field("depthTextureMode", depthTextureMode_);
 }
 
 }  // namespace Vantor::platform

@@ -11,6 +11,17 @@ void FillDrawList(const std::vector<RenderItem>& items, DrawList& out) {
   for (const RenderItem& item : items) {
     if (item.kind == RenderItemKind::Text) continue;
     DrawItem& draw = out.Add();
+    if (item.kind == RenderItemKind::Triangle) {
+      draw.triangle = true;
+      for (size_t i = 0; i < 3; ++i) {
+        draw.corners[i] = {item.points[i].x, item.points[i].y};
+        draw.cornerColors[i] = {item.colors[i].r, item.colors[i].g, item.colors[i].b, item.colors[i].a};
+      }
+      draw.clipped = item.clipped;
+      draw.clip = {item.clip.x, item.clip.y, item.clip.width, item.clip.height};
+      draw.key = {item.key.cameraDepth, item.key.layerOrder, item.key.orderInLayer, item.key.depth};
+      continue;
+    }
     draw.texture = item.texture;
     draw.source = {item.source.x, item.source.y, item.source.width, item.source.height};
     draw.placement = {item.position.x, item.position.y, item.size.x, item.size.y,

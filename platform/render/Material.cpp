@@ -14,7 +14,8 @@ Vector2 Material::mainTextureScale() const { return GetTextureScale(RenderNames:
 void Material::set_mainTextureScale(Vector2 scale) { SetTextureScale(RenderNames::MainTexture, scale); }
 
 bool Material::HasProperty(std::string_view name) const {
-  return Has(floats_, name) || Has(vectors_, name) || Has(colors_, name) || Has(offsets_, name) || Has(scales_, name);
+  return Has(floats_, name) || Has(vectors_, name) || Has(colors_, name) || Has(offsets_, name) || Has(scales_, name) ||
+         Has(textures_, name) || Has(matrices_, name);
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
@@ -35,6 +36,8 @@ void Material::Clear() {
   colors_.clear();
   offsets_.clear();
   scales_.clear();
+  textures_.clear();
+  matrices_.clear();
   keywords_.clear();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/core/Matrix4x4.h"
 #include "platform/core/Vector.h"
+#include "platform/render/Texture.h"
 
 namespace Vantor::platform {
 
@@ -46,6 +49,16 @@ class Material {
   void set_mainTextureOffset(Vector2 offset);
   Vector2 mainTextureScale() const;
   void set_mainTextureScale(Vector2 scale);
+
+  /// A texture property (render textures included); null clears what the name held.
+  void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) { Put(textures_, name, std::move(texture)); }
+  /// Null when never set.
+  std::shared_ptr<Texture> GetTexture(std::string_view name) const {
+    return Get(textures_, name, std::shared_ptr<Texture>());
+  }
+  void SetMatrix(std::string_view name, const Matrix4x4& value) { Put(matrices_, name, value); }
+  /// Identity when never set.
+  Matrix4x4 GetMatrix(std::string_view name) const { return Get(matrices_, name, Matrix4x4::identity()); }
 
   /// Whether any property of any kind has that name.
   bool HasProperty(std::string_view name) const;
@@ -89,6 +102,8 @@ class Material {
   Bag<Color> colors_;
   Bag<Vector2> offsets_;
   Bag<Vector2> scales_;
+  Bag<std::shared_ptr<Texture>> textures_;
+  Bag<Matrix4x4> matrices_;
   std::vector<std::string> keywords_;
 };
 

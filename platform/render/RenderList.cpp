@@ -5,6 +5,8 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/RenderRegistry.h"
@@ -42,9 +44,21 @@ struct View {
   float pixelsPerUnit;
   float rotation;
 
-  /// A world box as a screen rectangle (from its four corners in the XY plane).
+  /// A world box as a screen rectangle (from its four corners in the XY plane; all eight for a perspective
+  /// camera, and the whole plane when a corner lies at or behind it, so such a box is never culled here).
   Rect ScreenRect(const Bounds& box) const {
     Vector3 mn = box.min(), mx = box.max();
+    if (!camera.orthographic()) {
+      float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+      for (int i = 0; i < 8; ++i) {
+        Vector3 s =
+            camera.WorldToScreenPoint(Vector3((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z));
+        if (!(s.z > 0.0f)) return Rect::MinMaxRect(-1e30f, -1e30f, 1e30f, 1e30f);
+        if (i == 0) x0 = x1 = s.x, y0 = y1 = s.y;
+        x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+      }
+      return Rect::MinMaxRect(x0, y0, x1, y1);
+    }
     Vector3 first = camera.WorldToScreenPoint(mn);
     float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
     for (int i = 1; i < 4; ++i) {
@@ -54,6 +68,8 @@ struct View {
     return Rect::MinMaxRect(x0, y0, x1, y1);
   }
   bool InClipRange(float depth) const { return depth >= camera.nearClipPlane() && depth <= camera.farClipPlane(); }
+  /// Screen pixels per world unit at a distance (the same everywhere for an orthographic camera).
+  float PixelsAt(float depth) const { return camera.orthographic() ? pixelsPerUnit : camera.PixelsPerUnitAt(depth); }
   /// Sees the screen rectangle: overlapping the camera's part of the screen (a point-sized one touching it).
   bool Overlaps(const Rect& r) const {
     return r.xMax() >= pixelRect.xMin() && r.xMin() <= pixelRect.xMax() && r.yMax() >= pixelRect.yMin() &&
@@ -118,7 +134,8 @@ void AddSprite(const View& view, const SpriteRenderer& renderer, const std::vect
   item.kind = RenderItemKind::Sprite;
   item.texture = sprite->textureName();
   item.source = sprite->rect();
-  item.size = {std::fabs(size.x * scale.x) * view.pixelsPerUnit, std::fabs(size.y * scale.y) * view.pixelsPerUnit};
+  const float ppu = view.PixelsAt(item.key.depth);
+  item.size = {std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu};
   // A flip (or a negative scale) mirrors the picture about its pivot, so the pivot moves to the other side.
   item.flipX = renderer.flipX() != (scale.x < 0.0f);
   item.flipY = renderer.flipY() != (scale.y < 0.0f);
@@ -139,7 +156,8 @@ void AddText(const View& view, const TextMesh& renderer, std::vector<RenderItem>
   Vector3 scale = t.lossyScale();
   Vector2 size = renderer.textSize();
   item.kind = RenderItemKind::Text;
-  item.size = {std::fabs(size.x * scale.x) * view.pixelsPerUnit, std::fabs(size.y * scale.y) * view.pixelsPerUnit};
+  const float ppu = view.PixelsAt(item.key.depth);
+  item.size = {std::fabs(size.x * scale.x) * ppu, std::fabs(size.y * scale.y) * ppu};
   item.pivot = renderer.anchorPivot();
   item.color = renderer.color() * renderer.sharedMaterial().color();
   item.text = renderer.text();
@@ -165,7 +183,8 @@ void AddParticles(const View& view, const ParticleSystemRenderer& renderer, std:
     if (!view.InClipRange(item.key.depth)) continue;
     item.kind = RenderItemKind::Particle;
     item.texture = renderer.texture();
-    item.size = {std::fabs(p.size * scale.x) * view.pixelsPerUnit, std::fabs(p.size * scale.y) * view.pixelsPerUnit};
+    const float ppu = view.PixelsAt(item.key.depth);
+    item.size = {std::fabs(p.size * scale.x) * ppu, std::fabs(p.size * scale.y) * ppu};
     Rect quad(item.position.x - item.size.x * 0.5f, item.position.y - item.size.y * 0.5f, item.size.x, item.size.y);
     if (!view.Overlaps(quad)) continue;
     item.color = p.color * tint;
@@ -198,10 +217,84 @@ void AddLine(const View& view, const LineRenderer& renderer, std::vector<RenderI
     item.key.depth = (a.z + b.z) * 0.5f;
     if (!view.InClipRange(item.key.depth)) continue;
     const float dx = b.x - a.x, dy = b.y - a.y;
-    item.size = {std::sqrt(dx * dx + dy * dy), std::fabs(renderer.WidthAt(middle)) * view.pixelsPerUnit};
+    item.size = {std::sqrt(dx * dx + dy * dy), std::fabs(renderer.WidthAt(middle)) * view.PixelsAt(item.key.depth)};
     item.rotation = std::atan2(dy, dx) * 57.29578f;
     item.color = tint;
     out.push_back(std::move(item));
+  }
+}
+
+/// A mesh corner as the camera sees it: where it is, where it lands on screen (z: distance) and its colour.
+struct MeshCorner {
+  Vector3 world;
+  Vector3 screen;
+  Color color;
+};
+
+void AddMesh(const View& view, const MeshRenderer& renderer, std::vector<RenderItem>& out) {
+  const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
+  if (filter == nullptr) return;
+  const Mesh& mesh = filter->mesh();
+  const std::vector<int32_t>& triangles = mesh.triangles();
+  if (triangles.empty()) return;
+  const Transform& t = renderer.transform();
+  const Color tint = renderer.sharedMaterial().color();
+  const float nearPlane = view.camera.nearClipPlane(), farPlane = view.camera.farClipPlane();
+  std::vector<MeshCorner> corners(mesh.vertices().size());
+  for (size_t i = 0; i < corners.size(); ++i) {
+    corners[i].world = t.TransformPoint(mesh.vertices()[i]);
+    corners[i].screen = view.camera.WorldToScreenPoint(corners[i].world);
+    corners[i].color = mesh.ColorAt(i) * tint;
+  }
+  std::vector<MeshCorner> kept;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const size_t index[3] = {static_cast<size_t>(triangles[i]), static_cast<size_t>(triangles[i + 1]),
+                             static_cast<size_t>(triangles[i + 2])};
+    if (index[0] >= corners.size() || index[1] >= corners.size() || index[2] >= corners.size()) continue;
+    const MeshCorner* in[3] = {&corners[index[0]], &corners[index[1]], &corners[index[2]]};
+    bool allFar = true, allNear = true;
+    for (const MeshCorner* c : in) {
+      allFar = allFar && !(c->screen.z <= farPlane);
+      allNear = allNear && !(c->screen.z >= nearPlane);
+    }
+    if (allFar || allNear) continue;
+    // The part in front of the near plane (distance is affine in world space, so edges are cut there);
+    // a triangle reaching past the far plane is kept whole.
+    kept.clear();
+    for (size_t k = 0; k < 3; ++k) {
+      const MeshCorner& a = *in[k];
+      const MeshCorner& b = *in[(k + 1) % 3];
+      const bool aIn = a.screen.z >= nearPlane, bIn = b.screen.z >= nearPlane;
+      if (aIn) kept.push_back(a);
+      if (aIn == bIn) continue;
+      const float f = (a.screen.z - nearPlane) / (a.screen.z - b.screen.z);
+      MeshCorner cut;
+      cut.world = Vector3::LerpUnclamped(a.world, b.world, f);
+      cut.screen = view.camera.WorldToScreenPoint(cut.world);
+      cut.color = Color::LerpUnclamped(a.color, b.color, f);
+      kept.push_back(cut);
+    }
+    if (kept.size() < 3) continue;
+    float depth = 0.0f;
+    for (const MeshCorner& c : kept) depth += c.screen.z;
+    depth /= static_cast<float>(kept.size());
+    for (size_t j = 1; j + 1 < kept.size(); ++j) {
+      const MeshCorner* face[3] = {&kept[0], &kept[j], &kept[j + 1]};
+      RenderItem item;
+      Place(view, renderer, t, item);
+      item.kind = RenderItemKind::Triangle;
+      float x0 = face[0]->screen.x, x1 = x0, y0 = face[0]->screen.y, y1 = y0;
+      for (size_t k = 0; k < 3; ++k) {
+        item.points[k] = Vector2(face[k]->screen.x, face[k]->screen.y);
+        item.colors[k] = face[k]->color;
+        x0 = std::min(x0, face[k]->screen.x), x1 = std::max(x1, face[k]->screen.x);
+        y0 = std::min(y0, face[k]->screen.y), y1 = std::max(y1, face[k]->screen.y);
+      }
+      item.position = {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
+      item.key.depth = depth;
+      if (!view.Overlaps(Rect::MinMaxRect(x0, y0, x1, y1))) continue;
+      out.push_back(std::move(item));
+    }
   }
 }
 
@@ -235,6 +328,8 @@ void AddRenderer(const View& view, const Renderer& renderer, const std::vector<M
     AddParticles(view, *particles, out);
   } else if (const auto* line = dynamic_cast<const LineRenderer*>(&renderer)) {
     AddLine(view, *line, out);
+  } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&renderer)) {
+    AddMesh(view, *mesh, out);
   }
 }
 
@@ -246,6 +341,8 @@ struct CameraState {
   float size = 0, nearPlane = 0, farPlane = 0, depth = 0;
   int32_t cullingMask = 0;
   Rect rect;
+  float fieldOfView = 0;
+  Matrix4x4 view, projection;
   bool operator==(const CameraState&) const = default;
 };
 
@@ -255,6 +352,7 @@ struct FrameState {
   uint64_t renderers = 0;
   uint64_t registry = 0;
   uint64_t sortingLayers = 0;
+  uint64_t meshes = 0;
   int32_t screenWidth = 0, screenHeight = 0;
   std::vector<CameraState> cameras;
   bool operator==(const FrameState&) const = default;
@@ -280,12 +378,14 @@ FrameState CurrentFrameState(const std::vector<Camera*>& cameras) {
   state.renderers = Renderer::changeCount();
   state.registry = RenderRegistry::version();
   state.sortingLayers = SortingLayers::version();
+  state.meshes = Mesh::changeCount();
   state.screenWidth = Screen::width();
   state.screenHeight = Screen::height();
   for (const Camera* camera : cameras)
     state.cameras.push_back({camera->GetInstanceID(), camera->transform().chainChangeStamp(), camera->orthographic(),
                              camera->orthographicSize(), camera->nearClipPlane(), camera->farClipPlane(),
-                             camera->depth(), camera->cullingMask(), camera->rect()});
+                             camera->depth(), camera->cullingMask(), camera->rect(), camera->fieldOfView(),
+                             camera->worldToCameraMatrix(), camera->projectionMatrix()});
   return state;
 }
 
@@ -366,7 +466,8 @@ const std::vector<RenderItem>& CurrentDrawList() {
     liveParticles = liveParticles || particles;
     // Particles move on their own: their items are redone while they live, and once more to clear them.
     const bool particlesMoved = particles || (!slot.items.empty() && IsParticleRenderer(renderer));
-    const bool stale = everything || masksChanged || !slot.built || particlesMoved || renderer.dirty() ||
+    const bool meshMoved = now.meshes != c.last.meshes && dynamic_cast<const MeshRenderer*>(&renderer) != nullptr;
+    const bool stale = everything || masksChanged || !slot.built || particlesMoved || meshMoved || renderer.dirty() ||
                        renderer.transform().chainChangeStamp() > slot.builtAt ||
                        slot.layer != renderer.sceneObject().layer();
     if (!stale) continue;

@@ -7,6 +7,7 @@
 // items, and a frame redoes only the items of renderers that were marked dirty, whose transforms moved or
 // whose particles live; a frame in which nothing changed reuses the whole sorted list.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ struct RenderSortKey {
 /// True when a is drawn before b. A strict weak order even with NaN values (NaN counts as 0).
 bool RenderDrawsBefore(const RenderSortKey& a, const RenderSortKey& b);
 
-enum class RenderItemKind : int32_t { Sprite = 0, Particle = 1, Text = 2, Line = 3 };
+enum class RenderItemKind : int32_t { Sprite = 0, Particle = 1, Text = 2, Line = 3, Triangle = 4 };
 
 struct RenderItem {
   RenderItemKind kind = RenderItemKind::Sprite;
@@ -61,6 +62,10 @@ struct RenderItem {
   /// The material's main texture offset and scale.
   Vector2 textureOffset;
   Vector2 textureScale = Vector2::one();
+  /// Triangle items (meshes): the three corners in screen pixels and their vertex colours (times the
+  /// material's tint); `position`, `size` and `rotation` are not used.
+  std::array<Vector2, 3> points{};
+  std::array<Color, 3> colors{};
   /// Text items: the label's text and font.
   std::string text;
   std::string font;
@@ -77,6 +82,10 @@ struct RenderSlot {
   bool built = false;
 };
 
+/// A perspective camera draws sprites, particles and labels as billboards facing it, sized by their distance;
+/// a mesh (a MeshRenderer with a MeshFilter) is drawn as its triangles, each sorted by its mean distance and
+/// cut at the near plane (the part behind it is left out).
+///
 /// The visible renderers of one camera as draw items in draw order, made afresh. Visible: enabled on an active object
 /// whose layer the camera sees, with something to draw, and overlapping the camera's part of the screen.
 /// A renderer visible only inside masks is clipped to the box of the masks that act on it, and not drawn

@@ -11,8 +11,6 @@
 namespace Vantor::platform {
 
 enum class SelectionState : int32_t { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
-/// How a widget shows its state: not at all, or by tinting its target graphic.
-enum class Transition : int32_t { None = 0, ColorTint = 1 };
 
 /// The tints of a widget's states, multiplied by `colorMultiplier`.
 struct ColorBlock {
@@ -33,6 +31,10 @@ class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler {
  public:
+  /// How a widget shows its state: not at all, or by tinting its target graphic. Nested, because the window
+  /// framework's Transition (a show or dismiss under way) shares the namespace.
+  enum class Transition : int32_t { None = 0, ColorTint = 1 };
+
   bool interactable() const { return interactable_; }
   void set_interactable(bool on);
   /// Its own switch and the canvas groups above.

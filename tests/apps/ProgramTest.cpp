@@ -94,8 +94,9 @@ TEST_F(ProgramTest, ADataFolderThatIsAFileIsRefused) {
 }
 
 TEST_F(ProgramTest, SigtermAndCtrlCEndARunningProgramWell) {
-  const fs::path log = scratch_.path() / "log";
   for (int signal : {SIGTERM, SIGINT}) {
+    // A log of its own per run: the wait below must not take the last run's log for this one's first line.
+    const fs::path log = scratch_.path() / ("log-" + std::to_string(signal));
     // A demo of two billion frames runs until it is told to end; what it says goes to a file.
     const std::string program = VANTOR_PROGRAM, folder = data(), logPath = log.string();
     const pid_t child = StartChild([&] {

@@ -28,7 +28,17 @@ namespace {
 
 using platform::LogType;
 
-class StartupChainTest : public ShellTest {};
+class StartupChainTest : public ShellTest {
+ protected:
+  /// The bridge's events without the city's "loading_end" pair: on the build's own content the city opens,
+  /// and ends the loading screen, before the logo's 0.8 s are up.
+  std::vector<std::string> LogoEvents() const {
+    std::vector<std::string> out;
+    for (const std::string& event : sdk_->events)
+      if (event.find("loading_end") == std::string::npos) out.push_back(event);
+    return out;
+  }
+};
 
 template <typename S>
 bool Holds(const std::string& key) {
@@ -65,24 +75,24 @@ TEST_F(StartupChainTest, TheLauncherRegistersTheNineStatesAndRunsTheChainOnTheBu
   EXPECT_EQ(TextAt("Bottom/Tip"), "Initializing configuration data");
   EXPECT_FALSE(BoxShown());
 
-  ASSERT_TRUE(StepUntil([&] { return handOvers > 0; }));
+  ASSERT_TRUE(StepUntil([&] { return IndexOf("main: the city is entered") >= 0; }));
   // Without a gateway the login gets no answer: the scripts start, and the game is entered in local mode,
-  // where the built-in main script hands over to the level play.
+  // where the city opens; the level waits for the city's Play.
   EXPECT_EQ(CurrentStateKey(), "InGame");
-  EXPECT_EQ(handOvers, 1);
+  EXPECT_EQ(handOvers, 0);
   // The build's own content is not newer than itself: straight from the version check to "DownloadOver".
   const int checked = IndexOf("检查版本");
   const int versionKnown = IndexOf("Updated package Version : 1-0-0-1");
   const int over = IndexOf("下载完成!!!");
-  const int handedOver = IndexOf("Startup: the scripts hand over to the level play");
+  const int handedOver = IndexOf("main: the city is entered");
   ASSERT_GE(checked, 0);
   EXPECT_LT(checked, versionKnown);
   EXPECT_LT(versionKnown, over);
   EXPECT_LT(over, handedOver);
   EXPECT_EQ(IndexOf("更新资源清单"), -1);
   EXPECT_EQ(IndexOf("创建补丁下载器"), -1);
-  EXPECT_LT(IndexOf("Enter In Game State Timestamp:"), IndexOf("main: local game; the player's level starts"));
-  EXPECT_LT(IndexOf("main: local game; the player's level starts"), handedOver);
+  EXPECT_LT(IndexOf("Enter In Game State Timestamp:"), IndexOf("main: local game; the city opens"));
+  EXPECT_LT(IndexOf("main: local game; the city opens"), handedOver);
   EXPECT_EQ(TextAt("Bottom/Tip"), "Connecting");
   EXPECT_FLOAT_EQ(Screen()->AutoTargetValue(), 1.0f);
   EXPECT_TRUE(Screen()->isReady);
@@ -99,13 +109,13 @@ TEST_F(StartupChainTest, PatchIsEnteredBeforeTheLogoCallWhichSendsItsEventsAfter
   LoadLauncherScene();
   Step();
   ASSERT_EQ(CurrentStateKey(), "Patch");
-  EXPECT_TRUE(sdk_->events.empty());
+  EXPECT_TRUE(LogoEvents().empty());
   // 0.8 s after the call was scheduled (one frame before the screen's start): 47 more frames of 1/60 s are
   // 0.7833 s, the 48th passes 0.8 s.
   Step(1.0f / 60.0f, 47);
-  EXPECT_TRUE(sdk_->events.empty());
+  EXPECT_TRUE(LogoEvents().empty());
   Step();
-  EXPECT_EQ(sdk_->events,
+  EXPECT_EQ(LogoEvents(),
             (std::vector<std::string>{"attribution open_once", "analytics open_once=1", "attribution loading_start",
                                       "analytics loading_start=1", "logo end"}));
   EXPECT_LT(IndexOf("ResourceComponent Run Mode"), IndexOf("sdk: attribution open_once"))
@@ -116,7 +126,7 @@ TEST_F(StartupChainTest, OpenOnceIsSentOnlyByTheStartThatMadeTheDeviceId) {
   LoadLauncherScene();
   ASSERT_TRUE(RunUntilState("Login"));
   Step(0.1f, 10);
-  EXPECT_EQ(sdk_->events.front(), "attribution open_once");
+  EXPECT_EQ(LogoEvents().front(), "attribution open_once");
   EXPECT_EQ(Global::DeviceUUID, "device-1");
   EXPECT_TRUE(log_.Contains(LogType::Log, "DeviceUUID device-1"));
 
@@ -129,7 +139,7 @@ TEST_F(StartupChainTest, OpenOnceIsSentOnlyByTheStartThatMadeTheDeviceId) {
   LoadLauncherScene();
   ASSERT_TRUE(RunUntilState("Login"));
   Step(0.1f, 10);
-  EXPECT_EQ(sdk_->events,
+  EXPECT_EQ(LogoEvents(),
             (std::vector<std::string>{"attribution loading_start", "analytics loading_start=1", "logo end"}));
   EXPECT_EQ(Global::DeviceUUID, "device-1");
 }

@@ -1,0 +1,192 @@
+// The scripts' services: the image name mapping, settings saved at once, time values worked out by hand,
+// the MD5 digest, and the return to login.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/GameSetting.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/framework/BinaryFilePreferences.h"
+#include "platform/framework/Messenger.h"
+#include "play/PlayServices.h"
+#include "shell/LuaUtils.h"
+#include "support/NullUserDataService.h"
+#include "support/SceneFixture.h"
+
+namespace Vantor::test {
+namespace {
+
+namespace pf = platform;
+using pf::LogType;
+
+class LuaUtilsTest : public pf::SceneTest {
+ protected:
+  LuaUtilsTest() {
+    LuaUtils::Reset();
+    previous_ = pf::BinaryFilePreferences::SetGlobal(pf::BinaryFilePreferences::InMemory());
+  }
+  ~LuaUtilsTest() override {
+    LuaUtils::Reset();
+    pf::BinaryFilePreferences::SetGlobal(std::move(previous_));
+    pf::Clock::SetSource({});
+    pf::DateTime::SetLocalOffsetMinutes(0);
+  }
+  std::unique_ptr<pf::BinaryFilePreferences> previous_;
+};
+
+TEST_F(LuaUtilsTest, ImageNamesMapToTheirPathsOnceTheConfigurationIsRead) {
+  EXPECT_EQ("a", LuaUtils::GetImagePath("a")) << "no mapping yet: the name as given";
+  ASSERT_TRUE(LuaUtils::ReplaceImageConfig(
+      R"({"data": [{"Name": "a.png", "Path": "Assets/x/a.png"}, {"Name": "b.png", "Path": "Assets/y/b.png"}]})"));
+  struct Case {
+    const char* name;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"a", "Assets/x/a.png"},
+      {"a.png", "Assets/x/a.png"},
+      {"c", "c"},  // not mapped: no ".png" added
+      {"c.png", "c.png"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.path, LuaUtils::GetImagePath(c.name)) << c.name;
+
+  // A second reading replaces the whole mapping; a text that does not read keeps it.
+  ASSERT_TRUE(LuaUtils::ReplaceImageConfig(R"({"data": [{"Name": "b.png", "Path": "Assets/z/b.png"}]})"));
+  EXPECT_EQ("a", LuaUtils::GetImagePath("a"));
+  EXPECT_EQ("Assets/z/b.png", LuaUtils::GetImagePath("b"));
+  EXPECT_FALSE(LuaUtils::ReplaceImageConfig("{broken"));
+  EXPECT_EQ("Assets/z/b.png", LuaUtils::GetImagePath("b"));
+}
+
+TEST_F(LuaUtilsTest, SwitchesStoreTheirValueAndSaveUnderTheirKey) {
+  struct Case {
+    void (*operation)(bool);
+    bool on;
+    const char* key;
+    float stored;
+  };
+  const Case cases[] = {
+      {&LuaUtils::OperationMusic, true, "sound_music_vol", 0.5f},
+      {&LuaUtils::OperationMusic, false, "sound_music_vol", 0.0f},
+      {&LuaUtils::OperationSoundEffect, false, "sound_fx_vol", 0.0f},
+      {&LuaUtils::OperationSoundEffect, true, "sound_fx_vol", 1.0f},
+      {&LuaUtils::OperationVibration, false, "vibration", 0.0f},
+  };
+  for (const Case& c : cases) {
+    c.operation(c.on);
+    EXPECT_FLOAT_EQ(c.stored, pf::BinaryFilePreferences::Global().GetFloat(c.key, -1.0f)) << c.key;
+  }
+  LuaUtils::OperationMusic(true);
+  EXPECT_FLOAT_EQ(0.5f, LuaUtils::GetMusicVol());
+  LuaUtils::OperationHint(false);
+  EXPECT_EQ(0, LuaUtils::GetHint());
+  EXPECT_EQ(0, pf::BinaryFilePreferences::Global().GetInt("hint", -1));
+  LuaUtils::OperationHint(true);
+
+  EXPECT_EQ(0, LuaUtils::GetIntPreferences("missing"));
+  EXPECT_EQ("", LuaUtils::GetStringPreferences("missing"));
+  EXPECT_FALSE(LuaUtils::GetBoolPreferences("missing"));
+  LuaUtils::SetIntPreferences("level", 7);
+  EXPECT_EQ(7, LuaUtils::GetIntPreferences("level"));
+}
+
+TEST_F(LuaUtilsTest, DatesReadAsMillisecondsSince1970) {
+  struct Case {
+    const char* text;
+    int64_t ms;
+  };
+  const Case cases[] = {
+      {"1970-01-01 00:00:01", 1000},
+      {"1970-01-02", 86400000},
+      {"1970/01/01 00:01", 60000},
+      {"2000-02-29 12:00:00", 951825600000},  // 11016 days, then half a day
+      {"2001-02-29", 0},                      // not a day of that year
+      {"1970-01-01 24:00:00", 0},
+      {"yesterday", 0},
+      {"", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.ms, LuaUtils::GetTimeStampFromStr(c.text)) << c.text;
+  bool logged = false;
+  for (const std::string& line : log_.Texts(LogType::Error))
+    logged = logged || line.rfind("GetTimeStampFromStr:yesterday error, msg:", 0) == 0;
+  EXPECT_TRUE(logged);
+}
+
+TEST_F(LuaUtilsTest, ClientTimeStampsAreTicksOfLocalTime) {
+  EXPECT_EQ(621355968010000000, LuaUtils::GetTimeStamp(1970, 1, 1, 0, 0, 1));
+  EXPECT_EQ(0, LuaUtils::GetTimeStamp(1, 1, 1, 0, 0, 0));
+  pf::Clock::SetSource([] { return int64_t{1000}; });
+  pf::DateTime::SetLocalOffsetMinutes(60);
+  EXPECT_EQ(621356004010000000, LuaUtils::GetClientLocalTimeStamp());  // one hour and one second, in ticks
+}
+
+TEST_F(LuaUtilsTest, DayOfTheYear) {
+  struct Case {
+    int64_t ms;
+    int32_t day;
+  };
+  const Case cases[] = {
+      {0, 1},
+      {86400000LL * 31, 32},     // 1 February 1970
+      {86400000LL * 1095, 366},  // 31 December 1972, a leap year
+      {86400000LL * 1096, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.day, LuaUtils::GetDayOfYearByTimeStamp(c.ms)) << c.ms;
+}
+
+TEST_F(LuaUtilsTest, UserMd5IsUpperCaseHex) {
+  EXPECT_EQ("900150983CD24FB0D6963F7D28E17F72", LuaUtils::UserMd5("abc"));
+  EXPECT_EQ("D41D8CD98F00B204E9800998ECF8427E", LuaUtils::UserMd5(""));
+}
+
+TEST_F(LuaUtilsTest, WordsComeFromTheScriptsLookup) {
+  EXPECT_EQ("Play", LuaUtils::GetWordById("Play"));
+  LuaUtils::SetGetWordFrom([](const std::string& id) { return "<" + id + ">"; });
+  EXPECT_EQ("<Play>", LuaUtils::GetWordById("Play"));
+}
+
+// Each service records its name when the container lets go of it, so the order of the unregistering shows.
+struct NamedService {
+  std::string name;
+  std::vector<std::string>* gone;
+  ~NamedService() { gone->push_back(name); }
+};
+struct RecordingUserData : testing::NullUserDataService {
+  std::vector<std::string>* gone = nullptr;
+  ~RecordingUserData() override { gone->push_back("IUserDataService"); }
+};
+
+TEST_F(LuaUtilsTest, BackToLoginTellsTheScriptsThenDropsTheServicesInOrder) {
+  std::vector<std::string> gone;
+  pf::ServiceContainer& container = PlayServices::Container();
+  auto userData = std::make_shared<RecordingUserData>();
+  userData->gone = &gone;
+  container.Register<IUserDataService>(userData);
+  userData.reset();
+  // Registered in another order than they go.
+  const std::vector<std::string> names = LuaUtils::ScriptServiceNames();
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    auto service = std::make_shared<NamedService>();
+    service->name = *it;
+    service->gone = &gone;
+    container.Register(*it, std::move(service));
+  }
+
+  bool registeredWhenTold = false;
+  pf::ScopedSubscription told = pf::Messenger::Default().Subscribe(
+      "DisposeGameWorldSubscribe", [&] { registeredWhenTold = PlayServices::Resolve<IUserDataService>() != nullptr; });
+  LuaUtils::BackToLogin();
+  EXPECT_TRUE(registeredWhenTold);
+  EXPECT_EQ((std::vector<std::string>{"IUserDataService", "GamePropsService", "GameService", "ActivityService",
+                                      "PlayerService", "GuideService", "TeamService", "PuzzleService", "CityService",
+                                      "GemFileService", "RankingService"}),
+            gone);
+}
+
+}  // namespace
+}  // namespace Vantor::test
