@@ -132,6 +132,10 @@ void PlaneItemModel::Setup(int32_t tileId, const std::string& templateName, cons
   if (Global::ShowGemDisplay && CreateDisplayModel()) initDisplay(templateName, templatePath, 0.0f);
   flyController = std::make_unique<FlyThiefFlyController>();
   const Ref<Gemstone> self(this);
+  // The flight starts on the level's time, like every other delay of the piece.
+  flyController->DelayCall = [self](float time, std::function<void()> callback) {
+    if (Gemstone* piece = self.get()) piece->WaitTime(time, std::move(callback));
+  };
   auto plane = [self] { return dynamic_cast<PlaneItemModel*>(self.get()); };
   if (takeOffEvent)
     flyController->OnStartEvent += platform::Listener<void()>([plane] {
@@ -305,11 +309,8 @@ void PlaneItemModel::SingleTargetFlight() {
     Gemstone* partner = piece->swapGemstone();
     if (partner == nullptr) return;
     partner->set_swapGemstone(nullptr);
-    if (Is(partner, GT::Plane))
-      if (auto* plane = dynamic_cast<PlaneItemModel*>(piece)) {
-        piece->set_swapGemstone(partner);
-        plane->KillSwapGemstone();
-      }
+    if (auto* plane = dynamic_cast<PlaneItemModel*>(piece); plane != nullptr && Is(partner, GT::Plane))
+      plane->KillSwapGemstone();
   });
 }
 

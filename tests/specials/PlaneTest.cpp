@@ -1,10 +1,10 @@
 // The plane on a 9 x 9 board without refills whose only level target is one stand-in box at (7, 1), at 60 fps
-// with the whole engine stepped (the take-off waits on the application clock). The level's delays count whole
-// milliseconds, 16 a frame: the cross 0.05 s after setting off comes with frame 4; the flight proper starts
-// 0.3 + 0.1 s after it on the application clock, with frame 24 or 25.
+// with the whole engine stepped. The level's delays count whole milliseconds, 16 a frame: the cross 0.05 s
+// after setting off comes with frame 4, the flight proper 0.3 + 0.1 s after it with frame 25.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -212,8 +212,8 @@ TEST_F(PlaneTest, ADisposedPlaneThatNeverFliesIsClearedAfterTwoSecondsOnceNoMove
     ASSERT_NE(nullptr, plane);
     GemstoneRef held(plane);
     manager->set_MoveNum(c.moves);
-    // Only the level is stepped, not the application clock, so the take-off never ends and the flight never
-    // starts: the state the watchdog is for.
+    // A take-off wait that never ends: the flight never starts, the state the watchdog is for.
+    plane->FlyController()->DelayCall = [](float, std::function<void()>) {};
     manager->AutoUseItem(plane);
     Frames(110);
     EXPECT_FALSE(Gone(held));
