@@ -61,6 +61,8 @@ class IDisplayModel {
   virtual void SetMeshRenderSortLayer(const std::string& layerName, int32_t sortOrder) {
     (void)layerName, (void)sortOrder;
   }
+  /// A bomb's view starts its look of a bomb swapped with a rocket; other views ignore it.
+  virtual void onBombRocketStart() {}
   /// Starts the view's flight to its target counter; false when this view has no such flight.
   virtual bool FlyToGameTarget() { return false; }
   /// The view object, or null.

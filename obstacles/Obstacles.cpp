@@ -4,6 +4,8 @@
 #include <string>
 
 #include "board/GemstoneModelFactory.h"
+#include "obstacles/CoverItemModels.h"
+#include "obstacles/GroupedBlockers.h"
 #include "obstacles/ObstaclesTexts.h"
 #include "obstacles/PackageItemModel.h"
 #include "obstacles/PackgeItemMgr.h"
@@ -32,6 +34,18 @@ void RegisterObstacles() {
   F::RegisterItemModel<WennieItemModel>(std::string(T::WennieItemModel));
   F::RegisterItemModel<PackageItemModel>(std::string(T::PackageItemModel));
   F::RegisterItemModel<ShrewmouseItemModel>(std::string(T::ShrewmouseItemModel));
+  F::RegisterItemModel<ChainItemModel>(std::string(T::ChainItemModel));
+  F::RegisterItemModel<GlassItemModel>(std::string(T::GlassItemModel));
+  F::RegisterItemModel<IcecreamItemModel>(std::string(T::IcecreamItemModel));
+  F::RegisterItemModel<SoilItemModel>(std::string(T::SoilItemModel));
+  F::RegisterItemModel<SunnyDollHolderItemModel>(std::string(T::SunnyDollHolderItemModel));
+  // The leaf's look depends on its cell, which it takes before the rest of its init.
+  F::RegisterItemModel(std::string(T::LeafItemModel),
+                       [](platform::SceneObject& object, int32_t, int32_t column, int32_t row) -> Gemstone* {
+                         auto* leaf = object.AddComponent<LeafItemModel>();
+                         leaf->SetMadeAt(column, row);
+                         return leaf;
+                       });
   SpecialItemMgrMakers::Register(T::PackgeItemMgr, [](const SpecialItemMgrArgs& args) {
     return std::make_unique<PackgeItemMgr>(args.gemstoneType);
   });

@@ -21,6 +21,12 @@ inline constexpr std::string_view WennieItemModel = "WennieItemModel";
 inline constexpr std::string_view PackageItemModel = "PackageItemModel";
 inline constexpr std::string_view ShrewmouseItemModel = "ShrewmouseItemModel";
 inline constexpr std::string_view PackgeItemMgr = "PackgeItemMgr";
+inline constexpr std::string_view ChainItemModel = "ChainItemModel";
+inline constexpr std::string_view GlassItemModel = "GlassItemModel";
+inline constexpr std::string_view LeafItemModel = "LeafItemModel";
+inline constexpr std::string_view IcecreamItemModel = "IcecreamItemModel";
+inline constexpr std::string_view SoilItemModel = "SoilItemModel";
+inline constexpr std::string_view SunnyDollHolderItemModel = "SunnyDollHolderItemModel";
 
 // View class names, as the views register them.
 inline constexpr std::string_view BellDisplayModel = "BellDisplayModel";
@@ -36,6 +42,12 @@ inline constexpr std::string_view MelsonDisplayModel = "MelsonDisplayModel";
 inline constexpr std::string_view ScallopDisplayModel = "ScallopDisplayModel";
 inline constexpr std::string_view PackageDisplayModel = "PackageDisplayModel";
 inline constexpr std::string_view SnailDisplayModel = "SnailDisplayModel";
+inline constexpr std::string_view ChainDisplayModel = "ChainDisplayModel";
+inline constexpr std::string_view GlassDisplayModel = "GlassDisplayModel";
+inline constexpr std::string_view LeafDisplayModel = "LeafDisplayModel";
+inline constexpr std::string_view IcecreamDisplayModel = "IcecreamDisplayModel";
+inline constexpr std::string_view SoilDisplayModel = "SoilDisplayModel";
+inline constexpr std::string_view SunnyDollHolderDisplayModel = "SunnyDollHolderDisplayModel";
 
 // Templates of the kinds' views.
 inline constexpr std::string_view BellItem = "BellItem";
@@ -53,6 +65,11 @@ inline constexpr std::string_view ScallopItem = "ScallopItem";
 inline constexpr std::string_view WennieItem = "WennieItem";
 inline constexpr std::string_view PackageItem = "PackageItem";
 inline constexpr std::string_view SnailItem = "SnailItem";
+inline constexpr std::string_view ChainItem = "ChainItem";
+inline constexpr std::string_view GlassItem = "GlassItem";
+inline constexpr std::string_view IcecreamStaticItem = "IcecreamStaticItem";
+inline constexpr std::string_view SoilItem = "SoilItem";
+inline constexpr std::string_view SunnyDollHolder = "SunnyDollHolder";
 
 // Break effects the kinds set on their views.
 inline constexpr std::string_view CrystalVaseItemBrokeEffect0 = "CrystalVaseItemBrokeEffect0";

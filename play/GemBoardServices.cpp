@@ -55,6 +55,15 @@ void GemBoardServices::SetDelayDisposeStone(const platform::Ref<Gemstone>& gemst
 }
 void GemBoardServices::AutoUseItem(const platform::Ref<Gemstone>& item) { owner_->AutoUseItem(item.get()); }
 
+void GemBoardServices::SelectGemstone(const platform::Ref<Gemstone>& item) {
+  if (Gemstone* piece = item.get()) owner_->SelectGemstone(piece);
+}
+
+bool GemBoardServices::useSkill(const platform::Ref<Gemstone>& item) {
+  Gemstone* piece = item.get();
+  return piece != nullptr && owner_->useSkill(piece);
+}
+
 bool GemBoardServices::CheckMatches(platform::Vector2Int center, int32_t radius, bool excludeFallingItem,
                                     Const::GemstoneType gemstoneType) {
   return owner_->CheckMatches(center, radius, excludeFallingItem, gemstoneType);

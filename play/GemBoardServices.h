@@ -35,6 +35,9 @@ class GemBoardServices : public IGemManagerServices,
   int32_t moveNum() override;
   void SetDelayDisposeStone(const platform::Ref<Gemstone>& gemstone, bool removeFromGrid, float maxDelayTime) override;
   void AutoUseItem(const platform::Ref<Gemstone>& item) override;
+  // Taps: an armed tool takes the piece, else a tapped special item is used.
+  void SelectGemstone(const platform::Ref<Gemstone>& item) override;
+  bool useSkill(const platform::Ref<Gemstone>& item) override;
   // Swaps and matches.
   bool CheckMatches(platform::Vector2Int center, int32_t radius, bool excludeFallingItem,
                     Const::GemstoneType gemstoneType) override;

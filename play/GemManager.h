@@ -164,6 +164,9 @@ class GemManager : public platform::Component {
   /// A fixed seed for the next level starts instead of the client time (headless runs and tools); none goes
   /// back to the clock. A replay still takes its record's seed.
   void SetFixedSeed(std::optional<int32_t> seed) { fixedSeed = seed; }
+  /// A fixed butler gift level instead of the player's (the level window and tools); none goes back to the
+  /// player's data.
+  void SetFixedButlerLevel(std::optional<int32_t> level) { fixedButlerLevel = level; }
   /// The one-time set-up; run by the first level start.
   void Init();
 
@@ -297,6 +300,40 @@ class GemManager : public platform::Component {
   const std::vector<int32_t>& ResultItemList() const { return resultItemList; }
   const platform::Vector3& MoveTextPos() const { return moveTextPos; }
 
+  // ---- pre-level boosters (GemManagerBoosters.cpp) ----
+  /// The boosters the player brings into this level (2 rocket, 3 bomb, 4 light sphere; others are ignored).
+  void setBoosters(const std::vector<int32_t>& boosters);
+  /// Places the pending boosters on picked gems, one every 0.5 s; the seconds the placement takes, 0 when
+  /// nothing was placed (none to place, or not now: they stay pending and a later stand-still tries again).
+  float addBoosters();
+  /// Gives the boosters not yet placed back to the player's bag, once.
+  void returnBoosters();
+  const std::vector<int32_t>& Boosters() const { return boosters_; }
+
+  // ---- in-level tools (GemManagerTools.cpp) ----
+  /// Arms tool `type` (1 hammer, 2 arrow, 3 cannon, 4 jester) for the next tap; its button is at the screen
+  /// point `startPos`.
+  void readySkill(int32_t type, platform::Vector2 startPos, bool isFreen);
+  void CancelSkill() { skillType = 0; }
+  int32_t SkillType() const { return skillType; }
+  bool IsUsingSkill() const { return isUsingSkill; }
+  const platform::Vector3& MoveSkillPos() const { return moveSkillPos; }
+  /// A tapped piece: takes the armed tool, else the tapped special item is used.
+  void SelectGemstone(Gemstone* item);
+  /// Applies the armed tool to the tapped piece; false when none is armed.
+  bool useSkill(Gemstone* item);
+
+  // ---- butler gifts and items placed for the scripts (GemManagerGifts.cpp) ----
+  /// Chooses five gems for the butler's gifts and hands their positions to the scripts.
+  void intButlersGit();
+  /// The next gift arrived: it goes onto the first chosen cell still waiting.
+  void addButlersGit(int32_t tiledId);
+  /// `count` reserved cells for items the scripts fly in, or none when the board cannot supply them all.
+  std::vector<platform::Vector2Int> GetNormalGemsPos(int32_t count);
+  /// Puts one special item of the piece type on the cell.
+  void AddItemToCheckBord(Const::GemstoneType gemType, platform::Vector2Int gemPos);
+  const std::vector<platform::Vector2Int>& ButlerGiftTargets() const { return ButlerGiftTarget; }
+
   // ---- grass, flower and blueberry spreading (GemManagerGrass.cpp) ----
   /// A flower pot breaks: the purple grass target grows by the cells around it that it will cover.
   void HandleFlowerDestory(int32_t columnIndex, int32_t rowIndex);
@@ -335,6 +372,14 @@ class GemManager : public platform::Component {
   void FitBoardToScreen();
   void ApplyLevelParams(const std::string& lvParamJsonStr);
   void ReceiveLevelReward();
+  void FinishButlerGit();
+  /// The rocket tile for a cell: vertical when its row holds fewer target lives than its column.
+  int32_t RocketTileFor(platform::Vector2Int cell) const;
+  /// Places one booster when its turn comes.
+  void PlaceBooster(int32_t instanceId, platform::Vector2Int cell, int32_t tile);
+  /// The tool's view: its child `name` shown, `clip` played on its animator when there is one.
+  void ShowSkillView(std::string_view name, std::string_view clip);
+  void EndSkill(std::string_view name);
   /// Hands a game message to the network client, or logs that there is none.
   void PostGameMessage(std::string_view messageId, const nlohmann::ordered_json& params);
   /// The player data a sync reads, or null (logged: the message `messageId` is not sent).
@@ -411,6 +456,10 @@ class GemManager : public platform::Component {
   GemLevelEnv gemLevelEnv;
   std::optional<platform::ScopedSubscription> subscription;
   bool isUsingSkill = false;
+  std::vector<int32_t> boosters_;
+  int32_t skillType = 0;
+  platform::Vector3 moveSkillPos;
+  bool skillIsFree = false;
   bool moveStepFinishCheck = false;
   float moveStepFinishTime = 0.0f;
   std::unique_ptr<TimerFlag> moveStepFlag;
@@ -422,6 +471,7 @@ class GemManager : public platform::Component {
   size_t pendingMatchGroups = 0;
   std::unique_ptr<LevelManager> ownLevelManager;
   std::optional<int32_t> fixedSeed;
+  std::optional<int32_t> fixedButlerLevel;
   std::unique_ptr<GemBoardServices> boardServices;
   static inline bool touchEnable_ = true;
 };

@@ -210,10 +210,8 @@ void GemManager::CheckerboardReadyToFinish() {
   if (hintManager_) hintManager_->ManualUpdate(true);
   float t = boosterDelayTime;
   if (!boostersInitFinish) {
-    // The boosters chosen for the level are placed here once boosters exist; with none, they are done at once.
-    boostersInitFinish = true;
-    boosterDelayTime = 0.0f;
-    t = 0.0f;
+    boosterDelayTime = addBoosters();
+    t = boosterDelayTime;
   }
   platform::Ref<GemManager> self(this);
   auto ended = [](GS state) {
@@ -234,8 +232,7 @@ void GemManager::CheckerboardReadyToFinish() {
     if (manager == nullptr || ended(manager->gameState)) return;
     manager->gameState = GS::IsGameing;
     manager->SetTouchEnable(true);
-    // The butler's gifts are given here once they exist; with none to give, they are done.
-    manager->butlersGitInitFinish = true;
+    manager->intButlersGit();
   });
 }
 

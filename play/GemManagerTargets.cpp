@@ -18,6 +18,7 @@
 #include "platform/scene/Transform.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
+#include "play/GemstoneSelector.h"
 #include "play/IBoardTargetScanner.h"
 #include "play/IGemServices.h"
 #include "play/PlayTexts.h"
@@ -157,35 +158,28 @@ void GemManager::addMove(const std::vector<int32_t>& addItem) {
   const int32_t newMoves = addItem.back();
   size_t picked = 0;
   if (addItem.size() >= 2) {
-    // Distinct free normal gems, drawn from the level generator so a replay draws the same.
-    std::vector<Gemstone*> pool = CellGridManager::GetNormalGemstones(true, true, true);
+    const std::vector<Gemstone*> gems = GemstoneSelector::GetGemstoneList(
+        static_cast<int32_t>(addItem.size() - 1), true, GemstoneSelector::ExcludeItemMatchFilter);
     platform::Ref<GemManager> self(this);
-    for (size_t i = 0; i + 1 < addItem.size() && !pool.empty(); ++i) {
-      const auto index = static_cast<size_t>(RandomUtils::LevelRange(0, static_cast<int32_t>(pool.size())));
-      Gemstone* gem = pool[index];
-      pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
+    for (size_t i = 0; i < gems.size(); ++i) {
+      Gemstone* gem = gems[i];
       ++picked;
+      const platform::Vector2Int cell{gem->ColumnIndex(), gem->RowIndex()};
       int32_t tile = 0;
       switch (addItem[i]) {
         case 4: tile = kTileLightSphere; break;
         case 3: tile = kTileBomb; break;
         case 2:
           ScanBoard();
-          // Along the line that holds more targets: vertical when the row holds fewer than the column.
-          tile = boardTargetScanner->GetRowTargetNum(gem->RowIndex()) <
-                         boardTargetScanner->GetColTargetNum(gem->ColumnIndex())
-                     ? kTileRocketV
-                     : kTileRocketH;
+          tile = RocketTileFor(cell);
           break;
         default: break;
       }
       if (tile == 0) continue;
-      const platform::Vector2Int cell{gem->ColumnIndex(), gem->RowIndex()};
       WaitTime(static_cast<float>(i) * kAddItemInterval, [self, cell, tile] {
         GemManager* manager = self.get();
         if (manager == nullptr || manager->gameState != GS::IsLost) return;
-        // Placing the special item on the cell comes with the special items themselves.
-        (void)cell, (void)tile;
+        if (Gemstone* made = manager->CreateAndReplace(cell, tile, true)) made->showScaleTweenAnimate();
       });
     }
   }

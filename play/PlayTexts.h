@@ -157,4 +157,29 @@ inline constexpr std::string_view GoldTnt2 = "gold_tnt_2";
 inline constexpr std::string_view GoldBall1 = "gold_ball_1";
 inline constexpr std::string_view GoldBall2 = "gold_ball_2";
 
+// Boosters, tools and butler gifts.
+inline constexpr std::string_view AddBoosterError = "AddBooster Error 1";
+inline constexpr std::string_view ReturnBoostersEvent = "returnBoosters";
+inline constexpr std::string_view ButlerGiftOpenLevel = "butler_gift_open_level";
+inline constexpr std::string_view UseButlersGitLog = "UseButlersGit, super plane:{0}, {1}";
+inline constexpr std::string_view ButlerGiftTileLog = "addButlersGit: {0}";
+inline constexpr std::string_view ButlerGiftShortLog = "UseButlersGit: {0} cells for butler level {1}, no gifts";
+inline constexpr std::string_view GiftPlaneSound = "Gemstone/kongtou1";
+inline constexpr std::string_view GiftGoldPlaneSound = "Gemstone/kongtou2";
+inline constexpr std::string_view BuletGiftAdd = "BuletGiftAdd";
+inline constexpr std::string_view SkillHammer = "hammer";
+inline constexpr std::string_view SkillArrow = "arrow";
+inline constexpr std::string_view SkillCannon = "cannon";
+inline constexpr std::string_view SkillJester = "jester";
+inline constexpr std::string_view SkillAnimation = "animation";
+inline constexpr std::string_view HammerClip = "cuizi_animation";
+inline constexpr std::string_view StandClip = "stand";
+inline constexpr std::string_view JesterClip = "jester";
+inline constexpr std::string_view HammerSound = "hammer_use_sound";
+inline constexpr std::string_view ArrowSound = "arrow_use_sound";
+inline constexpr std::string_view CannonMoveSound = "Gemstone/jianongyidong";
+inline constexpr std::string_view CannonFireSound = "Gemstone/jianonglichang";
+inline constexpr std::string_view JesterSound = "jester_use_sound";
+inline constexpr std::string_view HammerEffect = "luoxuan_zhuangji";
+
 }  // namespace Vantor::PlayTexts

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "play/ItemModel.h"
 #include "presentation/BaseDisplayModel.h"
+#include "presentation/BombDisplayModel.h"
 #include "presentation/NormalGemDisplayModel.h"
 #include "presentation/RocketDisplayModel.h"
 #include "presentation/ViewAssets.h"
@@ -37,6 +38,7 @@ std::unique_ptr<BaseDisplayModel> KindView(const Gemstone& piece) {
   if (piece.isNormal() && dynamic_cast<const ItemModel*>(&piece) != nullptr)
     return std::make_unique<NormalGemDisplayModel>();
   if (piece.gemstoneType() == GT::Rocket) return std::make_unique<RocketDisplayModel>();
+  if (piece.gemstoneType() == GT::Bomb) return std::make_unique<BombSkeletonDisplayModel>();
   return nullptr;
 }
 

@@ -23,10 +23,12 @@
 #include "presentation/BrokenComBase.h"
 #include "presentation/CameraSwitch.h"
 #include "presentation/CommonDisplayComponent.h"
+#include "presentation/CoverDisplayModels.h"
 #include "presentation/DisplayActions.h"
 #include "presentation/EffectLoaderBase.h"
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
+#include "presentation/GroupedBlockerViews.h"
 #include "presentation/RayComponent.h"
 #include "presentation/ViewAssets.h"
 
@@ -62,6 +64,8 @@ void RegisterPresentation() {
   RegisterDisplayActions();
   CommonDisplayComponent::Register();
   RegisterBlockerViews();
+  RegisterCoverViews();
+  RegisterGroupedBlockerViews();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(

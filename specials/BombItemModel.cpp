@@ -126,6 +126,7 @@ void BombItemModel::OnDispose() {
   float wait = 0.0f;
   if (Is(partner, GT::Rocket)) {
     cachePosition_ = transform().localPosition();
+    if (IDisplayModel* view = DisplayModel()) view->onBombRocketStart();
     if (board != nullptr) board->addUsingGemstone(this);
     WaitTime(kBombRocketDelay, [self] {
       if (auto* bomb = dynamic_cast<BombItemModel*>(self.get())) bomb->onContainerAnimationEndEvent();

@@ -1,6 +1,7 @@
 #include "LevelOverlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/RectTransform.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/PlayServices.h"
+#include "presentation/CameraSwitch.h"
 
 namespace Vantor {
 namespace {
@@ -43,6 +46,12 @@ constexpr Color kMet{0.55f, 0.95f, 0.55f, 1.0f};
 constexpr Color kHint{0.78f, 0.80f, 0.86f, 1.0f};
 constexpr std::string_view kPlayAgainHint = "Click or press Enter to play again\nEscape quits";
 constexpr int32_t kCoinType = static_cast<int32_t>(Const::GemstoneType::Coin);
+// The interface camera stands well apart from the board, showing the 1920-point design height at 100 points
+// a unit, and draws over the board camera without clearing it.
+constexpr Vector3 kInterfacePlace{1000.0f, 0.0f, 0.0f};
+constexpr float kInterfaceCameraBack = -10.0f;
+constexpr float kInterfaceHalfHeight = 9.6f;
+constexpr float kArtPixels = 128.0f;
 
 const std::string& Empty() {
   static const std::string empty;
@@ -149,6 +158,19 @@ LevelOverlay::LevelOverlay(std::function<void()> restart) : restart_(std::move(r
                          FontStyle::Normal, TextAnchor::MiddleCenter, kHint);
   banner_->SetActive(false);
 
+  SceneObject* master = SceneObject::Create("Canvas - MasterCanvas");
+  masterCanvas_ = master;
+  master->transform().set_position(kInterfacePlace);
+  SceneObject* cameraObject = SceneObject::Create("Camera");
+  cameraObject->set_tag("UICamera");
+  cameraObject->transform().SetParent(&master->transform(), false);
+  cameraObject->transform().set_localPosition({0.0f, 0.0f, kInterfaceCameraBack});
+  Camera* camera = cameraObject->AddComponent<Camera>();
+  camera->set_orthographicSize(kInterfaceHalfHeight);
+  camera->set_depth(1.0f);
+  camera->set_clearFlags(CameraClearFlags::Depth);
+  interfaceCamera_ = camera;
+
   // The scripts' HUD takes these monitors over later; until then the labels are the board service's monitors.
   // A service that holds no monitors (a stand-in) is replaced for the overlay's life.
   services_ = dynamic_cast<GemServices*>(PlayServices::Resolve<IGemServices>());
@@ -174,8 +196,7 @@ LevelOverlay::~LevelOverlay() {
     services_->ClearGameTarget();
     if (ownServices_ != nullptr) PlayServices::Container().Unregister<IGemServices>();
   }
-  for (const Ref<SceneObject>& anchor : anchors_)
-    if (SceneObject* gone = anchor.get()) DestroyImmediate(gone);
+  if (SceneObject* master = masterCanvas_.get()) DestroyImmediate(master);
   if (SceneObject* root = root_.get()) DestroyImmediate(root);
 }
 
@@ -208,7 +229,7 @@ void LevelOverlay::OnMoves(int32_t moves) {
   if (startingMoves_ < 0) startingMoves_ = moves;
   movesLeft_ = moves;
   if (Text* label = movesLabel_.get()) label->set_text(Count(moves, "move", "moves"));
-  PlaceAnchors();  // the board camera may have moved since the targets were laid out
+  PlaceIcons();  // the screen may have changed since the targets were laid out
 }
 
 void LevelOverlay::OnTargets(const LevelTargetRecord& targets, bool mustReset) {
@@ -313,33 +334,44 @@ void LevelOverlay::RebuildTargets() {
     text->set_text(std::to_string(left));
     targetLabels_.emplace_back(text);
   }
-  for (const Ref<SceneObject>& anchor : anchors_)
-    if (SceneObject* gone = anchor.get()) Destroy(gone);
-  anchors_.clear();
-  PlaceAnchors();
+  for (const Ref<SceneObject>& icon : icons_)
+    if (SceneObject* gone = icon.get()) Destroy(gone);
+  icons_.clear();
+  PlaceIcons();
 }
 
-void LevelOverlay::PlaceAnchors() {
+void LevelOverlay::PlaceIcons() {
   SceneObject* row = targetRow_.get();
-  if (row == nullptr || services_ == nullptr) return;
-  if (anchors_.empty()) {
+  SceneObject* master = masterCanvas_.get();
+  if (row == nullptr || master == nullptr || services_ == nullptr) return;
+  if (icons_.empty()) {
     for (const TargetLabel& target : targets_) {
-      SceneObject* anchor = SceneObject::Create(Format("Target anchor {0}", target.type));
-      anchors_.emplace_back(anchor);
-      services_->SetGameTarget(target.type, anchor);
+      SceneObject* icon = SceneObject::Create(Format("Target icon {0}", target.type));
+      icon->transform().SetParent(&master->transform(), false);
+      SpriteRenderer* art = icon->AddComponent<SpriteRenderer>();
+      art->set_sprite(ArtOf(target.type));
+      icons_.emplace_back(icon);
+      services_->SetGameTarget(target.type, icon);
     }
   }
-  // Where the target's collected pieces fly: the label's screen point brought into board space.
-  const Camera* camera = Camera::main();
+  // Where the target's collected pieces fly: the label's screen point under the interface camera, at the
+  // depth the switched pieces fly at, as large as the label's art.
+  const Camera* camera = interfaceCamera_.get();
   if (camera == nullptr) return;
-  for (size_t i = 0; i < targets_.size(); ++i) {
+  const float size = camera->pixelsPerUnit() > 0.0f ? 1.0f / camera->pixelsPerUnit() : 0.0f;
+  for (size_t i = 0; i < targets_.size() && i < icons_.size(); ++i) {
     const platform::Transform* art = row->transform().Find(Format("Target {0}", targets_[i].type));
-    SceneObject* anchor = anchors_[i].get();
-    if (art == nullptr || anchor == nullptr) continue;
+    SceneObject* icon = icons_[i].get();
+    if (art == nullptr || icon == nullptr) continue;
     const Vector3 pixel = art->position();
     Vector3 world = camera->ScreenToWorldPoint({pixel.x, pixel.y, 0.0f});
-    world.z = 0.0f;
-    anchor->transform().set_position(world);
+    world.z = CameraSwitch::kInterfaceZ;
+    icon->transform().set_position(world);
+    // The art's rectangle in screen pixels over the sprite's own size in world units.
+    const Vector3 corner = art->TransformPoint({kTargetArt * 0.5f, 0.0f, 0.0f});
+    const float pixels = std::fabs(corner.x - pixel.x) * 2.0f;
+    const float scale = pixels * size * 100.0f / kArtPixels;
+    if (scale > 0.0f) icon->transform().set_localScale({scale, scale, 1.0f});
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "assets/Const.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "play/IGemServices.h"
@@ -30,6 +31,10 @@ namespace Vantor {
 /// target's panel object there, so a collected piece flies from the board to its label. It never reads the
 /// board; it uses the registered service, or registers one of its own for its life, and takes its monitors
 /// away when it goes. Labels change only when a message changes what they show.
+///
+/// Collected gems fly to their targets on the interface camera ("Camera" under "Canvas - MasterCanvas", set
+/// apart from the board so the board camera never shows it): one target icon per level target stands there
+/// under its label, and is the target's panel object on the service.
 ///
 /// Drawn on an overlay canvas that the design screen's fit scales (1080 x 1920 points, the whole design
 /// screen always visible), above the world. Make it while an engine runs; it destroys its canvas when it goes.
@@ -55,6 +60,9 @@ class LevelOverlay {
 
   /// How long a collected piece takes to fly to its label, in seconds.
   static constexpr float kFlyTime = 0.45f;
+
+  /// The interface camera the gems' flights end under; the window hands it to the camera switch.
+  platform::Camera* interfaceCamera() const { return interfaceCamera_.get(); }
 
   /// The board's service the labels listen to.
   IGemServices& services() const { return *services_; }
@@ -88,8 +96,8 @@ class LevelOverlay {
   int32_t ArtIndex(int32_t type) const;
   void SetTarget(int32_t type, int32_t count);
   void RebuildTargets();
-  /// Puts each target's board-space anchor over its art, where the main camera shows the label.
-  void PlaceAnchors();
+  /// Puts each target's icon on the interface camera where the screen shows its label.
+  void PlaceIcons();
   void ShowBanner(bool won);
   platform::Sprite* ArtOf(int32_t type);
 
@@ -113,9 +121,10 @@ class LevelOverlay {
   platform::Ref<platform::Text> bannerHint_;
   std::vector<platform::Ref<platform::Text>> targetLabels_;
   std::vector<platform::Ref<platform::SceneObject>> flights_;
-  /// Per target, an object in board space over its art: the target's panel object, so the gems' views,
-  /// which fly in board space, land on the label.
-  std::vector<platform::Ref<platform::SceneObject>> anchors_;
+  platform::Ref<platform::SceneObject> masterCanvas_;
+  platform::Ref<platform::Camera> interfaceCamera_;
+  /// Per target, its icon on the interface camera under the label: the target's panel object.
+  std::vector<platform::Ref<platform::SceneObject>> icons_;
   std::map<int32_t, std::unique_ptr<platform::Sprite>> art_;
 };
 

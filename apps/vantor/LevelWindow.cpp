@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "BoardCamera.h"
 #include "LevelOverlay.h"
@@ -39,6 +40,8 @@
 #include "platform/ui/InterfaceSystem.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
+#include "play/IGemServices.h"
+#include "play/PlayServices.h"
 #include "presentation/CameraSwitch.h"
 #include "presentation/EffectsPool.h"
 #include "presentation/PlainViews.h"
@@ -48,6 +51,10 @@ namespace Vantor {
 namespace {
 
 using namespace platform;
+
+/// The time a butler gift takes to fly in.
+constexpr float kGiftFlight = 0.3f;
+
 Gemstone* PieceOf(const Gesture& gesture) {
   if (!gesture.pick) return nullptr;
   auto* hit = dynamic_cast<SceneObject*>(Object::FindByInstanceID(gesture.pick->instanceId));
@@ -148,16 +155,28 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   LoadViewClips();
   EffectsPool::Init();
   PlainViews::Enable(true);
+  // Collected gems fly from the board camera onto the labels' icons under the interface camera.
   CameraSwitch::sceneCamera = camera;
+  CameraSwitch::uiCamera = overlay.interfaceCamera();
 
   SceneObject* root = SceneObject::Create("GemManager");
   GemManager* manager = root->AddComponent<GemManager>();
   GemManager::touchInput = &gestures;
+  // The butler's gifts arrive as the scripts' flights would bring them: one every 0.3 s of level time.
+  if (def.butlerLevel)
+    if (IGemServices* services = PlayServices::Resolve<IGemServices>())
+      services->AddUseButlersGitMonitor([manager](const std::vector<Vector3>&, const std::vector<int32_t>& tiles) {
+        for (size_t i = 0; i < tiles.size(); ++i) {
+          const int32_t tile = tiles[i];
+          manager->WaitTime(kGiftFlight * static_cast<float>(i + 1), [manager, tile] { manager->addButlersGit(tile); });
+        }
+      });
   auto release = [&] {
     GemManager::touchInput = nullptr;
     manager->exitGame(false);
     PlainViews::Enable(false);
     CameraSwitch::sceneCamera = nullptr;
+    CameraSwitch::uiCamera = nullptr;
     engine.RemoveHook(presentHook);
     DestroyImmediate(root);
     CellGridManager::ClearGemstone();
@@ -168,8 +187,10 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   auto play = [&](std::optional<int32_t> seed) {
     overlay.StartLevel(level);
     manager->SetFixedSeed(seed);
+    manager->SetFixedButlerLevel(def.butlerLevel);
     manager->selectGame(level, Const::GameType::Normal, Const::GameRunType::LimitMove, "");
     if (manager->NowGameState() != Const::GameState::IsGameing) return false;
+    if (!def.boosters.empty()) manager->setBoosters(def.boosters);
     manager->CheckEnterScene();
     screenWidth = Screen::width();
     screenHeight = Screen::height();
@@ -193,6 +214,10 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   // Once a frame, after the pieces' updates: the keys, a play again the banner asked for, a new window size.
   ScopedHook control(FramePhase::Update, [&] {
     if (input.GetKeyDown("Escape")) Application::Quit();
+    // Keys 1 to 4 arm a tool for the next tap (its button stands at the bottom left); 0 disarms.
+    for (int32_t tool = 1; tool <= 4; ++tool)
+      if (input.GetKeyDown(std::to_string(tool))) manager->readySkill(tool, {0.0f, 0.0f}, true);
+    if (input.GetKeyDown("0")) manager->CancelSkill();
     if (overlay.bannerShown() && (input.GetKeyDown("Return") || input.GetKeyDown("Keypad Enter"))) playAgain = true;
     if (playAgain) {
       playAgain = false;

@@ -51,7 +51,20 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& op
       ->excludes(recordOption)
       ->excludes(hintsOption)
       ->excludes(seedOption);
+  app.add_option("--boosters", options.boosters,
+                 "window: the level starts with these boosters, comma separated (2 rocket, 3 bomb, 4 light sphere)")
+      ->type_name("B,..")
+      ->delimiter(',')
+      ->check(Between(2, 4));
+  int32_t butlerLevel = 0;
+  CLI::Option* butlerOption =
+      app.add_option("--butler-level", butlerLevel,
+                     "window: plays with butler gift level N, 0 to 99 (gifts from level 1; above 5 there are too "
+                     "few gifts and none come)")
+          ->type_name("N")
+          ->check(Between(0, 99));
   if (auto stop = apps::ParseCommandLine(app, argc, argv)) return stop;
+  if (butlerOption->count() > 0) options.butlerLevel = butlerLevel;
   if (framesOption->count() > 0) options.frames = frames;
   if (seedOption->count() > 0) options.level.seed = seed;
   options.levelGiven = levelOption->count() > 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "LevelPlayDemo.h"
 
@@ -23,6 +24,10 @@ struct ProgramOptions {
   LevelPlayOptions level;
   /// --level was given; without it the window plays the player's saved level (headless: level 1).
   bool levelGiven = false;
+  /// Window: the pre-level boosters the level starts with (2 rocket, 3 bomb, 4 light sphere).
+  std::vector<int32_t> boosters;
+  /// Window: the butler gift level the level is played with; none keeps the player's own.
+  std::optional<int32_t> butlerLevel;
 };
 
 /// Reads the command line into `options` through the programs' shared parser. Returns the exit code to stop

@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
     LevelWindowDef window;
     window.level = options.levelGiven ? options.level.level : 0;
     window.seed = options.level.seed;
+    window.boosters = options.boosters;
+    window.butlerLevel = options.butlerLevel;
     return RunLevelInWindow(*presenter, window) == 0 ? result : 1;
   }
   // Headless, the start-up runs to the city first, whose Play starts the level played below.

@@ -67,8 +67,14 @@ float LineRenderer::WidthAt(float fraction) const {
 }
 
 void LineRenderer::set_color(Color color) {
+  startColor_ = endColor_ = color;
   if (color == sharedMaterial().color()) return;
   material().set_color(color);
+}
+
+void LineRenderer::set_colors(Color start, Color end) {
+  set_color(start);
+  endColor_ = end;
 }
 
 Vector3 LineRenderer::WorldPoint(int32_t index) const {

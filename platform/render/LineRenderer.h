@@ -44,7 +44,12 @@ class LineRenderer : public Renderer {
   float WidthAt(float fraction) const;
 
   Color color() const { return sharedMaterial().color(); }
+  /// One colour along the whole line: both ends take it.
   void set_color(Color color);
+  /// The colours at the first and the last point. The line is drawn in one colour, the start one.
+  Color startColor() const { return startColor_; }
+  Color endColor() const { return endColor_; }
+  void set_colors(Color start, Color end);
 
   /// A point of the line in world space.
   Vector3 WorldPoint(int32_t index) const;
@@ -56,6 +61,8 @@ class LineRenderer : public Renderer {
   bool useWorldSpace_ = true;
   std::vector<LineWidthKey> widthKeys_;
   float widthMultiplier_ = 1.0f;
+  Color startColor_ = Color::white();
+  Color endColor_ = Color::white();
 };
 
 }  // namespace Vantor::platform

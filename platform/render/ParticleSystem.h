@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
 #include "platform/render/Gradient.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 
 namespace Vantor::platform {
@@ -105,6 +108,15 @@ class ParticleSystem : public Component {
   /// Advances the system by dt seconds (what Update does with the frame time).
   void Simulate(float dt);
 
+  /// The sprite renderer (and its sprite) whose shape the particles are meant to be born on. Recorded for
+  /// the effects that set it; emission still uses the circle of `shapeRadius`.
+  SpriteRenderer* shapeSpriteRenderer() const { return shapeSpriteRenderer_.get(); }
+  Sprite* shapeSprite() const { return shapeSprite_.get(); }
+  void SetShapeSprite(SpriteRenderer* renderer, Sprite* sprite) {
+    shapeSpriteRenderer_ = renderer;
+    shapeSprite_ = sprite;
+  }
+
   void Serialize(FieldSet& fields) override;
 
  protected:
@@ -136,6 +148,8 @@ class ParticleSystem : public Component {
   float delayLeft_ = 0.0f;
   float rateCarry_ = 0.0f;
   uint32_t random_ = 1;
+  Ref<SpriteRenderer> shapeSpriteRenderer_;
+  Ref<Sprite> shapeSprite_;
 };
 
 }  // namespace Vantor::platform

@@ -1,5 +1,5 @@
 // The level window's labels as monitors on the board's service: they listen through it, give the targets'
-// panel objects to it and leave it without dangling monitors.
+// icons on the interface camera to it as the targets' panel objects and leave it without dangling monitors.
 
 #include <gtest/gtest.h>
 
@@ -50,13 +50,22 @@ TEST_F(LevelOverlayServicesTest, TheLabelsListenThroughTheRegisteredServiceAndFl
   EXPECT_EQ("9 moves", overlay->movesText());
   EXPECT_EQ("4", overlay->targetText(0));
 
-  // Each target's panel object stands in board space where the main camera shows its art: the service
-  // answers where its pieces go, and the gems' views fly there in board space.
+  // Each target's panel object is its icon on the interface camera, where the screen shows its label: the
+  // service answers where its pieces go. The board camera does not show the icons.
   SceneObject* art = SceneObject::Find("Target 3");
   ASSERT_NE(nullptr, art);
-  const Vector3 shown = platform::Camera::main()->WorldToScreenPoint(services->GetGameTarget(3));
+  platform::Camera* ui = overlay->interfaceCamera();
+  ASSERT_NE(nullptr, ui);
+  EXPECT_EQ("Camera", ui->sceneObject().name());
+  EXPECT_EQ("Canvas - MasterCanvas", ui->transform().parent()->sceneObject().name());
+  EXPECT_EQ(ui, platform::Camera::FindByTag("UICamera"));
+  const Vector3 target = services->GetGameTarget(3);
+  const Vector3 shown = ui->WorldToScreenPoint(target);
   EXPECT_NEAR(art->transform().position().x, shown.x, 0.01f);
   EXPECT_NEAR(art->transform().position().y, shown.y, 0.01f);
+  EXPECT_EQ(5.0f, target.z);
+  const Vector3 onBoard = platform::Camera::main()->WorldToViewportPoint(target);
+  EXPECT_TRUE(onBoard.x < 0.0f || onBoard.x > 1.0f || onBoard.y < 0.0f || onBoard.y > 1.0f);
   EXPECT_EQ(Vector3(0, 0, 0), services->GetGameTarget(5));
 
   services->DoFly(3, 1, {0, 0, 0}, {0, 0, 0}, 0.0f);

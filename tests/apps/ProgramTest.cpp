@@ -47,8 +47,8 @@ TEST_F(ProgramTest, HelpListsTheOptionsAndEndsWell) {
   const ProgramRun run = Run({"--help"});
   EXPECT_EQ(0, run.exitCode);
   EXPECT_NE(std::string::npos, run.out.find("Usage: vantor"));
-  for (const char* option :
-       {"--headless", "--demo", "--frames N", "--data-dir DIR", "--level N", "--seed S", "--play-hints K", "--help"})
+  for (const char* option : {"--headless", "--demo", "--frames N", "--data-dir DIR", "--level N", "--seed S",
+                             "--play-hints K", "--boosters", "--butler-level N", "--help"})
     EXPECT_NE(std::string::npos, run.out.find(option)) << option;
   EXPECT_EQ("", run.err);
 }
@@ -65,6 +65,9 @@ TEST_F(ProgramTest, ACommandLineThatDoesNotReadIsNamedWithTheUsage) {
       {{"--level=12x"}, "--level"},
       {{"--seed", "2147483648"}, "--seed"},
       {{"--play-hints", "-1"}, "--play-hints"},
+      {{"--boosters", "2,5"}, "--boosters"},
+      {{"--boosters", "rocket"}, "--boosters"},
+      {{"--butler-level", "-1"}, "--butler-level"},
       {{"--level"}, "--level"},
       {{"--window"}, "--window"},
       {{"level1"}, "level1"},

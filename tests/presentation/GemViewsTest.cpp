@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +15,12 @@
 #include "board/GemstoneEventType.h"
 #include "board/ItemAnimator.h"
 #include "platform/core/Listener.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "play/IGemServices.h"
 #include "play/PlayServices.h"
+#include "presentation/CameraSwitch.h"
 #include "presentation/CommonDisplayComponent.h"
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/NormalGemDisplayModel.h"
@@ -223,6 +226,50 @@ TEST_F(GemViewsTest, AGemWithNowhereToFlyGoesAtOnce) {
   EXPECT_EQ(gem->transform().localPosition(), Cell(1, 1));
   Frames(gem, 0.1f, 3);
   EXPECT_EQ(flyFinishes, 1);
+}
+
+TEST_F(GemViewsTest, ATargetGemCrossesTheBoardThenLandsOnItsIconUnderTheInterfaceCamera) {
+  // The board camera shows 7 units above and below the board's centre; the interface camera, set apart, 5.
+  SceneObject* sceneObject = SceneObject::Create("Main Camera");
+  sceneObject->transform().set_position({0, 0, -10});
+  auto* scene = sceneObject->AddComponent<platform::Camera>();
+  scene->set_orthographicSize(7.0f);
+  SceneObject* uiObject = SceneObject::Create("Camera");
+  uiObject->transform().set_position({100, 0, -10});
+  auto* ui = uiObject->AddComponent<platform::Camera>();
+  ui->set_orthographicSize(5.0f);
+  CameraSwitch::sceneCamera = scene;
+  CameraSwitch::uiCamera = ui;
+  counter.at = {101.0f, 4.0f, 5.0f};  // the target's icon under the interface camera
+  target = true;
+
+  Gemstone* gem = MakeGem(Trigger::Swap, PT::None, {4, 0}, {4, 0});
+  gem->Event().Invoke(GemstoneEventType::BeHit);
+  TakeEffects();
+  NormalGemDisplayModel* view = GemView(gem);
+  ASSERT_EQ(view->FlyType(), NormalGemDisplayModel::kToInterface);
+  // Cell (4, 0) at (0.03, -5.75) on the 1080 x 1920 screen is viewport (0.50381, 0.08929): under the interface
+  // camera (100.02143, -4.10714, 0). To the icon: |(0.97857, 8.10714, 5)| = 9.57514, so 0.6 + 0.0375 * that.
+  EXPECT_NEAR(view->FlyStartPos().x, 100.02143f, kEps);
+  EXPECT_NEAR(view->FlyStartPos().y, -4.10714f, kEps);
+  EXPECT_NEAR(view->FlyTime(), 0.959068f, kEps);
+
+  // Early on the gem is still on the board, under the board camera.
+  Frames(gem, 0.05f, 4);
+  auto* carrier = gem->sceneObject().GetComponent<CameraSwitch>();
+  ASSERT_NE(carrier, nullptr);
+  EXPECT_FALSE(carrier->switched());
+  EXPECT_LT(std::abs(gem->transform().position().x), 2.0f);
+
+  Frames(gem, 0.05f, 20);  // past the flight's end
+  EXPECT_EQ(flyFinishes, 1);
+  EXPECT_TRUE(carrier->switched());
+  EXPECT_NEAR(gem->transform().position().x, 101.0f, 1e-3f);
+  EXPECT_NEAR(gem->transform().position().y, 4.0f, 1e-3f);
+  EXPECT_NEAR(gem->transform().position().z, 5.0f, 1e-3f);
+  EXPECT_FALSE(gem->getGemstoneObj()->activeSelf());
+  CameraSwitch::sceneCamera = nullptr;
+  CameraSwitch::uiCamera = nullptr;
 }
 
 TEST_F(GemViewsTest, ARocketShowsItsShadowAfterItsBirthAndVibratesWhenItFires) {

@@ -13,6 +13,7 @@
 #include "play/ItemModel.h"
 #include "presentation/NormalGemDisplayModel.h"
 #include "presentation/PlainViews.h"
+#include "presentation/BombDisplayModel.h"
 #include "presentation/RocketDisplayModel.h"
 #include "tests/presentation/ViewFixture.h"
 
@@ -102,7 +103,7 @@ TEST_F(PlainViewsTest, TheFactorysPiecesGetTheirPlainViewWhileItIsOn) {
   EXPECT_EQ(Make(2)->DisplayModel(), nullptr);
 }
 
-TEST_F(PlainViewsTest, NormalGemsAndRocketsGetTheirOwnViewOnTheSameViewObject) {
+TEST_F(PlainViewsTest, NormalGemsRocketsAndBombsGetTheirOwnViewOnTheSameViewObject) {
   GemstoneModelFactory::UnregisterItemModel("ItemModel");
   RegisterItemModels();
   PlainViews::Enable(true);
@@ -117,6 +118,14 @@ TEST_F(PlainViewsTest, NormalGemsAndRocketsGetTheirOwnViewOnTheSameViewObject) {
   EXPECT_TRUE(PlainViews::BindKindView(*rocket));
   EXPECT_NE(dynamic_cast<RocketDisplayModel*>(rocket->DisplayModel()), nullptr);
   EXPECT_FALSE(PlainViews::BindKindView(*rocket));  // once
+
+  Gemstone* bomb = MakeViewPiece(GT::Bomb, 4);
+  ASSERT_TRUE(PlainViews::Bind(*bomb));
+  EXPECT_TRUE(PlainViews::BindKindView(*bomb));
+  EXPECT_NE(dynamic_cast<BombSkeletonDisplayModel*>(bomb->DisplayModel()), nullptr);
+  ASSERT_NE(bomb->getGemstoneObj(), nullptr);
+  EXPECT_EQ(bomb->getGemstoneObj()->name(), "BombItem");
+  EXPECT_EQ(bomb->transform().Find("item")->childCount(), 1);
 
   Gemstone* box = MakeViewPiece(GT::Box, 21);
   box->initDisplay("UnbuiltItem", ViewAssets::PieceTemplateKey("UnbuiltItem"), 1.0f);

@@ -1,0 +1,34 @@
+#include "ui/InterfaceComponents.h"
+
+#include "ui/BonePhysic.h"
+#include "ui/CameraCommonBuffer.h"
+#include "ui/CameraFollow.h"
+#include "ui/DoBezierTween.h"
+#include "ui/DrawHalfCycle.h"
+#include "ui/DrawRectangleSolid.h"
+#include "ui/EffectControl.h"
+#include "ui/GemBezierDrawTools.h"
+#include "ui/LineRendererExt.h"
+#include "ui/LoopClip.h"
+#include "ui/SkeletonEventHelper.h"
+#include "ui/TimeText.h"
+
+namespace Vantor {
+
+void RegisterInterfaceComponents() {
+  BonePhysic::Register();
+  CameraCommonBuffer::Register();
+  CameraFollow::Register();
+  GrabTextureInstance::Register();
+  DoBezierTween::Register();
+  DrawHalfCycle::Register();
+  DrawRectangleSolid::Register();
+  EffectControl::Register();
+  GemBezierDrawTools::Register();
+  LineRendererExt::Register();
+  LoopClip::Register();
+  SkeletonEventHelper::Register();
+  TimeText::Register();
+}
+
+}  // namespace Vantor
