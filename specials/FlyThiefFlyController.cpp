@@ -67,10 +67,15 @@ void FlyThiefFlyController::Launch(Gemstone* source, float takeOffTime) {
     const Vector3 point = TakeOffPoint(start, source->swapGemstone());
     TweenUtils::DoLocalBezierMove(node, start, point, kTakeOffCurveHeight, takeOffTime, kTakeOffCurveCentre);
     std::weak_ptr<bool> alive = alive_;
-    TimeManager::Instance();  // the application clock runs the wait; make sure it is there
-    TimeManager::delayCall(takeOffTime + kStartDelay, TimeManager::CallBack([this, alive, point](const TimerDatas&) {
-                             if (auto flag = alive.lock(); flag && *flag) StartFly(point);
-                           }));
+    auto begin = [this, alive, point] {
+      if (auto flag = alive.lock(); flag && *flag) StartFly(point);
+    };
+    if (DelayCall) {
+      DelayCall(takeOffTime + kStartDelay, begin);
+    } else {
+      TimeManager::Instance();  // the application clock runs the wait; make sure it is there
+      TimeManager::delayCall(takeOffTime + kStartDelay, TimeManager::CallBack([begin](const TimerDatas&) { begin(); }));
+    }
   } else {
     StartFly(start);
   }

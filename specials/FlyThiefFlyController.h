@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "assets/SoundFxManager.h"
@@ -18,6 +19,9 @@ class FlyThiefFlyController : public FlyControllerBase {
 
   /// When the flight proper starts.
   platform::Delegate<void()> OnStartEvent;
+  /// Runs the wait between the take-off leg and the flight proper; the application clock when unset. A board
+  /// piece sets its own level time here, so that its flight keeps step with the level (and its replays).
+  std::function<void(float, std::function<void()>)> DelayCall;
 
   FlyThiefFlyController();
   ~FlyThiefFlyController() override;

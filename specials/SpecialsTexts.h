@@ -58,6 +58,16 @@ inline constexpr std::string_view FlyThiefSound = "Gemstone/feizeifly";
 inline constexpr std::string_view BezierFlyToPositionError =
     "BezierFlyController: flight to a position is not implemented";
 
+// The plane: its views, its item-model class name and its logs.
+inline constexpr std::string_view PlaneItemModel = "PlaneItemModel";
+inline constexpr std::string_view FlyThief = "FlyThief";
+inline constexpr std::string_view GoldFlyThief = "GoldFlyThief";
+inline constexpr std::string_view PlatinumFlyThief = "PlatinumFlyThief";
+inline constexpr std::string_view NoAliveTarget = "No Alive target";
+inline constexpr std::string_view PlaneNoTarget = "螺旋桨无法找到目标!!";
+inline constexpr std::string_view PlaneUnknownStateTimeout = "PlaneItem unknow state timeout";
+inline constexpr std::string_view PlaneMissingKind = "遗漏的飞贼类型!!!";
+
 // The combination container.
 inline constexpr std::string_view DuplicateComboItemContainer = "Can't add duplicate ComboItemContainer!!!!";
 inline constexpr std::string_view EffectFolder = "Assets/ArtRes/Effect/Prefab/";

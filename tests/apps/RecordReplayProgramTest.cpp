@@ -37,7 +37,9 @@ class RecordReplayProgramTest : public ::testing::Test {
 };
 
 TEST_F(RecordReplayProgramTest, AReplayEndsWhereTheRecordedRunEndedWithEveryStepChecked) {
-  const ProgramRun recorded = Run({"--level", "1", "--seed", "9", "--play-hints", "6", "--record"});
+  // A seed whose first six hinted moves never stop at two items side by side (the hints then offer only
+  // the item pair, which the program does not play).
+  const ProgramRun recorded = Run({"--level", "1", "--seed", "5", "--play-hints", "6", "--record"});
   ASSERT_EQ(0, recorded.exitCode) << recorded.err;
   // Six captured steps of the 9 x 9 board: 12 + 6 x (8 + 24 + 81 x 20) bytes.
   std::error_code error;

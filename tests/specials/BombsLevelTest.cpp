@@ -48,6 +48,9 @@ class BombsLevelTest : public SpecialsTest {
     manager->DoSwap(moved, to.x, to.y);
     ASSERT_NE(0, StepsUntil(
                      [this] {
+                       // Squares refilled in the two target colours can make planes that win the level
+                       // before the board rests.
+                       if (manager->NowGameState() == Const::GameState::IsWin) return true;
                        return manager->IsFinishMove() && manager->MatchGroupList().empty() &&
                               !controller().HasUnfinishBoardTimeEffect() && !controller().hasUsingGemstone();
                      },
