@@ -4,6 +4,7 @@
 
 #include "foundation/DontDestory.h"
 #include "foundation/FollowTransform.h"
+#include "assets/GameResourceManager.h"
 #include "foundation/GameStateMachineMgr.h"
 #include "platform/framework/GlobalWindowManager.h"
 #include "platform/render/RenderModule.h"
@@ -23,6 +24,8 @@
 #include "shell/UpdateManifestState.h"
 #include "shell/UpdateVersionState.h"
 #include "shell/WindowsUtilsScript.h"
+#include "ui/InterfaceComponents.h"
+#include "ui/InterfaceUtils.h"
 
 namespace Vantor {
 
@@ -44,6 +47,21 @@ void RegisterShellComponents() {
   platform::RegisterRenderComponents();
   platform::RegisterInterfaceComponents();
   platform::RegisterFrameworkComponents();
+  RegisterInterfaceComponents();
+  // The interface helpers load their sprites through the resource manager.
+  InterfaceUtils::SetSpriteLoaders(
+      [](const std::string& path) -> platform::Sprite* {
+        GameResourceManager* facade = GameResourceManager::instance();
+        return facade && facade->IsVaildResourceKey(path) ? facade->LoadAsset<platform::Sprite>(path) : nullptr;
+      },
+      [](const std::string& path, std::function<void(platform::Sprite*)> arrived) {
+        GameResourceManager* facade = GameResourceManager::instance();
+        if (facade == nullptr || !facade->IsVaildResourceKey(path)) {
+          arrived(nullptr);
+          return;
+        }
+        facade->LoadAssetAsync<platform::Sprite>(path, std::move(arrived));
+      });
   DontDestory::Register();
   platform::ComponentRegistry::Register<Launcher>(Launcher::kTypeName);
   platform::ComponentRegistry::Register<StartupManager>("StartupManager");
