@@ -13,6 +13,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/runtime/Screen.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
@@ -251,6 +252,10 @@ void LevelOverlay::OnFly(int32_t type, int32_t left, Vector3 position) {
   SceneObject* root = root_.get();
   if (camera == nullptr || root == nullptr) return;
   const Vector3 from = camera->WorldToScreenPoint(position);
+  // A piece whose own view flew it to its icon has left the board camera's screen: it has arrived already.
+  if (from.x < 0.0f || from.y < 0.0f || from.x > static_cast<float>(Screen::width()) ||
+      from.y > static_cast<float>(Screen::height()))
+    return;
   SceneObject* row = targetRow_.get();
   const platform::Transform* label = row != nullptr ? row->transform().Find(Format("Target {0}", type)) : nullptr;
   if (label == nullptr) return;
