@@ -11,6 +11,7 @@
 #include "platform/anim/SkeletonData.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "presentation/PlainViews.h"
 #include "presentation/PlaneDisplayModel.h"
 #include "tests/presentation/ViewFixture.h"
 
@@ -192,6 +193,16 @@ TEST_F(PlaneViewsTest, ThePlaneIsBornThenStandsAndPlaysIdleAfterFiveIdleSeconds)
   FlyThiefDisplayModel* other = MakePlane(1035);
   EXPECT_FALSE(other->PlayingInitAnim());
   EXPECT_NE(Playing(other), "shengcheng");
+}
+
+TEST_F(PlaneViewsTest, APlaneWithThePlainViewGetsThePlaneViewOnTheSameViewObject) {
+  Gemstone* plane = MakeViewPiece(GT::Plane, 10);
+  ASSERT_TRUE(PlainViews::Bind(*plane));
+  EXPECT_TRUE(PlainViews::BindKindView(*plane));
+  EXPECT_NE(dynamic_cast<FlyThiefDisplayModel*>(plane->DisplayModel()), nullptr);
+  ASSERT_NE(plane->getGemstoneObj(), nullptr);
+  EXPECT_EQ(plane->getGemstoneObj()->name(), "FlyThief");
+  EXPECT_EQ(plane->transform().Find("item")->childCount(), 1);
 }
 
 }  // namespace
