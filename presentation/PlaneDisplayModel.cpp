@@ -81,7 +81,6 @@ void FlyThiefDisplayModel::DoInit() {
   playingInitAnim = false;
   idleTime = 0.0f;
   newAngleZ = 0.0f;
-  hookedController = nullptr;
   platform::SceneObject* view = getGemstoneObj();
   if (VariablesComponent* parts = view != nullptr ? view->GetComponent<VariablesComponent>() : nullptr) {
     planeAni = parts->Get<platform::SkeletonAnimation>(kSkeletonKey);
