@@ -11,6 +11,7 @@
 #include "board/GemstoneState.h"
 #include "foundation/RandomUtils.h"
 #include "foundation/VariablesComponent.h"
+#include "platform/anim/AnimationEvent.h"
 #include "platform/core/Listener.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Transform.h"
@@ -44,12 +45,26 @@ constexpr const char* kArrivalEffect = "luoxuan_zhuangji";
 constexpr const char* kPropellerSound = "luoxuanjiang";
 constexpr const char* kTakeOffSoundPrefix = "Gemstone/feizeiqifei";
 
+// The older plane's nodes, states and relay event, and its shadow's reach.
+constexpr const char* kPlantAnimation = "animation";
+constexpr const char* kPlantShadow = "shadow";
+constexpr const char* kPlantTilt = "animation/all";
+constexpr const char* kPlantBirthLoop = "feiji_animation1_loop";
+constexpr const char* kPlantBirthEnd = "feiji_animation1_end";
+constexpr const char* kPlantLandEnd = "feiji_animation3_end";
+constexpr const char* kPlantLoopEvent = "PlaneAni.animation1Loop";
+constexpr const char* kPlantFlyTrigger = "FlyPlane";
+constexpr float kShadowHeight = 0.15f;
+constexpr float kShadowReach = 0.65f;
+constexpr float kShadowDepth = 0.01f;
+
 // The tiles whose plane plays its birth.
 constexpr int32_t kBirthTiles[] = {10, 1033, 1034};
 
-FlyThiefDisplayModel* ViewOfPiece(const platform::Ref<Gemstone>& piece) {
+template <typename View = PlaneDisplayBase>
+View* ViewOfPiece(const platform::Ref<Gemstone>& piece) {
   Gemstone* plane = piece.get();
-  return plane != nullptr ? dynamic_cast<FlyThiefDisplayModel*>(plane->DisplayModel()) : nullptr;
+  return plane != nullptr ? dynamic_cast<View*>(plane->DisplayModel()) : nullptr;
 }
 
 }  // namespace
@@ -89,7 +104,7 @@ void FlyThiefDisplayModel::DoInit() {
   if (platform::SkeletonAnimation* player = planeAni.get()) {
     player->state().Complete.Add(platform::Listener<void(platform::TrackEntry&)>(
         [piece = platform::Ref<Gemstone>(owner)](platform::TrackEntry& entry) {
-          if (auto* plane = ViewOfPiece(piece)) plane->OnAnimationComplete(entry.animationName());
+          if (auto* plane = ViewOfPiece<FlyThiefDisplayModel>(piece)) plane->OnAnimationComplete(entry.animationName());
         }));
     if (owner != nullptr && std::find(std::begin(kBirthTiles), std::end(kBirthTiles), owner->tiledId()) !=
                                 std::end(kBirthTiles)) {
@@ -108,7 +123,7 @@ void FlyThiefDisplayModel::DoInit() {
   HookFlight();
 }
 
-void FlyThiefDisplayModel::HookFlight() {
+void PlaneDisplayBase::HookFlight() {
   auto* plane = dynamic_cast<PlaneItemModel*>(owner);
   FlyThiefFlyController* controller = plane != nullptr ? plane->FlyController() : nullptr;
   if (controller == nullptr || controller == hookedController) return;
@@ -169,13 +184,40 @@ void FlyThiefDisplayModel::OnStopToFall() {
   if (!playingInitAnim) PlayOnce(kLand);
 }
 
+void PlaneDisplayBase::TakeOffLooks(bool showEffect) {
+  if (showEffect && owner != nullptr) PlayNormalEffect(kTakeOffEffect, owner->transform().localPosition(), nullptr);
+  SoundFxManager::Instance().PlaySound(kPropellerSound, false);
+  GameVibration::VibratePop(GlobalDefine::ShockBaseValue);
+}
+
+void PlaneDisplayBase::ArrivalLooks() {
+  if (owner != nullptr) PlayNormalEffect(kArrivalEffect, owner->transform().localPosition(), nullptr);
+  GameVibration::VibratePop(GlobalDefine::ShockBaseValue);
+}
+
+void PlaneDisplayBase::FollowFlight(const IPlaneFlyController& controller, Vector3 position, float statePercent,
+                                    float scaleValue) {
+  if (owner == nullptr) return;
+  if (platform::SceneObject* seat = Seat()) {
+    const float s = PlaneLooks::SeatScale(controller.GetState(), statePercent, scaleValue);
+    seat->transform().set_localScale({s, s, s});
+  }
+  if (const auto* timed = dynamic_cast<const FlyControllerBase*>(&controller)) {
+    if (!hasPreviousX) previousX = owner->transform().localPosition().x;
+    const float dx = position.x - previousX;
+    newAngleZ = PlaneLooks::Tilt(newAngleZ, dx, timed->CurrentTargetFlyTime(), timed->FlyTotalTime(), startRotateTime,
+                                 endRotateTime);
+  }
+  previousX = position.x;
+  hasPreviousX = true;
+  owner->transform().set_localPosition(position);
+}
+
 void FlyThiefDisplayModel::onFlyStart(bool showEffect) {
   if (isFlying) return;
   isFlying = true;
   hasPreviousX = false;
-  if (showEffect && owner != nullptr) PlayNormalEffect(kTakeOffEffect, owner->transform().localPosition(), nullptr);
-  SoundFxManager::Instance().PlaySound(kPropellerSound, false);
-  GameVibration::VibratePop(GlobalDefine::ShockBaseValue);
+  TakeOffLooks(showEffect);
   if (platform::SkeletonAnimation* player = planeAni.get()) {
     for (platform::MeshRenderer* mesh : player->sceneObject().GetComponents<platform::MeshRenderer>()) {
       mesh->set_sortingLayerName(PresentationTexts::OutPropsLayer);
@@ -188,28 +230,14 @@ void FlyThiefDisplayModel::onFlyStart(bool showEffect) {
 void FlyThiefDisplayModel::OnFlying(const IPlaneFlyController& controller, Vector3 position, float totalPercent,
                                     float statePercent) {
   (void)totalPercent;
-  if (owner == nullptr) return;
-  if (platform::SceneObject* seat = Seat()) {
-    const float s = PlaneLooks::SeatScale(controller.GetState(), statePercent, scaleValue);
-    seat->transform().set_localScale({s, s, s});
-  }
   // The bank is worked out as for the older plane, but this view has no node to turn with it.
-  if (const auto* timed = dynamic_cast<const FlyControllerBase*>(&controller)) {
-    if (!hasPreviousX) previousX = owner->transform().localPosition().x;
-    const float dx = position.x - previousX;
-    newAngleZ = PlaneLooks::Tilt(newAngleZ, dx, timed->CurrentTargetFlyTime(), timed->FlyTotalTime(), startRotateTime,
-                                 endRotateTime);
-  }
-  previousX = position.x;
-  hasPreviousX = true;
-  owner->transform().set_localPosition(position);
+  FollowFlight(controller, position, statePercent, scaleValue);
 }
 
 void FlyThiefDisplayModel::onFlyComplete() {
   isFlying = false;
   hasPreviousX = false;
-  if (owner != nullptr) PlayNormalEffect(kArrivalEffect, owner->transform().localPosition(), nullptr);
-  GameVibration::VibratePop(GlobalDefine::ShockBaseValue);
+  ArrivalLooks();
 }
 
 std::string FlyThiefDisplayModel::TakeOffSound() {
@@ -228,6 +256,78 @@ void FlyThiefDisplayModel::OnPlaneStartHit() {
 
 void FlyThiefDisplayModel::OnPlanePlaneCrossDamage() {
   if (owner != nullptr) PlayNormalEffect(kTakeOffEffect, owner->transform().localPosition(), nullptr);
+}
+
+// ---- the older animator variant ----
+
+Vector3 PlantDisplayModel::ShadowPosition(float z) {
+  const float k = std::min(std::fabs(z) / kShadowHeight, 1.0f) * kShadowReach;
+  return {k, -k, kShadowDepth};
+}
+
+void PlantDisplayModel::DoInit() {
+  BaseDisplayModel::DoInit();
+  isFlying = false;
+  newAngleZ = 0.0f;
+  platform::Transform* animation = ViewChild(kPlantAnimation);
+  planeAni = animation != nullptr ? animation->sceneObject().GetComponent<platform::Animator>() : nullptr;
+  shadowTransform = ViewChild(kPlantShadow);
+  itemTransform = ViewChild(kPlantTilt);
+  if (platform::Animator* animator = planeAni.get()) {
+    animator->Play(kPlantBirthLoop);
+    animator->events().SetHandler(kPlantLoopEvent, [piece = platform::Ref<Gemstone>(owner)](const platform::AnimationEvent&) {
+      if (auto* plane = ViewOfPiece<PlantDisplayModel>(piece)) plane->OnBirthLoopEnd();
+    });
+  }
+  if (owner != nullptr) owner->transform().set_localRotation(platform::Quaternion::identity());
+  if (platform::SceneObject* seat = Seat()) seat->transform().set_localScale({1.0f, 1.0f, 1.0f});
+  initAnimationFinish = true;
+  HookFlight();
+}
+
+void PlantDisplayModel::OnBirthLoopEnd() {
+  if (!initAnimationFinish || isFlying || owner == nullptr || owner->isFallIn()) return;
+  initAnimationFinish = false;
+  if (platform::Animator* animator = planeAni.get()) animator->Play(kPlantBirthEnd);
+}
+
+void PlantDisplayModel::OnStopToFall() {
+  if (isFlying) return;
+  BaseDisplayModel::OnStopToFall();
+  platform::Animator* animator = planeAni.get();
+  if (initAnimationFinish) {
+    initAnimationFinish = false;
+    if (animator != nullptr) animator->Play(kPlantBirthEnd);
+  } else if (animator != nullptr) {
+    animator->Play(kPlantLandEnd);
+  }
+}
+
+void PlantDisplayModel::updateShadowPosition(float posZ) {
+  if (platform::Transform* node = shadowTransform.get()) node->set_localPosition(ShadowPosition(posZ));
+}
+
+void PlantDisplayModel::onFlyStart(bool showEffect) {
+  if (isFlying) return;
+  isFlying = true;
+  hasPreviousX = false;
+  TakeOffLooks(showEffect);
+  SetSortLayer(std::string(PresentationTexts::OutPropsLayer), kFlyOrder);
+  if (platform::Animator* animator = planeAni.get()) animator->SetTrigger(kPlantFlyTrigger);
+}
+
+void PlantDisplayModel::OnFlying(const IPlaneFlyController& controller, Vector3 position, float totalPercent,
+                                 float statePercent) {
+  (void)totalPercent;
+  FollowFlight(controller, position, statePercent, scaleValue);
+  if (platform::Transform* tilt = itemTransform.get()) tilt->set_localEulerAngles({0.0f, 0.0f, newAngleZ});
+  updateShadowPosition(position.z);
+}
+
+void PlantDisplayModel::onFlyComplete() {
+  isFlying = false;
+  hasPreviousX = false;
+  ArrivalLooks();
 }
 
 }  // namespace Vantor

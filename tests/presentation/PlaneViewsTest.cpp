@@ -13,6 +13,7 @@
 #include "platform/scene/Transform.h"
 #include "presentation/PlainViews.h"
 #include "presentation/PlaneDisplayModel.h"
+#include "specials/FlyThiefFlyController.h"
 #include "tests/presentation/ViewFixture.h"
 
 namespace Vantor::testing {
@@ -35,6 +36,16 @@ class PhaseOnly : public IPlaneFlyController {
   PlaneFlyState state = PlaneFlyState::None;
 };
 
+// A real controller held at a chosen phase and time.
+class HeldFlight : public FlyThiefFlyController {
+ public:
+  void Hold(PlaneFlyState state, float elapsed, float total) {
+    flyState = state;
+    currentTargetFlyTime = elapsed;
+    flyTotalTime = total;
+  }
+};
+
 class PlaneViewsTest : public ViewTest {
  protected:
   PlaneViewsTest() {
@@ -55,6 +66,15 @@ class PlaneViewsTest : public ViewTest {
     plane->set_DisplayModel(std::make_unique<FlyThiefDisplayModel>());
     plane->initDisplay("TestPlane", ViewAssets::PieceTemplateKey("TestPlane"), 1.0f);
     return dynamic_cast<FlyThiefDisplayModel*>(plane->DisplayModel());
+  }
+  PlantDisplayModel* MakePlant() {
+    texts[ViewAssets::PieceTemplateKey("TestPlant")] = R"({"name": "TestPlant",
+        "children": [{"name": "animation", "children": [{"name": "all"}]}, {"name": "shadow"}]})";
+    Gemstone* plane = MakeViewPiece(GT::Plane, 10);
+    plane->transform().SetParent(&board->transform(), false);
+    plane->set_DisplayModel(std::make_unique<PlantDisplayModel>());
+    plane->initDisplay("TestPlant", ViewAssets::PieceTemplateKey("TestPlant"), 1.0f);
+    return dynamic_cast<PlantDisplayModel*>(plane->DisplayModel());
   }
   static std::string Playing(FlyThiefDisplayModel* view) {
     auto entry = view->Skeleton()->state().GetCurrent(0);
@@ -193,6 +213,56 @@ TEST_F(PlaneViewsTest, ThePlaneIsBornThenStandsAndPlaysIdleAfterFiveIdleSeconds)
   FlyThiefDisplayModel* other = MakePlane(1035);
   EXPECT_FALSE(other->PlayingInitAnim());
   EXPECT_NE(Playing(other), "shengcheng");
+}
+
+TEST(PlaneLooksTest, TheOlderPlanesShadowMovesOutWithTheHeightUpToItsReach) {
+  struct Case {
+    float z;
+    float k;
+  };
+  // k = min(|z| / 0.15, 1) * 0.65.
+  const Case cases[] = {{0.0f, 0.0f}, {0.075f, 0.325f}, {-0.15f, 0.65f}, {0.3f, 0.65f}, {-0.03f, 0.13f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.z);
+    const Vector3 at = PlantDisplayModel::ShadowPosition(c.z);
+    EXPECT_NEAR(at.x, c.k, 1e-5f);
+    EXPECT_NEAR(at.y, -c.k, 1e-5f);
+    EXPECT_NEAR(at.z, 0.01f, 1e-6f);
+  }
+}
+
+TEST_F(PlaneViewsTest, TheOlderPlaneBanksItsNodeAndMovesItsShadowWithTheFlight) {
+  PlantDisplayModel* view = MakePlant();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->ItemTransform(), nullptr);
+  ASSERT_NE(view->ShadowTransform(), nullptr);
+  view->GetOwner()->transform().set_localPosition({0.0f, 0.0f, 0.0f});
+  HeldFlight flight;
+  struct Step {
+    PlaneFlyState state;
+    float elapsed;
+    Vector3 at;
+    float scale;
+    float bank;
+    float shadow;
+  };
+  // A 1 s flight seen through the older plane (grows by 0.4). Steps of +0.4 in x bank by 4 each.
+  const Step steps[] = {
+      {PlaneFlyState::TakeOff, 0.1f, {0.4f, 0.0f, -0.03f}, 1.2f, 0.0f, 0.13f},   // too early to bank
+      {PlaneFlyState::Flying, 0.5f, {0.8f, 0.0f, -0.075f}, 1.4f, 4.0f, 0.325f},
+      {PlaneFlyState::Flying, 0.6f, {1.2f, 0.0f, -0.3f}, 1.4f, 8.0f, 0.65f},
+      {PlaneFlyState::Landing, 0.95f, {1.24f, 0.0f, 0.0f}, 1.4f, 4.8f, 0.0f},    // k 0.4: 0.6 of 8 is left
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.elapsed);
+    flight.Hold(s.state, s.elapsed, 1.0f);
+    view->OnFlying(flight, s.at, s.elapsed, 0.5f);
+    EXPECT_NEAR(view->GetOwner()->transform().localPosition().x, s.at.x, 1e-5f);
+    EXPECT_NEAR(view->Seat()->transform().localScale().x, s.scale, 1e-5f);
+    EXPECT_NEAR(view->NewAngleZ(), s.bank, 1e-4f);
+    EXPECT_NEAR(view->ItemTransform()->localEulerAngles().z, s.bank, 1e-3f);
+    EXPECT_NEAR(view->ShadowTransform()->localPosition().x, s.shadow, 1e-5f);
+  }
 }
 
 TEST_F(PlaneViewsTest, APlaneWithThePlainViewGetsThePlaneViewOnTheSameViewObject) {
