@@ -13,6 +13,7 @@
 #include "presentation/BaseDisplayModel.h"
 #include "presentation/BombDisplayModel.h"
 #include "presentation/NormalGemDisplayModel.h"
+#include "presentation/PlaneDisplayModel.h"
 #include "presentation/RocketDisplayModel.h"
 #include "presentation/ViewAssets.h"
 
@@ -39,6 +40,7 @@ std::unique_ptr<BaseDisplayModel> KindView(const Gemstone& piece) {
     return std::make_unique<NormalGemDisplayModel>();
   if (piece.gemstoneType() == GT::Rocket) return std::make_unique<RocketDisplayModel>();
   if (piece.gemstoneType() == GT::Bomb) return std::make_unique<BombSkeletonDisplayModel>();
+  if (piece.gemstoneType() == GT::Plane) return std::make_unique<FlyThiefDisplayModel>();
   return nullptr;
 }
 

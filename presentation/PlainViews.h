@@ -21,7 +21,8 @@ class PlainViews {
   static PlainViewTemplate TemplateFor(const Gemstone& piece);
   /// While on, every piece the factory makes with displays on and without a view gets a plain view bound to
   /// its template (the piece keeps it through its pool: a pooled piece comes back with it), and a piece whose
-  /// kind has its own view (normal gems, rockets, bombs) gets that one on the same view object. Idempotent.
+  /// kind has its own view (normal gems, rockets, bombs, planes) gets that one on the same view object.
+  /// Idempotent.
   static void Enable(bool on);
   static bool enabled();
   /// Binds the piece's plain view now when it has none; false when it shows nothing or displays are off.

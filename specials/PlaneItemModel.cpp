@@ -129,13 +129,14 @@ void PlaneItemModel::Setup(int32_t tileId, const std::string& templateName, cons
   noTarget_ = false;
   hitTargetStrategy = std::make_unique<HitSelfStrategy>();
   DataModel().set_HitStrategy(std::make_unique<DecLifeStrategy>());
-  if (Global::ShowGemDisplay && CreateDisplayModel()) initDisplay(templateName, templatePath, 0.0f);
   flyController = std::make_unique<FlyThiefFlyController>();
   const Ref<Gemstone> self(this);
   // The flight starts on the level's time, like every other delay of the piece.
   flyController->DelayCall = [self](float time, std::function<void()> callback) {
     if (Gemstone* piece = self.get()) piece->WaitTime(time, std::move(callback));
   };
+  // The view follows the flight from its set-up on: the controller is there first.
+  if (Global::ShowGemDisplay && CreateDisplayModel()) initDisplay(templateName, templatePath, 0.0f);
   auto plane = [self] { return dynamic_cast<PlaneItemModel*>(self.get()); };
   if (takeOffEvent)
     flyController->OnStartEvent += platform::Listener<void()>([plane] {
@@ -369,7 +370,7 @@ void PlaneItemModel::OnUpdateTarget(Gemstone* piece, Vector2Int cell) {
 void PlaneItemModel::OnFlyStart() { Event().Invoke(GemstoneEventType::PlaneStartHit); }
 
 void PlaneItemModel::OnFlying(PlaneFlyState, Vector3 position, float, float) {
-  // Stands in for the plane's view: the piece follows the flight.
+  // The piece follows the flight also without a plane view (its view, when it has one, places it too).
   transform().set_localPosition(position);
 }
 
