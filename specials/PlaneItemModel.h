@@ -23,7 +23,7 @@ namespace Vantor {
 /// piece on arrival. Without any target it only does its cross and goes.
 ///
 /// Combination planes (the tiles of a plane with a bomb or a rocket) fly to the best 5 x 5 area, row or
-/// column. Until the plane views exist the plane places its own piece at the flight position on every step.
+/// column. The plane places its own piece at the flight position on every step, so a plane without a view moves too.
 ///
 /// The piece factory builds it by its class name once RegisterSpecialItems ran. The scene owns the piece;
 /// the piece owns its flight controller and its selector.
