@@ -10,6 +10,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/InterfaceSystem.h"
+#include "shell/BGAdapter.h"
 #include "shell/CityBackground.h"
 #include "shell/CityManager.h"
 #include "shell/CreateDownloaderState.h"
@@ -72,6 +73,7 @@ void RegisterShellComponents() {
   CityBackground::Register();
   CityManager::Register();
   PrefabSpriteManager::Register();
+  BGAdapter::Register();
   RegisterLuaComponents();
   InstallWindowStack();
 }

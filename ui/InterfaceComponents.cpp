@@ -1,6 +1,7 @@
 #include "ui/InterfaceComponents.h"
 
 #include "ui/BonePhysic.h"
+#include "ui/ButtonController.h"
 #include "ui/CameraCommonBuffer.h"
 #include "ui/CameraFollow.h"
 #include "ui/DoBezierTween.h"
@@ -8,8 +9,14 @@
 #include "ui/DrawRectangleSolid.h"
 #include "ui/EffectControl.h"
 #include "ui/GemBezierDrawTools.h"
+#include "ui/InputTypeCtrl.h"
+#include "ui/ItemObj.h"
 #include "ui/LineRendererExt.h"
+#include "ui/ListArea.h"
 #include "ui/LoopClip.h"
+#include "ui/PageControl.h"
+#include "ui/QXListView.h"
+#include "ui/SelectBtn.h"
 #include "ui/SkeletonEventHelper.h"
 #include "ui/TimeText.h"
 
@@ -27,6 +34,14 @@ void RegisterInterfaceComponents() {
   GemBezierDrawTools::Register();
   LineRendererExt::Register();
   LoopClip::Register();
+  ListArea::Register();
+  PageControl::Register();
+  SelectBtn::Register();
+  SelectGroup::Register();
+  ItemObj::Register();
+  InputTypeCtrl::Register();
+  ButtonController::Register();
+  QXListView::Register();
   SkeletonEventHelper::Register();
   TimeText::Register();
 }
