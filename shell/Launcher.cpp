@@ -11,12 +11,15 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/InterfaceSystem.h"
 #include "shell/BGAdapter.h"
+#include "shell/ButtonScale.h"
 #include "shell/CityBackground.h"
 #include "shell/CityManager.h"
 #include "shell/CreateDownloaderState.h"
 #include "shell/DownloadFileState.h"
 #include "shell/DownloadOverState.h"
+#include "shell/ImageVideoPlay.h"
 #include "shell/InitState.h"
+#include "shell/NotchAdapter.h"
 #include "shell/LuaRuntime.h"
 #include "shell/LoginState.h"
 #include "shell/PatchState.h"
@@ -74,6 +77,9 @@ void RegisterShellComponents() {
   CityManager::Register();
   PrefabSpriteManager::Register();
   BGAdapter::Register();
+  ButtonScale::Register();
+  NotchAdapter::Register();
+  ImageVideoPlay::Register();
   RegisterLuaComponents();
   InstallWindowStack();
 }

@@ -8,7 +8,9 @@
 #include "ui/DrawHalfCycle.h"
 #include "ui/DrawRectangleSolid.h"
 #include "ui/EffectControl.h"
+#include "ui/EmptyImage.h"
 #include "ui/GemBezierDrawTools.h"
+#include "ui/GroupDataList.h"
 #include "ui/InputTypeCtrl.h"
 #include "ui/ItemObj.h"
 #include "ui/LineRendererExt.h"
@@ -42,6 +44,8 @@ void RegisterInterfaceComponents() {
   InputTypeCtrl::Register();
   ButtonController::Register();
   QXListView::Register();
+  EmptyImage::Register();
+  GroupDataList::Register();
   SkeletonEventHelper::Register();
   TimeText::Register();
 }
