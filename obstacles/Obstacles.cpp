@@ -10,6 +10,7 @@
 #include "obstacles/PackageItemModel.h"
 #include "obstacles/PackgeItemMgr.h"
 #include "obstacles/ShrewmouseItemModel.h"
+#include "obstacles/SpawnerKinds.h"
 #include "obstacles/SingleCellBlockers.h"
 #include "play/SpecialItemMgrMakers.h"
 
@@ -49,6 +50,7 @@ void RegisterObstacles() {
   SpecialItemMgrMakers::Register(T::PackgeItemMgr, [](const SpecialItemMgrArgs& args) {
     return std::make_unique<PackgeItemMgr>(args.gemstoneType);
   });
+  RegisterSpawnerKinds();
 }
 
 }  // namespace Vantor
