@@ -30,6 +30,7 @@
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
 #include "presentation/RayComponent.h"
+#include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
 
 namespace Vantor {
@@ -66,6 +67,7 @@ void RegisterPresentation() {
   RegisterBlockerViews();
   RegisterCoverViews();
   RegisterGroupedBlockerViews();
+  RegisterSpawnerViews();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
