@@ -276,6 +276,25 @@ TEST_F(SpawnersTest, TheSeedBoxAimsAtCellsWithoutGrass) {
   EXPECT_TRUE(SeedBoxItemModel::CanThrowTo(CellGridManager::GetCellGrid(0, 0)));
 }
 
+// A seed box's third hit throws grass balls into the cells' grass slots, never where grass grows already.
+TEST_F(SpawnersTest, ASeedBoxThrowsGrassIntoTheGrassSlots) {
+  Start({{{4, 4}, kSeedBox}}, {{static_cast<int32_t>(GT::Grass), 2}});
+  auto* box = Kind_<SeedBoxItemModel>(4, 4);
+  ASSERT_NE(box, nullptr);
+  Hit(box, 3);
+  EXPECT_EQ(SeedBoxGrassMgr::GetInstance().Count(), 2u);
+  RunFor(1.5f);
+  EXPECT_EQ(SeedBoxGrassMgr::GetInstance().Count(), 0u);
+  int32_t grown = 0;
+  for (int32_t c = 0; c < 9; ++c)
+    for (int32_t r = 0; r < 9; ++r)
+      if (const CellGridInfo* cell = CellGridManager::GetCellGrid(c, r); cell != nullptr && cell->grass.get() != nullptr)
+        ++grown;
+  EXPECT_EQ(grown, 2);
+  EXPECT_TRUE(SeedBoxItemModel::isEnd);
+  EXPECT_FALSE(box->GetIsTarget());
+}
+
 // ---- the collectors ----
 
 // A candy jar counts each hit 0.3 s later; the last cookie removes every jar.
