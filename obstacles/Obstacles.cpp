@@ -12,6 +12,7 @@
 #include "obstacles/PackageItemModel.h"
 #include "obstacles/PackgeItemMgr.h"
 #include "obstacles/ShrewmouseItemModel.h"
+#include "obstacles/SpawnerKinds.h"
 #include "obstacles/SingleCellBlockers.h"
 #include "play/SpecialItemMgrMakers.h"
 
@@ -62,6 +63,7 @@ void RegisterObstacles() {
   SpecialItemMgrMakers::Register(T::PackgeItemMgr, [](const SpecialItemMgrArgs& args) {
     return std::make_unique<PackgeItemMgr>(args.gemstoneType);
   });
+  RegisterSpawnerKinds();
 }
 
 }  // namespace Vantor

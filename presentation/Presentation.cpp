@@ -31,6 +31,7 @@
 #include "presentation/GroupedBlockerViews.h"
 #include "presentation/GrassJellyDisplayModels.h"
 #include "presentation/RayComponent.h"
+#include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
 
 namespace Vantor {
@@ -68,6 +69,7 @@ void RegisterPresentation() {
   RegisterCoverViews();
   RegisterGroupedBlockerViews();
   RegisterGrassJellyViews();
+  RegisterSpawnerViews();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
