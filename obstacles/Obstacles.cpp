@@ -9,8 +9,10 @@
 #include "obstacles/ObstaclesTexts.h"
 #include "obstacles/PackageItemModel.h"
 #include "obstacles/PackgeItemMgr.h"
+#include "obstacles/RootedMachineItemModels.h"
 #include "obstacles/ShrewmouseItemModel.h"
 #include "obstacles/SingleCellBlockers.h"
+#include "obstacles/WindupPaint.h"
 #include "play/SpecialItemMgrMakers.h"
 
 namespace Vantor {
@@ -46,6 +48,10 @@ void RegisterObstacles() {
                          leaf->SetMadeAt(column, row);
                          return leaf;
                        });
+  F::RegisterItemModel<RefriMachineItemModel>("RefriMachineItemModel");
+  F::RegisterItemModel<WindowShadesItemModel>("WindowShadesItemModel");
+  SpecialItemMgrMakers::Register("MainWindupPaintMgr",
+                                 [](const SpecialItemMgrArgs&) { return std::make_unique<WindupPaintItemMgr>(); });
   SpecialItemMgrMakers::Register(T::PackgeItemMgr, [](const SpecialItemMgrArgs& args) {
     return std::make_unique<PackgeItemMgr>(args.gemstoneType);
   });

@@ -29,6 +29,7 @@
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
+#include "presentation/RootedMachineDisplayModels.h"
 #include "presentation/RayComponent.h"
 #include "presentation/ViewAssets.h"
 
@@ -66,6 +67,7 @@ void RegisterPresentation() {
   RegisterBlockerViews();
   RegisterCoverViews();
   RegisterGroupedBlockerViews();
+  RegisterRootedMachineViews();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
