@@ -11,6 +11,7 @@
 #include "obstacles/PackgeItemMgr.h"
 #include "obstacles/RootedMachineItemModels.h"
 #include "obstacles/ShrewmouseItemModel.h"
+#include "obstacles/ShutterSpriteScaler.h"
 #include "obstacles/SingleCellBlockers.h"
 #include "obstacles/WindupPaint.h"
 #include "play/SpecialItemMgrMakers.h"
@@ -48,6 +49,7 @@ void RegisterObstacles() {
                          leaf->SetMadeAt(column, row);
                          return leaf;
                        });
+  ShutterSpriteScaler::Register();
   F::RegisterItemModel<RefriMachineItemModel>("RefriMachineItemModel");
   F::RegisterItemModel<WindowShadesItemModel>("WindowShadesItemModel");
   SpecialItemMgrMakers::Register("MainWindupPaintMgr",

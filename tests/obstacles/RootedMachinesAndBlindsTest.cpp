@@ -8,7 +8,9 @@
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
 #include "obstacles/ObstaclesFixture.h"
+#include "foundation/VariablesComponent.h"
 #include "obstacles/RootedMachineItemModels.h"
+#include "obstacles/ShutterSpriteScaler.h"
 #include "obstacles/WindupPaint.h"
 #include "platform/core/Log.h"
 
@@ -245,6 +247,56 @@ TEST_F(RootedMachinesAndBlindsTest, ABlindOfAColourWithoutGemsIsRefusedAndPinkCo
   EXPECT_TRUE(log_.Contains(platform::LogType::Error, "wind-up paint 1: colour 150 is no blind colour; no blind built"));
   ASSERT_NE(Cord(2), nullptr);
   EXPECT_EQ(Cord(2)->TargetId(), 5);
+}
+
+
+// ---- shutter scaler ----
+
+// SetSize(1, 1) makes a two-by-two shutter: W = max(2.44, 2 × 0.8 + 0.86) = 2.46, H = max(2.44, 1.22 + 1.27) =
+// 2.49; the slats share 2.49 − 0.76 − 0.43 = 1.30: 1.30 / 0.28 = 4.64 → n = 5, step 0.26, six slats.
+TEST_F(RootedMachinesAndBlindsTest, AOneByOneShutterIsLaidOutTwoByTwoAndASecondSizeReplacesTheSlats) {
+  platform::SceneObject* shutter = platform::SceneObject::Create("shutter");
+  auto* refs = shutter->AddComponent<VariablesComponent>();
+  auto part = [shutter, refs](const char* key) {
+    platform::SceneObject* node = platform::SceneObject::Create(key);
+    node->transform().SetParent(&shutter->transform(), false);
+    refs->Set(key, node->AddComponent<platform::SpriteRenderer>());
+    return node;
+  };
+  for (const char* key : {"lefttop", "righttop", "bottom", "middle"}) part(key);
+  platform::SceneObject* temp = part("backTemp");
+  temp->SetActive(false);
+  platform::SceneObject* root = platform::SceneObject::Create("backRoot");
+  root->transform().SetParent(&shutter->transform(), false);
+  refs->Set("backRoot", root);
+  auto* scaler = shutter->AddComponent<ShutterSpriteScaler>();
+
+  scaler->SetSize(1, 1);
+  ASSERT_EQ(scaler->BackSpriteRenderers().size(), 6u);
+  const platform::SpriteRenderer* bottom = scaler->bottom.get();
+  EXPECT_NEAR(bottom->size().x, 2.46f, 1e-5f);
+  EXPECT_NEAR(bottom->size().y, 2.49f - 1.22f + 0.3f, 1e-5f);
+  EXPECT_NEAR(bottom->transform().localPosition().y, -1.245f, 1e-5f);
+  EXPECT_NEAR(scaler->leftTop->size().x, 0.8f, 1e-5f);
+  EXPECT_NEAR(scaler->leftTop->transform().localPosition().x, -0.83f, 1e-5f);
+  EXPECT_NEAR(scaler->rightTop->transform().localPosition().x, 0.83f, 1e-5f);
+  EXPECT_EQ(scaler->middle->sortingOrder(), 2);
+  const float slatY[6] = {0.485f, 0.225f, -0.035f, -0.295f, -0.555f, -0.815f};
+  for (size_t i = 0; i < 6; ++i) {
+    const platform::SpriteRenderer* slat = scaler->BackSpriteRenderers()[i].get();
+    EXPECT_EQ(slat->sceneObject().name(), std::to_string(i + 1));
+    EXPECT_TRUE(slat->sceneObject().activeSelf());
+    EXPECT_NEAR(slat->size().x, 2.44f, 1e-5f);
+    EXPECT_NEAR(slat->transform().localPosition().y, slatY[i], 1e-4f);
+    EXPECT_NEAR(slat->transform().localPosition().z, 0.01f * static_cast<float>(i), 1e-6f);
+  }
+  EXPECT_EQ(root->transform().childCount(), 6);
+
+  // Four by three cells: H = 3.66, 2.47 / 0.28 = 8.82 → 9 steps, ten slats, and only those.
+  scaler->SetSize(4, 3);
+  EXPECT_EQ(scaler->BackSpriteRenderers().size(), 10u);
+  EXPECT_EQ(root->transform().childCount(), 10);
+  EXPECT_NEAR(scaler->BackSpriteRenderers()[0]->size().x, 4.88f, 1e-5f);
 }
 
 }  // namespace
