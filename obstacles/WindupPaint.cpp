@@ -214,6 +214,10 @@ void MainWindupPaint::InitWinUpChain() {
   head->transform().set_localPosition(Vector3::zero());
   nodeHeadGo = Ref<SceneObject>(head);
 
+  // The cord hangs from a kinematic body on its node, which follows the board wherever it slides.
+  auto* hook = sceneObject().GetComponent<platform::Rigidbody2D>();
+  if (hook == nullptr) hook = sceneObject().AddComponent<platform::Rigidbody2D>();
+  hook->set_bodyType(platform::RigidbodyType2D::Kinematic);
   nodeCount = height * 3;
   Vector3 down = headPos - tailPos;
   down.z = 0.0f;
@@ -228,7 +232,7 @@ void MainWindupPaint::InitWinUpChain() {
       link->set_name("tail");
       link->transform().SetParent(&node, false);
       link->transform().set_localPosition(Vector3::zero());
-      tail->set_connectedAnchor({tailPos.x, tailPos.y});
+      tail->set_connectedBody(hook);
     } else {
       Transform& before = previous->transform();
       link->transform().SetParent(&before, true);
@@ -264,7 +268,7 @@ void MainWindupPaint::InitWinUpChain() {
     previousHead->set_connectedAnchor({0.0f, kEndAnchor});
     previousHead->set_enabled(true);
   } else {
-    endJoint->set_connectedAnchor({tailPos.x, tailPos.y});
+    endJoint->set_connectedBody(hook);
   }
   endNode = Ref<SceneObject>(end);
   if (targetId >= 1 && targetId <= 4)

@@ -13,6 +13,9 @@
 #include "obstacles/ShutterSpriteScaler.h"
 #include "obstacles/WindupPaint.h"
 #include "platform/core/Log.h"
+#include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace Vantor::testing {
 namespace {
@@ -249,6 +252,27 @@ TEST_F(RootedMachinesAndBlindsTest, ABlindOfAColourWithoutGemsIsRefusedAndPinkCo
   EXPECT_EQ(Cord(2)->TargetId(), 5);
 }
 
+
+// With the board shown a cord of a blind two cells high hangs as 2 × 3 links from its node, with the end node
+// under the last; a count pushes the end node sideways and down.
+TEST_F(RootedMachinesAndBlindsTest, ACordHangsOnHingesAndJumpsAtACount) {
+  Global::ShowGemDisplay = true;
+  Start({}, {{1, 50}}, {{1, 112, 3, 2, 3, 3, 2}});
+  MainWindupPaint* cord = Cord(1);
+  ASSERT_NE(cord, nullptr);
+  ASSERT_EQ(cord->Chain().size(), 6u);
+  platform::Transform* end = cord->TargetEndNodeTrans();
+  ASSERT_NE(end, nullptr);
+  const platform::Vector3 top = cord->transform().position();
+  for (int i = 0; i < 100; ++i) platform::Physics2D::Simulate(0.02f);
+  platform::Vector3 hanging = end->position();
+  EXPECT_LT(hanging.y, top.y);
+  EXPECT_NEAR(hanging.x, top.x, 0.2f);
+  cord->KillTarget(2);
+  for (int i = 0; i < 5; ++i) platform::Physics2D::Simulate(0.02f);
+  EXPECT_GT(std::fabs(end->position().x - hanging.x), 0.01f);
+  EXPECT_EQ(cord->TargetNum(), 2);
+}
 
 // ---- shutter scaler ----
 
