@@ -30,6 +30,7 @@
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
 #include "presentation/GrassJellyDisplayModels.h"
+#include "presentation/RootedMachineDisplayModels.h"
 #include "presentation/RayComponent.h"
 #include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
@@ -70,6 +71,7 @@ void RegisterPresentation() {
   RegisterGroupedBlockerViews();
   RegisterGrassJellyViews();
   RegisterSpawnerViews();
+  RegisterRootedMachineViews();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
