@@ -141,6 +141,22 @@ void AddSprite(const View& view, const SpriteRenderer& renderer, const std::vect
   item.flipX = renderer.flipX() != (scale.x < 0.0f);
   item.flipY = renderer.flipY() != (scale.y < 0.0f);
   Vector2 pivot = sprite->normalizedPivot();
+  // A filled sprite ("_FillAmount" below 1) draws only part of itself where the whole would stand: along x,
+  // or along y with "_FillMethod" 2, keeping the far part with "_FillOrigin" 2 and the near one otherwise.
+  if (const Material& fill = renderer.sharedMaterial(); fill.HasProperty("_FillAmount")) {
+    const float amount = std::clamp(fill.GetFloat("_FillAmount"), 0.0f, 1.0f);
+    if (amount <= 0.0f) return;
+    const bool vertical = fill.GetInt("_FillMethod") == 2;
+    const bool keepFar = fill.GetInt("_FillOrigin") == 2;
+    float& length = vertical ? item.source.height : item.source.width;
+    float& start = vertical ? item.source.y : item.source.x;
+    float& drawn = vertical ? item.size.y : item.size.x;
+    float& at = vertical ? pivot.y : pivot.x;
+    if (keepFar) start += length * (1.0f - amount);
+    at = keepFar ? (at - (1.0f - amount)) / amount : at / amount;
+    length *= amount;
+    drawn *= amount;
+  }
   item.pivot = {item.flipX ? 1.0f - pivot.x : pivot.x, item.flipY ? 1.0f - pivot.y : pivot.y};
   item.color = renderer.color() * renderer.sharedMaterial().color();
   if (!ApplyMasks(renderer, renderer.maskInteraction(), masks, item)) return;
