@@ -6,6 +6,7 @@
 #include "board/GemstoneModelFactory.h"
 #include "board/SnailItemComponent.h"
 #include "components/BottomGemstoneTargetComponent.h"
+#include "components/CameraItem.h"
 #include "components/CollectTargetComponent.h"
 #include "components/MortarItemComponent.h"
 #include "components/TotemItem.h"
@@ -55,6 +56,11 @@ void RegisterComponents() {
     return std::make_unique<TotemItemManager>();
   });
   RegisterPlain<SnailItemComponent>("SnailItemComponent");
+  RegisterPlain<CameraItemComponent>("CameraItemComponent");
+  RegisterPlain<CameraLockItemComponent>("CameraLockItemComponent");
+  SpecialItemMgrMakers::Register("CameraItemManager", [](const SpecialItemMgrArgs&) -> std::unique_ptr<BaseSpecialItemMgr> {
+    return std::make_unique<CameraItemManager>();
+  });
 }
 
 }  // namespace Vantor
