@@ -13,6 +13,8 @@
 #include "components/CameraItem.h"
 #include "components/Components.h"
 #include "foundation/EventMgr.h"
+#include "foundation/RandomUtils.h"
+#include "presentation/CameraDisplayComponent.h"
 #include "play/GemController.h"
 #include "tests/specials/SpecialsFixture.h"
 
@@ -135,6 +137,38 @@ TEST_F(CameraItemTest, ABrokenLockFreesItsItemForAnIdleCameraAtOnce) {
   LockOn(2, 0)->Dispose();
   for (int i = 0; i < 120 && camera->TargetInstanceId() == 0; ++i) Frames(1);
   EXPECT_EQ(camera->TargetInstanceId(), rocket);
+}
+
+
+TEST(CameraViewTest, TheTurretTurnsFromStraightUpPositiveToTheRight) {
+  struct Case {
+    float dx, dy, degrees;
+  };
+  const Case cases[] = {{0, 1, 0}, {1, 0, 90}, {1, 1, 45}, {-1, 0, -90}, {0, -1, 180}, {-1, -1, -135}};
+  for (const Case& c : cases) EXPECT_NEAR(CameratemDisplayComponent::AimAngle(c.dx, c.dy), c.degrees, 1e-4f);
+}
+
+// The hit sound is drawn from the level's generator, [1, 2): always clip 1, but one value of the level's
+// sequence is used up, and only when the camera is shown.
+TEST_F(CameraItemTest, TheHitSoundDrawsFromTheLevelGeneratorOnlyWithTheView) {
+  Start(CameraAt(0, 6));
+  auto* camera = dynamic_cast<GemstoneEntity*>(At(0, 6));
+  ASSERT_NE(camera, nullptr);
+  RandomUtils::InitLevelRandom(5);
+  const int32_t first = RandomUtils::LevelRange(0, 1000);
+  const int32_t second = RandomUtils::LevelRange(0, 1000);
+
+  RandomUtils::InitLevelRandom(5);
+  camera->Event().Invoke(GemstoneEventType::LifeChange, 3);  // headless: no view, no draw
+  EXPECT_EQ(RandomUtils::LevelRange(0, 1000), first);
+
+  ASSERT_NE(camera->AddEntityComponent<CameratemDisplayComponent>(), nullptr);
+  RandomUtils::InitLevelRandom(5);
+  camera->Event().Invoke(GemstoneEventType::LifeChange, 3);
+  EXPECT_EQ(RandomUtils::LevelRange(0, 1000), second);
+  camera->Event().Invoke(GemstoneEventType::LifeChange, 0);  // the last life plays nothing and draws nothing
+  RandomUtils::InitLevelRandom(5);
+  EXPECT_EQ(RandomUtils::LevelRange(0, 1000), first);
 }
 
 }  // namespace
