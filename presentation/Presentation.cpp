@@ -31,6 +31,7 @@
 #include "presentation/GroupedBlockerViews.h"
 #include "presentation/RootedMachineDisplayModels.h"
 #include "presentation/CameraDisplayComponent.h"
+#include "presentation/TotemDisplayComponent.h"
 #include "presentation/RayComponent.h"
 #include "presentation/ViewAssets.h"
 
@@ -70,6 +71,7 @@ void RegisterPresentation() {
   RegisterGroupedBlockerViews();
   RegisterRootedMachineViews();
   CameratemDisplayComponent::Register();
+  TotemItemDisplayComponent::Register();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
