@@ -32,6 +32,7 @@
 #include "presentation/RootedMachineDisplayModels.h"
 #include "presentation/CameraDisplayComponent.h"
 #include "presentation/TotemDisplayComponent.h"
+#include "presentation/MortarDisplayComponent.h"
 #include "presentation/RayComponent.h"
 #include "presentation/ViewAssets.h"
 
@@ -72,6 +73,7 @@ void RegisterPresentation() {
   RegisterRootedMachineViews();
   CameratemDisplayComponent::Register();
   TotemItemDisplayComponent::Register();
+  MortarItemDisplayComponent::Register();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
