@@ -29,11 +29,13 @@
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
+#include "presentation/GrassJellyDisplayModels.h"
 #include "presentation/RootedMachineDisplayModels.h"
 #include "presentation/CameraDisplayComponent.h"
 #include "presentation/TotemDisplayComponent.h"
 #include "presentation/MortarDisplayComponent.h"
 #include "presentation/RayComponent.h"
+#include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
 
 namespace Vantor {
@@ -70,6 +72,8 @@ void RegisterPresentation() {
   RegisterBlockerViews();
   RegisterCoverViews();
   RegisterGroupedBlockerViews();
+  RegisterGrassJellyViews();
+  RegisterSpawnerViews();
   RegisterRootedMachineViews();
   CameratemDisplayComponent::Register();
   TotemItemDisplayComponent::Register();
