@@ -140,6 +140,24 @@ TEST_F(CameraItemTest, ABrokenLockFreesItsItemForAnIdleCameraAtOnce) {
 }
 
 
+TEST_F(CameraItemTest, AnOpenLockGoesWithItsItemIntoTheCellItFallsTo) {
+  auto tiles = CameraAt(0, 6);
+  tiles[{3, 4}] = 20;
+  Start(tiles);
+  Frames(19);
+  ASSERT_NE(Lock(3, 4), nullptr);
+  const int32_t rocket = At(3, 4)->InstanceId();
+  Clear(3, 3);
+  Frames(60);
+  ASSERT_NE(At(3, 3), nullptr);
+  EXPECT_EQ(At(3, 3)->InstanceId(), rocket);
+  EXPECT_EQ(LockOn(3, 4), nullptr);
+  ASSERT_NE(Lock(3, 3), nullptr);
+  EXPECT_EQ(Lock(3, 3)->TargetInstanceId(), rocket);
+  // It followed: it stands where its item stands.
+  EXPECT_NEAR(LockOn(3, 3)->transform().localPosition().y, At(3, 3)->transform().localPosition().y, 0.05f);
+}
+
 TEST(CameraViewTest, TheTurretTurnsFromStraightUpPositiveToTheRight) {
   struct Case {
     float dx, dy, degrees;
