@@ -14,6 +14,7 @@
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
 #include "board/GemstoneEventType.h"
+#include "board/GemstoneHelper.h"
 #include "board/GemstoneModelFactory.h"
 #include "board/IHitStrategy.h"
 #include "board/IHitTargetStrategy.h"
@@ -373,8 +374,11 @@ void MainWindupPaint::Start() {
 }
 
 void MainWindupPaint::MoveToInterface(bool toInterface) {
-  // The interface camera comes with the level's window; without one the cord stays where it hangs.
-  if (toInterface) return;
+  // Without both cameras (headless) the cord stays where it hangs.
+  if (toInterface) {
+    GemstoneHelper::MoveToUICamera(&transform());
+    return;
+  }
   transform().set_localPosition(restPosition);
   transform().set_localScale(Vector3::one());
 }
@@ -495,7 +499,23 @@ bool WindupPaintItemMgr::HandleNormalGemstoneDispose(ItemModel* gemstone) {
     wanted = wanted || (cord->TargetId() == tile && cord->RealTargetNum() > 0);
   if (!wanted) return false;
   registry.SubtractTargetNum(tile);
-  Later(kCollectDelay, [tile] {
+  float delay = kCollectDelay;
+  if (Global::ShowGemDisplay) {
+    // A copy of the gem flies to the cord's end node and is counted when it lands.
+    IMainWindupPaint* target = nullptr;
+    for (IMainWindupPaint* cord : registry.GetMainWindupPaintList())
+      if (target == nullptr && cord->TargetId() == tile && cord->TargetEndNodeTrans() != nullptr) target = cord;
+    SceneObject* layer = board->CheckBoardGem();
+    Gemstone* copy = target != nullptr ? GemstoneModelFactory::createModel(gemstone->ColumnIndex(), gemstone->RowIndex(),
+                                                                           tile, layer != nullptr ? &layer->transform() : nullptr, true)
+                                       : nullptr;
+    if (copy != nullptr) {
+      copy->transform().set_localPosition(gemstone->transform().localPosition());
+      registry.FlyToTargetWinChain(copy, target, 1.0f);
+      delay = Const::gemRunRate;
+    }
+  }
+  Later(delay, [tile] {
     if (GemController* now = GemController::Instance()) now->GetSpecialItemMgr().RefreshTargetNum(tile);
   });
   return true;
