@@ -68,6 +68,8 @@ constexpr const char* kEndSprite = "sprite";
 constexpr const char* kCountSound = "count";
 constexpr const char* kOpenSound = "juanlian";
 constexpr const char* kBoomSound = "dileiboom";
+constexpr const char* kBreakEffect = "WindupPaintBrokeEffect";
+constexpr float kEffectLife = 2.0f;
 constexpr const char* kFinishedWarning = "数据错误或者目标已完成！！！！！";
 constexpr const char* kBadColour = "wind-up paint {0}: colour {1} is no blind colour; no blind built";
 constexpr const char* kNoCell = "wind-up paint {0}: cell ({1}, {2}) is not on the board";
@@ -343,11 +345,33 @@ void MainWindupPaint::OpenWinUp() {
   for (const GemstoneRef& ref : winNode)
     if (auto* piece = dynamic_cast<WindupPaintItemModel*>(ref.get())) longest = std::max(longest, piece->MoveToTop());
   Later(longest, [self] {
-    if (MainWindupPaint* cord = self.get()) cord->RemovePieces();
+    MainWindupPaint* cord = self.get();
+    if (cord == nullptr) return;
+    cord->ShowBreakEffects();
+    cord->RemovePieces();
   });
   Later(std::max(kMinLife, longest + 0.1f), [self] {
     if (MainWindupPaint* cord = self.get()) platform::Destroy(&cord->sceneObject());
   });
+}
+
+void MainWindupPaint::ShowBreakEffects() {
+  GameResourceManager* resources = GameResourceManager::instance();
+  const platform::Template* effect =
+      resources != nullptr
+          ? resources->LoadAsset<platform::Template>(std::string(GameResourceManager::EFFECT_GEM_BORKE_URL) + kBreakEffect + ".prefab")
+          : nullptr;
+  if (effect == nullptr) return;
+  for (const GemstoneRef& ref : winNode) {
+    auto* piece = dynamic_cast<WindupPaintItemModel*>(ref.get());
+    if (piece == nullptr || piece->isDestroy || piece->RowIndex() != minY + height - 1) continue;
+    SceneObject* copy = effect->Instantiate(piece->transform().parent());
+    if (copy == nullptr) continue;
+    copy->transform().set_localPosition(piece->transform().localPosition());
+    Later(kEffectLife, [shown = Ref<SceneObject>(copy)] {
+      if (SceneObject* object = shown.get()) platform::Destroy(object);
+    });
+  }
 }
 
 void MainWindupPaint::RemovePieces() {

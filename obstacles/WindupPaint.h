@@ -100,6 +100,8 @@ class MainWindupPaint final : public platform::Component, public IMainWindupPain
   void HitTheEndNode();
   void OpenWinUp();
   void RemovePieces();
+  /// The break effect at every piece of the top row.
+  void ShowBreakEffects();
   void ShowCount();
   void MoveToInterface(bool toInterface);
 
