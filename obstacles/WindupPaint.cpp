@@ -374,13 +374,19 @@ void MainWindupPaint::ShowBreakEffects() {
   }
 }
 
-void MainWindupPaint::RemovePieces() {
+void MainWindupPaint::RemovePieces(bool opening) {
   const std::vector<GemstoneRef> pieces = winNode;
   winNode.clear();
-  for (const GemstoneRef& ref : pieces)
-    if (auto* piece = dynamic_cast<WindupPaintItemModel*>(ref.get()); piece != nullptr && !piece->isDestroy)
+  for (const GemstoneRef& ref : pieces) {
+    auto* piece = dynamic_cast<WindupPaintItemModel*>(ref.get());
+    if (piece == nullptr || piece->isDestroy) continue;
+    // A cord that goes with its board takes its pieces quietly: there is no board left to look for matches on.
+    if (opening)
       piece->KillWindupPaintItem();
-  if (pieces.empty()) return;
+    else
+      piece->KillSelf();
+  }
+  if (pieces.empty() || !opening) return;
   SoundFxManager::Instance().PlaySound(kBoomSound, false);
   BoardServices::GemManager().CheckBoardMatches(GT::None);
 }
@@ -410,7 +416,7 @@ void MainWindupPaint::MoveToInterface(bool toInterface) {
 void MainWindupPaint::OnDestroy() {
   guideSubscription.reset();
   guideEndSubscription.reset();
-  RemovePieces();
+  RemovePieces(opened_);
   if (GemController* board = GemController::Instance()) board->GetSpecialItemMgr().RemoveWinChain(this);
 }
 
