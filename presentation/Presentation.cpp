@@ -30,6 +30,7 @@
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
 #include "presentation/GrassJellyDisplayModels.h"
+#include "presentation/MachineDisplayComponents.h"
 #include "presentation/RayComponent.h"
 #include "presentation/ViewAssets.h"
 
@@ -68,6 +69,7 @@ void RegisterPresentation() {
   RegisterCoverViews();
   RegisterGroupedBlockerViews();
   RegisterGrassJellyViews();
+  RegisterMachineDisplayComponents();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
