@@ -30,6 +30,7 @@
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
 #include "presentation/GrassJellyDisplayModels.h"
+#include "presentation/MachineDisplayComponents.h"
 #include "presentation/RootedMachineDisplayModels.h"
 #include "presentation/RayComponent.h"
 #include "presentation/SpawnerDisplayModels.h"
@@ -72,6 +73,7 @@ void RegisterPresentation() {
   RegisterGrassJellyViews();
   RegisterSpawnerViews();
   RegisterRootedMachineViews();
+  RegisterMachineDisplayComponents();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
