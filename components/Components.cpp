@@ -7,6 +7,7 @@
 #include "board/SnailItemComponent.h"
 #include "components/BottomGemstoneTargetComponent.h"
 #include "components/CollectTargetComponent.h"
+#include "components/GeneratorKinds.h"
 #include "components/MortarItemComponent.h"
 #include "components/TotemItem.h"
 #include "play/SpecialItemMgrMakers.h"
@@ -55,6 +56,7 @@ void RegisterComponents() {
     return std::make_unique<TotemItemManager>();
   });
   RegisterPlain<SnailItemComponent>("SnailItemComponent");
+  RegisterGeneratorKinds();
 }
 
 }  // namespace Vantor
