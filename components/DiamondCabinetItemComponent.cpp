@@ -1,11 +1,13 @@
 #include "components/DiamondCabinetItemComponent.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "assets/Global.h"
 #include "assets/LevelManager.h"
 #include "board/CellGridManager.h"
+#include "board/GemDisposeFlyState.h"
 #include "board/GemstoneDataModel.h"
 #include "board/GemstoneEntity.h"
 #include "board/GemstoneEventType.h"
@@ -111,6 +113,7 @@ void DiamondCabinetItemComponent::Release(bool hadReward) {
   if (diamond == nullptr) return;
   CellGridManager::addNewGemstone(diamond);
   if (level->gemController() != nullptr) level->gemController()->addUsingGemstone(diamond);
+  diamond->DataModel().AddState(std::make_shared<GemDisposeFlyState>());
   diamond->DataModel().ChangeState(GemstoneState::DisposeFly);
 }
 

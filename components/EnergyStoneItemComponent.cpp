@@ -3,12 +3,14 @@
 #include <array>
 #include <string>
 
+#include "assets/Global.h"
 #include "board/BoardTargetComponent.h"
 #include "board/CellGridManager.h"
 #include "board/GemstoneEntity.h"
 #include "board/GemstoneEventType.h"
 #include "foundation/EventMgr.h"
 #include "obstacles/SpawnItemMgr.h"
+#include "platform/scene/SceneObject.h"
 #include "play/GemManager.h"
 
 namespace Vantor {
@@ -58,6 +60,20 @@ void EnergyStoneItemComponent::OnInitFinish() {
   _boardTargetComponent = gemstoneEntity->GetEntityComponent<BoardTargetComponent>();
   if (_gemstoneGeneratorComponent != nullptr) {
     _gemstoneGeneratorComponent->SetGeneralInfo(kPinkTile, 3, MAX_ENERGY);
+    // The generator's own flight, with a pink trail on the gem for the flight's time.
+    GemstoneGeneratorComponent* generator = _gemstoneGeneratorComponent;
+    generator->SetFlyToTargetPos([generator](Gemstone* piece, CellGridInfo* cell, platform::Vector2Int size) {
+      const float t = generator->DefaultFlyGemstoneToTargetPos(piece, cell, size);
+      if (!Global::ShowGemDisplay || piece == nullptr) return t;
+      if (platform::SceneObject* trail =
+              piece->PlayNormalEffect("ef_pink_tuowei", platform::Vector3::zero(), &piece->transform())) {
+        const platform::Ref<platform::SceneObject> held(trail);
+        piece->WaitTime(t * Const::gemRunRate, [held] {
+          if (platform::SceneObject* effect = held.get()) effect->SetActive(false);
+        });
+      }
+      return t;
+    });
     _gemstoneGeneratorComponent->OnGeneratorEvent.Add(
         platform::Listener<void(GeneratorEvent)>(this, &EnergyStoneItemComponent::OnGenerator));
     const GemManager* manager = GemManager::Instance();

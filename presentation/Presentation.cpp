@@ -24,6 +24,7 @@
 #include "presentation/CameraSwitch.h"
 #include "presentation/CommonDisplayComponent.h"
 #include "presentation/CoverDisplayModels.h"
+#include "presentation/DiamondCabinetDisplayComponent.h"
 #include "presentation/DisplayActions.h"
 #include "presentation/EffectLoaderBase.h"
 #include "presentation/GemBrokeEffectBase.h"
@@ -64,6 +65,7 @@ void RegisterPresentation() {
   ComponentRegistry::Register<AnimatorCallback>("AnimatorCallback");
   RegisterDisplayActions();
   CommonDisplayComponent::Register();
+  DiamondCabinetDisplayComponent::Register();
   RegisterBlockerViews();
   RegisterCoverViews();
   RegisterGroupedBlockerViews();
