@@ -10,6 +10,7 @@
 #include "board/Gemstone.h"
 #include "board/GemstoneConfig.h"
 #include "board/GemstoneEntity.h"
+#include "board/GemstoneHelper.h"
 #include "board/GemstoneRef.h"
 #include "foundation/RandomUtils.h"
 #include "foundation/TweenUtils.h"
@@ -225,7 +226,14 @@ void GemstoneGeneratorComponent::Land(Gemstone* piece, Vector2Int at) {
   piece->SetSortLayer("GemStone", 1);
   piece->SetSpriteMask(static_cast<int32_t>(platform::SpriteMaskInteraction::VisibleOutsideMask));
   GemManager* manager = GemManager::Instance();
+  // A piece of several cells takes the whole region: the other cells' pieces make way for its parts.
+  for (int32_t dx = 0; dx < size_.x; ++dx)
+    for (int32_t dy = 0; dy < size_.y; ++dy)
+      if (dx != 0 || dy != 0)
+        if (Gemstone* old = CellGridManager::GetGemstone(at.x + dx, at.y + dy, true, true); old != nullptr && old != piece)
+          old->justDestroy();
   if (manager != nullptr) manager->ReplaceGemstone(at.x, at.y, piece);
+  if (size_.x > 1 || size_.y > 1) GemstoneHelper::CreateConnectChildren(piece);
   SpawnItemMgr* quota = spawnItemMgr();
   if (quota != nullptr && gemstoneEntity != nullptr) quota->FinishSpawnItem(gemstoneEntity);
   if (manager != nullptr && !piece->isItem() && (quota == nullptr || quota->GetCountInProgress() == 0))

@@ -242,3 +242,84 @@ TEST_F(GeneratorKindsTest, AHitRewardedCabinetHandsTheRewardOn) {
 
 }  // namespace
 }  // namespace Vantor::testing
+
+namespace Vantor::testing {
+namespace {
+
+constexpr int32_t kBigTankBL = 1085, kBigTankBR = 1086, kBigTankTL = 1083, kBigTankTR = 1084;
+constexpr int32_t kFish = 1091;
+
+// Four hits in one frame take the big tank's four lives and add its four intervals: "PreDestroy" comes 1.2 s
+// after the disposal, and then two medium tanks of one orientation leave it.
+TEST_F(GeneratorKindsTest, ABigTankBurstsAboutOnePointTwoSecondsAfterItsLastLife) {
+  Start({{{3, 3}, kBigTankBL}, {{4, 3}, kBigTankBR}, {{3, 4}, kBigTankTL}, {{4, 4}, kBigTankTR}},
+        {{static_cast<int32_t>(GT::Fish), 4}});
+  auto* tank = dynamic_cast<GemstoneEntity*>(At(3, 3));
+  ASSERT_NE(tank, nullptr);
+  ASSERT_EQ(tank->gemstoneType(), GT::FishTankBig);
+  EXPECT_EQ(At(4, 4)->GetMainGemstone(), tank);
+  int32_t preDestroyAt = -1;
+  int32_t step = 0;
+  tank->Event().AddEventListener(GemstoneEventType::PreDestroy,
+                                 platform::Listener<void()>("test", [&] { preDestroyAt = step; }));
+  for (int32_t i = 0; i < 4; ++i) At(4, 4)->Dispose();
+  EXPECT_TRUE(tank->isDispose());
+  EXPECT_EQ(preDestroyAt, -1);
+  for (step = 1; step <= 90 && preDestroyAt < 0; ++step) manager->DoUpdate(kStep);
+  // 1.2 s of 16 ms steps: the countdown falls below 0 in the 76th step (1.216 s).
+  EXPECT_NEAR(preDestroyAt * kStep, 1.2f, 0.05f);
+  RunFor(1.5f);
+  EXPECT_EQ(CellGridManager::GetGemstoneByInstanceId(tank->InstanceId()), nullptr);
+  EXPECT_EQ(static_cast<int32_t>(CellGridManager::GetGemstoneListByType(GT::FishTankMedium).size()), 4);
+}
+
+// A fish strikes up to five cells together; with fewer qualifying cells every one of them is hit once.
+TEST_F(GeneratorKindsTest, AFishStrikesEachOfFewerThanFiveCellsOnce) {
+  AddLevel(8, LevelDoc({{0, 0, 0}, {0, kFish, 0}, {22, 22, 22}}, 20, {{static_cast<int32_t>(GT::Fish), 1}}, 0));
+  StartLevel(8);
+  ASSERT_TRUE(controller().BoardInitFinish());
+  Gemstone* fish = At(1, 1);
+  ASSERT_NE(fish, nullptr);
+  ASSERT_EQ(fish->gemstoneType(), GT::Fish);
+  std::vector<platform::Vector2Int> struck;
+  fish->Event().AddEventListener(GemstoneEventType::FishDamage, platform::Listener<void(platform::Vector2Int, float)>(
+      "test", [&struck](platform::Vector2Int cell, float) { struck.push_back(cell); }));
+  fish->Dispose();
+  fish->Dispose();
+  EXPECT_TRUE(fish->isDispose());
+  RunFor(0.75f);
+  EXPECT_TRUE(struck.empty());
+  RunFor(0.1f);
+  EXPECT_EQ(struck.size(), 3u);
+  EXPECT_EQ(At(1, 1), nullptr);  // it left the board before it struck
+  for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(At(c, 0)->life(), 2) << c;
+  RunFor(0.26f);
+  for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(At(c, 0)->life(), 1) << c;
+  RunFor(2.0f);
+  EXPECT_EQ(manager->GetTargetDataByType(GT::Fish), 0);
+}
+
+
+// A medium tank that finds no room for its fish keeps trying every second, and is finished after 5 s.
+TEST_F(GeneratorKindsTest, AMediumTankWithoutRoomIsFinishedAfterFiveSeconds) {
+  AddLevel(8, LevelDoc({{22, 1087, 22}, {22, 1088, 22}}, 20, {{static_cast<int32_t>(GT::Fish), 2}}, 0));
+  StartLevel(8);
+  ASSERT_TRUE(controller().BoardInitFinish());
+  Gemstone* tank = At(1, 0);
+  ASSERT_NE(tank, nullptr);
+  ASSERT_EQ(tank->gemstoneType(), GT::FishTankMedium);
+  const int32_t id = tank->InstanceId();
+  tank->Dispose();
+  tank->Dispose();
+  EXPECT_TRUE(tank->isDispose());
+  RunFor(4.9f);
+  EXPECT_NE(CellGridManager::GetGemstoneByInstanceId(id), nullptr);
+  EXPECT_FALSE(log_.Contains(platform::LogType::Error, "FishMedium dispose timeout"));
+  RunFor(0.2f);
+  EXPECT_TRUE(log_.Contains(platform::LogType::Error, "FishMedium dispose timeout"));
+  RunFor(1.0f);
+  EXPECT_EQ(CellGridManager::GetGemstoneByInstanceId(id), nullptr);
+}
+
+}  // namespace
+}  // namespace Vantor::testing
