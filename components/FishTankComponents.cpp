@@ -11,6 +11,7 @@
 #include "board/GemstoneDataModel.h"
 #include "board/GemstoneEntity.h"
 #include "board/GemstoneEventType.h"
+#include "board/GemstoneHelper.h"
 #include "foundation/ListExtensions.h"
 #include "foundation/RandomUtils.h"
 #include "platform/core/Format.h"
@@ -88,6 +89,8 @@ void FishReleaseComponent::OnGenerator(GeneratorEvent event) {
 void FishReleaseComponent::FinishTank() {
   if (finished_ || gemstoneEntity == nullptr) return;
   finished_ = true;
+  // The parts on the other cells go with it, whether the board or a generator made them.
+  GemstoneHelper::TryDisposeConnectChildren(gemstoneEntity);
   gemstoneEntity->DefaultDispose(false);
   if (Global::ShowGemDisplay) gemstoneEntity->PlaySound("Gemstone/hetunhezi1", false);
 }

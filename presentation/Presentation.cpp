@@ -27,6 +27,7 @@
 #include "presentation/DiamondCabinetDisplayComponent.h"
 #include "presentation/DisplayActions.h"
 #include "presentation/EffectLoaderBase.h"
+#include "presentation/FishDisplayComponents.h"
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
@@ -66,6 +67,7 @@ void RegisterPresentation() {
   RegisterDisplayActions();
   CommonDisplayComponent::Register();
   DiamondCabinetDisplayComponent::Register();
+  RegisterFishViews();
   RegisterBlockerViews();
   RegisterCoverViews();
   RegisterGroupedBlockerViews();

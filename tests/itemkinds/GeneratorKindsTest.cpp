@@ -271,6 +271,11 @@ TEST_F(GeneratorKindsTest, ABigTankBurstsAboutOnePointTwoSecondsAfterItsLastLife
   RunFor(1.5f);
   EXPECT_EQ(CellGridManager::GetGemstoneByInstanceId(tank->InstanceId()), nullptr);
   EXPECT_EQ(static_cast<int32_t>(CellGridManager::GetGemstoneListByType(GT::FishTankMedium).size()), 4);
+  // Its other cells go with it.
+  for (const Cell cell : {Cell{3, 3}, Cell{4, 3}, Cell{3, 4}, Cell{4, 4}}) {
+    Gemstone* left = CellGridManager::GetCellGrid(cell.first, cell.second)->gem();
+    EXPECT_TRUE(left == nullptr || left->gemstoneType() != GT::FishTankBig) << cell.first << "," << cell.second;
+  }
 }
 
 // A fish strikes up to five cells together; with fewer qualifying cells every one of them is hit once.
