@@ -9,6 +9,7 @@
 #include "components/CollectTargetComponent.h"
 #include "components/ColaBoxAndTrap.h"
 #include "components/CrusherItem.h"
+#include "components/GeneratorKinds.h"
 #include "components/MortarItemComponent.h"
 #include "components/TotemItem.h"
 #include "play/SpecialItemMgrMakers.h"
@@ -84,6 +85,7 @@ void RegisterComponents() {
   RegisterPlain<ColaBoxItemComponent>("ColaBoxItemComponent");
   RegisterPlain<TrapItemComponent>("TrapItemComponent");
   RegisterPlain<NewCellarItemComponent>("NewCellarItemComponent");
+  RegisterGeneratorKinds();
 }
 
 }  // namespace Vantor

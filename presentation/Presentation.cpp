@@ -24,8 +24,10 @@
 #include "presentation/CameraSwitch.h"
 #include "presentation/CommonDisplayComponent.h"
 #include "presentation/CoverDisplayModels.h"
+#include "presentation/DiamondCabinetDisplayComponent.h"
 #include "presentation/DisplayActions.h"
 #include "presentation/EffectLoaderBase.h"
+#include "presentation/FishDisplayComponents.h"
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
@@ -67,6 +69,8 @@ void RegisterPresentation() {
   ComponentRegistry::Register<AnimatorCallback>("AnimatorCallback");
   RegisterDisplayActions();
   CommonDisplayComponent::Register();
+  DiamondCabinetDisplayComponent::Register();
+  RegisterFishViews();
   RegisterBlockerViews();
   RegisterCoverViews();
   RegisterGroupedBlockerViews();
