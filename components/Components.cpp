@@ -6,6 +6,7 @@
 #include "board/GemstoneModelFactory.h"
 #include "board/SnailItemComponent.h"
 #include "components/BottomGemstoneTargetComponent.h"
+#include "components/CameraItem.h"
 #include "components/CollectTargetComponent.h"
 #include "components/ColaBoxAndTrap.h"
 #include "components/CrusherItem.h"
@@ -86,6 +87,11 @@ void RegisterComponents() {
   RegisterPlain<TrapItemComponent>("TrapItemComponent");
   RegisterPlain<NewCellarItemComponent>("NewCellarItemComponent");
   RegisterGeneratorKinds();
+  RegisterPlain<CameraItemComponent>("CameraItemComponent");
+  RegisterPlain<CameraLockItemComponent>("CameraLockItemComponent");
+  SpecialItemMgrMakers::Register("CameraItemManager", [](const SpecialItemMgrArgs&) -> std::unique_ptr<BaseSpecialItemMgr> {
+    return std::make_unique<CameraItemManager>();
+  });
 }
 
 }  // namespace Vantor

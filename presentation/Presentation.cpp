@@ -34,6 +34,9 @@
 #include "presentation/GrassJellyDisplayModels.h"
 #include "presentation/MachineDisplayComponents.h"
 #include "presentation/RootedMachineDisplayModels.h"
+#include "presentation/CameraDisplayComponent.h"
+#include "presentation/TotemDisplayComponent.h"
+#include "presentation/MortarDisplayComponent.h"
 #include "presentation/RayComponent.h"
 #include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
@@ -78,6 +81,9 @@ void RegisterPresentation() {
   RegisterSpawnerViews();
   RegisterRootedMachineViews();
   RegisterMachineDisplayComponents();
+  CameratemDisplayComponent::Register();
+  TotemItemDisplayComponent::Register();
+  MortarItemDisplayComponent::Register();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
