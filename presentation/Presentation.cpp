@@ -24,12 +24,15 @@
 #include "presentation/CameraSwitch.h"
 #include "presentation/CommonDisplayComponent.h"
 #include "presentation/CoverDisplayModels.h"
+#include "presentation/DiamondCabinetDisplayComponent.h"
 #include "presentation/DisplayActions.h"
 #include "presentation/EffectLoaderBase.h"
+#include "presentation/FishDisplayComponents.h"
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
 #include "presentation/GrassJellyDisplayModels.h"
+#include "presentation/MachineDisplayComponents.h"
 #include "presentation/RootedMachineDisplayModels.h"
 #include "presentation/CameraDisplayComponent.h"
 #include "presentation/TotemDisplayComponent.h"
@@ -69,12 +72,15 @@ void RegisterPresentation() {
   ComponentRegistry::Register<AnimatorCallback>("AnimatorCallback");
   RegisterDisplayActions();
   CommonDisplayComponent::Register();
+  DiamondCabinetDisplayComponent::Register();
+  RegisterFishViews();
   RegisterBlockerViews();
   RegisterCoverViews();
   RegisterGroupedBlockerViews();
   RegisterGrassJellyViews();
   RegisterSpawnerViews();
   RegisterRootedMachineViews();
+  RegisterMachineDisplayComponents();
   CameratemDisplayComponent::Register();
   TotemItemDisplayComponent::Register();
   MortarItemDisplayComponent::Register();

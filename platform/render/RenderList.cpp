@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
+#include "platform/render/RenderNames.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteMask.h"
@@ -256,11 +257,23 @@ void AddMesh(const View& view, const MeshRenderer& renderer, std::vector<RenderI
   const Transform& t = renderer.transform();
   const Color tint = renderer.sharedMaterial().color();
   const float nearPlane = view.camera.nearClipPlane(), farPlane = view.camera.farClipPlane();
+  const bool grass = renderer.sharedMaterial().shader() == RenderNames::GrassShader;
   std::vector<MeshCorner> corners(mesh.vertices().size());
   for (size_t i = 0; i < corners.size(); ++i) {
     corners[i].world = t.TransformPoint(mesh.vertices()[i]);
-    corners[i].screen = view.camera.WorldToScreenPoint(corners[i].world);
     corners[i].color = mesh.ColorAt(i) * tint;
+    if (grass) {
+      // What the grass shader would draw: tops bent by the push, green blades lighter where pushed.
+      const Color bend = mesh.ColorAt(i);
+      if (bend.r > 0.5f) {
+        corners[i].world += Vector3(bend.g, 0.0f, bend.b) * 0.6f;
+        const float m = std::min(1.0f, std::sqrt(bend.g * bend.g + bend.b * bend.b));
+        corners[i].color = Color(0.3f + 0.45f * m, 0.75f + 0.2f * m, 0.2f + 0.3f * m, 1.0f);
+      } else {
+        corners[i].color = Color(0.12f, 0.38f, 0.1f, 1.0f);
+      }
+    }
+    corners[i].screen = view.camera.WorldToScreenPoint(corners[i].world);
   }
   std::vector<MeshCorner> kept;
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
