@@ -21,6 +21,7 @@
 #include "shell/StartupManagerBase.h"
 #include "shell/StartupScreen.h"
 #include "shell/WindowsUtilsScript.h"
+#include "ui/InterfaceScripts.h"
 
 namespace Vantor {
 
@@ -70,6 +71,7 @@ void BindShell(platform::ScriptRegistry& registry) {
   LuaCallSDK::BindScript(registry);
   BindWindowScripts(registry);
   BindLuaUtilsScripts(registry);
+  BindInterfaceScripts(registry);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/InterfaceComponents.h"
 
+#include "ui/BlurEffectCtrl.h"
 #include "ui/BonePhysic.h"
 #include "ui/ButtonController.h"
 #include "ui/CameraCommonBuffer.h"
@@ -25,6 +26,8 @@
 namespace Vantor {
 
 void RegisterInterfaceComponents() {
+  BlurEffectCtrl::Register();
+  BlurEffectCtrl3D::Register();
   BonePhysic::Register();
   CameraCommonBuffer::Register();
   CameraFollow::Register();

@@ -232,7 +232,9 @@ void CityLevel::Update() {
     renderHook_ = InstallCameraRendering(engine_);
     if (scenes->LoadScene(SceneBase::SCENE_TYPE_WORLD, 0)) {
       inKingdom_ = true;
-      Log::Info("kingdom: click the ground to walk there; S shakes the camera, F widens the view; Escape leaves");
+      Log::Info(
+          "kingdom: click the ground to walk there or walk with W, A, S, D; X shakes the camera, F widens the view; "
+          "Space drops a ripple; Escape leaves");
     }
   }
 }
