@@ -22,6 +22,7 @@
 #include "ui/SelectBtn.h"
 #include "ui/SkeletonEventHelper.h"
 #include "ui/TimeText.h"
+#include "ui/UIInfiniteTable.h"
 
 namespace Vantor {
 
@@ -49,6 +50,7 @@ void RegisterInterfaceComponents() {
   QXListView::Register();
   EmptyImage::Register();
   GroupDataList::Register();
+  UIInfiniteTable::Register();
   SkeletonEventHelper::Register();
   TimeText::Register();
 }
