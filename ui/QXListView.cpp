@@ -53,6 +53,42 @@ void QXListView::Awake() {
   if (animationMode) createBlankItemParent = true;
 }
 
+void QXListView::Start() {
+  if (!isInfinite || !mInfinite) return;
+  mInfinite->onGetItemComponent = [this](pf::SceneObject* cell) {
+    mListItem_.emplace_back(cell);
+    mSelectBtn_.emplace_back(cell != nullptr ? cell->GetComponent<SelectBtn>() : nullptr);
+  };
+  mInfinite->onReposition = [this](pf::SceneObject* cell, int32_t dataIndex, int32_t) {
+    if (isRadiosList && cell != nullptr)
+      if (auto* button = cell->GetComponent<SelectBtn>()) {
+        button->SetValueChangeListener([this](bool isChange, int32_t index) { OnBtnsValueChanges(isChange, index); });
+        button->curIndex = dataIndex;
+        button->set_IsSelect(IsSelectedInInfinite(dataIndex));
+      }
+    if (luaRenderer_) luaRenderer_(dataIndex, cell);
+  };
+}
+
+void QXListView::set_Num(int32_t num) {
+  num_ = num;
+  if (mInfinite) mInfinite->set_TableDataCount(num);
+}
+
+bool QXListView::IsSelectedInInfinite(int32_t index) const {
+  auto found = infiSelect_.find(index);
+  return found != infiSelect_.end() && found->second;
+}
+
+void QXListView::OnBtnsValueChanges(bool isChange, int32_t index) {
+  (void)isChange;
+  for (auto& [at, selected] : infiSelect_)
+    if (at < num_) selected = false;
+  infiSelect_[index] = true;
+  for (const pf::Ref<SelectBtn>& button : mSelectBtn_)
+    if (button && button->curIndex != index) button->set_IsSelect(false);
+}
+
 void QXListView::OnDestroy() {
   luaRenderer_ = nullptr;
   luaDelegate_ = nullptr;
@@ -142,6 +178,16 @@ pf::SceneObject* QXListView::RenderItem(int32_t index) {
 
 void QXListView::UpdateRender(std::function<void()> callBack) {
   renderFinishCallBack_ = std::move(callBack);
+  if (isInfinite && mInfinite) {
+    infiSelect_.clear();
+    for (int32_t i = 0; i < num_; ++i) infiSelect_[i] = false;
+    infiSelect_[0] = true;
+    // Setting the count refreshes the table once, with the selection already marked.
+    mInfinite->set_TableDataCount(num_);
+    ForceRebuildLayoutImmediate();
+    if (renderFinishCallBack_) renderFinishCallBack_();
+    return;
+  }
   if (!cellGoTemp && num_ == 0) return;
   for (const pf::Ref<pf::SceneObject>& entry : cellList_)
     if (pf::SceneObject* cell = CellOf(entry.get())) cell->SetActive(false);

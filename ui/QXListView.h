@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -9,6 +10,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/SelectBtn.h"
+#include "ui/UIInfiniteTable.h"
 
 namespace Vantor {
 
@@ -39,9 +41,16 @@ class QXListView : public platform::Component {
   bool isRadiosList = false;
   bool animationMode = false;
   bool createBlankItemParent = false;
+  /// Infinite mode: the table lays out and recycles the cells; the view draws each placement.
+  bool isInfinite = false;
+  platform::Ref<UIInfiniteTable> mInfinite;
 
   int32_t Num() const { return num_; }
-  void set_Num(int32_t num) { num_ = num; }
+  /// Also the infinite table's data count, when there is one.
+  void set_Num(int32_t num);
+  /// Infinite radio mode: `index` alone becomes selected, and every other known button shows unselected.
+  void OnBtnsValueChanges(bool isChange, int32_t index);
+  bool IsSelectedInInfinite(int32_t index) const;
 
   void SetRenderer(Renderer renderer, bool revers);
   void SetDelegate(Delegate delegate) { luaDelegate_ = std::move(delegate); }
@@ -75,6 +84,7 @@ class QXListView : public platform::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
@@ -92,6 +102,9 @@ class QXListView : public platform::Component {
   std::function<void()> renderFinishCallBack_;
   std::vector<platform::Ref<platform::SceneObject>> cellList_;
   int32_t firstClickIndex_ = -1;
+  std::vector<platform::Ref<platform::SceneObject>> mListItem_;
+  std::vector<platform::Ref<SelectBtn>> mSelectBtn_;
+  std::map<int32_t, bool> infiSelect_;
 };
 
 }  // namespace Vantor

@@ -1,5 +1,5 @@
-// The recycled grid of the list view's infinite mode: its geometry worked by hand, and its items following the
-// scroll position with the spare ones parked.
+// The recycled grid of the list view's infinite mode: its geometry worked by hand, its items following the
+// scroll position with the spare ones parked, and the list view drawing on it with one data index selected.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,11 @@
 
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "support/SceneFixture.h"
+#include "ui/QXListView.h"
+#include "ui/SelectBtn.h"
 #include "ui/UIInfiniteTable.h"
 
 namespace Vantor {
@@ -90,6 +93,49 @@ TEST_F(InfiniteTableTest, ItemsFollowTheScrollAndTheSpareOnesAreParked) {
   table->set_TableDataCount(3);
   EXPECT_EQ((std::vector<int32_t>{0, 1, 2}), placed);
   EXPECT_FLOAT_EQ(UIInfiniteTable::kParked, table->items()[3]->transform().localPosition().x);
+}
+
+TEST_F(InfiniteTableTest, AnInfiniteRadioListDrawsWhatIsInViewAndSelectsOneDataIndex) {
+  SceneObject* view = SceneObject::CreateWithRect("View");
+  dynamic_cast<pf::RectTransform*>(&view->transform())->set_sizeDelta({100.0f, 250.0f});
+  SceneObject* content = SceneObject::CreateWithRect("Content");
+  auto* contentRect = dynamic_cast<pf::RectTransform*>(&content->transform());
+  contentRect->SetParent(&view->transform(), false);
+  contentRect->set_anchorMin({0.0f, 1.0f});
+  contentRect->set_anchorMax({0.0f, 1.0f});
+  contentRect->set_pivot({0.0f, 1.0f});
+  view->AddComponent<pf::ScrollRect>()->set_content(contentRect);
+  SceneObject* cell = SceneObject::CreateWithRect("Cell");
+  cell->AddComponent<pf::Button>();
+  cell->AddComponent<SelectBtn>();
+  cell->SetActive(false);
+  auto* table = view->AddComponent<UIInfiniteTable>();
+  table->cellItem = pf::Ref<SceneObject>(cell);
+  table->mItemSize = {100.0f, 80.0f};
+  table->mSpcaing = {0.0f, 20.0f};
+  auto* list = view->AddComponent<QXListView>();
+  list->isInfinite = true;
+  list->isRadiosList = true;
+  list->mInfinite = pf::Ref<UIInfiniteTable>(table);
+  std::vector<int32_t> drawn;
+  list->SetRenderer([&drawn](int32_t index, SceneObject*) { drawn.push_back(index); }, false);
+  Step();
+
+  list->set_Num(10);
+  drawn.clear();
+  list->UpdateRender({});
+  EXPECT_EQ((std::vector<int32_t>{0, 1, 2, 3}), drawn);
+  ASSERT_EQ(4u, table->items().size());
+  auto* first = table->items()[0]->GetComponent<SelectBtn>();
+  auto* third = table->items()[2]->GetComponent<SelectBtn>();
+  EXPECT_TRUE(first->IsSelect()) << "data index 0 starts selected";
+  EXPECT_FALSE(third->IsSelect());
+
+  table->items()[2]->GetComponent<pf::Button>()->onClick().Invoke();
+  EXPECT_TRUE(third->IsSelect());
+  EXPECT_FALSE(first->IsSelect());
+  EXPECT_TRUE(list->IsSelectedInInfinite(2));
+  EXPECT_FALSE(list->IsSelectedInInfinite(0));
 }
 
 }  // namespace
