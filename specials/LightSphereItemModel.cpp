@@ -300,7 +300,10 @@ void LightSphereItemModel::PairBlast() {
 void LightSphereItemModel::UpdateFrame(float deltaTime) {
   if (isDestroy) return;
   Gemstone::UpdateFrame(deltaTime);
-  if (isRuning_ && !isKill_) StrikePhase(deltaTime);
+  if (!isUseing() || isKill_) return;
+  // A sphere at work keeps a resting board stepping.
+  CellGridManager::NoteBusy();
+  if (isRuning_) StrikePhase(deltaTime);
 }
 
 Gemstone* LightSphereItemModel::FindTarget() {

@@ -16,6 +16,7 @@
 #include "specials/RocketAnimation.h"
 #include "specials/RocketItemModel.h"
 #include "specials/SpecialsTexts.h"
+#include "specials/SuperLightSphereItemModel.h"
 
 namespace Vantor {
 
@@ -25,6 +26,8 @@ void RegisterSpecialItems() {
   GemstoneModelFactory::RegisterItemModel<BombItemModel>(std::string(SpecialsTexts::BombItemModel));
   GemstoneModelFactory::RegisterItemModel<PlaneItemModel>(std::string(SpecialsTexts::PlaneItemModel));
   GemstoneModelFactory::RegisterItemModel<LightSphereItemModel>(std::string(SpecialsTexts::LightSphereItemModel));
+  GemstoneModelFactory::RegisterItemModel<SuperLightSphereItemModel>(
+      std::string(SpecialsTexts::SuperLightSphereItemModel));
   // Every board build starts the planes' shared record of normal-gem targets afresh.
   static platform::Subscription clearNormalTargets;
   if (!clearNormalTargets.IsActive())
