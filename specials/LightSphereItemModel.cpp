@@ -378,6 +378,8 @@ void LightSphereItemModel::replaceTarget(Gemstone* target) {
     auto* sphere = dynamic_cast<LightSphereItemModel*>(self.get());
     Gemstone* piece = held.get();
     if (sphere == nullptr || sphere->isKill_ || piece == nullptr || piece->isDestroy) return;
+    // The board's managers hear of the pick as the ray arrives, with views or without.
+    if (GemController* board = GemController::Instance()) board->SpecialItemMgrOnLightsphereSelectTarget(sphere, piece);
     sphere->OnStrikeLand(piece);
   });
 }

@@ -326,6 +326,8 @@ void SuperLightSphereItemModel::OnLightHit(int32_t instanceId) {
     auto* sphere = dynamic_cast<SuperLightSphereItemModel*>(self.get());
     Gemstone* piece = held.get();
     if (sphere == nullptr || sphere->isKill() || piece == nullptr || piece->isDestroy) return;
+    // The board's managers hear of the pick as the ray arrives, with views or without.
+    if (GemController* board = GemController::Instance()) board->SpecialItemMgrOnLightsphereSelectTarget(sphere, piece);
     sphere->OnStrikeLand(piece);
   });
 }
