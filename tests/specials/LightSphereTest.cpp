@@ -263,3 +263,33 @@ TEST_F(LightSphereTest, WithAPlaneTheStrikesBecomePlanesFiredOneByOne) {
 
 }  // namespace
 }  // namespace Vantor::testing
+
+namespace Vantor::testing {
+namespace {
+
+/// A board manager that remembers the spheres' picks it hears of.
+class PickRecorder : public BaseSpecialItemMgr {
+ public:
+  explicit PickRecorder(std::vector<std::pair<int32_t, int32_t>>* heard) : heard_(heard) {}
+  void OnLightSphereSelectGemstone(Gemstone* lightsphere, Gemstone* selected) override {
+    heard_->emplace_back(lightsphere->InstanceId(), selected->InstanceId());
+  }
+
+ private:
+  std::vector<std::pair<int32_t, int32_t>>* heard_;
+};
+
+TEST_F(LightSphereTest, TheBoardsManagersHearEveryPickWithoutViews) {
+  Start(0, {{{0, 0}, GT::Blue}, {{2, 6}, GT::Blue}, {{8, 1}, GT::Blue}});
+  std::vector<std::pair<int32_t, int32_t>> heard;
+  controller().AddSpecialItemMgr(std::make_unique<PickRecorder>(&heard));
+  const std::vector<int32_t> blues{At(0, 0)->InstanceId(), At(2, 6)->InstanceId(), At(8, 1)->InstanceId()};
+  const int32_t id = sphere->InstanceId();
+  manager->AutoUseItem(sphere);
+  Frame(60);
+  // The gems seen at the set-off, struck from the list's end: (8, 1), then (2, 6), then (0, 0).
+  EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{id, blues[2]}, {id, blues[1]}, {id, blues[0]}}), heard);
+}
+
+}  // namespace
+}  // namespace Vantor::testing
