@@ -73,3 +73,55 @@ TEST_F(SpheresLevelTest, EverySphereSwappedWithItsPartnerFiresAndTheBoardSettles
 
 }  // namespace
 }  // namespace Vantor::testing
+
+namespace Vantor::testing {
+namespace {
+
+class ViewsLevelsTest : public SpecialsTest {};
+
+TEST_F(ViewsLevelsTest, Levels301And302PlaceEachSpecialKindAmongTheirTargetGems) {
+  struct Placed {
+    Cell cell;
+    GT type;
+  };
+  struct Case {
+    int32_t level;
+    std::vector<Placed> placed;
+  };
+  const Case cases[] = {
+      {301,
+       {{{1, 1}, GT::Rocket},
+        {{7, 1}, GT::Rocket},
+        {{4, 2}, GT::Bomb},
+        {{1, 6}, GT::Plane},
+        {{7, 6}, GT::LightSphere},
+        {{4, 7}, GT::Plane}}},
+      {302,
+       {{{0, 0}, GT::Bomb},
+        {{8, 0}, GT::Bomb},
+        {{2, 3}, GT::Rocket},
+        {{6, 3}, GT::Rocket},
+        {{4, 4}, GT::SuperLightSphere},
+        {{2, 6}, GT::Plane},
+        {{6, 6}, GT::Plane},
+        {{4, 8}, GT::LightSphere}}},
+  };
+  for (const Case& c : cases) {
+    const auto text =
+        platform::ReadWholeFile(SourceRoot() / "content" / "levels" / (std::to_string(c.level) + ".json"));
+    ASSERT_TRUE(text.has_value());
+    AddLevel(c.level, nlohmann::json::parse(*text));
+    manager->SetFixedSeed(5);
+    StartLevel(c.level);
+    ASSERT_TRUE(controller().BoardInitFinish());
+    for (const Placed& p : c.placed) {
+      Gemstone* piece = At(p.cell.first, p.cell.second);
+      ASSERT_NE(nullptr, piece) << c.level;
+      EXPECT_EQ(p.type, piece->gemstoneType()) << c.level << " " << p.cell.first << "," << p.cell.second;
+      EXPECT_TRUE(piece->isItem());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Vantor::testing
