@@ -305,7 +305,7 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
       // Every cell of a crusher carries its crusher part: the arms need it to know their side.
       c = {A("CrusherItemComponent", {{"baseTiles", {1014, 1018}},
                                       {"baseLives", {2, 0}},
-                                      {"partTiles", {1001, 1002, 1003, 1004}},
+                                      {"partTiles", {1001, 1004, 1002, 1003}},
                                       {"selfKill", true}}),
            D("CrystalCrusherItemDisplayComponent")};
       break;
@@ -318,7 +318,7 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
       break;
     case 1006:
       c = {A("CrusherItemComponent",
-             {{"baseTiles", {1017}}, {"baseLives", {0}}, {"partTiles", {1010, 1011, 1012, 1013}}, {"selfKill", false}}),
+             {{"baseTiles", {1017}}, {"baseLives", {0}}, {"partTiles", {1010, 1013, 1011, 1012}}, {"selfKill", false}}),
            M("BoxingItemComponent"), M("BoardTargetComponent", {{"isTarget", true}}), D("BoxingDisplayComponent")};
       break;
     case 1007: c = {M("CollectTargetComponent"), D("SafeItemDisplayComponent"), D("CommonDisplayComponent")}; break;
