@@ -293,3 +293,42 @@ TEST_F(LightSphereTest, TheBoardsManagersHearEveryPickWithoutViews) {
 
 }  // namespace
 }  // namespace Vantor::testing
+
+namespace Vantor::testing {
+namespace {
+
+TEST_F(LightSphereTest, WithANormalGemItEndsByMakingAGemOfItsColourAtItsCellAndBreakingIt) {
+  Start(0, {{{0, 0}, GT::Red}, {{8, 8}, GT::Red}});
+  Gemstone* gem = Main(3, 4, GT::Red, 1);
+  gem->set_isNormal(true);
+  Pair(gem);
+  std::vector<GemstoneRef> made;
+  std::vector<int32_t> tiles;
+  const platform::Listener<void(Gemstone*)> heard("made", [&](Gemstone* piece) {
+    if (piece->ColumnIndex() != 4 || piece->RowIndex() != 4) return;
+    made.emplace_back(piece);
+    tiles.push_back(piece->tiledId());
+  });
+  GemstoneModelFactory::OnGemstoneCreated.Add(heard);
+  GemstoneRef held(sphere);
+  manager->AutoUseItem(sphere);
+  EXPECT_EQ(4, sphere->findTargetType());
+  EXPECT_EQ(3, sphere->targetNormalTileId());
+  int32_t frames = 0;
+  while (made.empty() && frames < 300) {
+    Frame();
+    ++frames;
+  }
+  GemstoneModelFactory::OnGemstoneCreated.Remove(heard);
+  ASSERT_EQ(1u, made.size());
+  EXPECT_EQ(std::vector<int32_t>{3}, tiles);
+  // Broken at once by the sphere's damage (a gem the sphere made of itself goes at once); the sphere goes
+  // 0.2 s later (12 or 13 frames).
+  EXPECT_TRUE(made[0].get() == nullptr || made[0]->isDispose() || made[0]->isDestroying());
+  EXPECT_FALSE(held.get() == nullptr || held->isDestroying());
+  Frame(14);
+  EXPECT_TRUE(held.get() == nullptr || held->isDestroying());
+}
+
+}  // namespace
+}  // namespace Vantor::testing
