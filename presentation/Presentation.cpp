@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/IDisplayModel.h"
+#include "foundation/AnimationEventHelper.h"
 #include "foundation/AutoDestoy.h"
 #include "foundation/EffectObj.h"
 #include "foundation/VariablesComponent.h"
@@ -62,6 +63,7 @@ void RegisterPresentation() {
   platform::Physics2D::RegisterComponents();
   EffectObj::Register();
   AutoDestoy::Register();
+  AnimationEventHelper::Register();
   VariablesComponent::Register();
   ComponentRegistry::Register<EffectLoader>("EffectLoader");
   ComponentRegistry::Register<GemBrokeEffect>("GemBrokeEffect");
