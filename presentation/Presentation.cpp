@@ -31,6 +31,7 @@
 #include "presentation/GroupedBlockerViews.h"
 #include "presentation/GrassJellyDisplayModels.h"
 #include "presentation/MachineDisplayComponents.h"
+#include "presentation/TwoByTwoViews.h"
 #include "presentation/RayComponent.h"
 #include "presentation/ViewAssets.h"
 
@@ -70,6 +71,7 @@ void RegisterPresentation() {
   RegisterGroupedBlockerViews();
   RegisterGrassJellyViews();
   RegisterMachineDisplayComponents();
+  RegisterTwoByTwoViews();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
