@@ -49,7 +49,7 @@ constexpr int32_t kEggTile = 26;
 // clang-format off
 constexpr TileRange kClassTable[] = {
     {0, 6, {kItemModel}}, {11, 11, {kItemModel}}, {14, 16, {kItemModel}}, {1100, 1100, {kItemModel}},
-    {10, 10, {"PlaneItemModel"}}, {1033, 1034, {"PlaneItemModel"}},
+    {10, 10, {"PlaneItemModel"}}, {1033, 1037, {"PlaneItemModel"}},
     {13, 13, {"EmptyItemModel"}},
     {19, 19, {"PurpleGrassItemModel"}},
     {20, 20, {"RocketVItemModel"}},

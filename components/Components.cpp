@@ -6,9 +6,11 @@
 #include "board/GemstoneModelFactory.h"
 #include "board/SnailItemComponent.h"
 #include "components/BottomGemstoneTargetComponent.h"
+#include "components/CameraItem.h"
 #include "components/CollectTargetComponent.h"
 #include "components/ColaBoxAndTrap.h"
 #include "components/CrusherItem.h"
+#include "components/GeneratorKinds.h"
 #include "components/MortarItemComponent.h"
 #include "components/TotemItem.h"
 #include "play/SpecialItemMgrMakers.h"
@@ -84,6 +86,12 @@ void RegisterComponents() {
   RegisterPlain<ColaBoxItemComponent>("ColaBoxItemComponent");
   RegisterPlain<TrapItemComponent>("TrapItemComponent");
   RegisterPlain<NewCellarItemComponent>("NewCellarItemComponent");
+  RegisterGeneratorKinds();
+  RegisterPlain<CameraItemComponent>("CameraItemComponent");
+  RegisterPlain<CameraLockItemComponent>("CameraLockItemComponent");
+  SpecialItemMgrMakers::Register("CameraItemManager", [](const SpecialItemMgrArgs&) -> std::unique_ptr<BaseSpecialItemMgr> {
+    return std::make_unique<CameraItemManager>();
+  });
 }
 
 }  // namespace Vantor

@@ -12,9 +12,13 @@
 #include "obstacles/ObstaclesTexts.h"
 #include "obstacles/PackageItemModel.h"
 #include "obstacles/PackgeItemMgr.h"
+#include "obstacles/RootedMachineItemModels.h"
 #include "obstacles/ShrewmouseItemModel.h"
+#include "obstacles/ShutterSpriteScaler.h"
+#include "obstacles/SpawnerKinds.h"
 #include "obstacles/SingleCellBlockers.h"
 #include "obstacles/TwoByTwoBlockers.h"
+#include "obstacles/WindupPaint.h"
 #include "play/SpecialItemMgrMakers.h"
 
 namespace Vantor {
@@ -68,9 +72,15 @@ void RegisterObstacles() {
   F::RegisterItemModel<DropLampItemModel>(std::string(T::DropLampItemModel));
   SpecialItemMgrMakers::Register(T::JellyItemManager,
                                  [](const SpecialItemMgrArgs&) { return std::make_unique<JellyItemManager>(); });
+  ShutterSpriteScaler::Register();
+  F::RegisterItemModel<RefriMachineItemModel>("RefriMachineItemModel");
+  F::RegisterItemModel<WindowShadesItemModel>("WindowShadesItemModel");
+  SpecialItemMgrMakers::Register("MainWindupPaintMgr",
+                                 [](const SpecialItemMgrArgs&) { return std::make_unique<WindupPaintItemMgr>(); });
   SpecialItemMgrMakers::Register(T::PackgeItemMgr, [](const SpecialItemMgrArgs& args) {
     return std::make_unique<PackgeItemMgr>(args.gemstoneType);
   });
+  RegisterSpawnerKinds();
 }
 
 }  // namespace Vantor

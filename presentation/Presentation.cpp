@@ -24,15 +24,22 @@
 #include "presentation/CameraSwitch.h"
 #include "presentation/CommonDisplayComponent.h"
 #include "presentation/CoverDisplayModels.h"
+#include "presentation/DiamondCabinetDisplayComponent.h"
 #include "presentation/DisplayActions.h"
 #include "presentation/EffectLoaderBase.h"
+#include "presentation/FishDisplayComponents.h"
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
 #include "presentation/GrassJellyDisplayModels.h"
 #include "presentation/MachineDisplayComponents.h"
 #include "presentation/TwoByTwoViews.h"
+#include "presentation/RootedMachineDisplayModels.h"
+#include "presentation/CameraDisplayComponent.h"
+#include "presentation/TotemDisplayComponent.h"
+#include "presentation/MortarDisplayComponent.h"
 #include "presentation/RayComponent.h"
+#include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
 
 namespace Vantor {
@@ -66,12 +73,19 @@ void RegisterPresentation() {
   ComponentRegistry::Register<AnimatorCallback>("AnimatorCallback");
   RegisterDisplayActions();
   CommonDisplayComponent::Register();
+  DiamondCabinetDisplayComponent::Register();
+  RegisterFishViews();
   RegisterBlockerViews();
   RegisterCoverViews();
   RegisterGroupedBlockerViews();
   RegisterGrassJellyViews();
+  RegisterSpawnerViews();
+  RegisterRootedMachineViews();
   RegisterMachineDisplayComponents();
   RegisterTwoByTwoViews();
+  CameratemDisplayComponent::Register();
+  TotemItemDisplayComponent::Register();
+  MortarItemDisplayComponent::Register();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
