@@ -34,6 +34,7 @@
 #include "presentation/GroupedBlockerViews.h"
 #include "presentation/GrassJellyDisplayModels.h"
 #include "presentation/MachineDisplayComponents.h"
+#include "presentation/TwoByTwoViews.h"
 #include "presentation/RootedMachineDisplayModels.h"
 #include "presentation/CameraDisplayComponent.h"
 #include "presentation/TotemDisplayComponent.h"
@@ -83,6 +84,7 @@ void RegisterPresentation() {
   RegisterSpawnerViews();
   RegisterRootedMachineViews();
   RegisterMachineDisplayComponents();
+  RegisterTwoByTwoViews();
   CameratemDisplayComponent::Register();
   TotemItemDisplayComponent::Register();
   MortarItemDisplayComponent::Register();
