@@ -148,7 +148,11 @@ void BirdBoxItemModel::init(int32_t tileId) {
   set_isUnShuffe(true);
   set_life(5);
   set_DamageConfig(&GemDamageConfig::DefaultConfig());
-  if (tileId == kMainTile) Bind(*this, "BirdBoxDisplayModel", "BirdBoxItem");
+  if (tileId == kMainTile) {
+    Bind(*this, "BirdBoxDisplayModel", "BirdBoxItem");
+  } else {
+    set_CreateDisplayModel(false);  // the leading cell's view covers the whole box
+  }
   hitTargetStrategy = std::make_unique<HitMainGemstoneStrategy>();
   DataModel().set_HitStrategy(std::make_unique<DecLifeStrategy>());
   if (!listening_) {

@@ -19,6 +19,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "presentation/BaseDisplayModel.h"
+#include "presentation/BirdDisplayModels.h"
 #include "presentation/BlockerDisplayModels.h"
 #include "presentation/BrokenComBase.h"
 #include "presentation/CameraSwitch.h"
@@ -72,6 +73,7 @@ void RegisterPresentation() {
   RegisterCoverViews();
   RegisterGroupedBlockerViews();
   RegisterSpawnerViews();
+  RegisterBirdViews();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
