@@ -9,6 +9,7 @@
 #include "obstacles/SpawnItemMgr.h"
 #include "obstacles/SpawnerItemModels.h"
 #include "obstacles/SpawnerTexts.h"
+#include "obstacles/WheelItemModel.h"
 #include "play/BaseSpecialItemMgr.h"
 #include "play/SpecialItemMgrMakers.h"
 
@@ -26,6 +27,7 @@ void RegisterSpawnerKinds() {
   F::RegisterItemModel<MaillBoxItemModel>(std::string(T::MaillBoxItemModel));
   F::RegisterItemModel<BirdItemModel>("BirdItemModel");
   F::RegisterItemModel<BirdBoxItemModel>("BirdBoxItemModel");
+  F::RegisterItemModel<WheelItemModel>("WheelItemModel");
   // The exit table serves one level: every level set-up starts it afresh (a level without snails or wizards
   // would otherwise aim with the points of the one before), and a level with them fills it.
   SpecialItemMgrMakers::RegisterLevelSetUp("PlaneBirdTargetMgr", [] { PlaneBirdTargetMgr::GetInstance().Reset(); });
