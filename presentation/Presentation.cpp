@@ -35,6 +35,7 @@
 #include "presentation/RayComponent.h"
 #include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
+#include "presentation/WheelDisplayModel.h"
 
 namespace Vantor {
 namespace {
@@ -74,6 +75,7 @@ void RegisterPresentation() {
   RegisterGroupedBlockerViews();
   RegisterSpawnerViews();
   RegisterBirdViews();
+  RegisterWheelView();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
