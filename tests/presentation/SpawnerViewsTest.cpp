@@ -178,6 +178,10 @@ TEST_F(SpawnerViewsTest, TheWheelStopsSlotTwoAtMinusThreeHundred) {
   auto* wheel = Shown<WheelItemModel>(194);
   auto* view = ViewOf<WheelDisplayModel>(wheel);
   ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(wheel->getGemstoneObj()->transform().Find("gai")->sceneObject().activeSelf());
+  wheel->Dispose();
+  EXPECT_EQ(wheel->life(), 4);
+  EXPECT_FALSE(wheel->getGemstoneObj()->transform().Find("gai")->sceneObject().activeSelf());
   wheel->Event().Invoke(GemstoneEventType::WheelRotate, 9);
   EXPECT_EQ(view->Step(), 0);
   EXPECT_TRUE(log_.Contains(platform::LogType::Error, "道具类型缺少配置9"));
