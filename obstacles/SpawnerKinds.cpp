@@ -6,6 +6,7 @@
 #include "board/GemstoneModelFactory.h"
 #include "obstacles/BirdItemModels.h"
 #include "obstacles/CollectorItemModels.h"
+#include "obstacles/PokerItemModels.h"
 #include "obstacles/SpawnItemMgr.h"
 #include "obstacles/SpawnerItemModels.h"
 #include "obstacles/SpawnerTexts.h"
@@ -28,6 +29,10 @@ void RegisterSpawnerKinds() {
   F::RegisterItemModel<BirdItemModel>("BirdItemModel");
   F::RegisterItemModel<BirdBoxItemModel>("BirdBoxItemModel");
   F::RegisterItemModel<WheelItemModel>("WheelItemModel");
+  F::RegisterItemModel<PokerBigItemModel>("PokerBigItemModel");
+  F::RegisterItemModel<PokerSmallItemModel>("PokerSmallItemModel");
+  SpecialItemMgrMakers::Register("PokerItemMgr",
+                                 [](const SpecialItemMgrArgs&) { return std::make_unique<PokerItemMgr>(); });
   // The exit table serves one level: every level set-up starts it afresh (a level without snails or wizards
   // would otherwise aim with the points of the one before), and a level with them fills it.
   SpecialItemMgrMakers::RegisterLevelSetUp("PlaneBirdTargetMgr", [] { PlaneBirdTargetMgr::GetInstance().Reset(); });
