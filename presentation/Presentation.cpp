@@ -32,6 +32,7 @@
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
+#include "presentation/PokerDisplayModels.h"
 #include "presentation/RayComponent.h"
 #include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
@@ -76,6 +77,7 @@ void RegisterPresentation() {
   RegisterSpawnerViews();
   RegisterBirdViews();
   RegisterWheelView();
+  RegisterPokerViews();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(

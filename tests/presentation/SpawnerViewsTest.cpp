@@ -12,6 +12,7 @@
 #include "obstacles/BirdItemModels.h"
 #include "obstacles/WheelItemModel.h"
 #include "presentation/BirdDisplayModels.h"
+#include "presentation/PokerDisplayModels.h"
 #include "presentation/SpawnerDisplayModels.h"
 #include "presentation/WheelDisplayModel.h"
 #include "tests/presentation/ViewFixture.h"
@@ -208,6 +209,22 @@ TEST_F(SpawnerViewsTest, ABirdBoxLosingTwoLivesShowsOnlyTheLastLook) {
   box->Event().Invoke(GemstoneEventType::LifeChange, 0);
   EXPECT_EQ(view->LastEffect(), "BirdBoxBrokeEffect");
   EXPECT_FALSE(box->getGemstoneObj()->activeSelf());
+}
+
+TEST_F(SpawnerViewsTest, CardSpritesAndSlots) {
+  EXPECT_EQ(PokerItem::GetNumSpriteKey(7, PokerItem::IsRed(PokerItemType::Heart)), "poker_digit07_1");
+  EXPECT_EQ(PokerItem::GetNumSpriteKey(10, PokerItem::IsRed(PokerItemType::Diamond)), "poker_digit10_1");
+  EXPECT_EQ(PokerItem::GetNumSpriteKey(2, PokerItem::IsRed(PokerItemType::Spade)), "poker_digit02");
+  EXPECT_EQ(PokerItem::GetNumSpriteKey(9, PokerItem::IsRed(PokerItemType::Club)), "poker_digit09");
+  EXPECT_EQ(PokerItem::GetTypeSpriteKey(PokerItemType::Spade), "poker03");
+  EXPECT_EQ(PokerItem::GetTypeSpriteKey(PokerItemType::Club), "poker06");
+  EXPECT_EQ(PokerItem::GetTypeSpriteKey(PokerItemType::Heart), "poker04");
+  EXPECT_EQ(PokerItem::GetTypeSpriteKey(PokerItemType::Diamond), "poker05");
+  EXPECT_EQ(PokerItem::GetTypeSpriteKey(PokerItemType::Max), "");
+  EXPECT_NEAR(PokerItem::SlotX(0), -0.9f, 1e-6f);
+  EXPECT_NEAR(PokerItem::SlotX(4), 0.0f, 1e-6f);
+  EXPECT_NEAR(PokerItem::SlotX(8), 0.9f, 1e-6f);
+  EXPECT_NEAR(PokerItem::SlotX(12), 0.9f, 1e-6f);
 }
 
 }  // namespace
