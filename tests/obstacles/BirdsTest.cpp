@@ -57,6 +57,9 @@ TEST_F(BirdsTest, ABirdOnTheBottomRowLeavesAndOthersWait) {
   EXPECT_FALSE(low->SetLock(1.0f));
   EXPECT_TRUE(low->CanLeave());
   EXPECT_FALSE(high->CanLeave());
+  // Over an empty cell it waits (it falls into it first).
+  Clear(5, 2);
+  EXPECT_FALSE(high->CanLeave());
   EXPECT_FALSE(frozen->CanLeave());
   Run(1);
   EXPECT_TRUE(low->isDispose());
