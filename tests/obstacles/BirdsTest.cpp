@@ -58,7 +58,7 @@ TEST_F(BirdsTest, ABirdOnTheBottomRowLeavesAndOthersWait) {
   EXPECT_TRUE(low->CanLeave());
   EXPECT_FALSE(high->CanLeave());
   // Over an empty cell it waits (it falls into it first).
-  Clear(5, 2);
+  Clear(5, 3);
   EXPECT_FALSE(high->CanLeave());
   EXPECT_FALSE(frozen->CanLeave());
   Run(1);
