@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/IDisplayModel.h"
+#include "foundation/AnimationEventHelper.h"
 #include "foundation/AutoDestoy.h"
 #include "foundation/EffectObj.h"
 #include "foundation/VariablesComponent.h"
@@ -33,6 +34,12 @@
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
 #include "presentation/PokerDisplayModels.h"
+#include "presentation/GrassJellyDisplayModels.h"
+#include "presentation/MachineDisplayComponents.h"
+#include "presentation/RootedMachineDisplayModels.h"
+#include "presentation/CameraDisplayComponent.h"
+#include "presentation/TotemDisplayComponent.h"
+#include "presentation/MortarDisplayComponent.h"
 #include "presentation/RayComponent.h"
 #include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
@@ -59,6 +66,7 @@ void RegisterPresentation() {
   platform::Physics2D::RegisterComponents();
   EffectObj::Register();
   AutoDestoy::Register();
+  AnimationEventHelper::Register();
   VariablesComponent::Register();
   ComponentRegistry::Register<EffectLoader>("EffectLoader");
   ComponentRegistry::Register<GemBrokeEffect>("GemBrokeEffect");
@@ -74,10 +82,16 @@ void RegisterPresentation() {
   RegisterBlockerViews();
   RegisterCoverViews();
   RegisterGroupedBlockerViews();
+  RegisterGrassJellyViews();
   RegisterSpawnerViews();
   RegisterBirdViews();
   RegisterWheelView();
   RegisterPokerViews();
+  RegisterRootedMachineViews();
+  RegisterMachineDisplayComponents();
+  CameratemDisplayComponent::Register();
+  TotemItemDisplayComponent::Register();
+  MortarItemDisplayComponent::Register();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
