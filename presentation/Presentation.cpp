@@ -36,6 +36,7 @@
 #include "presentation/PokerDisplayModels.h"
 #include "presentation/GrassJellyDisplayModels.h"
 #include "presentation/MachineDisplayComponents.h"
+#include "presentation/TwoByTwoViews.h"
 #include "presentation/RootedMachineDisplayModels.h"
 #include "presentation/CameraDisplayComponent.h"
 #include "presentation/TotemDisplayComponent.h"
@@ -89,6 +90,7 @@ void RegisterPresentation() {
   RegisterPokerViews();
   RegisterRootedMachineViews();
   RegisterMachineDisplayComponents();
+  RegisterTwoByTwoViews();
   CameratemDisplayComponent::Register();
   TotemItemDisplayComponent::Register();
   MortarItemDisplayComponent::Register();
