@@ -1,5 +1,6 @@
 #include "CityLevel.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "assets/LevelManager.h"
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
+#include "foundation/SystemUtils.h"
 #include "online/KLumenSDK.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -148,6 +150,11 @@ void CityLevel::OnCityEntered() {
   CameraSwitch::sceneCamera = camera_.get();
   SceneObject* interfaceCamera = SceneObject::Find(kInterfaceCamera);
   CameraSwitch::uiCamera = interfaceCamera ? interfaceCamera->GetComponent<Camera>() : nullptr;
+  // Screen questions (which way a plane's spawn ring opens) are asked of the camera that shows the board.
+  SystemUtils::set_worldToScreen([camera = camera_](Vector3 world) -> std::optional<Vector3> {
+    if (!camera) return std::nullopt;
+    return camera->WorldToScreenPoint(world);
+  });
 
   GemManager* manager = GemManager::Instance();
   if (manager == nullptr) {
@@ -184,6 +191,7 @@ void CityLevel::LeaveCity() {
   }
   CameraSwitch::sceneCamera = nullptr;
   CameraSwitch::uiCamera = nullptr;
+  SystemUtils::set_worldToScreen(nullptr);
   camera_ = {};
   inLevel_ = false;
 }
