@@ -19,6 +19,7 @@
 #include "ui/LoopClip.h"
 #include "ui/PageControl.h"
 #include "ui/QXListView.h"
+#include "ui/RecycleScrollList.h"
 #include "ui/SelectBtn.h"
 #include "ui/SkeletonEventHelper.h"
 #include "ui/TimeText.h"
@@ -51,6 +52,8 @@ void RegisterInterfaceComponents() {
   EmptyImage::Register();
   GroupDataList::Register();
   UIInfiniteTable::Register();
+  RecycleScrollCellView::Register();
+  RecycleScrollList::Register();
   SkeletonEventHelper::Register();
   TimeText::Register();
 }
