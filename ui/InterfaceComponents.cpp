@@ -12,11 +12,13 @@
 #include "ui/EmptyImage.h"
 #include "ui/GemBezierDrawTools.h"
 #include "ui/GroupDataList.h"
+#include "ui/InputFieldMobile.h"
 #include "ui/InputTypeCtrl.h"
 #include "ui/ItemObj.h"
 #include "ui/LineRendererExt.h"
 #include "ui/ListArea.h"
 #include "ui/LoopClip.h"
+#include "ui/MirrorImage.h"
 #include "ui/PageControl.h"
 #include "ui/QXListView.h"
 #include "ui/RecycleScrollList.h"
@@ -54,6 +56,8 @@ void RegisterInterfaceComponents() {
   UIInfiniteTable::Register();
   RecycleScrollCellView::Register();
   RecycleScrollList::Register();
+  MirrorImage::Register();
+  InputFieldMobile::Register();
   SkeletonEventHelper::Register();
   TimeText::Register();
 }
