@@ -8,6 +8,7 @@
 #include "autoplay/GemActions.h"
 #include "autoplay/SaveLevelTestData.h"
 #include "foundation/TimeManager.h"
+#include "foundation/Timer.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Messenger.h"
@@ -37,6 +38,7 @@ constexpr int32_t kCoinLevelMoves = 20;
 
 GameAutoRun::GameAutoRun() : adjust_(std::make_unique<MoveAdjustController>(*this)) {}
 GameAutoRun::~GameAutoRun() {
+  if (mockTimer_) mockTimer_->Stop();
   if (IGameAutoRun::Get() == this) IGameAutoRun::Set(nullptr);
 }
 
@@ -99,8 +101,14 @@ void GameAutoRun::StartRun(int32_t level, bool silent) {
   runTestResult.level = std::to_string(level);
   PrepareSeed(level);
   gemManager->StartAutoRun(level, Const::GameRunType::PassLevel, silent);
-  GameAutoRun* self = this;
-  gemManager->WaitTime(kMockRunDelay, [self] { self->MockRun(1); });
+  ScheduleMockRun();
+}
+
+void GameAutoRun::ScheduleMockRun() {
+  // On the clock's timers, not the level's: a silent level steps only once the run has begun.
+  if (mockTimer_) mockTimer_->Stop();
+  TimeManager::Instance();
+  mockTimer_ = TimeManager::addOnceTimer(kMockRunDelay, [this](const TimerDatas&) { MockRun(1); });
 }
 
 void GameAutoRun::SetAutoRunAllLevel(int32_t startLevel, bool silent) {
@@ -149,8 +157,7 @@ void GameAutoRun::SetAutoRunKingLevel(const std::string& level, bool silent) {
   runTestResult.level = level;
   PrepareSeed(0);
   gemManager->StartAutoRun(level, Const::GameRunType::PassLevel, silent);
-  GameAutoRun* self = this;
-  gemManager->WaitTime(kMockRunDelay, [self] { self->MockRun(1); });
+  ScheduleMockRun();
 }
 
 bool GameAutoRun::StartMoveAdjust(int32_t start, int32_t end, int32_t loopCount, std::optional<std::string> sourceFile) {
@@ -173,8 +180,7 @@ void GameAutoRun::StartPassLevel(int32_t level) {
   gemManager->set_NowGameState(GS::IsAutoRun);
   gemManager->selectGame(level, Const::GameType::Normal, Const::GameRunType::PassLevel, "");
   gemManager->CheckEnterScene();
-  GameAutoRun* self = this;
-  gemManager->WaitTime(kMockRunDelay, [self] { self->MockRun(1); });
+  ScheduleMockRun();
 }
 
 void GameAutoRun::MockRun(int32_t type) {
@@ -202,6 +208,7 @@ void GameAutoRun::MockRun(int32_t type) {
 
 void GameAutoRun::FinishRunLevel() {
   autoEnable = false;
+  if (mockTimer_) mockTimer_->Stop();
   if (gemManager != nullptr) {
     gemManager->exitGame(false);
     gemManager->SetSilentMode(false);

@@ -15,6 +15,7 @@ namespace Vantor {
 
 class GemManager;
 class IGemServices;
+class Timer;
 
 enum class AutoRunType : int32_t { MoveTest = 0, MoveAjust = 1 };
 
@@ -95,6 +96,8 @@ class GameAutoRun final : public IGameAutoRun, public IMoveAdjustRunner {
   void AutoRunState(int32_t state, const std::string& text) override;
 
   void BeginBatch(bool silent);
+  /// MockRun(1) a second from now.
+  void ScheduleMockRun();
   void StartRun(int32_t level, bool silent);
   /// The seed of the next run, logged with the level.
   void PrepareSeed(int32_t level);
@@ -115,6 +118,7 @@ class GameAutoRun final : public IGameAutoRun, public IMoveAdjustRunner {
   int32_t batchSeed_ = 0;
   int32_t runIndex_ = 0;
   int32_t currentSeed_ = 0;
+  std::shared_ptr<Timer> mockTimer_;
 };
 
 /// Installs the one automatic player as the level controller's (on first use) and gives it.
