@@ -1,5 +1,6 @@
 #include "autoplay/SaveLevelTestData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -257,6 +258,123 @@ std::optional<DataTable> SaveLevelTestData::ReadCSV(const fs::path& filePath) {
     table.rows.push_back(std::move(row));
   }
   return table;
+}
+
+namespace {
+
+/// The tools' reading of a result file: logged by path; none when missing or unreadable.
+std::optional<OrderedJson> ReadToolInput(const fs::path& path) {
+  platform::Log::Info(platform::Format("File Path:{0}", path.string()));
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return std::nullopt;
+  const auto text = platform::ReadWholeFile(path);
+  if (!text) return std::nullopt;
+  std::string_view body(*text);
+  if (body.starts_with("//")) {
+    const size_t end = body.find('\n');
+    body = end == std::string_view::npos ? std::string_view() : body.substr(end + 1);
+  }
+  std::string error;
+  auto doc = platform::JsonUtils::TryParseOrdered(body, &error);
+  if (!doc || !doc->is_object()) {
+    platform::Log::Error(platform::Format("{0} is unreadable: {1}", path.string(), error));
+    return std::nullopt;
+  }
+  return doc;
+}
+
+double NumberOf(const OrderedJson& entry, const char* key) {
+  const auto it = entry.find(key);
+  return it != entry.end() && it->is_number() ? it->get<double>() : std::nan("");
+}
+
+std::string CellText(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+}  // namespace
+
+void SaveLevelTestData::FillAutoRunAllLevelData() {
+  const auto doc = ReadToolInput(DataPath() / "TestRunAllLevel.json");
+  if (!doc) return;
+  DataTable table;
+  table.columns = {"关卡", "成功率", "模拟成功平均步数", "模拟失败平均步数"};
+  for (int32_t level = 1; level <= 2500; ++level) {
+    const auto it = doc->find(std::to_string(level));
+    if (it == doc->end() || !it->is_object()) continue;
+    platform::Log::Error(platform::Format("================={0}", level));
+    const double suc = NumberOf(*it, "sucTimes"), fail = NumberOf(*it, "failTimes");
+    table.rows.push_back({{"关卡", std::to_string(level)},
+                          {"成功率", CellText(suc / (suc + fail))},
+                          {"模拟成功平均步数", CellText(NumberOf(*it, "sucAverage"))},
+                          {"模拟失败平均步数", CellText(NumberOf(*it, "failAverage"))}});
+  }
+  DataTableToCsv(table, (DataPath() / "level").string());
+}
+
+void SaveLevelTestData::FindCantPassLevel() {
+  const auto doc = ReadToolInput(DataPath() / "TestRunAllLevel.json");
+  std::string found;
+  if (doc)
+    for (int32_t level = 1; level <= 2500; ++level) {
+      const auto it = doc->find(std::to_string(level));
+      if (it == doc->end() || !it->is_object()) continue;
+      const std::string runs = platform::JsonUtils::GetString(*it, "autoTimesMoveNum");
+      platform::Log::Error(platform::Format("================={0}", level));
+      if (platform::Split(runs, ',').size() <= 4) found += std::to_string(level) + "|";
+    }
+  platform::Log::Error("===查找完毕=======" + found);
+}
+
+std::optional<int32_t> SaveLevelTestData::PassNumberAt(const std::string& level, float rate) {
+  const auto doc = ReadToolInput(ResultFilePath());
+  if (!doc) return std::nullopt;
+  const auto it = doc->find(level);
+  if (it == doc->end() || !it->is_object()) {
+    platform::Log::Error(platform::Format("TestRunAllLevel 没有 {0}的数据", level));
+    return std::nullopt;
+  }
+  const auto runs = it->find("autoTimesMoveNum");
+  if (runs == it->end() || !runs->is_string()) {
+    platform::Log::Error(platform::Format("Level{0}缺少通关每次的步数数据", level));
+    return std::nullopt;
+  }
+  std::vector<int32_t> moves = StringUtils::splitToInt(platform::Trim(runs->get<std::string>()), StringUtils::SEP_comma);
+  // An empty run list has no move count to give.
+  if (moves.empty()) {
+    platform::Log::Error(platform::Format("Level{0}缺少通关每次的步数数据", level));
+    return std::nullopt;
+  }
+  std::sort(moves.begin(), moves.end());
+  const auto count = static_cast<int32_t>(moves.size());
+  const int32_t i = std::min(static_cast<int32_t>(std::ceil(rate * static_cast<float>(count))), count - 1);
+  const int32_t value = moves[static_cast<size_t>(i)];
+  platform::Log::Info(platform::Format("第{0}, 通关率设置为{1}的步数为:{2}", level, rate, value));
+  return value;
+}
+
+void SaveLevelTestData::RateToLevelPassNumber() { PassNumberAt("299", 0.09f); }
+
+void SaveLevelTestData::RateToTenLevelPassNumber() {
+  const float rates[] = {0.45f, 0.35f, 0.35f, 0.25f, 0.15f, 0.35f, 0.25f, 0.15f, 0.10f, 0.40f};
+  for (int32_t k = 0; k < 10; ++k) PassNumberAt(std::to_string(1151 + k), rates[k]);
+}
+
+std::map<std::string, std::string> SaveLevelTestData::loadData(const std::string& level) {
+  static constexpr const char* kKeys[] = {"moveNum", "fillInGem", "matchGem", "planeTarget", "lightSphereTarget",
+                                          "crossPoint"};
+  std::map<std::string, std::string> data;
+  const auto text = platform::ReadWholeFile(PersistentDataPath() / "TestData" / (level + ".txt"));
+  if (!text) return data;
+  const std::vector<std::string> lines = platform::Split(*text, '\n');
+  for (size_t i = 0; i < lines.size() && i < std::size(kKeys); ++i) {
+    const size_t colon = lines[i].find(':');
+    if (colon == std::string::npos) continue;
+    data[kKeys[i]] = lines[i].substr(colon + 1);
+  }
+  return data;
 }
 
 void SaveLevelTestData::TestAdjustLevel() {

@@ -64,6 +64,21 @@ class SaveLevelTestData {
   static bool DataTableToCsv(const DataTable& table, const std::string& file);
   /// The table of a CSV file: the first line names the columns; none for fewer than two lines.
   static std::optional<DataTable> ReadCSV(const std::filesystem::path& filePath);
+  /// "<data>/TestRunAllLevel.json" as a table of levels 1 to 2500 (pass fraction, pass and fail means), written
+  /// to "<data>/level.csv".
+  static void FillAutoRunAllLevelData();
+  /// Logs the levels of "<data>/TestRunAllLevel.json" with at most 4 runs listed.
+  static void FindCantPassLevel();
+  /// Logs the move count at which level 299 passes at 0.09 of the result file's runs.
+  static void RateToLevelPassNumber();
+  /// The same for levels 1151 to 1160, each with its own rate.
+  static void RateToTenLevelPassNumber();
+  /// The move count among the level's runs at the pass rate: sorted, i = ceil(rate × count) limited to
+  /// count − 1; none (logged) without the level or its runs.
+  static std::optional<int32_t> PassNumberAt(const std::string& level, float rate);
+  /// A detail file read back ("<persistent>/TestData/<name>.txt"): "moveNum" as an integer, the captures as
+  /// JSON; empty when missing.
+  static std::map<std::string, std::string> loadData(const std::string& level);
   /// Checks "<data>/Editor/LevelAdjustResult.txt" ("n:v;n:v;..."): gaps in n and repeated v are logged.
   static void TestAdjustLevel();
   /// The same check over the text.

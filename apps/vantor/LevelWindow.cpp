@@ -38,6 +38,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InterfaceSystem.h"
+#include "autoplay/GameAutoRun.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/IGemServices.h"
@@ -171,7 +172,9 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
           manager->WaitTime(kGiftFlight * static_cast<float>(i + 1), [manager, tile] { manager->addButlersGit(tile); });
         }
       });
+  bool autoRunning = false;
   auto release = [&] {
+    InstallGameAutoRun().onFinished = {};
     GemManager::touchInput = nullptr;
     manager->exitGame(false);
     PlainViews::Enable(false);
@@ -224,6 +227,22 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
     for (int32_t tool = 1; tool <= 4; ++tool)
       if (input.GetKeyDown(std::to_string(tool))) manager->readySkill(tool, {0.0f, 0.0f}, true);
     if (input.GetKeyDown("0")) manager->CancelSkill();
+    // A hands the level to the automatic player, on screen; its state texts go to the log, and at its end
+    // the level starts again for the player.
+    if (input.GetKeyDown("A") && !autoRunning) {
+      autoRunning = true;
+      GameAutoRun& autoRun = InstallGameAutoRun();
+      autoRun.Init(*manager);
+      autoRun.onFinished = [&autoRunning, &playAgain] {
+        autoRunning = false;
+        playAgain = true;
+      };
+      if (IGemServices* services = PlayServices::Resolve<IGemServices>())
+        services->AddAutoRunMonitor(
+            [](int32_t, const std::string& text) { Log::Info("GameAutoRunWindow: " + text); });
+      autoRun.SetLoopCount(1);
+      autoRun.SetAutoRunLevel(level, false);
+    }
     if (overlay.bannerShown() && (input.GetKeyDown("Return") || input.GetKeyDown("Keypad Enter"))) playAgain = true;
     if (playAgain) {
       playAgain = false;

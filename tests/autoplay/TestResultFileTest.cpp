@@ -146,6 +146,20 @@ TEST_F(TestResultFileTest, DetailFilesAreNumberedFromOne) {
             platform::ReadWholeFile(first).value_or(""));
 }
 
+TEST_F(TestResultFileTest, PassRateLookupsTakeTheSortedRunAtTheRate) {
+  RunTestResult r = Level("299", {12, 5, 9, 7});
+  r.ComputeStatistics(10);
+  SaveLevelTestData::SaveAutoRunAllLevel(r, 10, DifficultyBounds{});
+  // Sorted 5, 7, 9, 12: rate 0.5 gives i = 2, the 9; rate 1 gives 4, limited to 3, the 12; 0.09 gives 1.
+  EXPECT_EQ(9, SaveLevelTestData::PassNumberAt("299", 0.5f));
+  EXPECT_EQ(12, SaveLevelTestData::PassNumberAt("299", 1.0f));
+  LogCapture log;
+  SaveLevelTestData::RateToLevelPassNumber();
+  EXPECT_TRUE(log.Contains("第299, 通关率设置为0.09的步数为:7"));
+  EXPECT_FALSE(SaveLevelTestData::PassNumberAt("300", 0.5f).has_value());
+  EXPECT_TRUE(log.Contains(LogType::Error, "TestRunAllLevel 没有 300的数据"));
+}
+
 TEST_F(TestResultFileTest, TheAdjustListCheckFindsOneGapThenOneRepeat) {
   LogCapture log;
   SaveLevelTestData::TestAdjustLevelText("1:5;2:6;4:7;3:6");
