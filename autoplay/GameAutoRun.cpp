@@ -305,6 +305,7 @@ void GameAutoRun::OverMoveCap() {
 
 void GameAutoRun::LevelOver() {
   if (autoRunType == AutoRunType::MoveAjust) {
+    if (onRunEnd) onRunEnd(currentLevel_, runIndex_ - 1, gemManager->MoveNum());
     adjust_->handleLevelResult(currentLevel_, gemManager->MoveNum());
     return;
   }

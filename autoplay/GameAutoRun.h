@@ -55,7 +55,7 @@ class GameAutoRun final : public IGameAutoRun, public IMoveAdjustRunner {
   std::optional<int32_t> seedBase;
   /// Told once the batch ends (FinishRunLevel).
   std::function<void()> onFinished;
-  /// Told at each level end of a test run: the level, the run's index and the moves it used.
+  /// Told at each level end: the level, the run's index (in tuning: in the batch) and the moves it used.
   std::function<void(int32_t level, int32_t run, int32_t moves)> onRunEnd;
 
   // ---- the level controller's calls ----
