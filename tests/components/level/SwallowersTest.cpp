@@ -249,6 +249,8 @@ TEST_F(SwallowersTest, AnItemRestingBelowADinosaurIsNeverSwallowedOneAboveIs) {
   Frames(3);  // past 0.28 s: swallowed
   EXPECT_TRUE(Gone(rocket));
   EXPECT_TRUE(At(6, 4)->MultipleCom());
+  Frames(60);  // a swallow is no hit
+  EXPECT_EQ(At(6, 4)->life(), 2);
 }
 
 TEST_F(SwallowersTest, TwoDinosaursBesideOneItemTheSecondRefuses) {
