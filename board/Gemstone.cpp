@@ -16,6 +16,7 @@
 #include "board/GemstoneEntity.h"
 #include "board/GemstoneEventType.h"
 #include "board/GemstoneHelper.h"
+#include "board/GuideListeners.h"
 #include "foundation/EventMgr.h"
 #include "foundation/TimeTaskManager.h"
 #include "platform/core/Log.h"
@@ -45,6 +46,7 @@ Gemstone::Gemstone() : dataModel(std::make_unique<GemstoneDataModel>(this)) {
 // A piece that never woke up goes without OnDestroy; its cell reads as empty all the same.
 Gemstone::~Gemstone() {
   BoardVersion::TouchGround();
+  GuideListeners::Remove(this);
   // A piece that never woke up went without OnDestroy; the cells that held it do not know.
   if (mainSlots_ > 0 && !isDestroy) BoardVersion::TouchUnlocated();
 }
@@ -451,11 +453,7 @@ void Gemstone::DoDestory() {
 }
 
 void Gemstone::DisposeSubscription() {
-  for (auto* subscription :
-       {&subscription1, &subscription2, &subscription3, &subscription4, &subscription5, &subscription6}) {
-    if (*subscription) (*subscription)->Dispose();
-    subscription->reset();
-  }
+  GuideListeners::Remove(this);
   for (auto& subscription : subcrieEvents) subscription.Dispose();
   subcrieEvents.clear();
 }

@@ -53,8 +53,6 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   bool isGuideLock = false;
   bool isGuideTime = false;
   std::vector<platform::Subscription> subcrieEvents;
-  std::optional<platform::Subscription> subscription1, subscription2, subscription3, subscription4, subscription5,
-      subscription6;
   bool isUpTier = false;
   static constexpr int64_t MAX_POOL_LIFE_TIME = 300;
   float liveTime = 0.0f;
@@ -336,7 +334,7 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   platform::Vector2Int SwipeTarget(Const::SwipeType swipe) const;
 
   // ---- tutorial guide (GemstoneGuide.cpp) ----
-  /// Subscribes the six guide messages that are not subscribed yet.
+  /// Joins the pieces that hear the six guide messages (GuideListeners), unless it has joined already.
   void InitGemEventListener();
   /// Lifts the piece above the tutorial mask: the same screen point on the interface camera, scaled by the
   /// cameras' sizes.
@@ -366,6 +364,9 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   bool hasDamageParams = false;
 
  private:
+  friend class GuideListeners;
+  // Where the piece stands in the guide messages' list; -1 when not listed.
+  int32_t guideSlot_ = -1;
   int32_t mainSlots_ = 0;
   CellGridInfo* mainCell_ = nullptr;
   /// Runs the tail of a hit on this piece (repeat check, hit strategy); shared by both Dispose forms.
