@@ -5,11 +5,14 @@
 
 #include "board/GemstoneModelFactory.h"
 #include "obstacles/CoverItemModels.h"
+#include "obstacles/GrassItemModels.h"
 #include "obstacles/GroupedBlockers.h"
+#include "obstacles/JellyItemModel.h"
 #include "obstacles/ObstaclesTexts.h"
 #include "obstacles/PackageItemModel.h"
 #include "obstacles/PackgeItemMgr.h"
 #include "obstacles/ShrewmouseItemModel.h"
+#include "obstacles/SpawnerKinds.h"
 #include "obstacles/SingleCellBlockers.h"
 #include "play/SpecialItemMgrMakers.h"
 
@@ -46,9 +49,21 @@ void RegisterObstacles() {
                          leaf->SetMadeAt(column, row);
                          return leaf;
                        });
+  // Grass made during play tells its neighbours from its cell in init, so it takes its cell first.
+  F::RegisterItemModel(std::string(T::GrassItemModel),
+                       [](platform::SceneObject& object, int32_t, int32_t column, int32_t row) -> Gemstone* {
+                         auto* grass = object.AddComponent<GrassItemModel>();
+                         grass->SetMadeAt(column, row);
+                         return grass;
+                       });
+  F::RegisterItemModel<PurpleGrassItemModel>(std::string(T::PurpleGrassItemModel));
+  F::RegisterItemModel<JellyItemModel>(std::string(T::JellyItemModel));
+  SpecialItemMgrMakers::Register(T::JellyItemManager,
+                                 [](const SpecialItemMgrArgs&) { return std::make_unique<JellyItemManager>(); });
   SpecialItemMgrMakers::Register(T::PackgeItemMgr, [](const SpecialItemMgrArgs& args) {
     return std::make_unique<PackgeItemMgr>(args.gemstoneType);
   });
+  RegisterSpawnerKinds();
 }
 
 }  // namespace Vantor

@@ -27,6 +27,10 @@ inline constexpr std::string_view LeafItemModel = "LeafItemModel";
 inline constexpr std::string_view IcecreamItemModel = "IcecreamItemModel";
 inline constexpr std::string_view SoilItemModel = "SoilItemModel";
 inline constexpr std::string_view SunnyDollHolderItemModel = "SunnyDollHolderItemModel";
+inline constexpr std::string_view GrassItemModel = "GrassItemModel";
+inline constexpr std::string_view PurpleGrassItemModel = "PurpleGrassItemModel";
+inline constexpr std::string_view JellyItemModel = "JellyItemModel";
+inline constexpr std::string_view JellyItemManager = "JellyItemManager";
 
 // View class names, as the views register them.
 inline constexpr std::string_view BellDisplayModel = "BellDisplayModel";
@@ -48,6 +52,9 @@ inline constexpr std::string_view LeafDisplayModel = "LeafDisplayModel";
 inline constexpr std::string_view IcecreamDisplayModel = "IcecreamDisplayModel";
 inline constexpr std::string_view SoilDisplayModel = "SoilDisplayModel";
 inline constexpr std::string_view SunnyDollHolderDisplayModel = "SunnyDollHolderDisplayModel";
+inline constexpr std::string_view BlueBerryDisplayModel = "BlueBerryDisplayModel";
+inline constexpr std::string_view GrassDisplayModel = "GrassDisplayModel";
+inline constexpr std::string_view JellyDisplayModel = "JellyDisplayModel";
 
 // Templates of the kinds' views.
 inline constexpr std::string_view BellItem = "BellItem";
@@ -70,6 +77,9 @@ inline constexpr std::string_view GlassItem = "GlassItem";
 inline constexpr std::string_view IcecreamStaticItem = "IcecreamStaticItem";
 inline constexpr std::string_view SoilItem = "SoilItem";
 inline constexpr std::string_view SunnyDollHolder = "SunnyDollHolder";
+inline constexpr std::string_view Blueberry = "Blueberry";
+inline constexpr std::string_view PurpleGrassItem = "PurpleGrassItem";
+inline constexpr std::string_view JellyItem = "JellyItem";
 
 // Break effects the kinds set on their views.
 inline constexpr std::string_view CrystalVaseItemBrokeEffect0 = "CrystalVaseItemBrokeEffect0";

@@ -29,7 +29,9 @@
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
+#include "presentation/GrassJellyDisplayModels.h"
 #include "presentation/RayComponent.h"
+#include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
 
 namespace Vantor {
@@ -66,6 +68,8 @@ void RegisterPresentation() {
   RegisterBlockerViews();
   RegisterCoverViews();
   RegisterGroupedBlockerViews();
+  RegisterGrassJellyViews();
+  RegisterSpawnerViews();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(

@@ -7,6 +7,7 @@
 #include "scene_effects/SceneryTint.h"
 #include "scene_effects/ShadowUtils.h"
 #include "scene_effects/WaterReflect.h"
+#include "ui/InterfaceUtils.h"
 
 namespace Vantor {
 
@@ -17,6 +18,8 @@ void RegisterSceneEffectComponents() {
   platform::ComponentRegistry::Register<WaterReflect>(WaterReflect::kTypeName);
   platform::ComponentRegistry::Register<KingdomWalker>(KingdomWalker::kTypeName);
   platform::ComponentRegistry::Register<SceneryTint>(SceneryTint::kTypeName);
+  // The interface helpers place tips over the 3D scene through the camera controller's camera.
+  InterfaceUtils::SetSceneCameraSource([] { return CameraCtrl::mainCamera.get(); });
 }
 
 }  // namespace Vantor

@@ -2,6 +2,8 @@
 
 #include "assets/GameResourceManager.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/KeyValueSettings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Fields.h"
@@ -9,6 +11,7 @@
 #include "shell/LuaUtils.h"
 #include "shell/SpriteScaler.h"
 #include "shell/WindowTexts.h"
+#include "ui/DoBezierTween.h"
 
 namespace Vantor {
 
@@ -23,7 +26,6 @@ pf::Ref<CityBackground>& Live() {
 }
 
 // The trail flies by a Bezier tween component; the type is looked up by name, as the content names it.
-constexpr std::string_view kBezierTween = "DoBezierTween";
 constexpr std::string_view kScriptVariables = "LuaVariables";
 
 GameResourceManager& Facade() { return *GameResourceManager::instance(); }
@@ -122,11 +124,19 @@ void CityBackground::PlayTuoweiMove(pf::Vector3 targetPosition) {
   if (!tuoweiEffect_) return;
   pf::SceneObject* copy = pf::Instantiate(*tuoweiEffect_);
   if (copy == nullptr) return;
-  // The trail flies by its Bezier tween; no tween type is registered yet, so every copy is one without a
-  // tween and goes at once, as the rule for such a copy says.
-  (void)targetPosition;
-  (void)copy->GetComponent(kBezierTween);
-  pf::Destroy(copy);
+  auto* tween = copy->GetComponent<DoBezierTween>();
+  if (tween == nullptr) {
+    pf::Destroy(copy);
+    return;
+  }
+  copy->SetActive(true);
+  tween->SetDestPosition(targetPosition.x, targetPosition.y, targetPosition.z);
+  tween->Play();
+  // Each copy flies on its own and goes when it lands.
+  pf::Ref<pf::SceneObject> trail(copy);
+  tween->AddCompleteCallback([trail] {
+    if (pf::SceneObject* live = trail.get()) pf::Destroy(live);
+  });
 }
 
 }  // namespace Vantor

@@ -6,7 +6,9 @@
 #include "foundation/FollowTransform.h"
 #include "assets/GameResourceManager.h"
 #include "foundation/GameStateMachineMgr.h"
+#include "platform/assets/DocumentAsset.h"
 #include "platform/framework/GlobalWindowManager.h"
+#include "platform/render/MaterialDocument.h"
 #include "platform/render/RenderModule.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/InterfaceSystem.h"
@@ -24,6 +26,7 @@
 #include "shell/UpdateManifestState.h"
 #include "shell/UpdateVersionState.h"
 #include "shell/WindowsUtilsScript.h"
+#include "ui/BlurEffectCtrl.h"
 #include "ui/InterfaceComponents.h"
 #include "ui/InterfaceUtils.h"
 
@@ -62,6 +65,26 @@ void RegisterShellComponents() {
         }
         facade->LoadAssetAsync<platform::Sprite>(path, std::move(arrived));
       });
+  // Material assets (the grey image, line materials) come the same way; the blur's camera is the city's.
+  InterfaceUtils::SetMaterialLoaders(
+      [](const std::string& path) -> std::shared_ptr<platform::Material> {
+        GameResourceManager* facade = GameResourceManager::instance();
+        if (facade == nullptr || !facade->IsVaildResourceKey(path)) return nullptr;
+        const auto* asset = facade->LoadAsset<platform::DocumentAsset>(path);
+        return asset ? platform::MaterialFromDocument(asset->document(), path) : nullptr;
+      },
+      [](const std::string& path, std::function<void(std::shared_ptr<platform::Material>)> arrived) {
+        GameResourceManager* facade = GameResourceManager::instance();
+        if (facade == nullptr || !facade->IsVaildResourceKey(path)) {
+          arrived(nullptr);
+          return;
+        }
+        facade->LoadAssetAsync<platform::DocumentAsset>(
+            path, [path, arrived = std::move(arrived)](platform::DocumentAsset* asset) {
+              arrived(asset ? platform::MaterialFromDocument(asset->document(), path) : nullptr);
+            });
+      });
+  BlurEffectCtrl::SetDefaultCameraSource(&CityManager::GetMainCamera);
   DontDestory::Register();
   platform::ComponentRegistry::Register<Launcher>(Launcher::kTypeName);
   platform::ComponentRegistry::Register<StartupManager>("StartupManager");

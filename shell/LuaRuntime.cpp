@@ -21,6 +21,7 @@
 #include "shell/StartupScreen.h"
 #include "shell/LuaUtilsScript.h"
 #include "shell/WindowsUtilsScript.h"
+#include "ui/InterfaceScripts.h"
 
 namespace Vantor {
 
@@ -68,6 +69,7 @@ void BindShell(platform::ScriptRegistry& registry) {
   LuaCallSDK::BindScript(registry);
   BindWindowScripts(registry);
   BindLuaUtilsScripts(registry);
+  BindInterfaceScripts(registry);
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ void BindLuaUtilsScripts(pf::ScriptRegistry& registry) {
       .Static("BackToLogin", &LuaUtils::BackToLogin);
 
   registry.Class<PlayerData>("PlayerData")
+      .Static("GetLastLifeTime", [] { return UserData() ? UserData()->GetLastLifeTime() : 0; })
       .Static("GetLevel", [] { return UserData() ? UserData()->GetLevel() : 1; })
       .Static("GetLife", [] { return UserData() ? UserData()->GetLife() : 0; })
       .Static("GetMaxLife", [] { return UserData() ? UserData()->GetMaxLife() : 0; });
@@ -165,7 +166,9 @@ void BindLuaUtilsScripts(pf::ScriptRegistry& registry) {
       .StaticProperty("Instance", [] { return CityBackground::Instance(); })
       .Method("SetGameBg", &CityBackground::SetGameBg)
       .Method("LoadBgSprite", &CityBackground::LoadBgSprite)
-      .Method("LoadCity", &CityBackground::LoadCity);
+      .Method("LoadCity", &CityBackground::LoadCity)
+      .Method("PlayTuoweiMove",
+              [](CityBackground& city, float x, float y, float z) { city.PlayTuoweiMove({x, y, z}); });
 }
 
 }  // namespace Vantor

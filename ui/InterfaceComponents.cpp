@@ -1,5 +1,6 @@
 #include "ui/InterfaceComponents.h"
 
+#include "ui/BlurEffectCtrl.h"
 #include "ui/BonePhysic.h"
 #include "ui/CameraCommonBuffer.h"
 #include "ui/CameraFollow.h"
@@ -16,6 +17,8 @@
 namespace Vantor {
 
 void RegisterInterfaceComponents() {
+  BlurEffectCtrl::Register();
+  BlurEffectCtrl3D::Register();
   BonePhysic::Register();
   CameraCommonBuffer::Register();
   CameraFollow::Register();

@@ -63,7 +63,9 @@ Camera* InterfaceUtils::GetCanvasCamera() {
 Camera* InterfaceUtils::GetUICamera() { return Camera::FindByTag(kUICameraTag); }
 
 Camera* InterfaceUtils::GetSceneCamera() {
-  if (SceneCameraSource()) return SceneCameraSource()();
+  // Without a camera controller in the scene (the city drawn flat), the main camera shows the scene.
+  if (SceneCameraSource())
+    if (Camera* camera = SceneCameraSource()()) return camera;
   return Camera::main();
 }
 

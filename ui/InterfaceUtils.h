@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ class Camera;
 class Canvas;
 class Graphic;
 class Image;
+class Material;
 class RectTransform;
 class SceneObject;
 class Slider;
@@ -67,7 +69,8 @@ class InterfaceUtils {
   static platform::Camera* GetCanvasCamera();
   /// The interface camera (tagged "UICamera"), or null when the scene has none.
   static platform::Camera* GetUICamera();
-  /// The 3D scene's camera: what the source set by the camera controller answers, else the main camera.
+  /// The 3D scene's camera: what the source set by the camera controller answers, else (no source, or no
+  /// camera controller in the scene) the main camera.
   static platform::Camera* GetSceneCamera();
   /// The camera controller hands its camera over here; an empty function goes back to the main camera.
   static void SetSceneCameraSource(std::function<platform::Camera*()> source);
@@ -189,6 +192,36 @@ class InterfaceUtils {
   using AsyncSpriteLoader =
       std::function<void(const std::string& path, std::function<void(platform::Sprite*)> arrived)>;
   static void SetSpriteLoaders(SpriteLoader load, AsyncSpriteLoader loadAsync);
+  /// A sprite through the sprite loader; null (logged) without a loader, null for an empty path.
+  static platform::Sprite* LoadSprite(const std::string& path);
+
+  /// How material assets are loaded by path, handed over by the shell like the sprite loaders. Without
+  /// them the material helpers log an error and do nothing.
+  using MaterialLoader = std::function<std::shared_ptr<platform::Material>(const std::string& path)>;
+  using AsyncMaterialLoader = std::function<void(
+      const std::string& path, std::function<void(std::shared_ptr<platform::Material>)> arrived)>;
+  static void SetMaterialLoaders(MaterialLoader load, AsyncMaterialLoader loadAsync);
+  /// The material asset at `path`, or null (logged) when it cannot be loaded.
+  static std::shared_ptr<platform::Material> LoadMaterial(const std::string& path);
+  /// `arrived` gets the material, or null when it cannot be loaded.
+  static void LoadMaterialAsync(const std::string& path,
+                                std::function<void(std::shared_ptr<platform::Material>)> arrived);
+
+  /// On: the image draws with the grey material kGrayMaterialPath (nothing when it cannot be loaded).
+  /// Off: back to the default material.
+  static void SetImageGray(platform::Image* image, bool enable);
+  /// A new readable texture of the sprite's texture size with all its pixels, applied and set as the main
+  /// texture of the image's material (the image gets a material of its own when it has none). Nothing when
+  /// the sprite or its pixels are missing.
+  static void LoadAndCopyTexture(platform::Image* image, const std::string& spritePath);
+  /// Drops the main texture of the image's material, when it has one.
+  static void ReleaseTexture(platform::Image* image);
+  /// Blends the append image's sprite texture into the main texture of the base image's material (see the
+  /// texture form). False when an image, the material, or a readable texture is missing.
+  static bool MergeImage(platform::Image* baseImage, platform::Image* appendImage, int32_t offsetX,
+                         int32_t offsetY);
+  static bool MergeImage(platform::Image* baseImage, const std::string& appendImagePath, int32_t offsetX,
+                         int32_t offsetY, float anchorX, float anchorY);
 
   /// Loads a sprite (a null or empty path does nothing) and shows it, at its native size when asked.
   static void LoadImage(platform::Image* image, const std::string& spritePath, bool setNativeSize);

@@ -30,20 +30,21 @@ Loaders& SpriteLoaders() {
   return loaders;
 }
 
-platform::Sprite* LoadSprite(const std::string& path) {
-  if (!SpriteLoaders().load) {
-    platform::Log::Error("InterfaceUtils: no sprite loader set; cannot load " + path);
-    return nullptr;
-  }
-  return SpriteLoaders().load(path);
-}
-
 void Show(platform::Image& image, platform::Sprite* sprite, bool setNativeSize) {
   image.set_sprite(sprite);
   if (setNativeSize) image.SetNativeSize();
 }
 
 }  // namespace
+
+platform::Sprite* InterfaceUtils::LoadSprite(const std::string& path) {
+  if (path.empty()) return nullptr;
+  if (!SpriteLoaders().load) {
+    platform::Log::Error("InterfaceUtils: no sprite loader set; cannot load " + path);
+    return nullptr;
+  }
+  return SpriteLoaders().load(path);
+}
 
 void InterfaceUtils::SetSpriteLoaders(SpriteLoader load, AsyncSpriteLoader loadAsync) {
   SpriteLoaders() = Loaders{std::move(load), std::move(loadAsync)};

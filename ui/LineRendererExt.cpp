@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/InterfaceUtils.h"
 
 namespace Vantor {
 
@@ -25,6 +26,15 @@ void LineRendererExt::SetPositionCount(int32_t count) {
 
 void LineRendererExt::SetColor(platform::Color start, platform::Color end) {
   if (platform::LineRenderer* l = line()) l->set_colors(start, end);
+}
+
+void LineRendererExt::changeMaterial(const std::string& path) {
+  platform::Ref<LineRendererExt> self(this);
+  InterfaceUtils::LoadMaterialAsync(path, [self](std::shared_ptr<platform::Material> material) {
+    LineRendererExt* live = self.get();
+    if (live == nullptr || material == nullptr) return;
+    if (platform::LineRenderer* l = live->line()) l->material() = *material;
+  });
 }
 
 void LineRendererExt::Update() {

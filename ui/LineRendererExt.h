@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/core/Color.h"
 #include "platform/core/Ref.h"
@@ -21,6 +22,9 @@ class LineRendererExt : public platform::Component {
   void SetPosition(int32_t index, float x, float y, float z);
   void SetPositionCount(int32_t count);
   void SetColor(platform::Color start, platform::Color end);
+  /// Loads the material asset at `path` (InterfaceUtils' material loader); when it arrives and both this
+  /// helper and its line still exist, the line draws with it.
+  void changeMaterial(const std::string& path);
 
   platform::LineRenderer* line();
 

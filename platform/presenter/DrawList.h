@@ -16,6 +16,9 @@
 
 namespace Vantor::platform {
 
+/// A texture name with this prefix draws the named texture in grey (its luminance, alpha kept).
+inline constexpr const char* kGrayTexturePrefix = "@gray:";
+
 /// Colour with alpha, each channel 0..1 (values outside are clamped when drawn).
 struct DrawColor {
   float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/presenter/DrawList.h"
 #include "platform/presenter/PlaceholderArt.h"
 #include "platform/presenter/SdlHandles.h"
 
@@ -16,7 +17,8 @@ class TextTextures;
 /// Textures by name for one SDL renderer. A name is a relative path under the folder, with or without
 /// ".png" ("gems/red" loads "<folder>/gems/red.png"). A name without a readable file gets generated
 /// placeholder art, so that a missing texture shows as a labelled box instead of nothing; the problem is
-/// logged once per name. Text texture names ("@text:...", see TextTextures.h) are drawn lines of text.
+/// logged once per name. Text texture names ("@text:...", see TextTextures.h) are drawn lines of text; a name
+/// with kGrayTexturePrefix (DrawList.h) is the named texture in grey.
 /// The cache owns its textures; the renderer must outlive the cache.
 class TextureCache {
  public:
@@ -55,6 +57,7 @@ class TextureCache {
   };
 
   Slot Load(const std::string& name);
+  SurfacePtr LoadSurface(const std::string& name, bool& placeholder);
   Slot FromSurface(SDL_Surface* surface, bool placeholder);
   SurfacePtr Placeholder(const std::string& name);
 

@@ -92,15 +92,56 @@ void Camera::RenderWithShader(std::string_view shader, std::string_view replacem
         Guarded([&] { callbacks->OnWillRenderObject(*this); });
     }
   }
+  // Gathered before the render: what the image effects do with it follows at once.
+  std::vector<Ref<Component>> effects;
+  for (ImageEffect* effect : sceneObject().GetComponents<ImageEffect>())
+    if (auto* component = dynamic_cast<Component*>(effect); component != nullptr && component->isActiveAndEnabled())
+      effects.emplace_back(component);
+  std::erase_if(attachedEffects_, [](const Ref<Component>& effect) { return !effect; });
+  for (const auto& attached : attachedEffects_) {
+    bool known = false;
+    for (const auto& effect : effects) known = known || effect.get() == attached.get();
+    if (!known && attached->isActiveAndEnabled() && dynamic_cast<ImageEffect*>(attached.get()) != nullptr)
+      effects.push_back(attached);
+  }
+  std::shared_ptr<RenderTexture> image = targetTexture_;
+  if (!effects.empty()) image = RenderTexture::GetTemporary(int32_t(pixelWidth()), int32_t(pixelHeight()), 24);
   RenderRecord record;
   record.kind = RenderRecordKind::CameraRender;
   record.camera = sceneObject().name();
-  record.target = targetTexture_;
+  record.target = image;
   record.shader = std::string(shader);
   record.replacementTag = std::string(replacementTag);
   record.cullingMask = cullingMask_;
   record.invertCulling = Graphics::invertCulling();
   RenderLog::Add(std::move(record));
+  if (!effects.empty()) RunImageEffects(effects, image);
+}
+
+void Camera::RunImageEffects(const std::vector<Ref<Component>>& effects, std::shared_ptr<RenderTexture> source) {
+  for (size_t i = 0; i < effects.size(); ++i) {
+    const bool last = i + 1 == effects.size();
+    std::shared_ptr<RenderTexture> destination =
+        last ? targetTexture_ : RenderTexture::GetTemporary(int32_t(pixelWidth()), int32_t(pixelHeight()), 0);
+    if (auto* effect = dynamic_cast<ImageEffect*>(effects[i].get()))
+      Guarded([&] { effect->OnRenderImage(*this, source, destination); });
+    else if (last)
+      Graphics::Blit(source, destination);  // an effect gone during the chain passes the image on
+    else
+      std::swap(source, destination);
+    if (source && source->isTemporary()) RenderTexture::ReleaseTemporary(source);
+    source = destination;
+  }
+}
+
+void Camera::AttachImageEffect(Component& effect) {
+  for (const auto& attached : attachedEffects_)
+    if (attached.get() == &effect) return;
+  attachedEffects_.emplace_back(&effect);
+}
+
+void Camera::DetachImageEffect(const Component& effect) {
+  std::erase_if(attachedEffects_, [&](const Ref<Component>& attached) { return attached.get() == &effect; });
 }
 
 void Camera::CopyFrom(const Camera& other) {

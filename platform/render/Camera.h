@@ -9,6 +9,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Matrix4x4.h"
 #include "platform/core/Rect.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
 #include "platform/scene/Component.h"
 
@@ -80,10 +81,16 @@ class Camera : public Component {
 
   /// Renders once now: records the render with this camera's target, culling mask and the culling
   /// inversion in force, after the pre-render callbacks of the camera's components and the will-render
-  /// callbacks of the renderers it sees (RenderCallbacks.h).
+  /// callbacks of the renderers it sees, then hands the image to the enabled image effects on the camera's
+  /// object (RenderCallbacks.h).
   void Render();
   /// The same with every renderer drawn by `shader` in place of its own (`replacementTag` recorded as given).
   void RenderWithShader(std::string_view shader, std::string_view replacementTag);
+  /// Runs an image effect that lives on another object after this camera's own ones (RenderCallbacks.h),
+  /// while it is enabled; attached once, dropped when destroyed or detached.
+  void AttachImageEffect(Component& effect);
+  void DetachImageEffect(const Component& effect);
+
   /// Takes every setting of `other` (projection, clip planes, depth, culling, clear, rect, field of view,
   /// depth texture mode, target texture, hand-set matrices); not its placement or enabled state.
   void CopyFrom(const Camera& other);
@@ -128,6 +135,8 @@ class Camera : public Component {
   void OnDisable() override;
 
  private:
+  void RunImageEffects(const std::vector<Ref<Component>>& effects, std::shared_ptr<RenderTexture> source);
+
   bool orthographic_ = true;
   float orthographicSize_ = 5.0f;
   float near_ = 0.3f;
@@ -142,6 +151,7 @@ class Camera : public Component {
   std::shared_ptr<RenderTexture> targetTexture_;
   std::optional<Matrix4x4> worldToCamera_;
   std::optional<Matrix4x4> projection_;
+  std::vector<Ref<Component>> attachedEffects_;
 };
 
 }  // namespace Vantor::platform

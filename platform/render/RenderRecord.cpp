@@ -11,6 +11,8 @@ struct LogState {
   std::vector<RenderRecord> records;
   bool recording = true;
   bool invertCulling = false;
+  std::vector<bool> orthoStack;
+  bool ortho = false;
 };
 
 LogState& state() {
@@ -20,6 +22,11 @@ LogState& state() {
 
 void CopyPixels(RenderTexture& from, RenderTexture& to) {
   if (from.width() <= 0 || from.height() <= 0) return;
+  // A source that never held pixels reads transparent black everywhere: no need to make its buffer.
+  if (!from.IsCreated()) {
+    if (to.IsCreated()) to.Clear(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    return;
+  }
   for (int32_t y = 0; y < to.height(); ++y) {
     const int32_t sy = static_cast<int32_t>(static_cast<int64_t>(y) * from.height() / to.height());
     for (int32_t x = 0; x < to.width(); ++x) {
@@ -87,5 +94,39 @@ void Graphics::DrawSkybox(const Camera& camera) {
 bool Graphics::invertCulling() { return state().invertCulling; }
 
 void Graphics::set_invertCulling(bool on) { state().invertCulling = on; }
+
+void GL::PushMatrix() { state().orthoStack.push_back(state().ortho); }
+
+void GL::PopMatrix() {
+  LogState& s = state();
+  if (s.orthoStack.empty()) {
+    s.ortho = false;
+    return;
+  }
+  s.ortho = s.orthoStack.back();
+  s.orthoStack.pop_back();
+}
+
+void GL::LoadOrtho() { state().ortho = true; }
+
+bool GL::ortho() { return state().ortho; }
+
+void GL::Clear(bool clearDepth, bool clearColor, Color color) {
+  (void)clearDepth;  // no depth buffer is kept
+  if (!clearColor) return;
+  Graphics::ClearActive(color);
+}
+
+void GL::DrawQuad(const Material& material, int32_t pass, float x0, float y0, float x1, float y1) {
+  RenderRecord record;
+  record.kind = RenderRecordKind::Quad;
+  record.target = RenderTexture::active();
+  record.material = material;
+  record.shader = material.shader();
+  record.pass = pass;
+  record.quad = Vector4(x0, y0, x1, y1);
+  record.ortho = state().ortho;
+  RenderLog::Add(std::move(record));
+}
 
 }  // namespace Vantor::platform

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/core/Vector.h"
 #include "platform/render/Material.h"
 
 namespace Vantor::platform {
@@ -14,7 +15,7 @@ namespace Vantor::platform {
 class Camera;
 class RenderTexture;
 
-enum class RenderRecordKind : int32_t { CameraRender = 0, Blit = 1, Clear = 2, Skybox = 3 };
+enum class RenderRecordKind : int32_t { CameraRender = 0, Blit = 1, Clear = 2, Skybox = 3, Quad = 4 };
 
 /// One render, blit or clear as it would have been drawn. Shader work is recorded, never run, so tests
 /// read what went where with which material and pass.
@@ -37,6 +38,9 @@ struct RenderRecord {
   bool invertCulling = false;
   /// The clear colour of a Clear.
   Color color;
+  /// A Quad's corners in the 0..1 projection (x0, y0, x1, y1), and whether LoadOrtho stood.
+  Vector4 quad;
+  bool ortho = false;
 };
 
 /// The frame's recorded renders. Kept while recording is on (the default), at most kLimit records: past
@@ -71,6 +75,21 @@ class Graphics {
   /// Faces are culled the other way round while set (renders through a mirror).
   static bool invertCulling();
   static void set_invertCulling(bool on);
+};
+
+/// Immediate drawing into the active render texture, recorded: a clear and full quads through a material
+/// pass. PushMatrix and PopMatrix keep the projection; LoadOrtho sets the 0..1 projection until the pop.
+class GL {
+ public:
+  static void PushMatrix();
+  static void PopMatrix();
+  static void LoadOrtho();
+  /// Whether the 0..1 projection stands.
+  static bool ortho();
+  /// Clears the active render texture's colour (when `clearColor`) to `color`, recorded as a Clear.
+  static void Clear(bool clearDepth, bool clearColor, Color color);
+  /// A quad from (x0, y0) to (x1, y1) drawn with `material`'s `pass` into the active render texture.
+  static void DrawQuad(const Material& material, int32_t pass, float x0, float y0, float x1, float y1);
 };
 
 }  // namespace Vantor::platform

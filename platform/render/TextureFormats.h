@@ -59,6 +59,7 @@ enum class RenderTextureFormat : int32_t {
   R8 = 15,
   RG16 = 16,
   BGRA32 = 17,
+  RGB111110Float = 22,
 };
 
 enum class GraphicsFormat : int32_t {
@@ -143,7 +144,7 @@ inline constexpr std::array<TextureFormatInfo, 24> kTextureFormats = {{
 }};
 
 // Depth and shadow targets hold no colour, so nothing blends into them.
-inline constexpr std::array<RenderTextureFormatInfo, 18> kRenderTextureFormats = {{
+inline constexpr std::array<RenderTextureFormatInfo, 19> kRenderTextureFormats = {{
     {RenderTextureFormat::ARGB32, "ARGB32", true, true},
     {RenderTextureFormat::Depth, "Depth", true, false},
     {RenderTextureFormat::ARGBHalf, "ARGBHalf", true, true},
@@ -162,6 +163,7 @@ inline constexpr std::array<RenderTextureFormatInfo, 18> kRenderTextureFormats =
     {RenderTextureFormat::R8, "R8", true, true},
     {RenderTextureFormat::RG16, "RG16", true, true},
     {RenderTextureFormat::BGRA32, "BGRA32", true, true},
+    {RenderTextureFormat::RGB111110Float, "RGB111110Float", true, true},
 }};
 
 inline constexpr std::array<FormatUsageInfo, 9> kFormatUsages = {{

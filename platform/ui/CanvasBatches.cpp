@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/core/Matrix4x4.h"
+#include "platform/presenter/DrawList.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -93,6 +95,11 @@ void AppendCanvasDrawItems(const std::vector<CanvasGraphic>& graphics, DrawList&
     Color color = graphic.color() * graphic.tint();
     color.a *= entry.groupAlpha;
     if (!(color.a > 0.0f)) continue;
+    const bool gray = graphic.material() != nullptr && graphic.material()->shader() == Graphic::kGrayShader;
+    if (gray) {
+      const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+      color = Color(luminance, luminance, luminance, color.a);
+    }
 
     Matrix4x4 toWorld = rect->localToWorldMatrix();
     auto toScreen = [&](Vector2 local) {
@@ -102,7 +109,7 @@ void AppendCanvasDrawItems(const std::vector<CanvasGraphic>& graphics, DrawList&
     float pixelsPerUnit = (toScreen({0.0f, 1.0f}) - toScreen({0.0f, 0.0f})).magnitude();
     for (const UiQuad& quad : graphic.quads(pixelsPerUnit)) {
       DrawItem& item = out.Add();
-      item.texture = quad.texture;
+      item.texture = gray && !quad.texture.empty() ? std::string(kGrayTexturePrefix) + quad.texture : quad.texture;
       item.source = {quad.source.x, quad.source.y, quad.source.width, quad.source.height};
       item.useCorners = true;
       for (size_t k = 0; k < 4; ++k) {

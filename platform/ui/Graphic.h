@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -11,6 +12,7 @@ namespace Vantor::platform {
 
 class Camera;
 class Canvas;
+class Material;
 class RectTransform;
 
 /// Something an interface canvas draws and the pointer can hit: an image, a raw image, a text.
@@ -32,6 +34,12 @@ class Graphic : public Component {
   void CrossFadeColor(Color target) { tint_ = target; }
   /// Only the alpha of the tint (a toggle's check mark).
   void CrossFadeAlpha(float alpha) { tint_.a = alpha; }
+
+  /// The material the graphic draws with; null is the toolkit's default. Several graphics may share one
+  /// (a material asset). The presenter reads only its shader: kGrayShader draws the graphic in grey.
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
+  static constexpr const char* kGrayShader = "UI/Gray";
 
   /// Null on an object without a RectTransform.
   RectTransform* rectTransform() const;
@@ -68,6 +76,7 @@ class Graphic : public Component {
   Rect builtRect_;
   float builtPixelsPerUnit_ = 0.0f;
   std::vector<UiQuad> quads_;
+  std::shared_ptr<Material> material_;
 };
 
 }  // namespace Vantor::platform

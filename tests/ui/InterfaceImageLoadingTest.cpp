@@ -6,12 +6,18 @@
 #include "assets/GameResourceManager.h"
 #include "assets/ResourceTestFixture.h"
 #include "platform/assets/AssetFactory.h"
+#include "platform/assets/DocumentAsset.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MaterialDocument.h"
+#include "platform/render/RenderNames.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "ui/InterfaceUtils.h"
+#include "ui/LineRendererExt.h"
 
 namespace Vantor {
 namespace {
@@ -103,6 +109,96 @@ TEST_F(InterfaceImageLoadingTest, WithoutALoaderNothingIsShown) {
   EXPECT_EQ(image->sprite(), nullptr);
   EXPECT_TRUE(log_.Contains(platform::LogType::Error,
                             std::string("InterfaceUtils: no sprite loader set; cannot load ") + kSprite));
+}
+
+// Material assets through the resource manager, as the shell wires them.
+void UseResourceMaterials() {
+  InterfaceUtils::SetMaterialLoaders(
+      [](const std::string& path) -> std::shared_ptr<platform::Material> {
+        const auto* asset = GameResourceManager::instance()->LoadAsset<platform::DocumentAsset>(path);
+        return asset ? platform::MaterialFromDocument(asset->document(), path) : nullptr;
+      },
+      [](const std::string& path, std::function<void(std::shared_ptr<platform::Material>)> arrived) {
+        GameResourceManager::instance()->LoadAssetAsync<platform::DocumentAsset>(
+            path, [path, arrived](platform::DocumentAsset* asset) {
+              arrived(asset ? platform::MaterialFromDocument(asset->document(), path) : nullptr);
+            });
+      });
+}
+
+TEST_F(InterfaceImageLoadingTest, GrayImagesDrawWithTheGrayMaterialAsset) {
+  StartModule();
+  UseResourceMaterials();
+  platform::Image* locked = MakeImage();
+  InterfaceUtils::SetImageGray(locked, true);
+  ASSERT_NE(locked->material(), nullptr);
+  EXPECT_EQ(locked->material()->shader(), platform::Graphic::kGrayShader);
+  EXPECT_EQ(locked->material()->GetFloat("_GrayAmount"), 1.0f);
+  InterfaceUtils::SetImageGray(locked, false);
+  EXPECT_EQ(locked->material(), nullptr);
+
+  // A material that cannot be loaded leaves the image as it was.
+  InterfaceUtils::SetMaterialLoaders([](const std::string&) { return std::shared_ptr<platform::Material>(); },
+                                     nullptr);
+  InterfaceUtils::SetImageGray(locked, true);
+  EXPECT_EQ(locked->material(), nullptr);
+  InterfaceUtils::SetMaterialLoaders(nullptr, nullptr);
+}
+
+TEST_F(InterfaceImageLoadingTest, ALineTakesAMaterialWhenItArrives) {
+  StartModule();
+  UseResourceMaterials();
+  platform::SceneObject* object = platform::SceneObject::Create("trail");
+  object->AddComponent<platform::LineRenderer>();
+  auto* ext = object->AddComponent<LineRendererExt>();
+  ext->enableAnimation = false;
+  ext->changeMaterial(InterfaceUtils::kGrayMaterialPath);
+  EXPECT_TRUE(StepUntil([&] { return ext->line()->sharedMaterial().shader() == "UI/Gray"; }));
+
+  // One gone before its material arrives is left alone.
+  platform::SceneObject* gone = platform::SceneObject::Create("gone");
+  gone->AddComponent<platform::LineRenderer>();
+  gone->AddComponent<LineRendererExt>()->changeMaterial(InterfaceUtils::kGrayMaterialPath);
+  platform::DestroyImmediate(gone);
+  Step();
+  Step();
+  InterfaceUtils::SetMaterialLoaders(nullptr, nullptr);
+}
+
+TEST_F(InterfaceImageLoadingTest, CopiedTexturesMergeOnTheImagesMaterial) {
+  auto picture = platform::Texture2D::Create("picture", 2, 2);
+  picture->SetPixel(1, 1, platform::Color(1, 0, 0, 1));
+  auto sprite = platform::Sprite::Create(picture, platform::Rect(0, 0, 2, 2));
+  auto dot = platform::Texture2D::Create("dot", 1, 1);
+  dot->SetPixel(0, 0, platform::Color(0, 0, 1, 1));
+  auto dotSprite = platform::Sprite::Create(dot, platform::Rect(0, 0, 1, 1));
+  InterfaceUtils::SetSpriteLoaders(
+      [&](const std::string& path) { return path == "picture" ? sprite.get() : nullptr; }, nullptr);
+
+  platform::Image* base = MakeImage();
+  InterfaceUtils::LoadAndCopyTexture(base, "picture");
+  ASSERT_NE(base->material(), nullptr);
+  auto copy = std::dynamic_pointer_cast<platform::Texture2D>(
+      base->material()->GetTexture(platform::RenderNames::MainTexture));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, picture);
+  EXPECT_EQ(copy->GetPixel(1, 1), platform::Color(1, 0, 0, 1));
+  EXPECT_EQ(copy->applyCount(), 1);
+
+  // The dot lands on (0, 0): transparent black under it, so the blend gives the dot itself; one past the
+  // corner is dropped.
+  platform::Image* stamp = MakeImage();
+  stamp->set_sprite(dotSprite.get());
+  EXPECT_TRUE(InterfaceUtils::MergeImage(base, stamp, 0, 0));
+  EXPECT_EQ(copy->GetPixel(0, 0), platform::Color(0, 0, 1, 1));
+  EXPECT_TRUE(InterfaceUtils::MergeImage(base, stamp, 2, 2));
+  EXPECT_FALSE(InterfaceUtils::MergeImage(stamp, base, 0, 0));  // the stamp has no material texture
+
+  InterfaceUtils::ReleaseTexture(base);
+  EXPECT_EQ(base->material()->GetTexture(platform::RenderNames::MainTexture), nullptr);
+  EXPECT_FALSE(InterfaceUtils::MergeImage(base, stamp, 0, 0));
+  InterfaceUtils::LoadAndCopyTexture(stamp, "missing");
+  EXPECT_EQ(stamp->material(), nullptr);
 }
 
 }  // namespace

@@ -18,9 +18,17 @@ function CityHUD:onCreate(bundle)
   end)
   ViewHelper.OnClick(self.target, "AdBtn", function()
     TipsPopup.Show(GetWord("NoAd"))
+    self:showTip("AdBtn", GetWord("NoAd"))
     LuaCallSDK.ShowRewardAd("free_life")
   end)
+  local timer = self.target.gameObject.transform:Find("Top/LifeTimer")
+  self.lifeTimer = timer and LuaCallExtend.GetComponent(timer.gameObject, "TimeText")
   self:refresh()
+  -- A trail flies up over the city as it opens.
+  local city = CityBackground.Instance
+  if city ~= nil then
+    city:PlayTuoweiMove(0, 4, -1)
+  end
 end
 
 function CityHUD:onShow()
@@ -39,6 +47,34 @@ function CityHUD:refresh()
   local sound = LuaUtils.GetMusicVol() > 0 and GetWord("SoundOn") or GetWord("SoundOff")
   ViewHelper.SetText(self.target, "SettingBtn", sound)
   ViewHelper.SetText(self.target, "NoticeText", CityHUD.notice or "")
+  -- The countdown to the next life while lives are missing.
+  if self.lifeTimer ~= nil then
+    local left = PlayerData.GetLastLifeTime()
+    if left > 0 and PlayerData.GetLife() < PlayerData.GetMaxLife() then
+      self.lifeTimer:SetTime(0, LuaUtils.GetTimestamp() // 1000 + left, true)
+      self.lifeTimer.TickInterval = 0.5
+    else
+      self.lifeTimer:SetText("")
+    end
+  end
+  -- Play turns grey while no life is left.
+  local play = self.target.gameObject.transform:Find("PlayBtn")
+  if play ~= nil then
+    InterfaceUtils.SetImageGray(LuaCallExtend.GetComponent(play.gameObject, "Image"), PlayerData.GetLife() <= 0)
+  end
+end
+
+-- A tip bubble over its button, kept on the screen.
+function CityHUD:showTip(buttonPath, text)
+  local bubble = self.target.gameObject.transform:Find("TipBubble")
+  local button = self.target.gameObject.transform:Find(buttonPath)
+  if bubble == nil or button == nil then
+    return
+  end
+  ViewHelper.SetText(self.target, "TipBubble/Label", text)
+  bubble.gameObject:SetActive(true)
+  InterfaceUtils.AutoLayout(bubble, button, InterfaceUtils.LAYOUT_CENTER_X + InterfaceUtils.LAYOUT_TOP_OUTSIDE, 0, 10)
+  InterfaceUtils.UIAreaLimit(bubble)
 end
 
 -- The Play button: the player's level starts while lives are left.

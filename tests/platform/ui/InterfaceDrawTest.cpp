@@ -9,6 +9,7 @@
 #include "platform/presenter/SoftwareCanvas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Screen.h"
@@ -113,6 +114,14 @@ TEST_F(InterfaceDrawTest, TextIsDrawnInItsColour) {
       if (Pixel p = screen->ReadPixel(x, y); p.g > 200 && p.r < 60) ++green;
   EXPECT_GT(green, 100);                      // three H strokes of a 32-pixel font: several hundred pixels
   EXPECT_EQ(screen->ReadPixel(2, 50), kRed);  // beyond the text
+}
+
+TEST_F(InterfaceDrawTest, AnImageWithTheGrayShaderIsDrawnInGrey) {
+  image_->set_material(std::make_shared<Material>(Graphic::kGrayShader));
+  // Pure blue has luminance 0.114: 29 of 255, the same on all three channels.
+  EXPECT_EQ(Draw()->ReadPixel(50, 50), (Pixel{29, 29, 29, 255}));
+  image_->set_material(std::make_shared<Material>("UI/Default"));
+  EXPECT_EQ(Draw()->ReadPixel(50, 50), kBlue);
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/GemstoneEventType.h"
+#include "foundation/RandomUtils.h"
+#include "obstacles/CollectorItemModels.h"
+#include "obstacles/SpawnerItemModels.h"
+#include "platform/anim/AnimationLibrary.h"
+#include "platform/anim/AnimatorController.h"
+#include "presentation/SpawnerDisplayModels.h"
+#include "tests/presentation/ViewFixture.h"
+
+namespace Vantor::testing {
+namespace {
+
+using E = GemstoneEventType;
+
+// Views of the spawner and collector kinds on pieces made from the content's piece template, with small
+// templates whose animators play the named states (the animator is headless: states have lengths only).
+class SpawnerViewsTest : public ViewTest {
+ protected:
+  SpawnerViewsTest() {
+    platform::AnimationLibrary::AddController("BellBagItem", platform::AnimatorController::Parse(R"({
+        "name": "BellBagItem", "parameters": [],
+        "layers": [{"name": "Base Layer", "defaultState": "idle", "states": [
+          {"name": "idle", "length": 1.0, "loop": true}, {"name": "BellBagHit1Ani", "length": 0.3},
+          {"name": "BellBagHit2Ani", "length": 0.3}, {"name": "BellBagHit3Ani", "length": 0.3},
+          {"name": "BellBagFinishAni", "length": 0.5}]}]})", "BellBagItem"));
+    platform::AnimationLibrary::AddController("Triggered", platform::AnimatorController::Parse(R"({
+        "name": "Triggered", "parameters": [{"name": "Trigger", "type": "int"}],
+        "layers": [{"name": "Base Layer", "defaultState": "idle",
+                    "states": [{"name": "idle", "length": 1.0, "loop": true}]}]})", "Triggered"));
+    Give("BellBagItem", R"({"name": "BellBagItem", "components": [{"type": "Animator", "fields": {"controller": "BellBagItem"}}]})");
+    Give("JamJarItem", R"({"name": "JamJarItem",
+        "components": [{"type": "VariablesComponent", "fields": {"keys": ["animator"], "values": [{"ref": "jar"}]}}],
+        "children": [{"name": "jar", "components": [{"type": "Animator", "fields": {"controller": "Triggered"}}]}]})");
+    Give("MailBoxItem", R"({"name": "MailBoxItem",
+        "components": [{"type": "VariablesComponent", "fields": {"keys": ["flyItem", "animator"],
+                        "values": [{"ref": "coin"}, {"ref": "atm"}]}}],
+        "children": [{"name": "atm", "components": [{"type": "Animator", "fields": {"controller": "Triggered"}}]},
+                     {"name": "coin", "active": false, "children": [{"name": "tail", "active": false}]}]})");
+    Give("ClawCraneItem", R"({"name": "ClawCraneItem"})");
+  }
+
+  void Give(const std::string& name, const std::string& text) {
+    texts[std::string("Assets/ArtRes/Gem/Prefab/") + name + ".prefab"] = text;
+  }
+
+  template <typename Kind>
+  Kind* Shown(int32_t tile) {
+    const platform::Template* source = Template(GemstoneModelFactory::kGemstonePrefab);
+    EXPECT_NE(source, nullptr);
+    auto* piece = source->Instantiate()->AddComponent<Kind>();
+    piece->set_InstanceId(nextInstanceId++);
+    piece->init(tile);
+    Step(1.0f / 60.0f);  // the animators wake
+    return piece;
+  }
+  template <typename View>
+  static View* ViewOf(Gemstone* piece) {
+    return dynamic_cast<View*>(piece->DisplayModel());
+  }
+};
+
+TEST_F(SpawnerViewsTest, ABellBagPlaysItsHitStatesByTheHitCount) {
+  auto* bag = Shown<BellBagItemModel>(148);
+  auto* view = ViewOf<BellBagDisplayModel>(bag);
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->Animator(), nullptr);
+  const std::vector<std::string> expected = {"BellBagHit1Ani", "BellBagHit2Ani", "BellBagHit3Ani", "BellBagHit1Ani"};
+  for (const std::string& state : expected) {
+    bag->Dispose();
+    EXPECT_EQ(view->LastState(), state);
+    EXPECT_TRUE(view->Animator()->IsInState(state));
+  }
+  bag->Event().Invoke(E::SpawnFinish);
+  EXPECT_TRUE(view->Animator()->IsInState("BellBagFinishAni"));
+  EXPECT_EQ(std::string(WizardHatDisplayModel::kLooks.HitState(0)), "WizardHatItemHit2Ani");
+  EXPECT_EQ(std::string(WizardHatDisplayModel::kLooks.HitState(1)), "WizardHatItemHitAni");
+}
+
+// The seed box's jar takes the hit count as "Trigger", 3 for a count back at 0, and 4 at the finish.
+TEST_F(SpawnerViewsTest, TheJamJarTriggerFollowsTheHitCount) {
+  auto* box = Shown<SeedBoxItemModel>(154);
+  auto* view = ViewOf<JamJarDisplayModel>(box);
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->GetAnimator(), nullptr);
+  for (int32_t expected : {1, 2, 3, 1}) {
+    box->Dispose();
+    EXPECT_EQ(view->GetAnimator()->GetInteger("Trigger"), expected);
+  }
+  box->Event().Invoke(E::SpawnFinish);
+  EXPECT_EQ(view->GetAnimator()->GetInteger("Trigger"), 4);
+  box->Event().Invoke(E::LifeChange, 0);
+  EXPECT_FALSE(box->getGemstoneObj()->activeSelf());
+}
+
+// The crane's life nodes are never filled: a life change makes its one draw from the level's generator and
+// shows nothing.
+TEST_F(SpawnerViewsTest, AClawCraneLifeChangeTakesOneLevelDrawAndShowsNothing) {
+  auto* crane = Shown<ClawCraneItemModel>(155);
+  auto* view = ViewOf<ClawCraneDisplayModel>(crane);
+  ASSERT_NE(view, nullptr);
+  RandomUtils::InitLevelRandom(11);
+  (void)RandomUtils::LevelRange(0, 1000);
+  const int32_t afterOne = RandomUtils::LevelRange(0, 1000);
+  RandomUtils::InitLevelRandom(11);
+  crane->Event().Invoke(E::LifeChange, 1);
+  EXPECT_TRUE(view->LifeGo().empty());
+  EXPECT_EQ(RandomUtils::LevelRange(0, 1000), afterOne);
+  // A life of 0 draws nothing.
+  RandomUtils::InitLevelRandom(11);
+  const int32_t first = RandomUtils::LevelRange(0, 1000);
+  RandomUtils::InitLevelRandom(11);
+  crane->Event().Invoke(E::LifeChange, 0);
+  EXPECT_EQ(RandomUtils::LevelRange(0, 1000), first);
+}
+
+// A hit sets "Trigger" 2 and sends a coin; a box closed during its hit animation switches off only when the
+// animation's end event comes; one closed at rest at once.
+TEST_F(SpawnerViewsTest, AMailboxClosedMidHitGoesOffAtTheHitEnd) {
+  auto* box = Shown<MaillBoxItemModel>(34);
+  auto* view = ViewOf<MailBoxDisplayModel>(box);
+  ASSERT_NE(view, nullptr);
+  box->Dispose();
+  EXPECT_EQ(view->LastTrigger(), 2);
+  EXPECT_TRUE(view->InHitAnimation());
+  EXPECT_EQ(view->CoinsInFlight(), 1u);
+  view->OnAnimationEvent("OnHitBegin");
+  EXPECT_EQ(view->LastTrigger(), 2);
+  view->OnAnimationEvent("OnHitEnd");
+  EXPECT_EQ(view->LastTrigger(), 3);
+  box->Dispose();
+  EXPECT_EQ(view->CoinsInFlight(), 2u);
+  box->Event().Invoke(E::LifeChange, 0);
+  EXPECT_TRUE(view->IsClosed());
+  EXPECT_EQ(view->LastTrigger(), 2);
+  view->OnAnimationEvent("OnHitEnd");
+  EXPECT_EQ(view->LastTrigger(), 1);
+  EXPECT_FALSE(view->InHitAnimation());
+  // The coins land after 0.8 s.
+  Step(1.0f / 60.0f, 50);
+  EXPECT_EQ(view->CoinsInFlight(), 0u);
+  EXPECT_EQ(MailBoxDisplayModel::CurveHeight(0.0f), -1.0f);
+  EXPECT_EQ(MailBoxDisplayModel::CurveHeight(-0.1f), 1.0f);
+
+  auto* resting = Shown<MaillBoxItemModel>(34);
+  auto* restingView = ViewOf<MailBoxDisplayModel>(resting);
+  resting->Event().Invoke(E::LifeChange, 0);
+  EXPECT_EQ(restingView->LastTrigger(), 1);
+}
+
+}  // namespace
+}  // namespace Vantor::testing
