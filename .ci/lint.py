@@ -6,6 +6,9 @@
    JSON parse call anywhere else.
 2. An include never climbs a floor: a folder includes only its own floor and the floors below it, in the
    order the root CMakeLists.txt builds them (VANTOR_FOLDERS: platform, foundation, assets, board, play, ...).
+3. Built-in content stays well-formed after merges: no JSON object under content/ names a key twice (the
+   game's reader keeps the last one silently), and the rows of a table under content/tables/ have distinct
+   "id"s.
 
 Tests and benchmarks are outside both rules. Each finding is printed as "file:line: what"; the exit status
 is 1 when there is any, 0 when there is none.
@@ -14,6 +17,7 @@ is 1 when there is any, 0 when there is none.
 """
 
 import argparse
+import json
 import os
 import re
 import sys
@@ -109,6 +113,39 @@ def lint_file(root, relative, order, findings):
                     findings.append(f"{where}: {what}; JSON text goes through {JSON_MODULE[:-4]}.h")
 
 
+def lint_content(root, findings):
+    content = os.path.join(root, "content")
+    for folder, subfolders, files in os.walk(content):
+        subfolders.sort()
+        for name in sorted(files):
+            if not name.endswith(".json"):
+                continue
+            path = os.path.join(folder, name)
+            relative = os.path.relpath(path, root).replace(os.sep, "/")
+
+            def no_twice(pairs, relative=relative):
+                seen = set()
+                for key, _ in pairs:
+                    if key in seen:
+                        findings.append(f"{relative}: the key \"{key}\" stands twice in one object")
+                    seen.add(key)
+                return dict(pairs)
+
+            try:
+                with open(path, encoding="utf-8-sig") as f:
+                    document = json.load(f, object_pairs_hook=no_twice)
+            except ValueError as error:
+                findings.append(f"{relative}: not JSON ({error})")
+                continue
+            if relative.startswith("content/tables/") and isinstance(document, dict):
+                for table, rows in document.items():
+                    if not isinstance(rows, list):
+                        continue
+                    ids = [row["id"] for row in rows if isinstance(row, dict) and "id" in row]
+                    for twice in sorted({i for i in ids if ids.count(i) > 1}, key=str):
+                        findings.append(f"{relative}: table \"{table}\" has the id {twice} more than once")
+
+
 def main():
     parser = argparse.ArgumentParser(description="Checks file access, JSON parsing and include floors.")
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
@@ -125,6 +162,7 @@ def main():
         for name in sorted(files):
             if name.endswith(SOURCE_ENDINGS):
                 lint_file(root, f"{relative_folder}/{name}", order, findings)
+    lint_content(root, findings)
     for finding in findings:
         print(finding)
     if findings:

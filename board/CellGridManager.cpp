@@ -127,6 +127,7 @@ void CellGridManager::SetCellItem(int32_t column, int32_t row, Gemstone* piece) 
       depth = -0.1f;
       break;
     case GT::NewSafeItem:
+    case GT::WindupPaint:
       cell->windupPaint = piece;
       depth = -0.1f;
       break;

@@ -49,7 +49,7 @@ constexpr int32_t kEggTile = 26;
 // clang-format off
 constexpr TileRange kClassTable[] = {
     {0, 6, {kItemModel}}, {11, 11, {kItemModel}}, {14, 16, {kItemModel}}, {1100, 1100, {kItemModel}},
-    {10, 10, {"PlaneItemModel"}}, {1033, 1034, {"PlaneItemModel"}},
+    {10, 10, {"PlaneItemModel"}}, {1033, 1037, {"PlaneItemModel"}},
     {13, 13, {"EmptyItemModel"}},
     {19, 19, {"PurpleGrassItemModel"}},
     {20, 20, {"RocketVItemModel"}},
@@ -305,7 +305,7 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
       // Every cell of a crusher carries its crusher part: the arms need it to know their side.
       c = {A("CrusherItemComponent", {{"baseTiles", {1014, 1018}},
                                       {"baseLives", {2, 0}},
-                                      {"partTiles", {1001, 1002, 1003, 1004}},
+                                      {"partTiles", {1001, 1004, 1002, 1003}},
                                       {"selfKill", true}}),
            D("CrystalCrusherItemDisplayComponent")};
       break;
@@ -318,7 +318,7 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
       break;
     case 1006:
       c = {A("CrusherItemComponent",
-             {{"baseTiles", {1017}}, {"baseLives", {0}}, {"partTiles", {1010, 1011, 1012, 1013}}, {"selfKill", false}}),
+             {{"baseTiles", {1017}}, {"baseLives", {0}}, {"partTiles", {1010, 1013, 1011, 1012}}, {"selfKill", false}}),
            M("BoxingItemComponent"), M("BoardTargetComponent", {{"isTarget", true}}), D("BoxingDisplayComponent")};
       break;
     case 1007: c = {M("CollectTargetComponent"), D("SafeItemDisplayComponent"), D("CommonDisplayComponent")}; break;

@@ -6,7 +6,11 @@
 #include "board/GemstoneModelFactory.h"
 #include "board/SnailItemComponent.h"
 #include "components/BottomGemstoneTargetComponent.h"
+#include "components/CameraItem.h"
 #include "components/CollectTargetComponent.h"
+#include "components/ColaBoxAndTrap.h"
+#include "components/CrusherItem.h"
+#include "components/GeneratorKinds.h"
 #include "components/MortarItemComponent.h"
 #include "components/TotemItem.h"
 #include "play/SpecialItemMgrMakers.h"
@@ -55,6 +59,39 @@ void RegisterComponents() {
     return std::make_unique<TotemItemManager>();
   });
   RegisterPlain<SnailItemComponent>("SnailItemComponent");
+  // Every cell of a crusher carries one; the base's starting lives come with it, by base tile.
+  GemstoneModelFactory::RegisterComponent(
+      "CrusherItemComponent", [](GemstoneEntity& piece, const ComponentEntry& entry) -> GemstoneComponent* {
+        auto* crusher = piece.AddEntityComponent<CrusherItem>();
+        if (crusher == nullptr) return nullptr;
+        const auto ints = [&entry](const char* key) {
+          std::vector<int32_t> out;
+          if (const auto list = entry.settings.find(key); list != entry.settings.end() && list->is_array())
+            for (const auto& value : *list)
+              if (value.is_number_integer()) out.push_back(value.get<int32_t>());
+          return out;
+        };
+        const std::vector<int32_t> bases = ints("baseTiles");
+        const std::vector<int32_t> lives = ints("baseLives");
+        for (size_t i = 0; i < bases.size() && i < lives.size(); ++i)
+          if (bases[i] == piece.tiledId()) piece.set_life(lives[i]);
+        crusher->SetTiledConfig(bases, ints("partTiles"));
+        crusher->set_KillSelfWhileDispose(entry.settings.value("selfKill", true));
+        return crusher;
+      });
+  RegisterPlain<BoxingItemComponent>("BoxingItemComponent");
+  SpecialItemMgrMakers::Register("BoxingItemManager", [](const SpecialItemMgrArgs&) -> std::unique_ptr<BaseSpecialItemMgr> {
+    return std::make_unique<BoxingItemManager>();
+  });
+  RegisterPlain<ColaBoxItemComponent>("ColaBoxItemComponent");
+  RegisterPlain<TrapItemComponent>("TrapItemComponent");
+  RegisterPlain<NewCellarItemComponent>("NewCellarItemComponent");
+  RegisterGeneratorKinds();
+  RegisterPlain<CameraItemComponent>("CameraItemComponent");
+  RegisterPlain<CameraLockItemComponent>("CameraLockItemComponent");
+  SpecialItemMgrMakers::Register("CameraItemManager", [](const SpecialItemMgrArgs&) -> std::unique_ptr<BaseSpecialItemMgr> {
+    return std::make_unique<CameraItemManager>();
+  });
 }
 
 }  // namespace Vantor

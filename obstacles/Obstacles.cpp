@@ -11,9 +11,12 @@
 #include "obstacles/ObstaclesTexts.h"
 #include "obstacles/PackageItemModel.h"
 #include "obstacles/PackgeItemMgr.h"
+#include "obstacles/RootedMachineItemModels.h"
 #include "obstacles/ShrewmouseItemModel.h"
+#include "obstacles/ShutterSpriteScaler.h"
 #include "obstacles/SpawnerKinds.h"
 #include "obstacles/SingleCellBlockers.h"
+#include "obstacles/WindupPaint.h"
 #include "play/SpecialItemMgrMakers.h"
 
 namespace Vantor {
@@ -60,6 +63,11 @@ void RegisterObstacles() {
   F::RegisterItemModel<JellyItemModel>(std::string(T::JellyItemModel));
   SpecialItemMgrMakers::Register(T::JellyItemManager,
                                  [](const SpecialItemMgrArgs&) { return std::make_unique<JellyItemManager>(); });
+  ShutterSpriteScaler::Register();
+  F::RegisterItemModel<RefriMachineItemModel>("RefriMachineItemModel");
+  F::RegisterItemModel<WindowShadesItemModel>("WindowShadesItemModel");
+  SpecialItemMgrMakers::Register("MainWindupPaintMgr",
+                                 [](const SpecialItemMgrArgs&) { return std::make_unique<WindupPaintItemMgr>(); });
   SpecialItemMgrMakers::Register(T::PackgeItemMgr, [](const SpecialItemMgrArgs& args) {
     return std::make_unique<PackgeItemMgr>(args.gemstoneType);
   });

@@ -133,6 +133,9 @@ void GemController::CreateSpecialItemMgr() {
     args.safeRecords = &*safes;
     if (auto made = SpecialItemMgrMakers::Make(SafeItemManager, args)) specialItemMgrs.push_back(std::move(made));
   }
+  // Blinds are laid from the level's wind-up paint records by their own manager, before the board reports done.
+  if (const auto paints = levels != nullptr ? levels->getWindupPaintData() : std::nullopt; paints && !paints->empty())
+    AddSpecialItemMgr(SpecialItemMgrMakers::Make("MainWindupPaintMgr", {}));
   if (board(GT::EnergyStone)) {
     AddSpecialItemMgr(Make(EnergyStoneItemManager));
     if (!spawnItemMgrDict.contains(GT::Pink)) spawnItemMgrDict[GT::Pink] = SpecialItemMgrMakers::MakeSpawner(GT::Pink);

@@ -94,6 +94,7 @@ void GemManager::Init() {
     hintObject = hint;
   }
   hintManager_ = IHintManager::Create(hint);
+  itemManager_ = std::make_unique<ItemManager>();
   // The match finder and the level environment (butler gifts, boosters and super balls on).
   matchManager_ = IMatchFinder::Create();
   gemLevelEnv = GemLevelEnv{};

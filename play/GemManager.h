@@ -24,6 +24,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "play/GemResult.h"
+#include "play/ItemManager.h"
 #include "play/IShareDataService.h"
 #include "play/MatchGroup.h"
 
@@ -109,6 +110,8 @@ class GemManager : public platform::Component {
   GemLevelEnv& LevelEnv() { return gemLevelEnv; }
   GemController* gemController() const { return gemController_.get(); }
   IHintManager* hintManager() const { return hintManager_.get(); }
+  /// Which piece fires when a special item is used (made by Init).
+  ItemManager* itemManager() const { return itemManager_.get(); }
   /// The coins special items are worth, made by Init.
   std::unique_ptr<LevelResultController> levelResultController;
   IMatchFinder* matchManager() const { return matchManager_.get(); }
@@ -401,6 +404,8 @@ class GemManager : public platform::Component {
   bool CanSwap(Gemstone* gemstone) const;
   /// Sets the item (or its combination) off: disposed with `damageParams` when given, else with none.
   void useItem(Gemstone* item, const DamageParams* damageParams);
+  // The item manager says a light sphere would find no colour to strike.
+  bool NoLightSphereTarget() const;
   void RefreshMatchGroupList(std::vector<MatchGroupPtr> groupList);
   /// Whether the cell's visible piece is another piece of A's type.
   bool IsSameType(Gemstone* gem, platform::Vector2Int pos) const;
@@ -424,6 +429,7 @@ class GemManager : public platform::Component {
   std::unique_ptr<GemController> gemController_;
   std::unique_ptr<TimeTaskManager> timeTaskManager;
   std::unique_ptr<IHintManager> hintManager_;
+  std::unique_ptr<ItemManager> itemManager_;
   platform::Ref<platform::SceneObject> hintObject;
   int32_t lastSwapMark = 0;
   int32_t currentLevel = 1;

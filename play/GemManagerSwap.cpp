@@ -20,6 +20,7 @@
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/IHintManager.h"
+#include "play/ItemManager.h"
 #include "play/SwapRules.h"
 
 namespace Vantor {
@@ -31,9 +32,10 @@ namespace {
 
 constexpr float kLockExtraTime = 0.067f;
 
-bool IsLightSphere(const Gemstone* gem) {
-  return gem != nullptr && (gem->gemstoneType() == GT::LightSphere || gem->gemstoneType() == GT::SuperLightSphere);
-}
+bool IsLightSphere(const Gemstone* gem) { return ComboManager::IsLightSphere(gem); }
+
+// Whether the pair is a combination of two special items (the combination rules decide their moves).
+bool IsAnyCombo(const Gemstone* a, const Gemstone* b) { return ComboManager::IsAnyCombo(a, b); }
 
 bool IsBothType(const Gemstone* a, const Gemstone* b, GT t1, GT t2) {
   if (a == nullptr || b == nullptr) return false;
@@ -41,15 +43,6 @@ bool IsBothType(const Gemstone* a, const Gemstone* b, GT t1, GT t2) {
 }
 
 bool IsRocket(const Gemstone* gem) { return gem != nullptr && gem->gemstoneType() == GT::Rocket; }
-
-// The item manager decides whether a light sphere would find nothing to hit; until the special items exist it
-// always finds something.
-bool notFindLightSphereTarget() { return false; }
-
-// Whether the pair is a combination of two special items (the combination manager decides their moves).
-bool IsAnyCombo(const Gemstone* a, const Gemstone* b) {
-  return a != nullptr && b != nullptr && a->isItem() && b->isItem();
-}
 
 void ClearSwapMarks(Gemstone* a, Gemstone* b) {
   for (Gemstone* g : {a, b}) {
@@ -131,7 +124,7 @@ void GemManager::DoSwap(Gemstone* gem1, int32_t swapColumnIndex, int32_t swapRow
   swap.gem1 = GemstoneRef(gem1);
   swap.gem2 = GemstoneRef(gem2);
   swap.hadGem2 = gem2 != nullptr;
-  swap.isLightSphereFail = (IsLightSphere(gem1) || IsLightSphere(gem2)) && notFindLightSphereTarget() &&
+  swap.isLightSphereFail = (IsLightSphere(gem1) || IsLightSphere(gem2)) && NoLightSphereTarget() &&
                            gem2 != nullptr && gem1->gemstoneType() != gem2->gemstoneType();
   swap.swapTime = swapDeltatime;
   swap.lockTime = swapDeltatime + kLockExtraTime;
@@ -227,10 +220,9 @@ void GemManager::ResolveSwap(const SwapContext& swap) {
       gem1->OnItemSwapPositionChange(gem2->ColumnIndex(), gem2->RowIndex());
     else
       gem1->OnSwapPositionChange(swap.tempGem1Column, swap.tempGem1Row);
-    // A rocket swiped onto a bomb leaves the pair to the bomb, which launches the huge cross.
+    // Two rockets or two planes: the target cell's item is used (the combination rules pick the piece).
     const bool pairUsesTarget =
-        gem2 != nullptr && ((IsRocket(gem1) && IsRocket(gem2)) || IsBothType(gem1, gem2, GT::Plane, GT::Plane) ||
-                            (IsRocket(gem1) && gem2->gemstoneType() == GT::Bomb));
+        gem2 != nullptr && ((IsRocket(gem1) && IsRocket(gem2)) || IsBothType(gem1, gem2, GT::Plane, GT::Plane));
     ManualUseItem(pairUsesTarget ? gem2 : gem1);
     if (Gemstone* partner = swap.gem2.get(); partner != nullptr && swap.gem1.get() != nullptr)
       partner->OnItemSwapPositionChange(swap.gem1->ColumnIndex(), swap.gem1->RowIndex());
@@ -280,7 +272,7 @@ bool GemManager::IsCanSwap(Gemstone* gem1, int32_t swapColumnIndex, int32_t swap
   Gemstone* gem2 = CellGridManager::GetGemstone(swapColumnIndex, swapRowIndex, true, false);
   if (gem2 == nullptr || gem2->gemstoneType() == GT::Empty) return false;
   bool flag = true;
-  if ((IsLightSphere(gem1) || IsLightSphere(gem2)) && notFindLightSphereTarget())
+  if ((IsLightSphere(gem1) || IsLightSphere(gem2)) && NoLightSphereTarget())
     flag = gem1->gemstoneType() == gem2->gemstoneType();
   if ((gem1->isItem() && IsLightSphere(gem1) && gem2->isUnMatch()) ||
       (gem2->isItem() && IsLightSphere(gem2) && gem1->isUnMatch()) || !flag || gem1->isItem() || gem2->isItem())
@@ -319,9 +311,13 @@ bool GemManager::IsSwapMatch(Gemstone* A, platform::Vector2Int swapPos) const {
 
 // ---- item use ----
 
+bool GemManager::NoLightSphereTarget() const {
+  return itemManager_ != nullptr && itemManager_->notFindLightSphereTarget();
+}
+
 void GemManager::ManualUseItem(Gemstone* item) {
   if (item == nullptr || !item->isItem() || item->isUseing()) return;
-  if (IsLightSphere(item) && notFindLightSphereTarget()) {
+  if (IsLightSphere(item) && NoLightSphereTarget()) {
     Gemstone* partner = item->swapGemstone();
     if (partner == nullptr || partner->gemstoneType() != item->gemstoneType()) return;
   }
@@ -342,18 +338,19 @@ void GemManager::useItem(Gemstone* item, const DamageParams* damageParams) {
     platform::Log::Error(platform::CurrentStackTrace());
     return;
   }
-  if (IsLightSphere(item) && notFindLightSphereTarget()) {
+  if (IsLightSphere(item) && NoLightSphereTarget()) {
     Gemstone* partner = item->swapGemstone();
     if (partner == nullptr || partner->gemstoneType() != item->gemstoneType()) return;
   }
-  // Which piece fires (the item, or the combination with its partner) is the item manager's choice; until
-  // the special items exist the item itself fires.
-  GemstoneRef used(item);
-  item->set_isUseing(true);
+  // Which piece fires (the item, or the one the combination with its partner names) is the item manager's
+  // choice.
+  Gemstone* used = itemManager_ != nullptr ? itemManager_->useItem(item) : item;
+  if (used == nullptr) used = item;
+  used->set_isUseing(true);
   if (damageParams != nullptr)
-    item->Dispose(*damageParams);
+    used->Dispose(*damageParams);
   else
-    item->Dispose();
+    used->Dispose();
   lastSwapMark = 0;
   if (hintManager_ && hintManager_->IsHintEnabled()) hintManager_->DisableShouldShown();
 }

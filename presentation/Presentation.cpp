@@ -24,12 +24,19 @@
 #include "presentation/CameraSwitch.h"
 #include "presentation/CommonDisplayComponent.h"
 #include "presentation/CoverDisplayModels.h"
+#include "presentation/DiamondCabinetDisplayComponent.h"
 #include "presentation/DisplayActions.h"
 #include "presentation/EffectLoaderBase.h"
+#include "presentation/FishDisplayComponents.h"
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
 #include "presentation/GrassJellyDisplayModels.h"
+#include "presentation/MachineDisplayComponents.h"
+#include "presentation/RootedMachineDisplayModels.h"
+#include "presentation/CameraDisplayComponent.h"
+#include "presentation/TotemDisplayComponent.h"
+#include "presentation/MortarDisplayComponent.h"
 #include "presentation/RayComponent.h"
 #include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
@@ -65,11 +72,18 @@ void RegisterPresentation() {
   ComponentRegistry::Register<AnimatorCallback>("AnimatorCallback");
   RegisterDisplayActions();
   CommonDisplayComponent::Register();
+  DiamondCabinetDisplayComponent::Register();
+  RegisterFishViews();
   RegisterBlockerViews();
   RegisterCoverViews();
   RegisterGroupedBlockerViews();
   RegisterGrassJellyViews();
   RegisterSpawnerViews();
+  RegisterRootedMachineViews();
+  RegisterMachineDisplayComponents();
+  CameratemDisplayComponent::Register();
+  TotemItemDisplayComponent::Register();
+  MortarItemDisplayComponent::Register();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(

@@ -14,6 +14,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "scene_effects/LayerType.h"
+#include "scene_effects/SceneBehaviours.h"
 #include "scene_effects/ShadowUtils.h"
 #include "scene_effects/TransformUtils.h"
 
@@ -387,7 +388,9 @@ void CameraCtrl::ProbeScenery() {
   if (layer == LayerType::SCENE && layer >= 0) {
     _hitFixDistance = std::min(std::max(hit.distance - 1.0f, 0.0f), distance);
   }
-  // A Test hit would set the hit flag of that object's occlusion fader; the distance stays free.
+  // A Test hit fades the object that hides the target for this frame; the distance stays free.
+  if (layer == LayerType::TEST && layer >= 0 && hit.collider)
+    if (auto* fader = hit.collider->sceneObject().GetComponent<HideOcclusion>()) fader->onOcclusion();
 }
 
 void CameraCtrl::setOverlayCamera(bool value) {

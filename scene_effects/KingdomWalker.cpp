@@ -47,7 +47,7 @@ void KingdomWalker::Update() {
       const int32_t ground = LayerType::SCENE >= 0 ? (1 << LayerType::SCENE) : 0;
       if (platform::Physics::Raycast(ray, hit, 500.0f, ground)) WalkTo(CameraCtrl::GroundPoint(hit.point));
     }
-    if (ctrl != nullptr && input->GetKeyDown("S"))
+    if (ctrl != nullptr && input->GetKeyDown("X"))
       ctrl->startShake(CameraCtrl::hShake * 4.0f, CameraCtrl::rShake * 10.0f, 0.8f, false, 12.0f, 0.0f);
     if (ctrl != nullptr && input->GetKeyDown("F")) {
       wide_ = !wide_;

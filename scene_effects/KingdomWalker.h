@@ -12,7 +12,8 @@ class InputState;
 }
 
 /// The figure of the kingdom scene: a click on the ground walks it there over the scene's navigation mesh,
-/// and the main camera follows it. "S" shakes the camera, "F" widens its view (again: back to normal).
+/// and the main camera follows it. "X" shakes the camera ("S" walks back, see CruiseTool), "F" widens its view
+/// (again: back to normal).
 /// Set `input` to the frame's input before the scene loads; without it the figure stands still.
 class KingdomWalker : public platform::Component {
  public:

@@ -167,8 +167,9 @@ void BindLuaUtilsScripts(pf::ScriptRegistry& registry) {
       .Method("SetGameBg", &CityBackground::SetGameBg)
       .Method("LoadBgSprite", &CityBackground::LoadBgSprite)
       .Method("LoadCity", &CityBackground::LoadCity)
-      .Method("PlayTuoweiMove",
-              [](CityBackground& city, float x, float y, float z) { city.PlayTuoweiMove({x, y, z}); });
+      .Method("PlayTuoweiMove", [](CityBackground& city, float x, float y, float z) {
+        city.PlayTuoweiMove({x, y, z});
+      });
 }
 
 }  // namespace Vantor

@@ -1,5 +1,6 @@
 #include "specials/PlaneItemModel.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -17,9 +18,11 @@
 #include "board/GemstoneState.h"
 #include "board/IHitStrategy.h"
 #include "board/IHitTargetStrategy.h"
+#include "board/PlaneBirthFlyState.h"
 #include "foundation/EventMgr.h"
 #include "foundation/MathUtils.h"
 #include "foundation/RandomUtils.h"
+#include "foundation/SystemUtils.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Messenger.h"
 #include "platform/scene/SceneObject.h"
@@ -40,11 +43,20 @@ using Trigger = Const::Trigger;
 namespace {
 
 constexpr float kInitIdleDelay = 0.1f;
-constexpr int32_t kTilePlane = 10;
-constexpr int32_t kTileGold = 1033;
-constexpr int32_t kTilePlaneBomb = 1035;
-constexpr int32_t kTilePlaneRocketH = 1036;
-constexpr int32_t kTilePlaneRocketV = 1037;
+constexpr int32_t kTilePlane = PlaneItemModel::kTilePlane;
+constexpr int32_t kTileGold = PlaneItemModel::kTileGold;
+constexpr int32_t kTilePlatinum = PlaneItemModel::kTilePlatinum;
+constexpr int32_t kTilePlaneBomb = PlaneItemModel::kTilePlaneBomb;
+constexpr int32_t kTilePlaneRocketH = PlaneItemModel::kTilePlaneRocketH;
+constexpr int32_t kTilePlaneRocketV = PlaneItemModel::kTilePlaneRocketV;
+constexpr int32_t kTileRocketV = 20;
+constexpr int32_t kTileRocketH = 30;
+constexpr int32_t kTileBomb = 40;
+// The ring: the room looked for on each side of the centre, and the two radii.
+constexpr float kRingProbe = 1.8f;
+constexpr float kFullRingRadius = 1.5f;
+constexpr float kHalfRingRadius = 2.0f;
+constexpr float kPi = 3.14159265358979f;
 // The combination plane aiming at an area takes this rectangle.
 constexpr Vector2Int kAreaSize{5, 5};
 // Damage ids keep their last two digits: the largest multiple of 100 an int32 holds.
@@ -71,6 +83,22 @@ std::string_view ViewOf(int32_t tileId) {
   if (tileId == kTilePlane) return SpecialsTexts::FlyThief;
   if (tileId == kTileGold) return SpecialsTexts::GoldFlyThief;
   return SpecialsTexts::PlatinumFlyThief;
+}
+
+std::string TemplatePath(std::string_view name) {
+  return std::string(GameResourceManager::NEW_GEM_URL) + std::string(name) +
+         std::string(SpecialsTexts::TemplateExtension);
+}
+
+bool IsGoldKind(int32_t tile) { return tile == kTileGold || tile == kTilePlatinum; }
+
+// Gold splits in two, platinum in three.
+int32_t SplitCount(int32_t tile) { return tile == kTileGold ? 2 : 3; }
+
+// Sends a spawned plane on its birth flight; a board without that state sets it off where it stands.
+void StartBirthFlight(PlaneItemModel* plane, Vector3 offset) {
+  if (plane->DataModel().ChangeState(GemstoneState::PlaneBirthFly, offset)) return;
+  if (GemManager* manager = GemManager::Instance()) manager->AutoUseItem(plane);
 }
 
 template <typename T>
@@ -129,6 +157,8 @@ void PlaneItemModel::Setup(int32_t tileId, const std::string& templateName, cons
   noTarget_ = false;
   hitTargetStrategy = std::make_unique<HitSelfStrategy>();
   DataModel().set_HitStrategy(std::make_unique<DecLifeStrategy>());
+  // Spawned planes fly out to their place on the ring before they go off.
+  if (Global::newVersion) DataModel().AddState(std::make_shared<PlaneBirthFlyState>());
   flyController = std::make_unique<FlyThiefFlyController>();
   const Ref<Gemstone> self(this);
   // The flight starts on the level's time, like every other delay of the piece.
@@ -274,13 +304,151 @@ void PlaneItemModel::OnDispose() {
     manager->RemoverCellItem(this);
   }
   GetScanInput();
+  ChooseFlight(partner, cause);
+}
+
+void PlaneItemModel::ChooseFlight(Gemstone* partner, Trigger cause) {
   const int32_t tile = tiledId();
-  if (tile == kTilePlaneBomb || tile == kTilePlaneRocketH || tile == kTilePlaneRocketV) {
+  const bool rocketOrBomb = Is(partner, GT::Rocket) || Is(partner, GT::Bomb);
+  if (tile == kTilePlane || (IsGoldKind(tile) && cause == Trigger::PlaneCombo)) {
+    if (rocketOrBomb) {
+      GeneralRoundPlaneCombo(1, ComboTileFor(partner));
+    } else if (Is(partner, GT::Plane)) {
+      const auto [count, spawn] = GetGeneralInfo(tile, partner->tiledId());
+      GeneralRoundPlane(count, spawn);
+    } else {
+      SingleTargetFlight();
+    }
+    return;
+  }
+  if (!IsGoldKind(tile)) {
+    // The combination planes (any other tile is logged there).
     AreaFlight();
     return;
   }
-  // The pair, split and combination spawns are not built yet: every other plane makes the single flight.
-  SingleTargetFlight();
+  if (Is(partner, GT::Plane)) {
+    const auto [count, spawn] = GetGeneralInfo(tile, partner->tiledId());
+    GeneralRoundPlane(count, spawn);
+  } else if (Is(partner, GT::LightSphere)) {
+    // The light sphere's combination sets its planes off itself.
+  } else if (partner != nullptr && partner->isItem()) {
+    GeneralRoundPlaneCombo(SplitCount(tile), ComboTileFor(partner));
+  } else {
+    GeneralRoundPlane(SplitCount(tile), tile);
+  }
+}
+
+// ---- spawned planes ----
+
+std::pair<int32_t, int32_t> PlaneItemModel::GetGeneralInfo(int32_t tile1, int32_t tile2) {
+  auto pair = [tile1, tile2](int32_t a, int32_t b) { return (tile1 == a && tile2 == b) || (tile1 == b && tile2 == a); };
+  if (pair(kTilePlane, kTilePlane)) return {3, kTilePlane};
+  if (pair(kTilePlane, kTileGold)) return {4, kTileGold};
+  if (pair(kTileGold, kTileGold)) return {6, kTileGold};
+  if (pair(kTilePlane, kTilePlatinum)) return {4, kTilePlatinum};
+  if (pair(kTileGold, kTilePlatinum)) return {6, kTilePlatinum};
+  if (pair(kTilePlatinum, kTilePlatinum)) return {7, kTilePlatinum};
+  return {3, kTilePlane};
+}
+
+int32_t PlaneItemModel::ComboTileFor(const Gemstone* partner) {
+  const int32_t tile = partner != nullptr ? partner->tiledId() : 0;
+  if (tile == kTileRocketH) return kTilePlaneRocketH;
+  if (tile == kTileRocketV) return kTilePlaneRocketV;
+  return kTilePlaneBomb;
+}
+
+PlaneItemModel::Ring PlaneItemModel::RingAt(Vector2Int cell) {
+  const Vector3 centre = MathUtils::GridPosToPosition(cell);
+  GemController* board = GemController::Instance();
+  const platform::Transform* root =
+      board != nullptr && board->CheckBoardGem() != nullptr ? &board->CheckBoardGem()->transform() : nullptr;
+  auto onScreen = [root](Vector3 local) {
+    return SystemUtils::IsPositionInScreen(root != nullptr ? root->TransformPoint(local) : local);
+  };
+  const bool left = onScreen(centre - Vector3(kRingProbe, 0.0f, 0.0f));
+  const bool right = onScreen(centre + Vector3(kRingProbe, 0.0f, 0.0f));
+  if (left && right) return {0.0f, 2.0f * kPi, kFullRingRadius};
+  if (left) return {kPi / 2.0f, 3.0f * kPi / 2.0f, kHalfRingRadius};
+  return {-kPi / 2.0f, kPi / 2.0f, kHalfRingRadius};
+}
+
+Vector3 PlaneItemModel::RingOffset(const Ring& ring, int32_t i, int32_t n) {
+  const float a = ring.start + (ring.end - ring.start) * static_cast<float>(i) / static_cast<float>(n);
+  return {ring.radius * std::cos(a), ring.radius * std::sin(a), 0.0f};
+}
+
+std::vector<PlaneItemModel*> PlaneItemModel::GeneralRoundPlane(int32_t count, Vector2Int cell, int32_t tile,
+                                                               bool expandJelly) {
+  std::vector<PlaneItemModel*> planes;
+  GemController* board = GemController::Instance();
+  if (board == nullptr || board->CheckBoardGem() == nullptr || count <= 0) return planes;
+  const Ring ring = RingAt(cell);
+  for (int32_t i = 0; i < count; ++i) {
+    platform::SceneObject* object = platform::SceneObject::Create(std::string(SpecialsTexts::PlaneItemModel));
+    object->transform().SetParent(&board->CheckBoardGem()->transform(), false);
+    auto* plane = object->AddComponent<PlaneItemModel>();
+    plane->set_InstanceId(GemstoneModelFactory::GetAndIncreaseInstanceId());
+    plane->init(tile);
+    plane->SetPosition(cell.x, cell.y, false);
+    plane->UpdatePosition(cell.x, cell.y);
+    plane->set_ExpandJelly(expandJelly);
+    plane->set_trigger(Trigger::PlaneCombo);
+    CellGridManager::addNewGemstone(plane);
+    planes.push_back(plane);
+    StartBirthFlight(plane, RingOffset(ring, i, count));
+    board->addUsingGemstone(plane);
+  }
+  return planes;
+}
+
+Vector2Int PlaneItemModel::SpawnCentre() const {
+  const Gemstone* partner = swapGemstone();
+  if (partner != nullptr && partner->isItem() && !partner->isChecked()) return CellOf(partner);
+  return CellOf(this);
+}
+
+void PlaneItemModel::GeneralRoundPlane(int32_t count, int32_t tile) {
+  Gemstone* partner = swapGemstone();
+  GeneralRoundPlane(count, SpawnCentre(), tile, expandJelly);
+  if (partner != nullptr && partner->isItem())
+    if (GemManager* manager = GemManager::Instance())
+      manager->DealTheCollectEvent(tiledId(), partner->tiledId(), transform().position());
+  AfterSpawn();
+}
+
+void PlaneItemModel::GeneralRoundPlaneCombo(int32_t count, int32_t comboTile) {
+  const Vector2Int centre = SpawnCentre();
+  const std::string_view view =
+      comboTile == kTilePlaneBomb ? SpecialsTexts::FlyThiefBomb : SpecialsTexts::FlyThiefRocket;
+  if (Gemstone* partner = swapGemstone())
+    if (GemManager* manager = GemManager::Instance())
+      manager->DealTheCollectEvent(tiledId(), partner->tiledId(), transform().position());
+  const Ring ring = RingAt(centre);
+  for (int32_t i = 0; i < count; ++i) {
+    PlaneItemModel* plane = CreatePlaneItem(comboTile, std::string(view), TemplatePath(view), centre);
+    if (plane == nullptr) break;
+    plane->set_ExpandJelly(expandJelly);
+    StartBirthFlight(plane, RingOffset(ring, i, count));
+  }
+  AfterSpawn();
+}
+
+void PlaneItemModel::AfterSpawn() {
+  const Ref<Gemstone> self(this);
+  WaitTime(Const::gemRunRate * kPartnerReleaseDelay, [self] {
+    auto* plane = dynamic_cast<PlaneItemModel*>(self.get());
+    if (plane == nullptr || plane->isDestroy) return;
+    if (Gemstone* partner = plane->swapGemstone()) {
+      partner->set_swapGemstone(nullptr);
+      // A partner another effect has already taken keeps its own end.
+      if ((partner->isNormal() || partner->isItem()) && !partner->isDestroy && !partner->isDispose())
+        plane->KillSwapGemstone();
+      else
+        plane->set_swapGemstone(nullptr);
+    }
+    plane->KillSelf();
+  });
 }
 
 void PlaneItemModel::SingleTargetFlight() {
@@ -316,10 +484,14 @@ void PlaneItemModel::SingleTargetFlight() {
 }
 
 void PlaneItemModel::AreaFlight() {
-  targetComponent = Ref<GemstoneDamageTargetComponent>(sceneObject().AddComponent<GemstoneDamageTargetComponent>());
   using Type = DamageTargetSelector::TargetType;
   const int32_t tile = tiledId();
+  if (tile != kTilePlaneBomb && tile != kTilePlaneRocketH && tile != kTilePlaneRocketV) {
+    platform::Log::Error(SpecialsTexts::PlaneMissingKind);
+    return;
+  }
   const Type type = tile == kTilePlaneBomb ? Type::Rect : tile == kTilePlaneRocketH ? Type::Row : Type::Column;
+  targetComponent = Ref<GemstoneDamageTargetComponent>(sceneObject().AddComponent<GemstoneDamageTargetComponent>());
   damageTargetSelector = std::make_unique<DamageTargetSelector>(type, targetComponent.get(), GetScanInput());
   if (type == Type::Rect) damageTargetSelector->SetRectSize(kAreaSize);
   const Ref<Gemstone> self(this);
@@ -386,16 +558,43 @@ void PlaneItemModel::completeFlyToTarget() {
   GemController* board = GemController::Instance();
   GemManager* manager = GemManager::Instance();
   Gemstone* target = board != nullptr ? board->GetTargetGemstone(targetCellPos.x, targetCellPos.y) : nullptr;
-  if (target == nullptr || manager == nullptr) {
+  if (target != nullptr && manager != nullptr) {
+    target->SetGemstoneTriggerInfo(Trigger::Plane, this);
+    DamageParams params;
+    params.SourceGemstone = GemstoneRef(this);
+    params.DamageType = Const::GemDamageType::Item;
+    params.ExpandJelly = expandJelly;
+    manager->RemoveSelectGemstone(target, params);
+  } else {
     platform::Log::Warning(SpecialsTexts::PlaneNoTarget);
+  }
+  if (manager == nullptr) return;
+  const Vector2Int at = targetCellPos;
+  // A carried rocket or bomb goes off where the plane lands.
+  if (Gemstone* partner = swapGemstone(); Is(partner, GT::Rocket) || Is(partner, GT::Bomb)) {
+    partner->set_isAttackable(true);
+    partner->SetPosition(at.x, at.y, true);
+    partner->set_isUseing(false);
+    manager->AutoUseItem(partner);
     return;
   }
-  target->SetGemstoneTriggerInfo(Trigger::Plane, this);
+  const int32_t tile = tiledId();
+  int32_t payloadTile = 0;
+  if (tile == kTilePlaneBomb) payloadTile = kTileBomb;
+  if (tile == kTilePlaneRocketH) payloadTile = kTileRocketH;
+  if (tile == kTilePlaneRocketV) payloadTile = kTileRocketV;
+  if (payloadTile == 0 || board == nullptr || board->CheckBoardGem() == nullptr) return;
+  Gemstone* payload = GemstoneModelFactory::createModel(at.x, at.y, payloadTile, &board->CheckBoardGem()->transform(),
+                                                        Global::ShowGemDisplay);
+  if (payload == nullptr) return;
+  CellGridManager::addNewGemstone(payload);
+  if (payloadTile != kTileBomb) manager->SetDelayDisposeStone(payload, false, kMaxDelayDispose);
+  // All-zero parameters but the jelly: the payload fires its own lone layout.
   DamageParams params;
-  params.SourceGemstone = GemstoneRef(this);
-  params.DamageType = Const::GemDamageType::Item;
-  params.ExpandJelly = expandJelly;
-  manager->RemoveSelectGemstone(target, params);
+  params.SourceId = 0;
+  params.SourcePosition = {0, 0};
+  params.ExpandJelly = expandJelly || CellGridManager::HasJelly(at.x, at.y);
+  manager->AutoUseItem(payload, params);
 }
 
 // ---- the cross ----

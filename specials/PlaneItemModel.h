@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/Gemstone.h"
@@ -16,14 +17,17 @@
 
 namespace Vantor {
 
-
 /// The plane, the special item a square of four gems leaves. Set off in its own cell it hits the four cells
 /// around it (the cross) 0.05 s later, takes off, flies a curve to a target the damage target selector picks
 /// from the board's remaining level targets (re-aiming every frame until it lands) and removes the target's
 /// piece on arrival. Without any target it only does its cross and goes.
 ///
-/// Combination planes (the tiles of a plane with a bomb or a rocket) fly to the best 5 x 5 area, row or
-/// column. The plane places its own piece at the flight position on every step, so a plane without a view moves too.
+/// Gold (1033) and platinum (1034) planes split into 2 and 3 planes; two swapped planes spawn a ring of new
+/// planes by the pair table; a plane swapped with a rocket or a bomb becomes a combination plane (1035 bomb,
+/// 1036 horizontal rocket, 1037 vertical rocket) that flies to the best 5 x 5 area, row or column and leaves
+/// its bomb or rocket there, set off at once. Spawned planes carry the trigger PlaneCombo and go off after
+/// their birth flight. The plane places its own piece at the flight position on every step, so a plane
+/// without a view moves too.
 ///
 /// The piece factory builds it by its class name once RegisterSpecialItems ran. The scene owns the piece;
 /// the piece owns its flight controller and its selector.
@@ -44,6 +48,42 @@ class PlaneItemModel : public Gemstone {
   /// The id that tells this plane's damage apart: instance id x 100 + 2 for the cross, + 1 for the rest. Ids
   /// too large for that keep their last two digits and stay positive instead of overflowing.
   static int32_t DamageId(int32_t instanceId, bool isCross);
+
+  /// Where a ring of spawned planes lies around its centre: the angles run from start to end.
+  struct Ring {
+    float start = 0.0f;
+    float end = 0.0f;
+    float radius = 0.0f;
+  };
+  /// The spawn tiles.
+  static constexpr int32_t kTilePlane = 10;
+  static constexpr int32_t kTileGold = 1033;
+  static constexpr int32_t kTilePlatinum = 1034;
+  static constexpr int32_t kTilePlaneBomb = 1035;
+  static constexpr int32_t kTilePlaneRocketH = 1036;
+  static constexpr int32_t kTilePlaneRocketV = 1037;
+
+  /// The number and tile of the planes two swapped planes spawn (the same in either order).
+  static std::pair<int32_t, int32_t> GetGeneralInfo(int32_t tile1, int32_t tile2);
+  /// The combination plane a plane becomes with this partner: 1036 for a horizontal rocket, 1037 for a
+  /// vertical one, 1035 for anything else.
+  static int32_t ComboTileFor(const Gemstone* partner);
+  /// The ring around a cell: room on screen 1.8 left and right of its centre gives the full circle of radius
+  /// 1.5; room only on the left the left half, radius 2; no room on the left the right half, radius 2.
+  static Ring RingAt(platform::Vector2Int cell);
+  /// The offset of plane i of n on the ring.
+  static platform::Vector3 RingOffset(const Ring& ring, int32_t i, int32_t n);
+  /// Spawns `count` planes of `tile` at the cell, each sent on its birth flight to its place on the ring and
+  /// held in use; the planes made.
+  static std::vector<PlaneItemModel*> GeneralRoundPlane(int32_t count, platform::Vector2Int cell, int32_t tile,
+                                                        bool expandJelly);
+  /// The split and the pair spawn of this plane being set off; it goes 0.356 s later (times the run rate).
+  void GeneralRoundPlane(int32_t count, int32_t tile);
+  /// The combination spawn: `count` planes of the combination tile.
+  void GeneralRoundPlaneCombo(int32_t count, int32_t comboTile);
+  /// The spawn centre: the partner's cell when the partner is a special item that was not the moved piece,
+  /// else the plane's own.
+  platform::Vector2Int SpawnCentre() const;
 
   /// A tap flies to the debug choice at once.
   bool DebugDraw = false;
@@ -85,6 +125,8 @@ class PlaneItemModel : public Gemstone {
  private:
   void Setup(int32_t tileId, const std::string& templateName, const std::string& templatePath, bool takeOffEvent);
   void OwnJelly(Gemstone* partner);
+  void ChooseFlight(Gemstone* partner, Const::Trigger cause);
+  void AfterSpawn();
   void SingleTargetFlight();
   void AreaFlight();
   void OnFlyStart();

@@ -63,6 +63,8 @@ inline constexpr std::string_view PlaneItemModel = "PlaneItemModel";
 inline constexpr std::string_view FlyThief = "FlyThief";
 inline constexpr std::string_view GoldFlyThief = "GoldFlyThief";
 inline constexpr std::string_view PlatinumFlyThief = "PlatinumFlyThief";
+inline constexpr std::string_view FlyThiefBomb = "FlyThiefBomb";
+inline constexpr std::string_view FlyThiefRocket = "FlyThiefRocket";
 inline constexpr std::string_view NoAliveTarget = "No Alive target";
 inline constexpr std::string_view PlaneNoTarget = "螺旋桨无法找到目标!!";
 inline constexpr std::string_view PlaneUnknownStateTimeout = "PlaneItem unknow state timeout";
@@ -77,5 +79,18 @@ inline constexpr std::string_view PairEffectAnimationNode = "effect_chaoji_guang
 inline constexpr std::string_view PairEffectMaskNode = "effect_chaoji_guangqiu_01/effect_mengban/effect_heitu";
 inline constexpr std::string_view ShakeEvent = "Shake";
 inline constexpr std::string_view EndEvent = "End";
+// The carrier flight and the bomb-and-rocket animation: their templates in the rocket layouts' folder, the
+// two roots the pieces ride, the sorting layer they ride in, the clips by direction and the bomb's swirl.
+inline constexpr std::string_view CarrierObject = "ComboItemContainer";
+inline constexpr std::string_view PlaneRacketBombAni = "PlaneRacketBombAni";
+inline constexpr std::string_view RocketBombAni = "RocketBombAni";
+inline constexpr std::string_view PropellerItemAni = "PropellerItemAni";
+inline constexpr std::string_view PayloadNode = "icon4";
+inline constexpr std::string_view InPropsLayer = "InProps";
+inline constexpr std::string_view RocketBombAni1 = "RocketBombAni1";
+inline constexpr std::string_view RocketBombAni2 = "RocketBombAni2";
+inline constexpr std::string_view RocketBombAni3 = "RocketBombAni3";
+inline constexpr std::string_view RocketBombAni4 = "RocketBombAni4";
+inline constexpr std::string_view BombRocketEffect = "ef_canrao_vfx01";
 
 }  // namespace Vantor::SpecialsTexts

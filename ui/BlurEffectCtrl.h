@@ -14,7 +14,6 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/RawImage.h"
 
-
 namespace Vantor {
 
 /// A blurred copy of what a camera shows, for the backdrop of a pop-up. After the camera renders, its image

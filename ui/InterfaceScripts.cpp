@@ -1,8 +1,8 @@
 #include "ui/InterfaceScripts.h"
 
+#include "platform/scene/Transform.h"
 #include "platform/script/ScriptRef.h"
 #include "platform/script/ScriptRegistry.h"
-#include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "ui/DoBezierTween.h"
 #include "ui/InterfaceUtils.h"

@@ -198,8 +198,8 @@ class InterfaceUtils {
   /// How material assets are loaded by path, handed over by the shell like the sprite loaders. Without
   /// them the material helpers log an error and do nothing.
   using MaterialLoader = std::function<std::shared_ptr<platform::Material>(const std::string& path)>;
-  using AsyncMaterialLoader = std::function<void(
-      const std::string& path, std::function<void(std::shared_ptr<platform::Material>)> arrived)>;
+  using AsyncMaterialLoader =
+      std::function<void(const std::string& path, std::function<void(std::shared_ptr<platform::Material>)> arrived)>;
   static void SetMaterialLoaders(MaterialLoader load, AsyncMaterialLoader loadAsync);
   /// The material asset at `path`, or null (logged) when it cannot be loaded.
   static std::shared_ptr<platform::Material> LoadMaterial(const std::string& path);
@@ -218,8 +218,7 @@ class InterfaceUtils {
   static void ReleaseTexture(platform::Image* image);
   /// Blends the append image's sprite texture into the main texture of the base image's material (see the
   /// texture form). False when an image, the material, or a readable texture is missing.
-  static bool MergeImage(platform::Image* baseImage, platform::Image* appendImage, int32_t offsetX,
-                         int32_t offsetY);
+  static bool MergeImage(platform::Image* baseImage, platform::Image* appendImage, int32_t offsetX, int32_t offsetY);
   static bool MergeImage(platform::Image* baseImage, const std::string& appendImagePath, int32_t offsetX,
                          int32_t offsetY, float anchorX, float anchorY);
 

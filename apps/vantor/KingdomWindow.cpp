@@ -57,7 +57,9 @@ int RunKingdomInWindow(Presenter& presenter) {
 
   SceneService scenes;
   scenes.LoadScene(SceneBase::SCENE_TYPE_WORLD, 0);
-  Log::Info("kingdom: click the ground to walk there; S shakes the camera, F widens the view; Escape leaves");
+  Log::Info(
+      "kingdom: click the ground to walk there or walk with W, A, S, D; X shakes the camera, F widens the view; Space "
+      "drops a ripple; Escape leaves");
 
   bool left = false;
   ScopedHook control(FramePhase::Update, [&] {

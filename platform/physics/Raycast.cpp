@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/CharacterController.h"
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -114,6 +115,19 @@ void BoxCollider::OnEnable() { liveBoxes().push_back(this); }
 
 void BoxCollider::OnDisable() { std::erase(liveBoxes(), this); }
 
+Bounds BoxCollider::worldBounds() const {
+  const Vector3 half = size_ * 0.5f;
+  Bounds box(transform().TransformPoint(center_), Vector3::zero());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 local(center_.x + ((corner & 1) ? half.x : -half.x), center_.y + ((corner & 2) ? half.y : -half.y),
+                        center_.z + ((corner & 4) ? half.z : -half.z));
+    box.Encapsulate(transform().TransformPoint(local));
+  }
+  return box;
+}
+
+const std::vector<BoxCollider*>& Physics::boxColliders() { return liveBoxes(); }
+
 void BoxCollider::Serialize(FieldSet& fields) {
   fields.Field("center", center_);
   fields.Field("size", size_);
@@ -170,6 +184,9 @@ Ray Physics::ScreenPointToRay(const Camera& camera, Vector3 screenPoint) {
   return Ray(start, camera.ScreenToWorldPoint(screenPoint) - start);
 }
 
-void Physics::RegisterComponents() { ComponentRegistry::Register<BoxCollider>(BoxCollider::kTypeName); }
+void Physics::RegisterComponents() {
+  ComponentRegistry::Register<BoxCollider>(BoxCollider::kTypeName);
+  ComponentRegistry::Register<CharacterController>(CharacterController::kTypeName);
+}
 
 }  // namespace Vantor::platform

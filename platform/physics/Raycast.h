@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/core/Bounds.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
 #include "platform/physics/LayerMask.h"
@@ -33,6 +34,9 @@ class BoxCollider : public Component {
   void set_center(Vector3 center) { center_ = center; }
   Vector3 size() const { return size_; }
   void set_size(Vector3 size) { size_ = size; }
+
+  /// The axis-aligned world box around the turned and scaled box.
+  Bounds worldBounds() const;
 
   void Serialize(FieldSet& fields) override;
 
@@ -80,6 +84,9 @@ class Physics {
   /// forward for an orthographic camera, away from the camera's position through that point for a
   /// perspective one.
   static Ray ScreenPointToRay(const Camera& camera, Vector3 screenPoint);
+
+  /// The enabled 3D boxes on active objects, in the order they were enabled.
+  static const std::vector<BoxCollider*>& boxColliders();
 
   static void RegisterComponents();
 };

@@ -36,11 +36,21 @@ void Mesh::set_triangles(std::vector<int32_t> triangles) {
   ++changes_;
 }
 
+void Mesh::RecalculateBounds() {
+  if (vertices_.empty()) {
+    bounds_ = Bounds();
+    return;
+  }
+  bounds_ = Bounds(vertices_.front(), Vector3::zero());
+  for (const Vector3& v : vertices_) bounds_.Encapsulate(v);
+}
+
 void Mesh::Clear() {
   vertices_.clear();
   colors_.clear();
   uv_.clear();
   triangles_.clear();
+  bounds_ = Bounds();
   ++changes_;
 }
 

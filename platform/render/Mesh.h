@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Bounds.h"
 #include "platform/core/Color.h"
 #include "platform/core/Vector.h"
 #include "platform/scene/Component.h"
@@ -29,6 +30,10 @@ class Mesh {
   void set_triangles(std::vector<int32_t> triangles);
   /// The colour of a vertex: its own, or white when the colour list does not cover it.
   Color ColorAt(size_t vertex) const { return vertex < colors_.size() ? colors_[vertex] : Color::white(); }
+  /// The local box around the vertices as last recalculated (empty at the origin before).
+  const Bounds& bounds() const { return bounds_; }
+  /// The box around every vertex; an empty box at the origin without vertices.
+  void RecalculateBounds();
   /// Empties everything.
   void Clear();
   /// Fills the mesh with a cube of side 1 about the origin (white, twelve triangles facing out).
@@ -43,6 +48,7 @@ class Mesh {
   std::vector<Color> colors_;
   std::vector<Vector2> uv_;
   std::vector<int32_t> triangles_;
+  Bounds bounds_;
 };
 
 /// Holds the mesh that the object's MeshRenderer draws. The mesh is made with the filter; a template may ask

@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
+#include "platform/render/RenderNames.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteMask.h"
@@ -140,6 +141,22 @@ void AddSprite(const View& view, const SpriteRenderer& renderer, const std::vect
   item.flipX = renderer.flipX() != (scale.x < 0.0f);
   item.flipY = renderer.flipY() != (scale.y < 0.0f);
   Vector2 pivot = sprite->normalizedPivot();
+  // A filled sprite ("_FillAmount" below 1) draws only part of itself where the whole would stand: along x,
+  // or along y with "_FillMethod" 2, keeping the far part with "_FillOrigin" 2 and the near one otherwise.
+  if (const Material& fill = renderer.sharedMaterial(); fill.HasProperty("_FillAmount")) {
+    const float amount = std::clamp(fill.GetFloat("_FillAmount"), 0.0f, 1.0f);
+    if (amount <= 0.0f) return;
+    const bool vertical = fill.GetInt("_FillMethod") == 2;
+    const bool keepFar = fill.GetInt("_FillOrigin") == 2;
+    float& length = vertical ? item.source.height : item.source.width;
+    float& start = vertical ? item.source.y : item.source.x;
+    float& drawn = vertical ? item.size.y : item.size.x;
+    float& at = vertical ? pivot.y : pivot.x;
+    if (keepFar) start += length * (1.0f - amount);
+    at = keepFar ? (at - (1.0f - amount)) / amount : at / amount;
+    length *= amount;
+    drawn *= amount;
+  }
   item.pivot = {item.flipX ? 1.0f - pivot.x : pivot.x, item.flipY ? 1.0f - pivot.y : pivot.y};
   item.color = renderer.color() * renderer.sharedMaterial().color();
   if (!ApplyMasks(renderer, renderer.maskInteraction(), masks, item)) return;
@@ -240,11 +257,23 @@ void AddMesh(const View& view, const MeshRenderer& renderer, std::vector<RenderI
   const Transform& t = renderer.transform();
   const Color tint = renderer.sharedMaterial().color();
   const float nearPlane = view.camera.nearClipPlane(), farPlane = view.camera.farClipPlane();
+  const bool grass = renderer.sharedMaterial().shader() == RenderNames::GrassShader;
   std::vector<MeshCorner> corners(mesh.vertices().size());
   for (size_t i = 0; i < corners.size(); ++i) {
     corners[i].world = t.TransformPoint(mesh.vertices()[i]);
-    corners[i].screen = view.camera.WorldToScreenPoint(corners[i].world);
     corners[i].color = mesh.ColorAt(i) * tint;
+    if (grass) {
+      // What the grass shader would draw: tops bent by the push, green blades lighter where pushed.
+      const Color bend = mesh.ColorAt(i);
+      if (bend.r > 0.5f) {
+        corners[i].world += Vector3(bend.g, 0.0f, bend.b) * 0.6f;
+        const float m = std::min(1.0f, std::sqrt(bend.g * bend.g + bend.b * bend.b));
+        corners[i].color = Color(0.3f + 0.45f * m, 0.75f + 0.2f * m, 0.2f + 0.3f * m, 1.0f);
+      } else {
+        corners[i].color = Color(0.12f, 0.38f, 0.1f, 1.0f);
+      }
+    }
+    corners[i].screen = view.camera.WorldToScreenPoint(corners[i].world);
   }
   std::vector<MeshCorner> kept;
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {

@@ -2,6 +2,7 @@
 
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LODGroup.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -25,6 +26,7 @@ void RegisterRenderComponents() {
   ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
   ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
   ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
+  ComponentRegistry::Register<LODGroup>(LODGroup::kTypeName);
   ComponentRegistry::Register<MeshFilter>(MeshFilter::kTypeName);
   ComponentRegistry::Register<Projector>(Projector::kTypeName);
 }

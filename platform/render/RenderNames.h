@@ -14,6 +14,9 @@ inline constexpr const char* DefaultLayer = "Default";
 inline constexpr const char* MainTexture = "_MainTex";
 /// The colour property a renderer's material tints with.
 inline constexpr const char* ColorProperty = "_Color";
+/// The grass shader: its vertex colours carry the bend (r: bendable, g and b: the push along x and z), so
+/// the drawing stand-in bends the tops by the push and draws the blades green, lighter where pushed.
+inline constexpr const char* GrassShader = "Custom/Scene/Grass";
 }  // namespace RenderNames
 
 }  // namespace Vantor::platform

@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
+#include "platform/render/Texture.h"
 
 namespace Vantor::platform {
 namespace {
@@ -19,7 +20,27 @@ void AddTo(std::vector<std::shared_ptr<const Shader>>& shaders, std::string name
   shaders.push_back(std::make_shared<const Shader>(std::move(name)));
 }
 
+std::vector<std::pair<std::string, std::shared_ptr<Texture>>>& globals() {
+  static std::vector<std::pair<std::string, std::shared_ptr<Texture>>> textures;
+  return textures;
+}
+
 }  // namespace
+
+void Shader::SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+  for (auto& [key, value] : globals())
+    if (key == name) {
+      value = std::move(texture);
+      return;
+    }
+  globals().emplace_back(std::string(name), std::move(texture));
+}
+
+std::shared_ptr<Texture> Shader::GetGlobalTexture(std::string_view name) {
+  for (const auto& [key, value] : globals())
+    if (key == name) return value;
+  return nullptr;
+}
 
 std::shared_ptr<const Shader> Shader::Find(std::string_view name) {
   for (const auto& shader : registry())

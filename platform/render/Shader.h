@@ -9,6 +9,8 @@
 
 namespace Vantor::platform {
 
+class Texture;
+
 /// A shader as the model knows it: its name. What it would draw is recorded, never run.
 class Shader {
  public:
@@ -17,6 +19,11 @@ class Shader {
 
   /// The registered shader of that name, or null.
   static std::shared_ptr<const Shader> Find(std::string_view name);
+
+  /// A texture every material reads under `name` (a screen buffer shared by all shaders); null clears it.
+  static void SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> texture);
+  /// Null when never set.
+  static std::shared_ptr<Texture> GetGlobalTexture(std::string_view name);
 
  private:
   std::string name_;

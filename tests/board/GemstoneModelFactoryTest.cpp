@@ -159,7 +159,7 @@ TEST_F(GemstoneModelFactoryTest, ComponentsFollowTheAssemblyAndTheCell) {
   ASSERT_NE(base, nullptr);
   EXPECT_EQ(ComponentNames(*base), std::vector<std::string>{"CrusherItemComponent"});
   const auto* crusher = base->GetEntityComponent<RecordingComponent>();
-  EXPECT_EQ(crusher->settings["partTiles"], nlohmann::json({1001, 1002, 1003, 1004}));
+  EXPECT_EQ(crusher->settings["partTiles"], nlohmann::json({1001, 1004, 1002, 1003}));
   EXPECT_EQ(crusher->attached, 1);
   auto* arm = dynamic_cast<GemstoneEntity*>(Make(1001));
   EXPECT_EQ(ComponentNames(*arm), std::vector<std::string>{"CrusherItemComponent"});

@@ -8,7 +8,11 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "scene_effects/CameraCtrl.h"
+#include "scene_effects/InteractGrassUtils.h"
 #include "scene_effects/KingdomWalker.h"
+#include "scene_effects/LayerType.h"
+#include "scene_effects/PostFXUtils.h"
+#include "scene_effects/SceneEffectsHost.h"
 
 namespace Vantor {
 namespace {
@@ -29,6 +33,8 @@ class KingdomSceneTest : public SceneEffectsTest {
     if (document) platform::SceneManager::LoadSceneFromDocument(*document);
     Step(0.02f);
   }
+  // The post effects keep shared state for the run; the next test starts without it.
+  ~KingdomSceneTest() override { PostFXUtils::Reset(); }
 };
 
 // The figure starts in the open; a walk to the foot of the wall puts the wall between it and the camera,
@@ -68,6 +74,28 @@ TEST_F(KingdomSceneTest, FigureWalksAndTheCameraFollows) {
   const Vector3 seen = CameraCtrl::mainCamera->WorldToViewportPoint(at + Vector3(0, 1, 0));
   EXPECT_NEAR(seen.x, 0.5f, 0.05f);
   EXPECT_GT(seen.z, 0.0f);
+}
+
+}  // namespace
+}  // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+// The effect parts of the scene: the field grows around the figure and bends where it stands, the hedge
+// fades, the sampler holds its request and the camera's debug line lists it.
+TEST_F(KingdomSceneTest, TheEffectsOfTheSceneRunHeadless) {
+  Step(0.02f, 3);
+  auto* grass = SceneObject::FindObjectOfType<InteractGrassUtils>();
+  ASSERT_NE(grass, nullptr);
+  EXPECT_GT(grass->grassCount, 0);
+  EXPECT_EQ(grass->sceneObject().layer(), LayerType::SCENE_INTERACT);
+  EXPECT_FALSE(grass->movedBlocks().empty());  // the figure stands in the middle of the field
+  EXPECT_EQ(SceneObject::Find("Hedge")->layer(), LayerType::TEST);
+  EXPECT_TRUE(PostFXUtils::hasPostRequest());
+  auto* host = SceneObject::Find("Main Camera")->GetComponent<PostFXHost>();
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(host->debugLine(), "post: sample | requests 1 | passes none");
 }
 
 }  // namespace

@@ -138,8 +138,7 @@ TEST_F(InterfaceImageLoadingTest, GrayImagesDrawWithTheGrayMaterialAsset) {
   EXPECT_EQ(locked->material(), nullptr);
 
   // A material that cannot be loaded leaves the image as it was.
-  InterfaceUtils::SetMaterialLoaders([](const std::string&) { return std::shared_ptr<platform::Material>(); },
-                                     nullptr);
+  InterfaceUtils::SetMaterialLoaders([](const std::string&) { return std::shared_ptr<platform::Material>(); }, nullptr);
   InterfaceUtils::SetImageGray(locked, true);
   EXPECT_EQ(locked->material(), nullptr);
   InterfaceUtils::SetMaterialLoaders(nullptr, nullptr);
@@ -172,14 +171,14 @@ TEST_F(InterfaceImageLoadingTest, CopiedTexturesMergeOnTheImagesMaterial) {
   auto dot = platform::Texture2D::Create("dot", 1, 1);
   dot->SetPixel(0, 0, platform::Color(0, 0, 1, 1));
   auto dotSprite = platform::Sprite::Create(dot, platform::Rect(0, 0, 1, 1));
-  InterfaceUtils::SetSpriteLoaders(
-      [&](const std::string& path) { return path == "picture" ? sprite.get() : nullptr; }, nullptr);
+  InterfaceUtils::SetSpriteLoaders([&](const std::string& path) { return path == "picture" ? sprite.get() : nullptr; },
+                                   nullptr);
 
   platform::Image* base = MakeImage();
   InterfaceUtils::LoadAndCopyTexture(base, "picture");
   ASSERT_NE(base->material(), nullptr);
-  auto copy = std::dynamic_pointer_cast<platform::Texture2D>(
-      base->material()->GetTexture(platform::RenderNames::MainTexture));
+  auto copy =
+      std::dynamic_pointer_cast<platform::Texture2D>(base->material()->GetTexture(platform::RenderNames::MainTexture));
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, picture);
   EXPECT_EQ(copy->GetPixel(1, 1), platform::Color(1, 0, 0, 1));

@@ -170,5 +170,40 @@ TEST_F(DrawListTest, PresenterListCarriesTheItemsInDrawOrder) {
   engine().RemoveHook(hook);
 }
 
+
+// The test sprite is 200 × 100 pixels with its pivot in the middle. A fill of 0.25 keeps a quarter of it
+// where that quarter stood in the whole: the left quarter (pivot 0.5 / 0.25 = 2), or with origin 2 the right
+// one ((0.5 − 0.75) / 0.25 = −1); with method 2 the same along y; a fill of 0 draws nothing.
+TEST_F(DrawListTest, AFilledSpriteDrawsThePartItKeeps) {
+  Camera* camera = MakeCamera("Main Camera", 5.0f, {0, 0});
+  SpriteRenderer* bar = MakeSprite("bar", {0, 0, 0}, "GemStone", 0);
+  struct Case {
+    float amount;
+    int32_t origin, method;
+    Rect source;
+    float pivotX, pivotY;
+  };
+  const Case cases[] = {
+      {0.25f, 0, 0, Rect(0, 0, 50, 100), 2.0f, 0.5f},
+      {0.25f, 2, 0, Rect(150, 0, 50, 100), -1.0f, 0.5f},
+      {0.25f, 2, 2, Rect(0, 75, 200, 25), 0.5f, -1.0f},
+      {1.0f, 2, 0, Rect(0, 0, 200, 100), 0.5f, 0.5f},
+  };
+  const float full = BuildDrawList(*camera)[0].size.x;
+  for (const Case& c : cases) {
+    bar->material().SetFloat("_FillAmount", c.amount);
+    bar->material().SetInt("_FillOrigin", c.origin);
+    bar->material().SetInt("_FillMethod", c.method);
+    std::vector<RenderItem> items = BuildDrawList(*camera);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].source, c.source);
+    EXPECT_NEAR(items[0].pivot.x, c.pivotX, 1e-5f);
+    EXPECT_NEAR(items[0].pivot.y, c.pivotY, 1e-5f);
+    if (c.method == 0) EXPECT_NEAR(items[0].size.x, full * c.amount, 1e-3f);
+  }
+  bar->material().SetFloat("_FillAmount", 0.0f);
+  EXPECT_TRUE(BuildDrawList(*camera).empty());
+}
+
 }  // namespace
 }  // namespace Vantor::platform
