@@ -14,6 +14,7 @@
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
 #include "board/GemstoneEventType.h"
+#include "board/GemstoneHelper.h"
 #include "board/GemstoneModelFactory.h"
 #include "board/IHitStrategy.h"
 #include "board/IHitTargetStrategy.h"
@@ -67,6 +68,8 @@ constexpr const char* kEndSprite = "sprite";
 constexpr const char* kCountSound = "count";
 constexpr const char* kOpenSound = "juanlian";
 constexpr const char* kBoomSound = "dileiboom";
+constexpr const char* kBreakEffect = "WindupPaintBrokeEffect";
+constexpr float kEffectLife = 2.0f;
 constexpr const char* kFinishedWarning = "数据错误或者目标已完成！！！！！";
 constexpr const char* kBadColour = "wind-up paint {0}: colour {1} is no blind colour; no blind built";
 constexpr const char* kNoCell = "wind-up paint {0}: cell ({1}, {2}) is not on the board";
@@ -342,20 +345,48 @@ void MainWindupPaint::OpenWinUp() {
   for (const GemstoneRef& ref : winNode)
     if (auto* piece = dynamic_cast<WindupPaintItemModel*>(ref.get())) longest = std::max(longest, piece->MoveToTop());
   Later(longest, [self] {
-    if (MainWindupPaint* cord = self.get()) cord->RemovePieces();
+    MainWindupPaint* cord = self.get();
+    if (cord == nullptr) return;
+    cord->ShowBreakEffects();
+    cord->RemovePieces();
   });
   Later(std::max(kMinLife, longest + 0.1f), [self] {
     if (MainWindupPaint* cord = self.get()) platform::Destroy(&cord->sceneObject());
   });
 }
 
-void MainWindupPaint::RemovePieces() {
+void MainWindupPaint::ShowBreakEffects() {
+  GameResourceManager* resources = GameResourceManager::instance();
+  const platform::Template* effect =
+      resources != nullptr
+          ? resources->LoadAsset<platform::Template>(std::string(GameResourceManager::EFFECT_GEM_BORKE_URL) + kBreakEffect + ".prefab")
+          : nullptr;
+  if (effect == nullptr) return;
+  for (const GemstoneRef& ref : winNode) {
+    auto* piece = dynamic_cast<WindupPaintItemModel*>(ref.get());
+    if (piece == nullptr || piece->isDestroy || piece->RowIndex() != minY + height - 1) continue;
+    SceneObject* copy = effect->Instantiate(piece->transform().parent());
+    if (copy == nullptr) continue;
+    copy->transform().set_localPosition(piece->transform().localPosition());
+    Later(kEffectLife, [shown = Ref<SceneObject>(copy)] {
+      if (SceneObject* object = shown.get()) platform::Destroy(object);
+    });
+  }
+}
+
+void MainWindupPaint::RemovePieces(bool opening) {
   const std::vector<GemstoneRef> pieces = winNode;
   winNode.clear();
-  for (const GemstoneRef& ref : pieces)
-    if (auto* piece = dynamic_cast<WindupPaintItemModel*>(ref.get()); piece != nullptr && !piece->isDestroy)
+  for (const GemstoneRef& ref : pieces) {
+    auto* piece = dynamic_cast<WindupPaintItemModel*>(ref.get());
+    if (piece == nullptr || piece->isDestroy) continue;
+    // A cord that goes with its board takes its pieces quietly: there is no board left to look for matches on.
+    if (opening)
       piece->KillWindupPaintItem();
-  if (pieces.empty()) return;
+    else
+      piece->KillSelf();
+  }
+  if (pieces.empty() || !opening) return;
   SoundFxManager::Instance().PlaySound(kBoomSound, false);
   BoardServices::GemManager().CheckBoardMatches(GT::None);
 }
@@ -373,8 +404,11 @@ void MainWindupPaint::Start() {
 }
 
 void MainWindupPaint::MoveToInterface(bool toInterface) {
-  // The interface camera comes with the level's window; without one the cord stays where it hangs.
-  if (toInterface) return;
+  // Without both cameras (headless) the cord stays where it hangs.
+  if (toInterface) {
+    GemstoneHelper::MoveToUICamera(&transform());
+    return;
+  }
   transform().set_localPosition(restPosition);
   transform().set_localScale(Vector3::one());
 }
@@ -382,7 +416,7 @@ void MainWindupPaint::MoveToInterface(bool toInterface) {
 void MainWindupPaint::OnDestroy() {
   guideSubscription.reset();
   guideEndSubscription.reset();
-  RemovePieces();
+  RemovePieces(opened_);
   if (GemController* board = GemController::Instance()) board->GetSpecialItemMgr().RemoveWinChain(this);
 }
 
@@ -495,7 +529,23 @@ bool WindupPaintItemMgr::HandleNormalGemstoneDispose(ItemModel* gemstone) {
     wanted = wanted || (cord->TargetId() == tile && cord->RealTargetNum() > 0);
   if (!wanted) return false;
   registry.SubtractTargetNum(tile);
-  Later(kCollectDelay, [tile] {
+  float delay = kCollectDelay;
+  if (Global::ShowGemDisplay) {
+    // A copy of the gem flies to the cord's end node and is counted when it lands.
+    IMainWindupPaint* target = nullptr;
+    for (IMainWindupPaint* cord : registry.GetMainWindupPaintList())
+      if (target == nullptr && cord->TargetId() == tile && cord->TargetEndNodeTrans() != nullptr) target = cord;
+    SceneObject* layer = board->CheckBoardGem();
+    Gemstone* copy = target != nullptr ? GemstoneModelFactory::createModel(gemstone->ColumnIndex(), gemstone->RowIndex(),
+                                                                           tile, layer != nullptr ? &layer->transform() : nullptr, true)
+                                       : nullptr;
+    if (copy != nullptr) {
+      copy->transform().set_localPosition(gemstone->transform().localPosition());
+      registry.FlyToTargetWinChain(copy, target, 1.0f);
+      delay = Const::gemRunRate;
+    }
+  }
+  Later(delay, [tile] {
     if (GemController* now = GemController::Instance()) now->GetSpecialItemMgr().RefreshTargetNum(tile);
   });
   return true;

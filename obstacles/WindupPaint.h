@@ -99,7 +99,10 @@ class MainWindupPaint final : public platform::Component, public IMainWindupPain
  private:
   void HitTheEndNode();
   void OpenWinUp();
-  void RemovePieces();
+  /// Takes the pieces away; when the blind opens, with the match checks and the sound.
+  void RemovePieces(bool opening = true);
+  /// The break effect at every piece of the top row.
+  void ShowBreakEffects();
   void ShowCount();
   void MoveToInterface(bool toInterface);
 

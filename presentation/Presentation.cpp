@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/IDisplayModel.h"
+#include "foundation/AnimationEventHelper.h"
 #include "foundation/AutoDestoy.h"
 #include "foundation/EffectObj.h"
 #include "foundation/VariablesComponent.h"
@@ -33,6 +34,7 @@
 #include "presentation/GroupedBlockerViews.h"
 #include "presentation/GrassJellyDisplayModels.h"
 #include "presentation/MachineDisplayComponents.h"
+#include "presentation/TwoByTwoViews.h"
 #include "presentation/RootedMachineDisplayModels.h"
 #include "presentation/CameraDisplayComponent.h"
 #include "presentation/TotemDisplayComponent.h"
@@ -62,6 +64,7 @@ void RegisterPresentation() {
   platform::Physics2D::RegisterComponents();
   EffectObj::Register();
   AutoDestoy::Register();
+  AnimationEventHelper::Register();
   VariablesComponent::Register();
   ComponentRegistry::Register<EffectLoader>("EffectLoader");
   ComponentRegistry::Register<GemBrokeEffect>("GemBrokeEffect");
@@ -81,6 +84,7 @@ void RegisterPresentation() {
   RegisterSpawnerViews();
   RegisterRootedMachineViews();
   RegisterMachineDisplayComponents();
+  RegisterTwoByTwoViews();
   CameratemDisplayComponent::Register();
   TotemItemDisplayComponent::Register();
   MortarItemDisplayComponent::Register();

@@ -16,6 +16,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
 
 namespace Vantor {
 
@@ -219,9 +221,23 @@ void RootedMachineDisplayModel::OnPreDestroy() {
   HideGemstoneObjActive();
 }
 
+void RootedMachineDisplayModel::PlayMainFrameShake() {
+  if (mainFrameShakeTween) mainFrameShakeTween->Kill();
+  if (headShakeTween) headShakeTween->Kill();
+  SceneObject* node = curNode.get();
+  if (node == nullptr) return;
+  const Vector3 strength(0.05f, 0.05f, 0.0f);
+  if (Transform* frame = node->transform().Find("MainFrame"))
+    mainFrameShakeTween = platform::Tweens::ShakePosition(*frame, 0.7f, strength, 10, 90.0f);
+  if (Transform* head = node->transform().Find("MainFrame/Head"))
+    headShakeTween = platform::Tweens::ShakePosition(*head, 0.7f, strength, 10, 90.0f);
+}
+
 void RootedMachineDisplayModel::OnDispose() {
   shakeTime_ = -1.0f;
   bar_.playTween = false;
+  if (mainFrameShakeTween) mainFrameShakeTween->Kill();
+  if (headShakeTween) headShakeTween->Kill();
 }
 
 void RegisterRootedMachineViews() {

@@ -7,6 +7,7 @@
 #include "platform/core/Vector.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Fwd.h"
 #include "presentation/BaseDisplayModel.h"
 
 namespace Vantor {
@@ -44,6 +45,8 @@ class RootedMachineDisplayModel : public BaseDisplayModel {
   /// The bar's current fill, −1 without a bar.
   float Fill() const { return fill_; }
   const IceBar& Bar() const { return bar_; }
+  /// Shakes the direction node's frame and its head for 0.7 s.
+  void PlayMainFrameShake();
 
  protected:
   virtual bool IsRefrigerator() const = 0;
@@ -62,6 +65,7 @@ class RootedMachineDisplayModel : public BaseDisplayModel {
   float fill_ = -1.0f;
   float shakeTime_ = -1.0f;  // below 0: no shake
   std::string lifeChangeEffect_;
+  platform::TweenPtr mainFrameShakeTween, headShakeTween;
 };
 
 class RefriMachineDisplayModel final : public RootedMachineDisplayModel {

@@ -1,6 +1,7 @@
 #include "LevelWindow.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
+#include "foundation/SystemUtils.h"
 #include "foundation/TimeManager.h"
 #include "online/NativeWindowSession.h"
 #include "online/OnlineSession.h"
@@ -158,6 +160,9 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
   // Collected gems fly from the board camera onto the labels' icons under the interface camera.
   CameraSwitch::sceneCamera = camera;
   CameraSwitch::uiCamera = overlay.interfaceCamera();
+  // Screen questions (which way a plane's spawn ring opens) are asked of the board camera.
+  SystemUtils::set_worldToScreen(
+      [camera](Vector3 world) -> std::optional<Vector3> { return camera->WorldToScreenPoint(world); });
 
   SceneObject* root = SceneObject::Create("GemManager");
   GemManager* manager = root->AddComponent<GemManager>();
@@ -177,6 +182,7 @@ int RunLevelInWindow(Presenter& presenter, const LevelWindowDef& def) {
     PlainViews::Enable(false);
     CameraSwitch::sceneCamera = nullptr;
     CameraSwitch::uiCamera = nullptr;
+    SystemUtils::set_worldToScreen(nullptr);
     engine.RemoveHook(presentHook);
     DestroyImmediate(root);
     CellGridManager::ClearGemstone();

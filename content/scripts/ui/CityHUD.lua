@@ -23,6 +23,9 @@ function CityHUD:onCreate(bundle)
   end)
   local timer = self.target.gameObject.transform:Find("Top/LifeTimer")
   self.lifeTimer = timer and LuaCallExtend.GetComponent(timer.gameObject, "TimeText")
+  if self.lifeTimer ~= nil then
+    self.lifeTimer:SetFormatText("{mm}:{ss}")
+  end
   self:refresh()
   -- A trail flies up over the city as it opens.
   local city = CityBackground.Instance

@@ -158,6 +158,21 @@ TEST_F(CameraItemTest, AnOpenLockGoesWithItsItemIntoTheCellItFallsTo) {
   EXPECT_NEAR(LockOn(3, 3)->transform().localPosition().y, At(3, 3)->transform().localPosition().y, 0.05f);
 }
 
+// An item that left its cell without becoming the main piece of another one: the lock logs it and cancels, and
+// the camera aims again.
+TEST_F(CameraItemTest, ALockWhoseItemIsNowhereOnTheBoardCancels) {
+  auto tiles = CameraAt(0, 6);
+  tiles[{3, 4}] = 20;
+  Start(tiles);
+  Frames(19);
+  ASSERT_NE(Lock(3, 4), nullptr);
+  Gemstone* rocket = At(3, 4);
+  rocket->DataModel().SetPosition(6, 1, false);  // it names another cell, whose main piece is another gem
+  Frames(1);
+  EXPECT_EQ(LockOn(3, 4), nullptr);
+  EXPECT_TRUE(log_.Contains(platform::LogType::Error, "CameraLockItemComponent target pos mistake"));
+}
+
 TEST(CameraViewTest, TheTurretTurnsFromStraightUpPositiveToTheRight) {
   struct Case {
     float dx, dy, degrees;
