@@ -11,6 +11,8 @@
 #include "components/ColaBoxAndTrap.h"
 #include "components/CrusherItem.h"
 #include "components/GeneratorKinds.h"
+#include "components/GreenDiamondItem.h"
+#include "components/SafeItemManager.h"
 #include "components/MortarItemComponent.h"
 #include "components/TotemItem.h"
 #include "play/SpecialItemMgrMakers.h"
@@ -91,6 +93,15 @@ void RegisterComponents() {
   RegisterPlain<CameraLockItemComponent>("CameraLockItemComponent");
   SpecialItemMgrMakers::Register("CameraItemManager", [](const SpecialItemMgrArgs&) -> std::unique_ptr<BaseSpecialItemMgr> {
     return std::make_unique<CameraItemManager>();
+  });
+  RegisterPlain<BatteryItemComponent>("BatteryItemComponent");
+  RegisterPlain<GreenDiamondItemComponent>("GreenDiamondItemComponent");
+  SpecialItemMgrMakers::Register("GreenDiamondItemManager", [](const SpecialItemMgrArgs&) -> std::unique_ptr<BaseSpecialItemMgr> {
+    return std::make_unique<GreenDiamondItemManager>();
+  });
+  SpecialItemMgrMakers::Register("SafeItemManager", [](const SpecialItemMgrArgs& args) -> std::unique_ptr<BaseSpecialItemMgr> {
+    return std::make_unique<SafeItemManager>(args.safeRecords != nullptr ? *args.safeRecords
+                                                                         : std::vector<LevelSafeDoorData>{});
   });
 }
 

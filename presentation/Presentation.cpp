@@ -39,6 +39,8 @@
 #include "presentation/CameraDisplayComponent.h"
 #include "presentation/TotemDisplayComponent.h"
 #include "presentation/MortarDisplayComponent.h"
+#include "presentation/GreenDiamondViews.h"
+#include "presentation/SafeItemDisplayComponent.h"
 #include "presentation/RayComponent.h"
 #include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
@@ -88,6 +90,9 @@ void RegisterPresentation() {
   CameratemDisplayComponent::Register();
   TotemItemDisplayComponent::Register();
   MortarItemDisplayComponent::Register();
+  BatteryDisplayComponent::Register();
+  GreenDiamondDisplayComponent::Register();
+  SafeItemDisplayComponent::Register();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
