@@ -107,7 +107,12 @@ void BatteryDisplayComponent::OnInitFinish() {
   _tuowei = Ref<Transform>(NodeOf(refs, "tuowei"));
   if (gemstoneEntity != nullptr && BatteryItemComponent::IsVerticalTile(gemstoneEntity->tiledId())) {
     isVertical = true;
-    if (Transform* node = _animation.get()) node->set_localEulerAngles({0.0f, 0.0f, 270.0f});
+    // The template lies along the row from the main cell; a vertical battery stands up along the column.
+    if (Transform* node = _animation.get()) {
+      node->set_localEulerAngles({0.0f, 0.0f, 270.0f});
+      const Vector3 p = node->localPosition();
+      node->set_localPosition({p.y, p.x, p.z});
+    }
   }
 }
 
