@@ -20,6 +20,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "presentation/BaseDisplayModel.h"
+#include "presentation/BirdDisplayModels.h"
 #include "presentation/BlockerDisplayModels.h"
 #include "presentation/BrokenComBase.h"
 #include "presentation/CameraSwitch.h"
@@ -32,6 +33,7 @@
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
+#include "presentation/PokerDisplayModels.h"
 #include "presentation/GrassJellyDisplayModels.h"
 #include "presentation/MachineDisplayComponents.h"
 #include "presentation/TwoByTwoViews.h"
@@ -44,6 +46,7 @@
 #include "presentation/RayComponent.h"
 #include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
+#include "presentation/WheelDisplayModel.h"
 
 namespace Vantor {
 namespace {
@@ -84,6 +87,9 @@ void RegisterPresentation() {
   RegisterGroupedBlockerViews();
   RegisterGrassJellyViews();
   RegisterSpawnerViews();
+  RegisterBirdViews();
+  RegisterWheelView();
+  RegisterPokerViews();
   RegisterRootedMachineViews();
   RegisterMachineDisplayComponents();
   RegisterTwoByTwoViews();

@@ -12,15 +12,20 @@
 #include "platform/render/RenderModule.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/InterfaceSystem.h"
+#include "shell/BGAdapter.h"
+#include "shell/ButtonScale.h"
 #include "shell/CityBackground.h"
 #include "shell/CityManager.h"
 #include "shell/CreateDownloaderState.h"
 #include "shell/DownloadFileState.h"
 #include "shell/DownloadOverState.h"
+#include "shell/ImageVideoPlay.h"
 #include "shell/InitState.h"
+#include "shell/NotchAdapter.h"
 #include "shell/LuaRuntime.h"
 #include "shell/LoginState.h"
 #include "shell/PatchState.h"
+#include "shell/PrefabSpriteManager.h"
 #include "shell/SpriteScaler.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/UpdateManifestState.h"
@@ -93,6 +98,11 @@ void RegisterShellComponents() {
   SpriteScaler::Register();
   CityBackground::Register();
   CityManager::Register();
+  PrefabSpriteManager::Register();
+  BGAdapter::Register();
+  ButtonScale::Register();
+  NotchAdapter::Register();
+  ImageVideoPlay::Register();
   RegisterLuaComponents();
   InstallWindowStack();
 }
