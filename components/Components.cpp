@@ -13,6 +13,8 @@
 #include "components/DinosaurItem.h"
 #include "components/DisposeGeneralItemComponent.h"
 #include "components/GeneratorKinds.h"
+#include "components/GreenDiamondItem.h"
+#include "components/SafeItemManager.h"
 #include "components/MortarItemComponent.h"
 #include "components/TotemItem.h"
 #include "components/WizardItem.h"
@@ -98,6 +100,15 @@ void RegisterComponents() {
   RegisterWizardKinds();
   RegisterDisposeGeneralItemComponent();
   RegisterDinosaurKinds();
+  RegisterPlain<BatteryItemComponent>("BatteryItemComponent");
+  RegisterPlain<GreenDiamondItemComponent>("GreenDiamondItemComponent");
+  SpecialItemMgrMakers::Register("GreenDiamondItemManager", [](const SpecialItemMgrArgs&) -> std::unique_ptr<BaseSpecialItemMgr> {
+    return std::make_unique<GreenDiamondItemManager>();
+  });
+  SpecialItemMgrMakers::Register("SafeItemManager", [](const SpecialItemMgrArgs& args) -> std::unique_ptr<BaseSpecialItemMgr> {
+    return std::make_unique<SafeItemManager>(args.safeRecords != nullptr ? *args.safeRecords
+                                                                         : std::vector<LevelSafeDoorData>{});
+  });
 }
 
 }  // namespace Vantor

@@ -1,4 +1,5 @@
 #include "play/GemController.h"
+#include "play/ISafeItemLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -56,6 +57,7 @@ constexpr int32_t kTileFill = 11;
 constexpr int32_t kTileEmpty = 13;
 constexpr int32_t kTileLightSphere = 50;
 constexpr int32_t kTileNewSafeItem = 1019;
+constexpr int32_t kTileNewSafeItemSlave = 1020;
 constexpr int32_t kTileDropFill = 1100;
 constexpr int32_t kTileSuperLightSphere = 9999;
 constexpr int32_t kCoinType = 21;
@@ -263,9 +265,19 @@ void GemController::LayCell(int32_t c, int32_t r, const LevelCellRecord& entry) 
 }
 
 void GemController::PlaceSafeCell(int32_t c, int32_t r) {
-  // Safe cells are laid by the level's safe manager, which comes with the safe item kind; until then a safe
-  // cell stays without its door.
-  (void)c, (void)r;
+  // The level's safe records say which safe the cell belongs to; without the safe kind's manager (or a record
+  // for the cell) the cell stays without its door.
+  ISafeItemLayout* safes = nullptr;
+  for (const auto& made : specialItemMgrs)
+    if (safes == nullptr) safes = dynamic_cast<ISafeItemLayout*>(made.get());
+  const int32_t id = safes != nullptr ? safes->GetSafeId(c, r) : -1;
+  if (id < 1) {
+    Log::Error(Format(PlayTexts::SafeDataMissing, c, r));
+    return;
+  }
+  const bool main = safes->IsMainTiled(c, r);
+  Gemstone* piece = addCellItem(c, r, main ? kTileNewSafeItem : kTileNewSafeItemSlave);
+  if (main && piece != nullptr) safes->SetUpMainPiece(piece, safes->GetSafeData(id));
 }
 
 Gemstone* GemController::addItem(int32_t column, int32_t row, int32_t tiledId) {

@@ -41,6 +41,8 @@
 #include "presentation/CameraDisplayComponent.h"
 #include "presentation/TotemDisplayComponent.h"
 #include "presentation/MortarDisplayComponent.h"
+#include "presentation/GreenDiamondViews.h"
+#include "presentation/SafeItemDisplayComponent.h"
 #include "presentation/SwallowerDisplayComponents.h"
 #include "presentation/RayComponent.h"
 #include "presentation/SpawnerDisplayModels.h"
@@ -96,6 +98,9 @@ void RegisterPresentation() {
   TotemItemDisplayComponent::Register();
   MortarItemDisplayComponent::Register();
   RegisterSwallowerViews();
+  BatteryDisplayComponent::Register();
+  GreenDiamondDisplayComponent::Register();
+  SafeItemDisplayComponent::Register();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(
