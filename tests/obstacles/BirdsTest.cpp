@@ -8,6 +8,7 @@
 #include "board/CellGridManager.h"
 #include "obstacles/BirdItemModels.h"
 #include "obstacles/ObstaclesFixture.h"
+#include "play/IPlaneBirdTargets.h"
 
 namespace Vantor::testing {
 namespace {
@@ -120,6 +121,8 @@ TEST_F(BirdsTest, TheExitTableIsFreshInTheNextLevel) {
   EXPECT_TRUE(exits.IsFlyPoint(4, 0));
   EXPECT_FALSE(exits.IsFlyPoint(4, 8));
   EXPECT_EQ(exits.EndPoints().size(), 9u);
+  // The planes' aiming reads this table through the level's seam.
+  EXPECT_EQ(IPlaneBirdTargets::Get(), &exits);
   Start(8, {}, {{1, 5}});
   EXPECT_FALSE(exits.GetIsHasBird());
   EXPECT_TRUE(exits.EndPoints().empty());
