@@ -72,6 +72,10 @@ void BindShell(platform::ScriptRegistry& registry) {
   BindWindowScripts(registry);
   BindLuaUtilsScripts(registry);
   BindInterfaceScripts(registry);
+  SetListCellTableLookup([](platform::SceneObject& cell) -> std::optional<platform::ScriptTable> {
+    if (auto* variables = cell.GetComponent<LuaVariables>()) return variables->GetVariableTable();
+    return std::nullopt;
+  });
 }
 
 }  // namespace
