@@ -164,7 +164,7 @@ bool GemstoneEntity::GetIsTarget() {
 void GemstoneEntity::AddChildren(Gemstone* piece) {
   if (piece == nullptr || piece == this) return;
   piece->DataModel().mainGemstone = GemstoneRef(this);
-  BoardVersion::Touch();
+  piece->DataModel().Touch();
   DataModel().childGemstones.emplace_back(piece);
 }
 
