@@ -7,6 +7,7 @@
 #include "assets/Const.h"
 #include "board/Gemstone.h"
 #include "platform/core/Vector.h"
+#include "play/IPlaneBirdTargets.h"
 
 namespace Vantor {
 
@@ -75,7 +76,7 @@ class BirdBoxItemModel final : public Gemstone {
 /// Where the collectables that must reach the bottom (snails, wizards) leave the board, for the special items'
 /// aiming. One table for the run; a level set-up starts it afresh, and the points are worked out from the
 /// board once it is built.
-class PlaneBirdTargetMgr {
+class PlaneBirdTargetMgr final : public IPlaneBirdTargets {
  public:
   static PlaneBirdTargetMgr& GetInstance();
   static constexpr std::array<Const::GemstoneType, 2> gemstoneTypes{Const::GemstoneType::Snail,
@@ -83,12 +84,12 @@ class PlaneBirdTargetMgr {
 
   static bool ContainGemstoneType(Const::GemstoneType type);
   void SetIsHasBird(bool value);
-  bool GetIsHasBird() const { return isHasBird; }
+  bool GetIsHasBird() const override { return isHasBird; }
   /// Works the exit points out from the board as it stands.
   void InitBirdFillData();
   bool IsFlyPoint(int32_t column, int32_t row);
   /// An exit point whose nearest real piece above is a snail or a wizard.
-  bool Contain(int32_t column, int32_t row);
+  bool Contain(int32_t column, int32_t row) override;
   /// A new level: no birds, no points.
   void Reset();
   const std::vector<platform::Vector2Int>& EndPoints();

@@ -12,6 +12,7 @@
 #include "obstacles/SpawnerTexts.h"
 #include "obstacles/WheelItemModel.h"
 #include "play/BaseSpecialItemMgr.h"
+#include "play/IPlaneBirdTargets.h"
 #include "play/SpecialItemMgrMakers.h"
 
 namespace Vantor {
@@ -36,6 +37,8 @@ void RegisterSpawnerKinds() {
   // The exit table serves one level: every level set-up starts it afresh (a level without snails or wizards
   // would otherwise aim with the points of the one before), and a level with them fills it.
   SpecialItemMgrMakers::RegisterLevelSetUp("PlaneBirdTargetMgr", [] { PlaneBirdTargetMgr::GetInstance().Reset(); });
+  // The planes' aiming asks the exit table through the level's seam.
+  IPlaneBirdTargets::Set(&PlaneBirdTargetMgr::GetInstance());
   SpecialItemMgrMakers::Register("PlaneBirdTargetMgr", [](const SpecialItemMgrArgs&) {
     PlaneBirdTargetMgr::GetInstance().SetIsHasBird(true);
     return std::unique_ptr<BaseSpecialItemMgr>();

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
+#include "play/IPlaneBirdTargets.h"
 #include "specials/BoardTargetScanner.h"
 #include "specials/GemstoneDamageTargetComponent.h"
 #include "specials/SpecialsTexts.h"
@@ -62,14 +63,27 @@ Gemstone* DamageTargetSelector::GetSingleTarget() const {
   }
   if (!candidates.empty()) {
     const int32_t r = RandomUtils::LevelRange(0, 100);
+    // A piece standing on the exit of a snail or a wizard is preferred too: clearing it lets that piece down.
+    IPlaneBirdTargets* exits = IPlaneBirdTargets::Get();
+    const bool birds = exits != nullptr && exits->GetIsHasBird();
     std::vector<Gemstone*> preferredLastLife, preferred, plain, items;
     for (Gemstone* piece : candidates) {
       const std::optional<TargetScanData> d = scanner->GetTargetData(&_scanInput, CellOf(piece));
-      if (r >= kLockedMultiHitChance && piece->GetMultipleCombFlag()) {
-        if (d && d->GetLockLife() >= piece->life()) continue;
+      const bool covered = d && d->GetLockLife() >= piece->life();
+      // A piece that is both is listed twice, so it weighs double in the draw.
+      const bool reasons[] = {r >= kLockedMultiHitChance && piece->GetMultipleCombFlag(),
+                              birds && exits->Contain(piece->ColumnIndex(), piece->RowIndex())};
+      bool skipped = false;
+      for (const bool reason : reasons) {
+        if (!reason) continue;
+        if (covered) {
+          skipped = true;
+          break;
+        }
         preferred.push_back(piece);
         if (piece->life() == 1) preferredLastLife.push_back(piece);
       }
+      if (skipped) continue;
       (d && d->hasItem ? items : plain).push_back(piece);
     }
     if (!preferred.empty()) return RandomOf(preferredLastLife.empty() ? preferred : preferredLastLife);

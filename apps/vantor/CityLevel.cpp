@@ -36,6 +36,7 @@
 #include "scene_effects/KingdomWalker.h"
 #include "scene_effects/LayerType.h"
 #include "scene_effects/SceneEffectsModule.h"
+#include "shell/AutoRunWindow.h"
 #include "shell/ISceneService.h"
 #include "shell/LuaRuntime.h"
 #include "shell/SceneBase.h"
@@ -221,16 +222,15 @@ void CityLevel::Update() {
     for (int32_t tool = 1; tool <= 4; ++tool)
       if (input_.GetKeyDown(std::to_string(tool))) manager->readySkill(tool, {0.0f, 0.0f}, true);
     if (input_.GetKeyDown("0")) manager->CancelSkill();
-    // A hands the level to the automatic player, on screen; its state texts go to the log as the
-    // "GameAutoRunWindow" lines, and its end brings the city back.
+    // A hands the level to the automatic player, on screen; its window shows the player's state texts, and
+    // its end closes the window and brings the city back.
     if (input_.GetKeyDown("A"))
       if (GameAutoRun& autoRun = InstallGameAutoRun(); !autoRun.IsAutoEnable()) {
+        const int32_t level = manager->CurrentLv();
         autoRun.Init(*manager);
-        if (IGemServices* services = PlayServices::Resolve<IGemServices>())
-          services->AddAutoRunMonitor(
-              [](int32_t, const std::string& text) { Log::Info("GameAutoRunWindow: " + text); });
         autoRun.SetLoopCount(1);
-        autoRun.SetAutoRunLevel(manager->CurrentLv(), false);
+        autoRun.SetAutoRunLevel(level, false);
+        AutoRunWindow::Open(Format("Auto run: level {0}", level));
       }
     if (Screen::width() != screenWidth_ || Screen::height() != screenHeight_) Frame();
     return;

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/CellGridManager.h"
+#include "foundation/RandomUtils.h"
 #include "obstacles/BirdItemModels.h"
 #include "obstacles/ObstaclesFixture.h"
+#include "play/IPlaneBirdTargets.h"
+#include "specials/DamageTargetSelector.h"
 
 namespace Vantor::testing {
 namespace {
@@ -120,10 +124,30 @@ TEST_F(BirdsTest, TheExitTableIsFreshInTheNextLevel) {
   EXPECT_TRUE(exits.IsFlyPoint(4, 0));
   EXPECT_FALSE(exits.IsFlyPoint(4, 8));
   EXPECT_EQ(exits.EndPoints().size(), 9u);
+  // The planes' aiming reads this table through the level's seam.
+  EXPECT_EQ(IPlaneBirdTargets::Get(), &exits);
   Start(8, {}, {{1, 5}});
   EXPECT_FALSE(exits.GetIsHasBird());
   EXPECT_TRUE(exits.EndPoints().empty());
   EXPECT_FALSE(exits.Contain(4, 0));
+}
+
+// A snail stands over the bottom red gem of column 4: a plane aiming at the red targets takes that gem, whose
+// clearing lets the snail down, whatever the draw.
+TEST_F(BirdsTest, APlaneAimsAtTheGemUnderASnailsExit) {
+  // Red is (c + 2r) mod 4 + 1 = 1: (4, 0), (2, 1), (0, 2), ...; the snail at (4, 1).
+  Start(9, {{{4, 1}, kSnail}}, {{1, 5}});
+  Run(2);
+  ASSERT_TRUE(PlaneBirdTargetMgr::GetInstance().Contain(4, 0));
+  Gemstone* underSnail = At(4, 0);
+  ASSERT_NE(underSnail, nullptr);
+  std::set<Gemstone*> chosen;
+  for (int32_t seed = 1; seed <= 20; ++seed) {
+    RandomUtils::InitLevelRandom(seed);
+    chosen.insert(
+        DamageTargetSelector(DamageTargetSelector::TargetType::Single, nullptr, ScanInput{}).GetSingleTarget());
+  }
+  EXPECT_EQ(chosen, std::set<Gemstone*>{underSnail});
 }
 
 }  // namespace

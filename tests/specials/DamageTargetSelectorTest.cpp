@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "foundation/RandomUtils.h"
+#include "play/IPlaneBirdTargets.h"
 #include "specials/DamageTargetSelector.h"
 #include "specials/GemstoneDamageTargetComponent.h"
 #include "tests/specials/ScannerFixture.h"
@@ -72,6 +74,92 @@ TEST_F(SelectorTest, AMultiHitTargetWhoseLivesAreAllLockedIsSkippedUnlessTheDraw
   }
   EXPECT_GT(high, 0);
   EXPECT_GT(lowLocked, 0);
+}
+
+/// An exit table that names its exit cells by hand.
+class FakeExits final : public IPlaneBirdTargets {
+ public:
+  explicit FakeExits(std::vector<platform::Vector2Int> cells) : cells_(std::move(cells)) {}
+  bool GetIsHasBird() const override { return hasBird; }
+  bool Contain(int32_t column, int32_t row) override {
+    return std::find(cells_.begin(), cells_.end(), platform::Vector2Int(column, row)) != cells_.end();
+  }
+  bool hasBird = true;
+
+ private:
+  std::vector<platform::Vector2Int> cells_;
+};
+
+/// Installs an exit table for one test and takes it away after.
+struct InstalledExits {
+  explicit InstalledExits(IPlaneBirdTargets* exits) : before(IPlaneBirdTargets::Get()) {
+    IPlaneBirdTargets::Set(exits);
+  }
+  ~InstalledExits() { IPlaneBirdTargets::Set(before); }
+  IPlaneBirdTargets* before;
+};
+
+TEST_F(SelectorTest, APieceOnAnExitIsPreferredWhileTheLevelHasBirdsAndSkippedWhenItsLivesAreLocked) {
+  StartScanBoard();
+  // Two plain boxes; (4, 3) stands on an exit.
+  Gemstone* other = Main(1, 1, GT::Box, 1);
+  Gemstone* onExit = Main(4, 3, GT::Box, 1);
+  Rescan();
+  FakeExits exits({{4, 3}});
+  InstalledExits installed(&exits);
+
+  // Whatever the draw, the exit's piece is the one preferred.
+  for (int32_t seed = 1; seed <= 20; ++seed) {
+    RandomUtils::InitLevelRandom(seed);
+    EXPECT_EQ(onExit, Make(Type::Single).GetSingleTarget()) << "seed " << seed;
+  }
+  // A level without birds: both plain, picked by the second draw in scan order.
+  exits.hasBird = false;
+  std::set<Gemstone*> seen;
+  for (int32_t seed = 1; seed <= 20; ++seed) {
+    const Draws draws = DrawsOf(seed);
+    RandomUtils::InitLevelRandom(seed);
+    Gemstone* chosen = Make(Type::Single).GetSingleTarget();
+    EXPECT_EQ(draws.pick == 0 ? other : onExit, chosen) << "seed " << seed;
+    seen.insert(chosen);
+  }
+  EXPECT_EQ(2u, seen.size());
+  // Its one life locked by another flyer: skipped entirely, so the other box is taken.
+  exits.hasBird = true;
+  table->LockTargetCell(V(4, 3));
+  ASSERT_EQ(1, Data(4, 3).GetLockLife());
+  for (int32_t seed = 1; seed <= 20; ++seed) {
+    RandomUtils::InitLevelRandom(seed);
+    EXPECT_EQ(other, Make(Type::Single).GetSingleTarget()) << "seed " << seed;
+  }
+}
+
+TEST_F(SelectorTest, AMultiHitPieceOnAnExitIsListedTwice) {
+  StartScanBoard();
+  // Both boxes take several hits; only (1, 1) stands on an exit, so with a draw of 25 or more the preferred
+  // list is (1, 1), (1, 1), (4, 3) and the third draw, among three, picks from it.
+  Gemstone* twice = Main(1, 1, GT::Box, 1);
+  twice->set_MultipleCom(true);
+  Gemstone* once = Main(4, 3, GT::Box, 1);
+  once->set_MultipleCom(true);
+  Rescan();
+  FakeExits exits({{1, 1}});
+  InstalledExits installed(&exits);
+  int32_t checked = 0;
+  for (int32_t seed = 1; seed <= 80; ++seed) {
+    RandomUtils::InitLevelRandom(seed);
+    const int32_t r = RandomUtils::LevelRange(0, 100);
+    const int32_t pick = RandomUtils::LevelRange(0, 3);
+    RandomUtils::InitLevelRandom(seed);
+    Gemstone* chosen = Make(Type::Single).GetSingleTarget();
+    if (r < 25) {
+      EXPECT_EQ(twice, chosen) << "seed " << seed << ": the exit alone prefers it";
+      continue;
+    }
+    ++checked;
+    EXPECT_EQ(pick < 2 ? twice : once, chosen) << "seed " << seed;
+  }
+  EXPECT_GT(checked, 10);
 }
 
 TEST_F(SelectorTest, TwoPlanesWithoutTargetsTakeDifferentGemsAndABoardBuildForgetsThem) {
