@@ -10,6 +10,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "play/PlayServices.h"
+#include "shell/LevelScripts.h"
 #include "shell/LuaCallExtend.h"
 #include "shell/LuaSubWindow.h"
 #include "shell/LuaUtilsScript.h"
@@ -72,6 +73,7 @@ void BindShell(platform::ScriptRegistry& registry) {
   BindWindowScripts(registry);
   BindLuaUtilsScripts(registry);
   BindInterfaceScripts(registry);
+  BindLevelScripts(registry);
 }
 
 }  // namespace
