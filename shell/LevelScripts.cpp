@@ -1,11 +1,17 @@
 // The level editor bridge and the level data hooks as the scripts see them.
 #include "shell/LevelScripts.h"
 
+#include <functional>
 #include <string>
+
+#include "platform/core/Vector.h"
 
 #include "platform/script/ScriptRef.h"
 #include "platform/script/ScriptRegistry.h"
 #include "shell/LuaLevelManagerBridge.h"
+#include "shell/LuaRuntime.h"
+#include "shell/LuaUtils.h"
+#include "shell/LuaUtilsLevel.h"
 #include "shell/ScriptJson.h"
 
 namespace Vantor {
@@ -39,6 +45,49 @@ void BindLevelScripts(pf::ScriptRegistry& registry) {
                                                     JsonOf(table));
       });
 
+  // The level family of LuaUtils.
+  registry.Class<LuaUtils>("LuaUtils")
+      .Static("getLevelData",
+              [](pf::ScriptValue level, pf::ScriptFunction fun, pf::ScriptTable data) {
+                LuaRuntime* runtime = LuaRuntime::Existing();
+                return runtime != nullptr &&
+                       LuaUtilsLevel::getLevelData(runtime->state(), NameOf(level), fun, data);
+              })
+      .Static("getLevelTempData",
+              [](pf::ScriptFunction fun, pf::ScriptTable data) {
+                LuaRuntime* runtime = LuaRuntime::Existing();
+                return runtime != nullptr && LuaUtilsLevel::getLevelTempData(runtime->state(), fun, data);
+              })
+      .Static("saveLevelData",
+              [](pf::ScriptValue level, pf::ScriptTable data) {
+                return LuaUtilsLevel::saveLevelData(NameOf(level), data);
+              })
+      .Static("GetRealLevel", &LuaUtilsLevel::GetRealLevel)
+      .Static("SetSuperBallEnable", &LuaUtilsLevel::SetSuperBallEnable)
+      .Static("IsSuperBallEnable", &LuaUtilsLevel::IsSuperBallEnable)
+      .Static("SetSuperPlaneEnable", &LuaUtilsLevel::SetSuperPlaneEnable)
+      .Static("IsSuperPlaneEnable", &LuaUtilsLevel::IsSuperPlaneEnable)
+      .Static("SetShockBaseValue", &LuaUtilsLevel::SetShockBaseValue)
+      .Static("SetTestAddRation", &LuaUtilsLevel::SetTestAddRation)
+      .Static("GetTestAddRation",
+              [] {
+                const auto [min, max] = LuaUtilsLevel::GetTestAddRation();
+                return pf::Vector2Int(min, max);
+              })
+      .Static("SetGuideEnable", &LuaUtilsLevel::SetGuideEnable)
+      .Static("IsShowGemDisplay", &LuaUtilsLevel::IsShowGemDisplay)
+      .Static("CheckLvTarget", &LuaUtilsLevel::CheckLvTarget)
+      .Static("SetCurrentKinsLevel", &LuaUtilsLevel::SetCurrentKinsLevel)
+      .Static("SetLightingEventStartTime", &LuaUtilsLevel::SetLightingEventStartTime)
+      .Static("AddItemUpdateDelegate", &LuaUtilsLevel::AddItemUpdateDelegate)
+      .Static("AddUnlimitItemUpdateDelegate", &LuaUtilsLevel::AddUnlimitItemUpdateDelegate)
+      .Static("CaptureLevelScreen",
+              [](int32_t level, pf::ScriptFunction callback) {
+                std::function<void()> done;
+                if (callback.IsAlive()) done = [callback] { callback.Call(); };
+                LuaUtilsLevel::CaptureLevelScreen(level, std::move(done));
+              })
+      .Static("ShowRewardAd", &LuaUtilsLevel::ShowRewardAd);
 }
 
 }  // namespace Vantor

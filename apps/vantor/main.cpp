@@ -26,6 +26,7 @@
 #include "platform/runtime/Screen.h"
 #include "play/IUserDataService.h"
 #include "play/PlayServices.h"
+#include "shell/LuaUtilsLevel.h"
 #include "specials/SpecialItems.h"
 
 int main(int argc, char** argv) {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   presenterDef.headless = options.headless;
   presenterDef.title = "Vantor";
   presenterDef.textureFolder = VANTOR_ART_DIR;
+  LuaUtilsLevel::captureTextureFolder = VANTOR_ART_DIR;
   std::unique_ptr<Presenter> presenter = CreatePresenter(presenterDef);
   const bool windowed = presenter->name() != "null";
   if (windowed) Screen::SetSize(presenter->width(), presenter->height());
