@@ -13,9 +13,11 @@
 #include "shell/LevelScripts.h"
 #include "shell/LuaCallExtend.h"
 #include "shell/LuaSubWindow.h"
+#include "shell/LuaUtilsScene.h"
 #include "shell/LuaUtilsScript.h"
 #include "shell/LuaVariables.h"
 #include "shell/NetLuaAdapter.h"
+#include "shell/SceneScripts.h"
 #include "shell/SceneObjectAssetReference.h"
 #include "shell/ShareDataService.h"
 #include "shell/ShellTexts.h"
@@ -74,6 +76,7 @@ void BindShell(platform::ScriptRegistry& registry) {
   BindLuaUtilsScripts(registry);
   BindInterfaceScripts(registry);
   BindLevelScripts(registry);
+  BindSceneScripts(registry);
 }
 
 }  // namespace
@@ -82,6 +85,7 @@ void RegisterLuaComponents() {
   platform::ComponentRegistry::Register<LuaVariables>(LuaVariables::kTypeName);
   platform::ComponentRegistry::Register<LuaSubWindow>(LuaSubWindow::kTypeName);
   platform::ComponentRegistry::Register<SceneObjectAssetReference>(SceneObjectAssetReference::kTypeName);
+  platform::ComponentRegistry::Register<SkeletonAnimationParamHolder>(SkeletonAnimationParamHolder::kTypeName);
 }
 
 platform::ScriptRegistry& LuaRuntime::Registry() {
