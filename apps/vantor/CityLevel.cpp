@@ -11,6 +11,7 @@
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
 #include "foundation/SystemUtils.h"
+#include "online/KLumenSDK.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/input/GestureRecognizer.h"
@@ -222,6 +223,15 @@ void CityLevel::Update() {
     if (Screen::width() != screenWidth_ || Screen::height() != screenHeight_) Frame();
     return;
   }
+  // Stand-ins for the city's ad and notice buttons: R shows a rewarded ad once one is loaded, N asks for a
+  // notice in three seconds.
+  if (input_.GetKeyDown("R")) {
+    kLumenSDK::KLumenSDK* sdk = kLumenSDK::KLumenSDK::Instance();
+    if (!sdk->IsRewardAdAvailable()) Log::Info("native: no rewarded ad is loaded yet");
+    sdk->ShowRewardAd("desktop_reward");
+  }
+  if (input_.GetKeyDown("N"))
+    kLumenSDK::KLumenSDK::Instance()->RequestTimerNotice("1", "Vantor", "Your lives are full again", 3);
   if (input_.GetKeyDown("K") && camera_) {
     ISceneService* scenes = Scenes();
     if (scenes == nullptr) return;
