@@ -11,7 +11,6 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
-#include "scene_effects/CameraCtrl.h"
 #include "shell/CityManager.h"
 #include "ui/BlurEffectCtrl.h"
 
@@ -147,11 +146,11 @@ void LuaUtilsScene::PlayAnimatorState(pf::Animator* animator, const std::string&
 }
 
 void LuaUtilsScene::MoveCameraCenterTo(pf::Vector3 position) {
-  if (CameraCtrl* camera = CameraCtrl::inst()) camera->updateTargetOffsetByWorldPosition(position);
+  if (cameraCenter) cameraCenter(position);
 }
 
 void LuaUtilsScene::SetOrthographicSize(float size, float time) {
-  if (CameraCtrl* camera = CameraCtrl::inst()) camera->setOrthographicSize(size, time);
+  if (cameraSize) cameraSize(size, time);
 }
 
 bool LuaUtilsScene::SetScreenBlur(pf::RawImage* image, int32_t downSample, float blurSize, int32_t iterations) {

@@ -73,8 +73,13 @@ class LuaUtilsScene {
   static void PlayAnimatorState(platform::Animator* animator, const std::string& state);
 
   // ---- camera and blur ----
+  /// Forwarded to the scene camera controller, when the program has one (cameraCenter, cameraSize).
   static void MoveCameraCenterTo(platform::Vector3 position);
   static void SetOrthographicSize(float size, float time);
+  /// The scene camera controller's centre move and orthographic size; the program sets them at start-up
+  /// (the controller lives above the shell). Unset, the calls do nothing.
+  static inline std::function<void(platform::Vector3)> cameraCenter;
+  static inline std::function<void(float size, float time)> cameraSize;
   /// With the raw image and a blur on the city's main camera: its settings and target set and it enabled.
   static bool SetScreenBlur(platform::RawImage* image, int32_t downSample, float blurSize, int32_t iterations);
 

@@ -12,7 +12,6 @@
 #include "platform/script/ScriptRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RawImage.h"
-#include "scene_effects/CameraCtrl.h"
 #include "shell/LuaUtils.h"
 #include "shell/LuaUtilsScene.h"
 
@@ -42,12 +41,6 @@ void BindSceneScripts(pf::ScriptRegistry& registry) {
   registry.Class<pf::SkeletonAnimation>("SkeletonAnimation").Base<pf::Component>();
   registry.Class<pf::Graphic>("Graphic").Base<pf::Component>();
   registry.Class<pf::RawImage>("RawImage").Base<pf::Graphic>();
-
-  registry.Class<CameraCtrl>("CameraCtrl")
-      .Base<pf::Component>()
-      .StaticProperty("inst", [] { return CameraCtrl::inst(); })
-      .Method("updateTargetOffsetByWorldPosition", &CameraCtrl::updateTargetOffsetByWorldPosition)
-      .Method("setOrthographicSize", &CameraCtrl::setOrthographicSize);
 
   registry.Class<LuaUtils>("LuaUtils")
       .Static("ClearAllChild", &LuaUtilsScene::ClearAllChild)

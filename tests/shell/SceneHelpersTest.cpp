@@ -148,5 +148,20 @@ TEST_F(SceneHelpersTest, SetParentKeepsTheWorldPositionAndTheLocalScale) {
   EXPECT_TRUE(LuaUtilsScene::GetAllChildTrans(parent).empty());
 }
 
+TEST_F(SceneHelpersTest, TheCameraCallsGoToTheSceneCameraControllerWhenThereIsOne) {
+  Run("LuaUtils.MoveCameraCenterTo(Vector3(1, 2, 3)) LuaUtils.SetOrthographicSize(5, 0.5)");  // none: nothing
+  std::vector<std::string> calls;
+  LuaUtilsScene::cameraCenter = [&calls](platform::Vector3 p) {
+    calls.push_back("centre " + std::to_string(static_cast<int>(p.x)) + std::to_string(static_cast<int>(p.z)));
+  };
+  LuaUtilsScene::cameraSize = [&calls](float size, float time) {
+    calls.push_back("size " + std::to_string(static_cast<int>(size)) + " " + std::to_string(static_cast<int>(time * 10)));
+  };
+  Run("LuaUtils.MoveCameraCenterTo(Vector3(1, 2, 3)) LuaUtils.SetOrthographicSize(5, 0.5)");
+  LuaUtilsScene::cameraCenter = nullptr;
+  LuaUtilsScene::cameraSize = nullptr;
+  EXPECT_EQ((std::vector<std::string>{"centre 13", "size 5 5"}), calls);
+}
+
 }  // namespace
 }  // namespace Vantor::test

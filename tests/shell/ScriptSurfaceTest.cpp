@@ -45,7 +45,6 @@ constexpr const char* kWalk = R"(
     GemManager = {},
     CityManager = {},
     CityBackground = {},
-    CameraCtrl = {},
     Bundle = {},
     LuaSubWindow = {},
     LuaVariables = {},
