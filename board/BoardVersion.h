@@ -21,10 +21,19 @@ class BoardVersion {
     ++ground_;
     ++board_;
   }
+  /// Moves on when some cell's main piece may have changed and the cell is not known (each cell's own stamp,
+  /// CellGridInfo::MainStamp, says the rest): the cells were rebuilt, or a piece held by a cell it does not
+  /// know was given another type or destroyed.
+  static uint64_t Unlocated() { return unlocated_; }
+  static void TouchUnlocated() {
+    ++unlocated_;
+    TouchGround();
+  }
 
  private:
   static inline uint64_t board_ = 1;
   static inline uint64_t ground_ = 1;
+  static inline uint64_t unlocated_ = 1;
 };
 
 }  // namespace Vantor

@@ -10,8 +10,26 @@ namespace Vantor {
 
 using GT = Const::GemstoneType;
 
+CellGridInfo::~CellGridInfo() {
+  // A live piece no longer counts this cell among those holding it.
+  if (Gemstone* piece = gem_.get()) piece->LeaveMainSlot(this);
+}
+
+void CellGridInfo::SetMain(Gemstone* piece) {
+  if (Gemstone* old = gem_.get()) old->LeaveMainSlot(this);
+  gem_ = piece;
+  if (piece != nullptr) piece->EnterMainSlot(this);
+  TouchMainGround();
+}
+
+void CellGridInfo::ClearMain() {
+  if (Gemstone* old = gem_.get()) old->LeaveMainSlot(this);
+  gem_.reset();
+  TouchMainGround();
+}
+
 void CellGridInfo::init(int32_t colIndex, int32_t row) {
-  BoardVersion::TouchGround();
+  TouchMainGround();
   columnIndex = colIndex;
   rowIndex = row;
   freezeTime = 0.0f;
@@ -20,16 +38,14 @@ void CellGridInfo::init(int32_t colIndex, int32_t row) {
 void CellGridInfo::SetGem(Gemstone* piece) {
   if (piece == nullptr) return;
   RemoveGem(false);
-  gem_ = piece;
-  BoardVersion::TouchGround();
+  SetMain(piece);
   OnGemstoneEnter.Invoke(GemstoneRef(piece));
 }
 
 void CellGridInfo::RemoveGem(bool isDispose) {
   if (Gemstone* piece = gem_.get()) {
     OnGemstoneExit.Invoke(GemstoneRef(piece), isDispose);
-    gem_.reset();
-    BoardVersion::TouchGround();
+    ClearMain();
   }
 }
 
@@ -51,8 +67,7 @@ bool CellGridInfo::RemoveGemFromGrid(Gemstone* piece, bool isDispose) {
   if (piece == nullptr) return false;
   if (gem_.get() == piece) {
     if (!isDispose) OnGemstoneExit.Invoke(GemstoneRef(piece), false);
-    gem_.reset();
-    BoardVersion::TouchGround();
+    ClearMain();
     return true;
   }
   // A layer or a further piece leaves the cell.
@@ -77,15 +92,11 @@ void CellGridInfo::MakeStoneToGemPos(Gemstone* piece) {
   for (GemstoneRef* slot : {&grass, &icecream, &chain, &glass, &jelly, &mapJigsaw, &windupPaint}) {
     if (slot->get() == piece) {
       slot->reset();
-      gem_ = piece;
-      BoardVersion::TouchGround();
+      SetMain(piece);
       return;
     }
   }
-  if (TakeFromList(others, piece)) {
-    gem_ = piece;
-    BoardVersion::TouchGround();
-  }
+  if (TakeFromList(others, piece)) SetMain(piece);
 }
 
 bool CellGridInfo::Contains(int32_t instanceId) const {
@@ -180,16 +191,18 @@ void CellGridInfo::AddOtherGem(Gemstone* piece) {
 void CellGridInfo::MakeGemInDisposeList() {
   if (gem_ && gem_->isDispose()) {
     inDisposeGemstone.push_back(gem_);
-    gem_.reset();
-    BoardVersion::TouchGround();
+    ClearMain();
   }
 }
 
 void CellGridInfo::DisposeAllGemstone() {
-  BoardVersion::TouchGround();
+  TouchMainGround();
   for (GemstoneRef* slot : {&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw}) {
     if (GemstoneRef piece = *slot) piece->KillSelf();
-    slot->reset();
+    if (slot == &gem_)
+      ClearMain();
+    else
+      slot->reset();
   }
   for (size_t i = others.size(); i-- > 0;) {
     if (i >= others.size()) continue;

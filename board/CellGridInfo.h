@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/Const.h"
+#include "board/BoardVersion.h"
 #include "board/GemstoneRef.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Ref.h"
@@ -18,6 +19,7 @@ class Gemstone;
 class CellGridInfo {
  public:
   CellGridInfo() = default;
+  ~CellGridInfo();
   CellGridInfo(const CellGridInfo&) = delete;
   CellGridInfo& operator=(const CellGridInfo&) = delete;
 
@@ -39,6 +41,14 @@ class CellGridInfo {
   std::vector<GemstoneRef> inDisposeGemstone;
 
   Gemstone* gem() const { return gem_.get(); }
+  /// Moves on whenever what the main slot reads as may have changed: a piece set or taken, or the piece there
+  /// given another type or destroyed. Resting pieces above compare it to learn that their ground held.
+  uint64_t MainStamp() const { return mainStamp_; }
+  /// The main piece as read may have changed.
+  void TouchMainGround() {
+    ++mainStamp_;
+    BoardVersion::TouchGround();
+  }
   float FreezeTime() const { return freezeTime; }
   Const::GridFreezeType FreezeType() const { return freezeType; }
   int32_t ColumnIndex() const { return columnIndex; }
@@ -106,7 +116,11 @@ class CellGridInfo {
   bool RemoveFreeze();
 
  private:
+  void SetMain(Gemstone* piece);
+  void ClearMain();
+
   GemstoneRef gem_;
+  uint64_t mainStamp_ = 0;
   float freezeTime = 0.0f;
   Const::GridFreezeType freezeType = Const::GridFreezeType::Default;
   int32_t columnIndex = 0;

@@ -16,7 +16,7 @@ using platform::Log;
 using GT = Const::GemstoneType;
 
 void CellGridManager::ResetFlatCells() {
-  BoardVersion::TouchGround();
+  BoardVersion::TouchUnlocated();
   cells_.clear();
   cellColumns_ = static_cast<int32_t>(checkerboardData.size());
   cellRows_ = checkerboardData.empty() ? 0 : static_cast<int32_t>(checkerboardData.front().size());

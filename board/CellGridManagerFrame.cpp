@@ -23,7 +23,7 @@ void CellGridInfo::UpdateFrame(float deltaTime) { UpdateFrame(deltaTime, nullptr
 void CellGridInfo::UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated) {
   auto update = [deltaTime, updated](Gemstone* piece) {
     if (updated != nullptr) updated->push_back(piece);
-    piece->UpdateFrame(deltaTime);
+    piece->GridFrame(deltaTime);
   };
   // Each slot is read when its turn comes: an update may move a piece out of the cell.
   if (Gemstone* piece = gem_.get()) update(piece);
@@ -43,7 +43,9 @@ void CellGridInfo::UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated)
 namespace {
 // A piece that stands in its cell's main slot but names another cell, while it neither swaps nor goes.
 bool Misplaced(const Gemstone* g, int32_t c, int32_t r) {
-  return g != nullptr && (g->ColumnIndex() != c || g->RowIndex() != r) && g->DataModel().IsState(GemstoneState::Idle) &&
+  // A sleeping piece still names the cell it fell asleep in (a new cell wakes it), without its data model.
+  if (g == nullptr || (g->sleep.asleep && g->sleep.cell == platform::Vector2Int(c, r))) return false;
+  return (g->ColumnIndex() != c || g->RowIndex() != r) && g->DataModel().IsState(GemstoneState::Idle) &&
          !g->isDispose() && g->swapGemstone() == nullptr;
 }
 }  // namespace

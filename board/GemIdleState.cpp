@@ -30,7 +30,7 @@ void GemIdleState::OnUpdate(GemstoneDataModel* model, float) {
       model->SetLock(1.0f);
     auto callback = std::move(model->LightHitCallBack);
     model->LightHitCallBack = nullptr;
-    BoardVersion::Touch();
+    model->Touch();
     callback(model->InstanceId);
     if (!model->IsState(GemstoneState::Idle)) return;
   }

@@ -4,6 +4,8 @@
 // with nothing pending changes nothing when it is updated, and the loop learns that without asking its state
 // machine. The rules mirror GemstoneDataModel::Update and GemIdleState::OnUpdate; keep them together.
 
+#include <cassert>
+
 #include "board/CellGridManager.h"
 #include "board/GemIdleState.h"
 #include "board/Gemstone.h"
@@ -54,6 +56,31 @@ inline bool GemstoneDataModel::UpdateChangesNothing() {
 
 inline bool Gemstone::RestsThisFrame() {
   return !displayModel && !_localPosFlag && dataModel->UpdateChangesNothing() && !isFallIn();
+}
+
+inline uint64_t Gemstone::GroundBelow(int32_t column, int32_t row) {
+  auto stamp = [](int32_t c, int32_t r) -> uint64_t {
+    const CellGridInfo* cell = CellGridManager::GetCellGrid(c, r);
+    return cell != nullptr ? cell->MainStamp() : 0;
+  };
+  return stamp(column - 1, row - 1) + stamp(column, row - 1) + stamp(column + 1, row - 1);
+}
+
+inline void Gemstone::GridFrame(float deltaTime) {
+  // Asleep: the piece rested through its last update, and every write to what that update reads woke it
+  // since. What remains is the ground: the cells below it, whose main pieces could open a fall. Test builds
+  // check the answer against the update's own.
+  if (sleep.asleep) {
+    const uint64_t ground = BoardVersion::Ground();
+    if (sleep.ground == ground || (sleep.unlocated == BoardVersion::Unlocated() &&
+                                   sleep.below == GroundBelow(sleep.cell.x, sleep.cell.y))) {
+      assert(!isDestroy && RestsThisFrame());
+      sleep.ground = ground;
+      liveTime += deltaTime;
+      return;
+    }
+  }
+  UpdateFrame(deltaTime);
 }
 
 }  // namespace Vantor

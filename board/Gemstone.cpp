@@ -1,6 +1,7 @@
 #include "board/Gemstone.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "assets/EventMsg.h"
@@ -15,6 +16,7 @@
 #include "board/GemstoneEntity.h"
 #include "board/GemstoneEventType.h"
 #include "board/GemstoneHelper.h"
+#include "board/GuideListeners.h"
 #include "foundation/EventMgr.h"
 #include "foundation/TimeTaskManager.h"
 #include "platform/core/Log.h"
@@ -33,6 +35,7 @@ using platform::Vector3;
 
 Gemstone::Gemstone() : dataModel(std::make_unique<GemstoneDataModel>(this)) {
   // The data model is ours for the piece's whole life, so the subscription needs no key to be removed.
+  dataModel->BindSleep(&sleep);
   dataModel->Init();
   dataModel->OnStateChangeEvent.Add(
       platform::Listener<void(GemstoneState, GemstoneState)>(this, &Gemstone::OnStateChange));
@@ -41,10 +44,23 @@ Gemstone::Gemstone() : dataModel(std::make_unique<GemstoneDataModel>(this)) {
 }
 
 // A piece that never woke up goes without OnDestroy; its cell reads as empty all the same.
-Gemstone::~Gemstone() { BoardVersion::TouchGround(); }
+Gemstone::~Gemstone() {
+  BoardVersion::TouchGround();
+  GuideListeners::Remove(this);
+  // A piece that never woke up went without OnDestroy; the cells that held it do not know.
+  if (mainSlots_ > 0 && !isDestroy) BoardVersion::TouchUnlocated();
+}
+
+void Gemstone::TouchHeldCells() {
+  if (mainSlots_ <= 0) return;
+  if (mainCell_ != nullptr)
+    mainCell_->TouchMainGround();
+  else
+    BoardVersion::TouchUnlocated();
+}
 
 void Gemstone::set_swapGemstone(Gemstone* partner) {
-  BoardVersion::Touch();
+  dataModel->Touch();
   _swapGemstone = partner;
   dataModel->set_swapGemstone(partner);
 }
@@ -65,7 +81,7 @@ void Gemstone::SetObjParent(platform::Transform* parent) { transform().SetParent
 void Gemstone::InitEvent() { gemstoneEvent = std::make_unique<GemstoneEvent>(); }
 
 void Gemstone::init(int32_t tileId) {
-  BoardVersion::Touch();
+  dataModel->Touch();
   targetGemstone.clear();
   dataModel->tiledId = tileId;
   dataModel->isUseing = false;
@@ -73,7 +89,7 @@ void Gemstone::init(int32_t tileId) {
 }
 
 void Gemstone::Reactivate(int32_t tileId) {
-  BoardVersion::Touch();
+  dataModel->Touch();
   ResetGemstoneData();
   targetGemstone.clear();
   dataModel->isUseing = false;
@@ -110,14 +126,20 @@ void Gemstone::OnStateChange(GemstoneState current, GemstoneState prev) {
 
 void Gemstone::set_gemstoneType(Const::GemstoneType value) {
   dataModel->gemstoneType = value;
-  BoardVersion::TouchGround();
+  dataModel->TouchGround();
 }
 
 void Gemstone::UpdateFrame(float deltaTime) {
   liveTime += deltaTime;
   if (isDestroy) return;
-  // A piece at rest: what follows would change nothing this frame.
-  if (RestsThisFrame()) return;
+  // A piece at rest: what follows would change nothing this frame. It sleeps until something of its own
+  // changes or the board's ground does.
+  if (RestsThisFrame()) {
+    if (SleepsAtRest())
+      sleep = {true, dataModel->CellPosition(), BoardVersion::Ground(), BoardVersion::Unlocated(),
+               GroundBelow(ColumnIndex(), RowIndex())};
+    return;
+  }
   CellGridManager::NoteBusy();
   dataModel->Update(deltaTime);
   if (_localPosFlag || isFallIn()) {
@@ -125,6 +147,10 @@ void Gemstone::UpdateFrame(float deltaTime) {
     _localPosFlag = false;
   }
   if (displayModel) displayModel->UpdateFrame(deltaTime);
+}
+
+bool Gemstone::SleepsAs(const std::type_info& kind) const {
+  return typeid(*this) == kind && dataModel->mainGemstone.get() == nullptr;
 }
 
 void Gemstone::HitSelf() {
@@ -411,7 +437,7 @@ void Gemstone::InvokeDiposeEvent() {
 void Gemstone::DoDestory() {
   isDestroy = true;
   // Cells that held the piece read as empty from now on.
-  BoardVersion::TouchGround();
+  dataModel->TouchGround();
   dataModel->Dispose();
   if (displayModel) displayModel->Clear();
   DisposeSubscription();
@@ -427,11 +453,7 @@ void Gemstone::DoDestory() {
 }
 
 void Gemstone::DisposeSubscription() {
-  for (auto* subscription :
-       {&subscription1, &subscription2, &subscription3, &subscription4, &subscription5, &subscription6}) {
-    if (*subscription) (*subscription)->Dispose();
-    subscription->reset();
-  }
+  GuideListeners::Remove(this);
   for (auto& subscription : subcrieEvents) subscription.Dispose();
   subcrieEvents.clear();
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "assets/Const.h"
@@ -26,6 +27,7 @@
 
 namespace Vantor {
 
+class CellGridInfo;
 class GemDamageConfig;
 
 /// The board piece: a component on a scene object and the base of every item kind. It owns its data model,
@@ -51,11 +53,11 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   bool isGuideLock = false;
   bool isGuideTime = false;
   std::vector<platform::Subscription> subcrieEvents;
-  std::optional<platform::Subscription> subscription1, subscription2, subscription3, subscription4, subscription5,
-      subscription6;
   bool isUpTier = false;
   static constexpr int64_t MAX_POOL_LIFE_TIME = 300;
   float liveTime = 0.0f;
+  /// Beside the age: the grid's frame of a sleeping piece reads and writes only these two.
+  PieceSleep sleep;
   bool showGemstoneDisplay = true;
   bool isDestroy = false;
   bool firstIdleStop = false;
@@ -64,24 +66,24 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   const GemDamageConfig* DamageConfig() const { return damageConfig; }
   void set_DamageConfig(const GemDamageConfig* config) {
     damageConfig = config;
-    BoardVersion::Touch();
+    dataModel->Touch();
   }
   GemstoneDataModel& DataModel() const { return *dataModel; }
   IDisplayModel* DisplayModel() const { return displayModel.get(); }
   void set_DisplayModel(std::unique_ptr<IDisplayModel> model) {
     displayModel = std::move(model);
-    BoardVersion::Touch();
+    dataModel->Touch();
   }
   GemstoneEvent& Event() const { return *gemstoneEvent; }
   bool damageTarget() const { return _damageTarget; }
   void set_damageTarget(bool value) {
     _damageTarget = value;
-    BoardVersion::Touch();
+    dataModel->Touch();
   }
   bool LocalPosFlag() const { return _localPosFlag; }
   void set_LocalPosFlag(bool value) {
     _localPosFlag = value;
-    BoardVersion::Touch();
+    dataModel->Touch();
   }
   Gemstone* swapGemstone() const { return _swapGemstone.get(); }
   /// Also links the data models (null for null).
@@ -101,7 +103,7 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   type name() const { return dataModel->name; } \
   void set_##name(type value) {                 \
     dataModel->name = value;                    \
-    BoardVersion::Touch();                      \
+    dataModel->Touch();                         \
   }
   Const::GemstoneType gemstoneType() const { return dataModel->gemstoneType; }
   /// A new type may make a cell's piece another ground for the pieces resting on it.
@@ -175,6 +177,29 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   /// Whether this frame's update (after the piece's age) would change nothing: no view, no position to
   /// copy, a data model at rest and no fall. Defined in GemRest.h.
   inline bool RestsThisFrame();
+  /// The grid's frame of the piece: a piece asleep (it rested, nothing of its own changed since, and the
+  /// board's ground is as it was then) only ages, exactly as its update would leave it; any other piece
+  /// updates. Defined in GemRest.h.
+  inline void GridFrame(float deltaTime);
+  /// The ground a resting piece at (column, row) stands on, as GridFrame compares it.
+  static inline uint64_t GroundBelow(int32_t column, int32_t row);
+  /// The cells whose main slot holds the piece count it (CellGridInfo calls these).
+  void EnterMainSlot(CellGridInfo* cell) {
+    mainCell_ = ++mainSlots_ == 1 ? cell : nullptr;
+    sleep.asleep = false;
+  }
+  void LeaveMainSlot(CellGridInfo* cell) {
+    (void)cell;
+    // With two holders left one, which one stays is not kept: the piece then counts as unlocated.
+    if (--mainSlots_ <= 0) mainSlots_ = 0;
+    mainCell_ = nullptr;
+  }
+  /// What the cells holding the piece in their main slot read as may have changed.
+  void TouchHeldCells();
+  /// Whether a piece of this kind may sleep at rest: only when its frame is this class's own (a kind with a
+  /// frame of its own, or a part of a multi-cell piece, stays awake). Each sleeping kind answers for its
+  /// exact type only, so a kind derived from it stays awake until it says otherwise.
+  virtual bool SleepsAtRest() const { return SleepsAs(typeid(Gemstone)); }
   virtual void OnStopToFall() {}
   virtual void OnStartToFall() {}
   virtual bool CanSwipe(int32_t toX, int32_t toY) {
@@ -309,7 +334,7 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   platform::Vector2Int SwipeTarget(Const::SwipeType swipe) const;
 
   // ---- tutorial guide (GemstoneGuide.cpp) ----
-  /// Subscribes the six guide messages that are not subscribed yet.
+  /// Joins the pieces that hear the six guide messages (GuideListeners), unless it has joined already.
   void InitGemEventListener();
   /// Lifts the piece above the tutorial mask: the same screen point on the interface camera, scaled by the
   /// cameras' sizes.
@@ -320,6 +345,9 @@ class Gemstone : public platform::Component, public QXIPoolObj {
 
  protected:
   void OnDestroy() override { DoDestory(); }
+  /// SleepsAtRest for a kind whose frame is the base's: true when the piece is exactly of `kind` and not a
+  /// part of a multi-cell piece (a part falls with its main piece, whose state it does not hear).
+  bool SleepsAs(const std::type_info& kind) const;
   void OnApplicationQuit() override;
 
   const GemDamageConfig* damageConfig = nullptr;
@@ -336,6 +364,11 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   bool hasDamageParams = false;
 
  private:
+  friend class GuideListeners;
+  // Where the piece stands in the guide messages' list; -1 when not listed.
+  int32_t guideSlot_ = -1;
+  int32_t mainSlots_ = 0;
+  CellGridInfo* mainCell_ = nullptr;
   /// Runs the tail of a hit on this piece (repeat check, hit strategy); shared by both Dispose forms.
   void HitSelf();
   void ScheduleKill(float delay);

@@ -28,6 +28,12 @@ GemstoneDataModel::GemstoneDataModel(Gemstone* owner) : owner_(owner) {}
 
 GemstoneDataModel::~GemstoneDataModel() = default;
 
+void GemstoneDataModel::TouchGround() {
+  BoardVersion::TouchGround();
+  sleep_->asleep = false;
+  if (owner_ != nullptr) owner_->TouchHeldCells();
+}
+
 GemstoneDataModel* GemstoneDataModel::swapGemstone() const {
   Gemstone* partner = swapPartner_.get();
   return partner == nullptr ? nullptr : &partner->DataModel();
@@ -35,7 +41,7 @@ GemstoneDataModel* GemstoneDataModel::swapGemstone() const {
 
 void GemstoneDataModel::set_LocalPosition(Vector3 position) {
   _localPosition = position;
-  BoardVersion::Touch();
+  Touch();
   for (size_t i = 0; i < childGemstones.size(); ++i) {
     Gemstone* child = childGemstones[i].get();
     if (child == nullptr) continue;
@@ -70,7 +76,7 @@ void GemstoneDataModel::AddState(std::shared_ptr<StateType> state) { stateMachin
 void GemstoneDataModel::SetGemstoneConfig(const GemstoneConfig& config) {
   tiledId = config.tiledId;
   gemstoneType = config.gemstoneType;
-  BoardVersion::TouchGround();
+  TouchGround();
   isStaticItem = config.isStaticItem;
   isUnMatch = config.isUnMatch;
   _isisAttackable = config.isAttackable;
@@ -94,7 +100,7 @@ void GemstoneDataModel::SetGemstoneConfig(const GemstoneConfig& config) {
 }
 
 void GemstoneDataModel::Reset() {
-  BoardVersion::TouchGround();
+  TouchGround();
   matchType = Const::MatchType::None;
   triggerInfo.TriggerType = Const::Trigger::Unknown;
   triggerInfo.InstanceId = 0;
@@ -127,7 +133,7 @@ Vector3 GemstoneDataModel::GetCellLocalPosition(int32_t column, int32_t row) con
 
 void GemstoneDataModel::SetPosition(int32_t x, int32_t y, bool refreshPos) {
   cellPosition = Vector2Int(x, y);
-  BoardVersion::Touch();
+  Touch();
   if (refreshPos) set_LocalPosition(GetCellLocalPosition(x, y));
 }
 
@@ -138,7 +144,7 @@ bool GemstoneDataModel::ChangeState(GemstoneState state, std::any userData) {
     Log::Error(Format(BoardTexts::ChangeStateFail, GemstoneStateName(state)));
     return false;
   }
-  BoardVersion::Touch();
+  Touch();
   OnStateChangeEvent.Invoke(state, previous);
   return true;
 }
@@ -179,14 +185,14 @@ void GemstoneDataModel::Update(float deltaTime) {
 }
 
 bool GemstoneDataModel::SetLock(float unlockTime) {
-  BoardVersion::Touch();
+  Touch();
   isLock = true;
   autoUnlockTime = unlockTime;
   return true;
 }
 
 void GemstoneDataModel::Unlock() {
-  BoardVersion::Touch();
+  Touch();
   isLock = false;
   autoUnlockTime = 0.0f;
 }
@@ -209,7 +215,7 @@ bool GemstoneDataModel::DecLife() {
   if (!CanDecLife()) return false;
   _life -= 1;
   if (DecLifeCD > 0.0f) decLifeTime = DecLifeCD;
-  BoardVersion::Touch();
+  Touch();
   gemstoneEvent->Invoke(GemstoneEventType::LifeChange, _life);
   if (_life == 0) ChangeState(GemstoneState::Disposed);
   return true;
@@ -236,7 +242,7 @@ void GemstoneDataModel::RegisterLightHit(float maxFallTime, std::function<void(i
   }
   LightHitCallBack = std::move(callback);
   lightMaxFallTime = maxFallTime;
-  BoardVersion::Touch();
+  Touch();
 }
 
 void GemstoneDataModel::setTriggerInfo(Gemstone* source, Const::Trigger kind) {

@@ -26,6 +26,19 @@ namespace Vantor {
 class Gemstone;
 class GemstoneConfig;
 
+/// A resting piece's sleep (see Gemstone::GridFrame): asleep while it rested through its last update and no
+/// write to what that update reads came since; with the ground it stood on then: the board's ground version,
+/// the unlocated version and the sum of the main stamps of the three cells below it (each stamp only grows, so
+/// the sum holds exactly while all three do).
+struct PieceSleep {
+  bool asleep = false;
+  /// The piece's cell then (a new cell wakes it).
+  platform::Vector2Int cell;
+  uint64_t ground = 0;
+  uint64_t unlocated = 0;
+  uint64_t below = 0;
+};
+
 /// The plain data half of a board piece: its cell and local position, type and tile id, behaviour flags, life,
 /// lock, trigger record, the links of multi-cell pieces, its fall bookkeeping and its state machine. The piece
 /// owns it for its whole life; the board reads it through the piece.
@@ -99,7 +112,7 @@ class GemstoneDataModel {
   IHitStrategy* HitStrategy() const { return hitStrategy.get(); }
   void set_HitStrategy(std::unique_ptr<IHitStrategy> strategy) {
     hitStrategy = std::move(strategy);
-    BoardVersion::Touch();
+    Touch();
   }
   Gemstone* owner() const { return owner_; }
   /// The swap partner's data model, or null; read through the partner's Ref, so it is null once the partner
@@ -107,7 +120,7 @@ class GemstoneDataModel {
   GemstoneDataModel* swapGemstone() const;
   void set_swapGemstone(Gemstone* partner) {
     swapPartner_ = partner;
-    BoardVersion::Touch();
+    Touch();
   }
 
   platform::Vector3 LocalPosition() const { return _localPosition; }
@@ -119,29 +132,29 @@ class GemstoneDataModel {
   bool isAttackable() const { return _isisAttackable; }
   void set_isAttackable(bool value) {
     _isisAttackable = value;
-    BoardVersion::Touch();
+    Touch();
   }
   bool MultipleCom() const { return multipleCom; }
   void set_MultipleCom(bool value) {
     multipleCom = value;
-    BoardVersion::Touch();
+    Touch();
   }
   int32_t life() const { return _life; }
   /// Plain write, no event.
   void set_life(int32_t value) {
     _life = value;
-    BoardVersion::Touch();
+    Touch();
   }
   float DecLifeTime() const { return decLifeTime; }
   int32_t FallInWidth() const { return _fallInWidth; }
   void set_FallInWidth(int32_t value) {
     _fallInWidth = value;
-    BoardVersion::Touch();
+    Touch();
   }
   int32_t FallInHeight() const { return _fallInHeight; }
   void set_FallInHeight(int32_t value) {
     _fallInHeight = value;
-    BoardVersion::Touch();
+    Touch();
   }
   /// "Gemstone" and the instance id; made on first use and kept.
   const std::string& TimeTaskKey();
@@ -188,6 +201,17 @@ class GemstoneDataModel {
   /// Whether Update would change nothing now (it follows Update's steps; keep the two together). Defined in
   /// GemRest.h.
   inline bool UpdateChangesNothing();
+  // ---- sleep ----
+  /// A write to what a resting piece's frame reads: the board moves on and the piece wakes.
+  void Touch() {
+    BoardVersion::Touch();
+    sleep_->asleep = false;
+  }
+  /// The same for a write that may change what the cells holding the piece read as (its type, its end).
+  void TouchGround();
+  /// The piece keeps its sleep beside its age, where the grid's frame reads both (Gemstone binds it).
+  void BindSleep(PieceSleep* sleep) { sleep_ = sleep; }
+
   /// The ground version at which the piece last found real pieces below it, and the cell it stood in then
   /// (GemIdleState::RestsOnSolidGround keeps them).
   uint64_t groundVersion = 0;
@@ -252,6 +276,8 @@ class GemstoneDataModel {
   int32_t _fallInWidth = 1;
   int32_t _fallInHeight = 1;
   std::optional<std::string> timeTaskKey;
+  PieceSleep ownSleep_;
+  PieceSleep* sleep_ = &ownSleep_;
 };
 
 }  // namespace Vantor

@@ -9,6 +9,7 @@
 #include "assets/EventMsg.h"
 #include "board/BoardServices.h"
 #include "board/BoardTargetComponent.h"
+#include "board/GemstoneTouchComponent.h"
 #include "board/BoardTexts.h"
 #include "board/CellGridManager.h"
 #include "board/GemstoneEventType.h"
@@ -150,6 +151,11 @@ void GemstoneEntity::OnDispose() {
   if (config_.defaultDisposeFunction) DefaultDispose(true);
 }
 
+bool GemstoneEntity::CanSwipe(int32_t toX, int32_t toY) {
+  const auto* touch = GetEntityComponent<GemstoneTouchComponent>();
+  return touch == nullptr || touch->CanSwipe(toX, toY);
+}
+
 bool GemstoneEntity::GetIsTarget() {
   if (const auto* target = GetEntityComponent<BoardTargetComponent>()) return target->IsTarget();
   return GemstoneHelper::IsLevelTarget(this);
@@ -158,7 +164,7 @@ bool GemstoneEntity::GetIsTarget() {
 void GemstoneEntity::AddChildren(Gemstone* piece) {
   if (piece == nullptr || piece == this) return;
   piece->DataModel().mainGemstone = GemstoneRef(this);
-  BoardVersion::Touch();
+  piece->DataModel().Touch();
   DataModel().childGemstones.emplace_back(piece);
 }
 

@@ -82,7 +82,7 @@ void GemstoneHelper::CreateConnectChildren(Gemstone* gemstone) {
     if (child == nullptr) continue;
     CellGridManager::ReplaceGemstone(column, row, child);
     child->DataModel().mainGemstone = GemstoneRef(gemstone);
-    BoardVersion::Touch();
+    child->DataModel().Touch();
     model.childGemstones.emplace_back(child);
     model.childOffsets.emplace_back((*offsets)[i].x, (*offsets)[i].y);
     CellGridManager::RemoveFreezeCellGrid(column, row);

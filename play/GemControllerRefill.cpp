@@ -392,17 +392,27 @@ int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
   // End help: near the end of a level, a drop of the most common uncovered colour.
   GemManager* manager = GemManager::Instance();
   if (manager == nullptr || manager->GetNowTargetNum() <= 0 || IsSpecialType(TypeOf(tile))) return tile;
-  std::vector<Gemstone*> visible, items;
-  for (Gemstone* gem : CellGridManager::GetNormalGemstones(false, false, false)) {
-    CellGridInfo* cell = CellGridManager::GetCellGrid(gem->ColumnIndex(), gem->RowIndex());
-    if (cell == nullptr || !cell->GetTopHasMaskItem()) visible.push_back(gem);
-  }
-  for (Gemstone* gem : CellGridManager::GetGemAllItem(false)) {
-    CellGridInfo* cell = CellGridManager::GetCellGrid(gem->ColumnIndex(), gem->RowIndex());
-    if (cell == nullptr || !cell->GetTopHasMaskItem()) items.push_back(gem);
-  }
-  if (!items.empty() || static_cast<int32_t>(visible.size()) + manager->TargetScanner().emptyGridCount() > 9)
-    return tile;
+  // The help needs a board of at most nine uncovered gems with the empty cells, and no uncovered special
+  // item: the walk stops at the first gem too many (the normal gems as GetNormalGemstones lists them, then
+  // the special items as GetGemAllItem does).
+  auto uncovered = [](const Gemstone* gem) {
+    const CellGridInfo* cell = CellGridManager::GetCellGrid(gem->ColumnIndex(), gem->RowIndex());
+    return cell == nullptr || !cell->GetTopHasMaskItem();
+  };
+  const int32_t room = 9 - manager->TargetScanner().emptyGridCount();
+  std::vector<Gemstone*> visible;
+  for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
+    for (int32_t r = 0; r < CellGridManager::rowNum; ++r) {
+      Gemstone* gem = CellGridManager::GetGemstone(c, r, false, false);
+      if (gem == nullptr || !gem->isNormal() || !uncovered(gem)) continue;
+      visible.push_back(gem);
+      if (static_cast<int32_t>(visible.size()) > room) return tile;
+    }
+  for (int32_t r = 0; r < CellGridManager::rowNum; ++r)
+    for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
+      if (Gemstone* gem = CellGridManager::GetGemstone(c, r, false, false);
+          gem != nullptr && gem->isItem() && !gem->isUseing() && uncovered(gem))
+        return tile;
   std::vector<std::pair<int32_t, int32_t>> counts;  // tile, count, in order of first appearance
   for (Gemstone* gem : visible) {
     auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return e.first == gem->tiledId(); });

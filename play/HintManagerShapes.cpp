@@ -74,9 +74,16 @@ HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std
       p.order = static_cast<int32_t>(vi);
       p.checkItem = kind.checkItem;
       p.target = {v.swapTarget.y, v.swapTarget.x};
-      p.cellCount = static_cast<int32_t>(std::min<size_t>(v.cells.size(), 5));
-      for (int32_t i = 0; i < p.cellCount; ++i)
-        p.cells[i] = {v.cells[static_cast<size_t>(i)].y, v.cells[static_cast<size_t>(i)].x};
+      // The start's own cell is tested for all probes of a type at once; the other cells one by one.
+      p.ownCell = false;
+      p.cellCount = 0;
+      for (size_t i = 0; i < std::min<size_t>(v.cells.size(), 5); ++i) {
+        if (v.cells[i] == Vector2Int{0, 0}) {
+          p.ownCell = true;
+          continue;
+        }
+        p.cells[p.cellCount++] = {v.cells[i].y, v.cells[i].x};
+      }
       if (kind.rocket) {
         // A gem of the type at either end would make the line longer than a rocket.
         const bool horizontal = v.direction == DT::Horizontal;
@@ -134,11 +141,14 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
       const uint32_t* start = &start_[static_cast<size_t>(t * paddedRows + kPad)];
       if (std::all_of(start, start + rows, [](uint32_t m) { return m == 0; })) continue;
       const uint32_t* colour = &masks_.Colour(t, kPad);
+      ownRows_.resize(static_cast<size_t>(rows));
+      for (int32_t r = 0; r < rows; ++r) ownRows_[static_cast<size_t>(r)] = start[r] & colour[r];
       for (const Probes& p : probes_) {
         const uint32_t* target = &masks_.Target(p.checkItem, kPad + p.target.row);
+        const uint32_t* from = p.ownCell ? ownRows_.data() : start;
         uint32_t any = 0;
         const int32_t tx = p.target.column;
-        for (int32_t r = 0; r < rows; ++r) any |= acc[static_cast<size_t>(r)] = start[r] & Shift(target[r], tx);
+        for (int32_t r = 0; r < rows; ++r) any |= acc[static_cast<size_t>(r)] = from[r] & Shift(target[r], tx);
         for (int32_t i = 0; i < p.cellCount && any != 0; ++i) {
           const uint32_t* cells = colour + p.cells[i].row;
           const int32_t dx = p.cells[i].column;

@@ -84,6 +84,8 @@ class HintManager::ShapeSearch {
     int32_t kind;
     int32_t order;
     bool checkItem;
+    /// The start's own cell is one of the variant's cells: its test is done once per type (ownRows_).
+    bool ownCell;
     int32_t cellCount;
     Probe target;
     Probe cells[5];
@@ -100,6 +102,8 @@ class HintManager::ShapeSearch {
   std::vector<Found> found_;
   std::vector<Probes> probes_;
   std::vector<uint32_t> rowScratch_;
+  // Per row, the starts of the type whose own cell holds a match gem of the type.
+  std::vector<uint32_t> ownRows_;
   bool any_ = false;
 };
 

@@ -30,6 +30,7 @@ class ItemModel : public Gemstone {
   void init(int32_t id) override;
   void Reactivate(int32_t tileId) override;
   void OnDispose() override;
+  bool SleepsAtRest() const override { return SleepsAs(typeid(ItemModel)); }
 
   /// Sets the piece up for the tile.
   void InitData(int32_t tileId);
@@ -69,6 +70,7 @@ class EmptyItemModel : public Gemstone {
  public:
   void init(int32_t id) override;
   void OnDispose() override;
+  bool SleepsAtRest() const override { return SleepsAs(typeid(EmptyItemModel)); }
 };
 
 /// Puts ItemModel and EmptyItemModel into the piece factory (idempotent); the board controller's default piece

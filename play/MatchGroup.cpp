@@ -25,6 +25,8 @@ void MatchGroup::Init(int32_t index, Const::PatternType patternType, Const::Matc
   Index = index;
   CellCount = static_cast<int32_t>(cells.size());
   gemstoneIds.clear();
+  gemstoneIds.reserve(cells.size());
+  fixedPosition.reserve(fixedPosition.size() + cells.size());
   for (const GemstoneRef& ref : cells) {
     Gemstone* gem = ref.get();
     if (gem == nullptr) {

@@ -26,6 +26,7 @@
 #include "shell/LoginState.h"
 #include "shell/PatchState.h"
 #include "shell/PrefabSpriteManager.h"
+#include "shell/SFXPlayer.h"
 #include "shell/SpriteScaler.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/UpdateManifestState.h"
@@ -103,6 +104,7 @@ void RegisterShellComponents() {
   ButtonScale::Register();
   NotchAdapter::Register();
   ImageVideoPlay::Register();
+  SFXPlayer::Register();
   RegisterLuaComponents();
   InstallWindowStack();
 }

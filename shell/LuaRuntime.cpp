@@ -77,6 +77,10 @@ void BindShell(platform::ScriptRegistry& registry) {
   BindInterfaceScripts(registry);
   BindLevelScripts(registry);
   BindSceneScripts(registry);
+  SetListCellTableLookup([](platform::SceneObject& cell) -> std::optional<platform::ScriptTable> {
+    if (auto* variables = cell.GetComponent<LuaVariables>()) return variables->GetVariableTable();
+    return std::nullopt;
+  });
 }
 
 }  // namespace

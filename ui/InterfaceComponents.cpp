@@ -12,13 +12,16 @@
 #include "ui/EmptyImage.h"
 #include "ui/GemBezierDrawTools.h"
 #include "ui/GroupDataList.h"
+#include "ui/InputFieldMobile.h"
 #include "ui/InputTypeCtrl.h"
 #include "ui/ItemObj.h"
 #include "ui/LineRendererExt.h"
 #include "ui/ListArea.h"
 #include "ui/LoopClip.h"
+#include "ui/MirrorImage.h"
 #include "ui/PageControl.h"
 #include "ui/QXListView.h"
+#include "ui/RecycleScrollList.h"
 #include "ui/SelectBtn.h"
 #include "ui/SkeletonEventHelper.h"
 #include "ui/TimeText.h"
@@ -51,6 +54,10 @@ void RegisterInterfaceComponents() {
   EmptyImage::Register();
   GroupDataList::Register();
   UIInfiniteTable::Register();
+  RecycleScrollCellView::Register();
+  RecycleScrollList::Register();
+  MirrorImage::Register();
+  InputFieldMobile::Register();
   SkeletonEventHelper::Register();
   TimeText::Register();
 }

@@ -24,6 +24,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Screen.h"
 #include "platform/scene/SceneObject.h"
+#include "autoplay/GameAutoRun.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/IGemServices.h"
@@ -220,6 +221,17 @@ void CityLevel::Update() {
     for (int32_t tool = 1; tool <= 4; ++tool)
       if (input_.GetKeyDown(std::to_string(tool))) manager->readySkill(tool, {0.0f, 0.0f}, true);
     if (input_.GetKeyDown("0")) manager->CancelSkill();
+    // A hands the level to the automatic player, on screen; its state texts go to the log as the
+    // "GameAutoRunWindow" lines, and its end brings the city back.
+    if (input_.GetKeyDown("A"))
+      if (GameAutoRun& autoRun = InstallGameAutoRun(); !autoRun.IsAutoEnable()) {
+        autoRun.Init(*manager);
+        if (IGemServices* services = PlayServices::Resolve<IGemServices>())
+          services->AddAutoRunMonitor(
+              [](int32_t, const std::string& text) { Log::Info("GameAutoRunWindow: " + text); });
+        autoRun.SetLoopCount(1);
+        autoRun.SetAutoRunLevel(manager->CurrentLv(), false);
+      }
     if (Screen::width() != screenWidth_ || Screen::height() != screenHeight_) Frame();
     return;
   }

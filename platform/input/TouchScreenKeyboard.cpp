@@ -7,6 +7,7 @@ struct KeyboardState {
   bool visible = false;
   std::string text;
   TouchScreenKeyboardType type = TouchScreenKeyboardType::Default;
+  TouchScreenKeyboardStatus status = TouchScreenKeyboardStatus::Canceled;
 };
 
 KeyboardState& State() {
@@ -16,9 +17,27 @@ KeyboardState& State() {
 
 }  // namespace
 
-void TouchScreenKeyboard::Open(const std::string& text, TouchScreenKeyboardType type) { State() = {true, text, type}; }
+void TouchScreenKeyboard::Open(const std::string& text, TouchScreenKeyboardType type) {
+  State() = {true, text, type, TouchScreenKeyboardStatus::Visible};
+}
 
-void TouchScreenKeyboard::Hide() { State().visible = false; }
+void TouchScreenKeyboard::Hide() {
+  KeyboardState& state = State();
+  if (state.visible) state.status = TouchScreenKeyboardStatus::Canceled;
+  state.visible = false;
+}
+
+void TouchScreenKeyboard::Done() {
+  KeyboardState& state = State();
+  if (state.visible) state.status = TouchScreenKeyboardStatus::Done;
+  state.visible = false;
+}
+
+void TouchScreenKeyboard::set_text(const std::string& text) {
+  if (State().visible) State().text = text;
+}
+
+TouchScreenKeyboardStatus TouchScreenKeyboard::status() { return State().status; }
 bool TouchScreenKeyboard::visible() { return State().visible; }
 const std::string& TouchScreenKeyboard::text() { return State().text; }
 TouchScreenKeyboardType TouchScreenKeyboard::type() { return State().type; }

@@ -13,8 +13,11 @@ enum class TouchScreenKeyboardType : int32_t {
   NumberPad = 4
 };
 
+/// Where an opened keyboard stands: open, closed by its done key, or closed otherwise.
+enum class TouchScreenKeyboardStatus : int32_t { Visible = 0, Done = 1, Canceled = 2 };
+
 /// The on-screen keyboard. A desktop types on its own keyboard, so opening one only records what was asked:
-/// the keyboard counts as visible with its text and kind until Hide.
+/// the keyboard counts as visible with its text and kind until Hide (canceled) or Done.
 class TouchScreenKeyboard {
  public:
   static void Open(const std::string& text, TouchScreenKeyboardType type = TouchScreenKeyboardType::Default);
@@ -22,6 +25,11 @@ class TouchScreenKeyboard {
   static bool visible();
   static const std::string& text();
   static TouchScreenKeyboardType type();
+  static TouchScreenKeyboardStatus status();
+  /// The text as the player has typed it so far (the desktop's stand-in for typing on the keyboard).
+  static void set_text(const std::string& text);
+  /// Closes the keyboard by its done key.
+  static void Done();
 };
 
 }  // namespace Vantor::platform

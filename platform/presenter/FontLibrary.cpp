@@ -7,6 +7,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/presenter/RichText.h"
 
 namespace Vantor::platform {
 
@@ -80,7 +81,10 @@ TTF_Font* FontLibrary::Get(std::string_view name, int32_t pixelSize) {
   return s.fonts.emplace(std::move(key), std::move(font)).first->second.get();
 }
 
-FontLibrary::Size FontLibrary::MeasureLine(std::string_view name, int32_t pixelSize, std::string_view text) {
+FontLibrary::Size FontLibrary::MeasureLine(std::string_view name, int32_t pixelSize, std::string_view tagged) {
+  // Colour tags take no room.
+  const std::string shown = StripColorTags(tagged);
+  const std::string_view text = shown;
   int32_t size = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
   TTF_Font* font = Get(name, size);
   if (font == nullptr) return {CodePoints(text) * size / 2, LineSkip(name, size)};
@@ -101,10 +105,39 @@ SurfacePtr FontLibrary::RenderLine(std::string_view name, int32_t pixelSize, std
   if (text.empty()) return nullptr;
   TTF_Font* font = Get(name, pixelSize);
   if (font == nullptr) return nullptr;
+  if (HasColorTags(text)) return RenderColoredLine(font, text);
   std::string line(text);
   SurfacePtr drawn(TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}));
   if (!drawn) return nullptr;
   return SurfacePtr(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+SurfacePtr FontLibrary::RenderColoredLine(TTF_Font* font, std::string_view text) {
+  // Each run drawn in its colour (white where untagged, so the text's colour still tints it) and copied in
+  // at the width of the text before it.
+  const std::vector<ColorRun> runs = SplitColorTags(text);
+  std::string shown;
+  for (const ColorRun& run : runs) shown += run.text;
+  int32_t width = 0, height = 0;
+  if (shown.empty() || TTF_SizeUTF8(font, shown.c_str(), &width, &height) != 0 || width <= 0 || height <= 0)
+    return nullptr;
+  SurfacePtr line(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!line) return nullptr;
+  SDL_FillRect(line.get(), nullptr, 0);
+  std::string before;
+  for (const ColorRun& run : runs) {
+    int32_t x = 0, ignored = 0;
+    if (!before.empty()) TTF_SizeUTF8(font, before.c_str(), &x, &ignored);
+    before += run.text;
+    SurfacePtr drawn(TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{run.r, run.g, run.b, run.a}));
+    if (!drawn) continue;
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!converted) continue;
+    SDL_SetSurfaceBlendMode(converted.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect at{x, 0, converted->w, converted->h};
+    SDL_BlitSurface(converted.get(), nullptr, line.get(), &at);
+  }
+  return line;
 }
 
 void FontLibrary::Clear() {

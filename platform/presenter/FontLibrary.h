@@ -38,15 +38,20 @@ class FontLibrary {
 
   /// The open font of that name and size; null when no font can be opened.
   static TTF_Font* Get(std::string_view name, int32_t pixelSize);
-  /// Width and height in pixels of one line of UTF-8 text (no line breaks), as SDL_ttf lays it out.
+  /// Width and height in pixels of one line of UTF-8 text (no line breaks), as SDL_ttf lays it out;
+  /// colour tags take no room.
   static Size MeasureLine(std::string_view name, int32_t pixelSize, std::string_view text);
   /// The distance from one line's top to the next line's top.
   static int32_t LineSkip(std::string_view name, int32_t pixelSize);
   /// The line drawn white on clear (32-bit ARGB); null for empty text or when nothing can be drawn.
+  /// Colour tags ("<color=#RRGGBB>" … "</color>") take no room and draw their runs in that colour.
   static SurfacePtr RenderLine(std::string_view name, int32_t pixelSize, std::string_view text);
 
   /// Closes every font (tests, and before the font folder moves).
   static void Clear();
+
+ private:
+  static SurfacePtr RenderColoredLine(TTF_Font* font, std::string_view text);
 };
 
 }  // namespace Vantor::platform

@@ -13,6 +13,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RecyclingScroller.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -64,6 +65,8 @@ void RegisterInterfaceComponents() {
   ComponentRegistry::Register<Slider>(UiNames::Slider);
   ComponentRegistry::Register<ScrollRect>(ScrollRect::kTypeName);
   ComponentRegistry::Register<InputField>(InputField::kTypeName);
+  ComponentRegistry::Register<RecyclingScroller>(RecyclingScroller::kTypeName);
+  ComponentRegistry::Register<RecyclingCellView>(RecyclingCellView::kTypeName);
   ComponentRegistry::Register<HorizontalLayoutGroup>(HorizontalLayoutGroup::kTypeName);
   ComponentRegistry::Register<VerticalLayoutGroup>(VerticalLayoutGroup::kTypeName);
   ComponentRegistry::Register<EventSystem>(UiNames::EventSystem);

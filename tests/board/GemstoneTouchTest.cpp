@@ -7,6 +7,7 @@
 #include "assets/EventMsg.h"
 #include "board/BoardTexts.h"
 #include "board/GemstoneEventType.h"
+#include "board/GuideListeners.h"
 #include "board/ItemSwapArgs.h"
 #include "platform/framework/Messenger.h"
 #include "platform/runtime/Screen.h"
@@ -222,10 +223,10 @@ TEST_F(GemstoneTouchTest, GuideAreasDecideWhatEachPieceAllows) {
   EXPECT_EQ(outside->OpType(), OperationType::AllOp);
   EXPECT_EQ(centre->OpType(), OperationType::Swape);
 
-  // A destroyed piece leaves the channels.
-  const int32_t before = platform::Messenger::Default().Count(std::string(BoardTexts::GuideEnd));
+  // A destroyed piece leaves the pieces that hear the guide.
+  const int32_t before = GuideListeners::Count();
   platform::DestroyImmediate(&outside->sceneObject());
-  EXPECT_EQ(platform::Messenger::Default().Count(std::string(BoardTexts::GuideEnd)), before - 1);
+  EXPECT_EQ(GuideListeners::Count(), before - 1);
 }
 
 TEST_F(GemstoneTouchTest, AnItemSwapPublishesWhereTheItemCameFrom) {
