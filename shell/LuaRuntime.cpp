@@ -10,11 +10,14 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "play/PlayServices.h"
+#include "shell/LevelScripts.h"
 #include "shell/LuaCallExtend.h"
 #include "shell/LuaSubWindow.h"
+#include "shell/LuaUtilsScene.h"
 #include "shell/LuaUtilsScript.h"
 #include "shell/LuaVariables.h"
 #include "shell/NetLuaAdapter.h"
+#include "shell/SceneScripts.h"
 #include "shell/SceneObjectAssetReference.h"
 #include "shell/ShareDataService.h"
 #include "shell/ShellTexts.h"
@@ -72,6 +75,8 @@ void BindShell(platform::ScriptRegistry& registry) {
   BindWindowScripts(registry);
   BindLuaUtilsScripts(registry);
   BindInterfaceScripts(registry);
+  BindLevelScripts(registry);
+  BindSceneScripts(registry);
   SetListCellTableLookup([](platform::SceneObject& cell) -> std::optional<platform::ScriptTable> {
     if (auto* variables = cell.GetComponent<LuaVariables>()) return variables->GetVariableTable();
     return std::nullopt;
@@ -84,6 +89,7 @@ void RegisterLuaComponents() {
   platform::ComponentRegistry::Register<LuaVariables>(LuaVariables::kTypeName);
   platform::ComponentRegistry::Register<LuaSubWindow>(LuaSubWindow::kTypeName);
   platform::ComponentRegistry::Register<SceneObjectAssetReference>(SceneObjectAssetReference::kTypeName);
+  platform::ComponentRegistry::Register<SkeletonAnimationParamHolder>(SkeletonAnimationParamHolder::kTypeName);
 }
 
 platform::ScriptRegistry& LuaRuntime::Registry() {

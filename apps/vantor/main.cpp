@@ -26,6 +26,9 @@
 #include "platform/runtime/Screen.h"
 #include "play/IUserDataService.h"
 #include "play/PlayServices.h"
+#include "scene_effects/CameraCtrl.h"
+#include "shell/LuaUtilsLevel.h"
+#include "shell/LuaUtilsScene.h"
 #include "specials/SpecialItems.h"
 
 int main(int argc, char** argv) {
@@ -47,6 +50,13 @@ int main(int argc, char** argv) {
   presenterDef.headless = options.headless;
   presenterDef.title = "Vantor";
   presenterDef.textureFolder = VANTOR_ART_DIR;
+  LuaUtilsLevel::captureTextureFolder = VANTOR_ART_DIR;
+  LuaUtilsScene::cameraCenter = [](Vector3 position) {
+    if (CameraCtrl* camera = CameraCtrl::inst()) camera->updateTargetOffsetByWorldPosition(position);
+  };
+  LuaUtilsScene::cameraSize = [](float size, float time) {
+    if (CameraCtrl* camera = CameraCtrl::inst()) camera->setOrthographicSize(size, time);
+  };
   std::unique_ptr<Presenter> presenter = CreatePresenter(presenterDef);
   const bool windowed = presenter->name() != "null";
   if (windowed) Screen::SetSize(presenter->width(), presenter->height());

@@ -1,0 +1,121 @@
+// The scene, animation and bundle helpers as the scripts see them.
+#include "shell/SceneScripts.h"
+
+#include <string>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/framework/Bundle.h"
+#include "platform/script/ScriptRef.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/script/ScriptRegistry.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RawImage.h"
+#include "shell/LuaUtils.h"
+#include "shell/LuaUtilsScene.h"
+
+namespace Vantor {
+
+namespace pf = platform;
+
+namespace {
+
+LuaUtilsScene::EntryCallback EntryCallbackOf(const pf::ScriptFunction& callback) {
+  if (!callback.IsAlive()) return {};
+  return [callback](const std::string& name, const std::string& param) { callback.Call(name, param); };
+}
+
+template <typename T>
+T BundleValue(const pf::Bundle* bundle, const std::string& key) {
+  return bundle != nullptr ? bundle->Get<T>(key) : T{};
+}
+
+}  // namespace
+
+void BindSceneScripts(pf::ScriptRegistry& registry) {
+  registry.Class<pf::Bundle>("Bundle").Constructor<>().Method("Contains", [](const pf::Bundle& b, const std::string& k) {
+    return b.Contains(k);
+  });
+  registry.Class<pf::Animator>("Animator").Base<pf::Component>();
+  registry.Class<pf::SkeletonAnimation>("SkeletonAnimation").Base<pf::Component>();
+  registry.Class<pf::Graphic>("Graphic").Base<pf::Component>();
+  registry.Class<pf::RawImage>("RawImage").Base<pf::Graphic>();
+
+  registry.Class<LuaUtils>("LuaUtils")
+      .Static("ClearAllChild", &LuaUtilsScene::ClearAllChild)
+      .Static("GetAllChildTrans", &LuaUtilsScene::GetAllChildTrans)
+      .Static("setParent", &LuaUtilsScene::setParent)
+      .Static("IsNull", [](pf::Object* object) { return LuaUtilsScene::IsNull(object); })
+      .Static("SetRectSize", &LuaUtilsScene::SetRectSize)
+      .Static("SetRectWidth", &LuaUtilsScene::SetRectWidth)
+      .Static("SetRectHeight", &LuaUtilsScene::SetRectHeight)
+      .Static("SetLocalScale", &LuaUtilsScene::SetLocalScale)
+      .Static("UpdateChildrenOrder", &LuaUtilsScene::UpdateChildrenOrder)
+      .Static("PlaySkeletonAnimation",
+              [](pf::SkeletonAnimation* animation, const std::string& action, bool loop, int32_t track,
+                 pf::ScriptFunction callback, const std::string& name, const std::string& param) {
+                return LuaUtilsScene::PlaySkeletonAnimation(animation, action, loop, track, EntryCallbackOf(callback),
+                                                            name, param);
+              })
+      .Static("AddSkeletonAnimation",
+              [](pf::SkeletonAnimation* animation, const std::string& action, bool loop, float delay, int32_t track,
+                 pf::ScriptFunction callback, const std::string& name, const std::string& param) {
+                return LuaUtilsScene::AddSkeletonAnimation(animation, action, loop, delay, track,
+                                                           EntryCallbackOf(callback), name, param);
+              })
+      .Static("PlaySkeletonAnimationByParam",
+              [](pf::SkeletonAnimation* animation, pf::ScriptFunction callback, bool onlyLast) {
+                LuaUtilsScene::PlaySkeletonAnimationByParam(animation, EntryCallbackOf(callback), onlyLast);
+              })
+      .Static("SetSkeletonAnimationComplete",
+              [](pf::SkeletonAnimation* animation, pf::ScriptFunction callback) {
+                if (!callback.IsAlive()) return;
+                LuaUtilsScene::SetSkeletonAnimationComplete(
+                    animation, [callback](const std::string& name) { callback.Call(name); });
+              })
+      .Static("SetAnimatorIntTrigger", &LuaUtilsScene::SetAnimatorIntTrigger)
+      .Static("PlayAnimatorState", &LuaUtilsScene::PlayAnimatorState)
+      .Static("MoveCameraCenterTo", &LuaUtilsScene::MoveCameraCenterTo)
+      .Static("SetOrthographicSize", &LuaUtilsScene::SetOrthographicSize)
+      .Static("SetScreenBlur", &LuaUtilsScene::SetScreenBlur)
+      .Static("PutStringToBundle",
+              [](pf::Bundle* b, const std::string& k, const std::string& v) {
+                if (b) b->Put(k, v);
+              })
+      .Static("PutIntToBundle",
+              [](pf::Bundle* b, const std::string& k, int32_t v) {
+                if (b) b->Put(k, v);
+              })
+      .Static("PutFloatToBundle",
+              [](pf::Bundle* b, const std::string& k, float v) {
+                if (b) b->Put(k, v);
+              })
+      .Static("PutBoolToBundle",
+              [](pf::Bundle* b, const std::string& k, bool v) {
+                if (b) b->Put(k, v);
+              })
+      .Static("PutVectorToBundle",
+              [](pf::Bundle* b, const std::string& k, pf::Vector3 v) {
+                if (b) b->Put(k, v);
+              })
+      .Static("PutTableToBundle",
+              [](pf::Bundle* b, const std::string& k, pf::ScriptTable v) {
+                if (b) b->Put(k, v);
+              })
+      .Static("PutFunctionToBundle",
+              [](pf::Bundle* b, const std::string& k, pf::ScriptFunction v) {
+                if (b) b->Put(k, v);
+              })
+      .Static("GetStringFromBundle", &LuaUtilsScene::GetStringFromBundle)
+      .Static("GetIntFromBundle", &LuaUtilsScene::GetIntFromBundle)
+      .Static("GetFloatFromBundle", &LuaUtilsScene::GetFloatFromBundle)
+      .Static("GetBoolFromBundle", &LuaUtilsScene::GetBoolFromBundle)
+      .Static("GetVectorFromBundle", &LuaUtilsScene::GetVectorFromBundle)
+      .Static("GetTableFromBundle",
+              [](const pf::Bundle* b, const std::string& k) { return BundleValue<pf::ScriptTable>(b, k); })
+      .Static("GetFunctionFromBundle",
+              [](const pf::Bundle* b, const std::string& k) { return BundleValue<pf::ScriptFunction>(b, k); });
+}
+
+}  // namespace Vantor
