@@ -12,7 +12,9 @@
 #include "ui/LineRendererExt.h"
 #include "ui/LoopClip.h"
 #include "ui/SkeletonEventHelper.h"
+#include "ui/TextEffects.h"
 #include "ui/TimeText.h"
+#include "ui/WordShowEffect.h"
 
 namespace Vantor {
 
@@ -32,6 +34,14 @@ void RegisterInterfaceComponents() {
   LoopClip::Register();
   SkeletonEventHelper::Register();
   TimeText::Register();
+  WordShowEffect::Register();
+  TextCircle::Register();
+  TextGradient::Register();
+  TextCarousel::Register();
+  TextMeshTitle::Register();
+  SpriteRenderColor::Register();
+  UIImageColor::Register();
+  WordText::Register();
 }
 
 }  // namespace Vantor
