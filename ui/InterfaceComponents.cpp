@@ -14,6 +14,7 @@
 #include "ui/SkeletonEventHelper.h"
 #include "ui/TextEffects.h"
 #include "ui/TimeText.h"
+#include "ui/TimelineDirector.h"
 #include "ui/WordShowEffect.h"
 
 namespace Vantor {
@@ -42,6 +43,8 @@ void RegisterInterfaceComponents() {
   SpriteRenderColor::Register();
   UIImageColor::Register();
   WordText::Register();
+  TimelineAnimator::Register();
+  TimelineDirector::Register();
 }
 
 }  // namespace Vantor
