@@ -9,6 +9,7 @@
 #include "ui/DrawRectangleSolid.h"
 #include "ui/EffectControl.h"
 #include "ui/GemBezierDrawTools.h"
+#include "ui/InputComponents.h"
 #include "ui/LineRendererExt.h"
 #include "ui/LoopClip.h"
 #include "ui/SkeletonEventHelper.h"
@@ -45,6 +46,12 @@ void RegisterInterfaceComponents() {
   WordText::Register();
   TimelineAnimator::Register();
   TimelineDirector::Register();
+  InputCtrl::Register();
+  GestureLuaBridge::Register();
+  ScaleByTwoFinger::Register();
+  EventTriggerListener::Register();
+  FullScreenTouchBlock::Register();
+  InputNavigator::Register();
 }
 
 }  // namespace Vantor

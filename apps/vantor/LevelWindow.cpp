@@ -79,6 +79,7 @@ void ForwardToPiece(const Gesture& g) {
       piece->OnTouchEnd(g);
       break;
     case GestureType::Swipe: break;
+    default: break;  // the two-finger and bare-touch kinds do not reach pieces
   }
 }
 
