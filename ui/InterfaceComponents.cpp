@@ -16,6 +16,7 @@
 #include "ui/TextEffects.h"
 #include "ui/TimeText.h"
 #include "ui/TimelineDirector.h"
+#include "ui/UIStateSwitch.h"
 #include "ui/WordShowEffect.h"
 
 namespace Vantor {
@@ -52,6 +53,8 @@ void RegisterInterfaceComponents() {
   EventTriggerListener::Register();
   FullScreenTouchBlock::Register();
   InputNavigator::Register();
+  UIStateSwitch::Register();
+  UIStateControl::Register();
 }
 
 }  // namespace Vantor
