@@ -16,6 +16,7 @@
 #include "foundation/RandomUtils.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
+#include "specials/PlaneItemModel.h"
 
 namespace Vantor {
 
@@ -38,10 +39,7 @@ DiamondCabinetItemComponent* CabinetOf(Gemstone* piece) {
 }
 
 void DefaultLaunch(int32_t planes, platform::Vector2Int cell, int32_t tile) {
-  GemManager* manager = GemManager::Instance();
-  if (manager == nullptr) return;
-  for (int32_t i = 0; i < planes; ++i)
-    if (Gemstone* plane = manager->addItem(cell.x, cell.y, tile)) manager->AutoUseItem(plane);
+  PlaneItemModel::GeneralRoundPlane(planes, cell, tile, false);
 }
 
 }  // namespace

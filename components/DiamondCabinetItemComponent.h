@@ -23,7 +23,7 @@ class DiamondCabinetItemComponent : public GemstoneComponent {
   static constexpr int32_t kPlaneTile = 1033;
   static constexpr int32_t kSuperPlaneTile = 1034;
   static constexpr float kReleaseDelay = 0.12f;
-  /// Launches `count` planes of the tile from the cell. The default makes each plane at the cell and uses it.
+  /// Launches `count` planes of the tile from the cell; the default spawns them on their ring (tests replace it).
   using PlaneLauncher = std::function<void(int32_t count, platform::Vector2Int cell, int32_t tile)>;
   static inline PlaneLauncher planeLauncher;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/GemstoneModelFactory.h"
+#include "obstacles/ColorMachines.h"
 #include "obstacles/CoverItemModels.h"
 #include "obstacles/GrassItemModels.h"
 #include "obstacles/GroupedBlockers.h"
@@ -16,6 +17,7 @@
 #include "obstacles/ShutterSpriteScaler.h"
 #include "obstacles/SpawnerKinds.h"
 #include "obstacles/SingleCellBlockers.h"
+#include "obstacles/TwoByTwoBlockers.h"
 #include "obstacles/WindupPaint.h"
 #include "play/SpecialItemMgrMakers.h"
 
@@ -61,6 +63,13 @@ void RegisterObstacles() {
                        });
   F::RegisterItemModel<PurpleGrassItemModel>(std::string(T::PurpleGrassItemModel));
   F::RegisterItemModel<JellyItemModel>(std::string(T::JellyItemModel));
+  F::RegisterItemModel<CellarItemModel>(std::string(T::CellarItemModel));
+  F::RegisterItemModel<SafedoorItemModel>(std::string(T::SafedoorItemModel));
+  F::RegisterItemModel<TallGrassItemModel>(std::string(T::TallGrassItemModel));
+  F::RegisterItemModel<PillowItemModel>(std::string(T::PillowItemModel));
+  F::RegisterItemModel<RusDollItemModel>(std::string(T::RusDollItemModel));
+  F::RegisterItemModel<ExplosiveBoxItemModel>(std::string(T::ExplosiveBoxItemModel));
+  F::RegisterItemModel<DropLampItemModel>(std::string(T::DropLampItemModel));
   SpecialItemMgrMakers::Register(T::JellyItemManager,
                                  [](const SpecialItemMgrArgs&) { return std::make_unique<JellyItemManager>(); });
   ShutterSpriteScaler::Register();

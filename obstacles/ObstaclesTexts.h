@@ -31,6 +31,13 @@ inline constexpr std::string_view GrassItemModel = "GrassItemModel";
 inline constexpr std::string_view PurpleGrassItemModel = "PurpleGrassItemModel";
 inline constexpr std::string_view JellyItemModel = "JellyItemModel";
 inline constexpr std::string_view JellyItemManager = "JellyItemManager";
+inline constexpr std::string_view CellarItemModel = "CellarItemModel";
+inline constexpr std::string_view SafedoorItemModel = "SafedoorItemModel";
+inline constexpr std::string_view TallGrassItemModel = "TallGrassItemModel";
+inline constexpr std::string_view PillowItemModel = "PillowItemModel";
+inline constexpr std::string_view RusDollItemModel = "RusDollItemModel";
+inline constexpr std::string_view ExplosiveBoxItemModel = "ExplosiveBoxItemModel";
+inline constexpr std::string_view DropLampItemModel = "DropLampItemModel";
 
 // View class names, as the views register them.
 inline constexpr std::string_view BellDisplayModel = "BellDisplayModel";
@@ -55,6 +62,14 @@ inline constexpr std::string_view SunnyDollHolderDisplayModel = "SunnyDollHolder
 inline constexpr std::string_view BlueBerryDisplayModel = "BlueBerryDisplayModel";
 inline constexpr std::string_view GrassDisplayModel = "GrassDisplayModel";
 inline constexpr std::string_view JellyDisplayModel = "JellyDisplayModel";
+inline constexpr std::string_view CellarDisplayModel = "CellarDisplayModel";
+inline constexpr std::string_view SafedoorDisplayModel = "SafedoorDisplayModel";
+inline constexpr std::string_view JamMachineDisplayModel = "JamMachineDisplayModel";
+inline constexpr std::string_view TailGrassDisplayModel = "TailGrassDisplayModel";
+inline constexpr std::string_view PillowDisplayModel = "PillowDisplayModel";
+inline constexpr std::string_view RusDollDisplayModel = "RusDollDisplayModel";
+inline constexpr std::string_view ExplosiveBoxDisplayModel = "ExplosiveBoxDisplayModel";
+inline constexpr std::string_view DropLampDisplayModel = "DropLampDisplayModel";
 
 // Templates of the kinds' views.
 inline constexpr std::string_view BellItem = "BellItem";
@@ -80,6 +95,13 @@ inline constexpr std::string_view SunnyDollHolder = "SunnyDollHolder";
 inline constexpr std::string_view Blueberry = "Blueberry";
 inline constexpr std::string_view PurpleGrassItem = "PurpleGrassItem";
 inline constexpr std::string_view JellyItem = "JellyItem";
+inline constexpr std::string_view CellarItem = "CellarItem";
+inline constexpr std::string_view SafedoorItem = "SafedoorItem";
+inline constexpr std::string_view JamMachine = "JamMachine";
+inline constexpr std::string_view PillowItem = "PillowItem";
+inline constexpr std::string_view RusDollItem = "RusDollItem";
+inline constexpr std::string_view ExplosiveBox = "ExplosiveBox";
+inline constexpr std::string_view DropLampItem = "DropLampItem";
 
 // Break effects the kinds set on their views.
 inline constexpr std::string_view CrystalVaseItemBrokeEffect0 = "CrystalVaseItemBrokeEffect0";
@@ -91,5 +113,8 @@ inline constexpr std::string_view ShrewmouseCollectSound = "woniushouji";
 
 // Log texts.
 inline constexpr std::string_view WrongColor = "类型错误";
+inline constexpr std::string_view UnsupportColor = "Unsupport color:";
+inline constexpr std::string_view LampNoHitStrategy = "DisposeByNeighbor缺少hitTargetStrategy!!!!";
+inline constexpr std::string_view LampNoTarget = "找不到Dispose目标!!!";
 
 }  // namespace Vantor::ObstaclesTexts

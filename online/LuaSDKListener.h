@@ -30,6 +30,9 @@ class LuaSDKListener : public platform::Component {
 
   bool loginFinish = false;
   std::string adid;
+  /// The shop data text the native side last delivered; the scripts read it (LuaUtils.GetSdkShopData). The
+  /// store's purchase calls are not part of this build, so nothing sets it here yet.
+  std::string shopData;
   /// The attribution fields, absent until the first "adjust_info".
   std::optional<LogCollectorParameters> paramDict;
 

@@ -98,6 +98,7 @@ void GemController::CreateSpecialItemMgr() {
   const auto drops = [this](GT type) { return FillInHasGemstone(type); };
 
   DisposeSpecialItemMgr();
+  SpecialItemMgrMakers::RunLevelSetUps();
   GemManager* manager = GemManager::Instance();
   if (manager != nullptr) manager->TargetScanner().Reset();
 

@@ -77,6 +77,9 @@ class GemManager : public platform::Component {
 
   /// The scene's hint marker template; instantiated once by Init when set. Not owned.
   const platform::Template* hintItem = nullptr;
+  /// The scene's cell background and gem templates, set by the city before the board is used. Not owned.
+  const platform::Template* bgObj = nullptr;
+  const platform::Template* gemstone = nullptr;
   /// The gesture recogniser whose global switch SetTouchEnable drives; null for none. Not owned.
   static inline platform::GestureRecognizer* touchInput = nullptr;
 

@@ -15,6 +15,11 @@ std::map<std::string, SpecialItemMgrMakers::Maker, std::less<>>& Makers() {
   return makers;
 }
 
+std::map<std::string, std::function<void()>, std::less<>>& SetUps() {
+  static std::map<std::string, std::function<void()>, std::less<>> setUps;
+  return setUps;
+}
+
 SpecialItemMgrMakers::SpawnerMaker& Spawner() {
   static SpecialItemMgrMakers::SpawnerMaker maker;
   return maker;
@@ -30,6 +35,7 @@ void SpecialItemMgrMakers::Unregister(std::string_view kind) {
 
 void SpecialItemMgrMakers::Clear() {
   Makers().clear();
+  SetUps().clear();
   Spawner() = {};
 }
 
@@ -37,6 +43,15 @@ std::unique_ptr<BaseSpecialItemMgr> SpecialItemMgrMakers::Make(std::string_view 
   const auto it = Makers().find(kind);
   if (it == Makers().end() || !it->second) return nullptr;
   return it->second(args);
+}
+
+void SpecialItemMgrMakers::RegisterLevelSetUp(std::string_view kind, std::function<void()> setUp) {
+  SetUps()[std::string(kind)] = std::move(setUp);
+}
+
+void SpecialItemMgrMakers::RunLevelSetUps() {
+  for (const auto& [kind, setUp] : SetUps())
+    if (setUp) setUp();
 }
 
 void SpecialItemMgrMakers::SetSpawnerMaker(SpawnerMaker maker) { Spawner() = std::move(maker); }

@@ -53,6 +53,11 @@ class SpecialItemMgrMakers {
   /// The manager the kind's maker gives, or null (no maker, or a kind that makes none).
   static std::unique_ptr<BaseSpecialItemMgr> Make(std::string_view kind, const SpecialItemMgrArgs& args);
 
+  /// Work that runs at the start of every level's manager set-up, before any maker (run-wide tables of a kind
+  /// start afresh there). Registered by name, so registering again replaces it.
+  static void RegisterLevelSetUp(std::string_view kind, std::function<void()> setUp);
+  static void RunLevelSetUps();
+
   /// The spawner manager's maker; an empty one brings back the quiet base.
   static void SetSpawnerMaker(SpawnerMaker maker);
   static std::unique_ptr<ISpawnItemMgr> MakeSpawner(Const::GemstoneType type);

@@ -4,6 +4,7 @@
 #include "foundation/EffectObj.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
@@ -58,7 +59,32 @@ EffectObj* EffectsPool::HandOut(EffectObj& effect, const std::string& effectName
   PushToAlivePool(effectName, &effect);
   effect.sceneObject().SetActive(true);
   effect.transform().set_localScale(effect.localScale);
+  RestoreSpeeds(effect.sceneObject());
   return &effect;
+}
+
+void EffectsPool::RecordSpeeds(platform::SceneObject& copy, const platform::SceneObject* source) {
+  if (source != nullptr)
+    if (const auto it = particleSpeeds_.find(source->GetInstanceID()); it != particleSpeeds_.end()) {
+      particleSpeeds_[copy.GetInstanceID()] = it->second;
+      return;
+    }
+  std::vector<float> speeds;
+  for (const platform::ParticleSystem* system : copy.GetComponentsInChildren<platform::ParticleSystem>(true))
+    speeds.push_back(system->settings().startSpeed);
+  particleSpeeds_[copy.GetInstanceID()] = std::move(speeds);
+}
+
+void EffectsPool::RestoreSpeeds(platform::SceneObject& instance) const {
+  const auto it = particleSpeeds_.find(instance.GetInstanceID());
+  if (it == particleSpeeds_.end()) return;
+  const auto systems = instance.GetComponentsInChildren<platform::ParticleSystem>(true);
+  for (size_t i = 0; i < systems.size() && i < it->second.size(); ++i) {
+    if (systems[i]->settings().startSpeed == it->second[i]) continue;
+    platform::ParticleSettings restored = systems[i]->settings();
+    restored.startSpeed = it->second[i];
+    systems[i]->set_settings(restored);
+  }
 }
 
 platform::SceneObject* EffectsPool::LoadEffectGO(const std::string& effectName, const Loader& loader) {
@@ -99,6 +125,7 @@ platform::SceneObject* EffectsPool::LoadEffectGO(const std::string& effectName, 
   }
   // The pool times an instance only when it brings no auto-destroy of its own.
   effect->IsNeedTime = copy->GetComponent<AutoDestoyBase>() == nullptr;
+  RecordSpeeds(*copy, source);
   return &HandOut(*effect, effectName)->sceneObject();
 }
 

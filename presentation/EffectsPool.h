@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "foundation/QXPool.h"
 #include "platform/scene/Fwd.h"
@@ -42,6 +44,12 @@ class EffectsPool : public QXPool<std::string> {
 
  private:
   EffectObj* HandOut(EffectObj& effect, const std::string& effectName);
+  /// The particle start speeds an instance was made with, by its object's id: a user that slows an instance
+  /// (the explosive box slows the blast it shares with the bombs) does not slow its later uses.
+  void RecordSpeeds(platform::SceneObject& copy, const platform::SceneObject* source);
+  void RestoreSpeeds(platform::SceneObject& instance) const;
+
+  std::map<int32_t, std::vector<float>> particleSpeeds_;
 };
 
 }  // namespace Vantor

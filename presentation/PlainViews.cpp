@@ -12,6 +12,7 @@
 #include "play/ItemModel.h"
 #include "presentation/BaseDisplayModel.h"
 #include "presentation/BombDisplayModel.h"
+#include "presentation/LightSphereDisplayModel.h"
 #include "presentation/NormalGemDisplayModel.h"
 #include "presentation/PlaneDisplayModel.h"
 #include "presentation/RocketDisplayModel.h"
@@ -41,6 +42,8 @@ std::unique_ptr<BaseDisplayModel> KindView(const Gemstone& piece) {
   if (piece.gemstoneType() == GT::Rocket) return std::make_unique<RocketDisplayModel>();
   if (piece.gemstoneType() == GT::Bomb) return std::make_unique<BombSkeletonDisplayModel>();
   if (piece.gemstoneType() == GT::Plane) return std::make_unique<FlyThiefDisplayModel>();
+  if (piece.gemstoneType() == GT::LightSphere || piece.gemstoneType() == GT::SuperLightSphere)
+    return std::make_unique<LightSphereDisplayModel>();
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/IDisplayModel.h"
+#include "foundation/AnimationEventHelper.h"
 #include "foundation/AutoDestoy.h"
 #include "foundation/EffectObj.h"
 #include "foundation/VariablesComponent.h"
@@ -19,6 +20,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "presentation/BaseDisplayModel.h"
+#include "presentation/BirdDisplayModels.h"
 #include "presentation/BlockerDisplayModels.h"
 #include "presentation/BrokenComBase.h"
 #include "presentation/CameraSwitch.h"
@@ -31,8 +33,10 @@
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/GroupedBlockerViews.h"
+#include "presentation/PokerDisplayModels.h"
 #include "presentation/GrassJellyDisplayModels.h"
 #include "presentation/MachineDisplayComponents.h"
+#include "presentation/TwoByTwoViews.h"
 #include "presentation/RootedMachineDisplayModels.h"
 #include "presentation/CameraDisplayComponent.h"
 #include "presentation/TotemDisplayComponent.h"
@@ -40,6 +44,7 @@
 #include "presentation/RayComponent.h"
 #include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
+#include "presentation/WheelDisplayModel.h"
 
 namespace Vantor {
 namespace {
@@ -62,6 +67,7 @@ void RegisterPresentation() {
   platform::Physics2D::RegisterComponents();
   EffectObj::Register();
   AutoDestoy::Register();
+  AnimationEventHelper::Register();
   VariablesComponent::Register();
   ComponentRegistry::Register<EffectLoader>("EffectLoader");
   ComponentRegistry::Register<GemBrokeEffect>("GemBrokeEffect");
@@ -79,8 +85,12 @@ void RegisterPresentation() {
   RegisterGroupedBlockerViews();
   RegisterGrassJellyViews();
   RegisterSpawnerViews();
+  RegisterBirdViews();
+  RegisterWheelView();
+  RegisterPokerViews();
   RegisterRootedMachineViews();
   RegisterMachineDisplayComponents();
+  RegisterTwoByTwoViews();
   CameratemDisplayComponent::Register();
   TotemItemDisplayComponent::Register();
   MortarItemDisplayComponent::Register();

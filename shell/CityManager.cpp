@@ -100,9 +100,8 @@ pf::Task<void> CityManager::RunInit(pf::Ref<CityManager> self) {
     if (holder.GetComponent<GemManager>() == nullptr) {
       auto* manager = holder.AddComponent<GemManager>();
       GameResourceManager* facade = GameResourceManager::instance();
-      // The board draws its cells and pieces from its own templates; the controller keeps the hint marker.
-      facade->LoadAsset<pf::Template>(std::string(T::BoardBgTemplate));
-      facade->LoadAsset<pf::Template>(std::string(T::BoardGemstoneTemplate));
+      manager->bgObj = facade->LoadAsset<pf::Template>(std::string(T::BoardBgTemplate));
+      manager->gemstone = facade->LoadAsset<pf::Template>(std::string(T::BoardGemstoneTemplate));
       manager->hintItem = facade->LoadAsset<pf::Template>(std::string(T::BoardHintTemplate));
     }
   }

@@ -21,6 +21,7 @@
 #include "shell/LuaRuntime.h"
 #include "shell/LoginState.h"
 #include "shell/PatchState.h"
+#include "shell/PrefabSpriteManager.h"
 #include "shell/SpriteScaler.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/UpdateManifestState.h"
@@ -93,6 +94,7 @@ void RegisterShellComponents() {
   SpriteScaler::Register();
   CityBackground::Register();
   CityManager::Register();
+  PrefabSpriteManager::Register();
   RegisterLuaComponents();
   InstallWindowStack();
 }

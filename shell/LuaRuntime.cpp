@@ -12,6 +12,7 @@
 #include "play/PlayServices.h"
 #include "shell/LuaCallExtend.h"
 #include "shell/LuaSubWindow.h"
+#include "shell/LuaUtilsScript.h"
 #include "shell/LuaVariables.h"
 #include "shell/NetLuaAdapter.h"
 #include "shell/SceneObjectAssetReference.h"
@@ -19,7 +20,6 @@
 #include "shell/ShellTexts.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/StartupScreen.h"
-#include "shell/LuaUtilsScript.h"
 #include "shell/WindowsUtilsScript.h"
 #include "ui/InterfaceScripts.h"
 
@@ -65,7 +65,9 @@ void BindShell(platform::ScriptRegistry& registry) {
       .Static("registerNetEvent", &NetLuaAdapter::registerNetEvent)
       .Static("SendNetMsg", &NetLuaAdapter::SendNetMsg);
   registry.Class<LuaCallExtend>("LuaCallExtend").Static("GetComponent", &LuaCallExtend::GetComponent);
-  registry.Class<Startup>("Startup").Static("HandOver", &LuaRuntime::HandOver);
+  registry.Class<Startup>("Startup")
+      .Static("HandOver", &LuaRuntime::HandOver)
+      .Static("ChosenLevel", &LuaRuntime::chosenLevel);
   LuaCallSDK::BindScript(registry);
   BindWindowScripts(registry);
   BindLuaUtilsScripts(registry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -42,7 +43,13 @@ class LuaRuntime {
   /// bar goes on to 1, the loading is marked finished and "StartupHandOver" is published. Once per runtime.
   static void HandOver();
 
+  /// The level the program asks the city's Play to start instead of the player's own (Startup.ChosenLevel()
+  /// in the scripts); 0, the default, leaves the choice to the player's data.
+  static void set_chosenLevel(int32_t level) { chosenLevel_ = level > 0 ? level : 0; }
+  static int32_t chosenLevel() { return chosenLevel_; }
+
  private:
+  static inline int32_t chosenLevel_ = 0;
   LuaRuntime();
   platform::ScriptState state_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,10 @@
 
 namespace Vantor {
 namespace platform {
+class Material;
 class Sprite;
 class Template;
+class VideoPlayer;
 }  // namespace platform
 
 /// The static services the scripts call: loading of templates, sprites and configuration (with the image
@@ -54,6 +57,12 @@ class LuaUtils {
   static std::string LoadLocalJsonConfig(const std::string& name);
   /// The bytes of that text asset, or none when it does not exist.
   static std::optional<std::vector<uint8_t>> LoadProtoBufFileBinary(const std::string& path);
+  /// Loads the clip document at `path` and gives it to the player, starting it when `playAfterLoad`; a player
+  /// gone before the clip arrives gets nothing, a missing or broken clip is logged.
+  static void LoadVideo(platform::VideoPlayer* player, const std::string& path, bool playAfterLoad);
+  /// Once the sprite of GetImagePath(imageName) has loaded, its texture becomes the material's `property`.
+  static void SetMaterialTextureByShortName(std::shared_ptr<platform::Material> material, const std::string& property,
+                                            const std::string& imageName);
   /// The mapping of an image configuration text, replacing the whole old one; false (mapping kept) when
   /// the text does not read as JSON.
   static bool ReplaceImageConfig(std::string_view text);
@@ -85,6 +94,14 @@ class LuaUtils {
   static bool GetHasNetwork();
   static platform::Vector2 GetScreenSize();
   static void VibrationThePhone(int64_t time);
+  /// `times` pulses of `vibrateTime` ms, `interval` seconds apart.
+  static void VibrationThePhoneTimes(int32_t times, float interval, int64_t vibrateTime);
+  /// "NotReachable", "CarrierDataNetwork" or "ReachableViaLocalAreaNetwork"; none for another value.
+  static std::optional<std::string> GetNetworkName();
+  /// The on-screen keyboard with empty text and the default layout.
+  static void OpenAndroidKeyboard();
+  /// The shop data text the native listener last received ("" without a listener).
+  static std::string GetSdkShopData();
 
   // ---- time ----
   /// 100-nanosecond ticks between 0001-01-01 and 1970-01-01.
@@ -104,6 +121,10 @@ class LuaUtils {
   /// The engine's time scale, and the fixed step 0.02 times it.
   static void changeTimeScale(float scale);
   static void RegisterSceneEvent(std::function<void(int32_t, int32_t)> callback);
+  /// The scripts' per-frame callbacks (delta time, real time since start-up, time) and late callback, run by
+  /// the clock every frame.
+  static void RegisterLuaUpdateCallbacks(std::function<void(float, float, float)> update,
+                                         std::function<void()> lateUpdate);
 
   // ---- words, logs and application ----
   static void SetGetWordFrom(std::function<std::string(const std::string&)> lookup);
@@ -111,6 +132,16 @@ class LuaUtils {
   static std::string GetWordById(const std::string& id);
   /// The MD5 digest of the UTF-8 bytes as 32 upper-case hexadecimal digits.
   static std::string UserMd5(const std::string& text);
+  /// Posts a log record: `json` is one JSON object whose properties become the record's fields (each value
+  /// as its text). A text that is not an object is logged ("SendHttpLog error:...") and dropped.
+  static void SendHttpLog(const std::string& key, const std::string& json, const std::string& cause1,
+                          const std::string& cause2, const std::string& cause3);
+  /// The switches of the debug log file, when it exists: printing, stack traces, errors only.
+  static void ChangeLogPrint(bool on);
+  static void ChangeLogStackTrace(bool on);
+  static void ChangePrintLogLevel(bool onlyErrors);
+  /// Lets the engine log pass every entry.
+  static void OpenLog();
   static void RegisterDebugCommand(std::function<void(int32_t, const std::string&)> callback);
   static void RunDebugCommand(int32_t id, const std::string& param);
   static bool IsReleaseMode();

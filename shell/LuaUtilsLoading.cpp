@@ -7,13 +7,17 @@
 
 #include "assets/GameResourceManager.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/Format.h"
 #include "platform/core/KeyValueSettings.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/runtime/Coroutine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
+#include "platform/video/VideoClip.h"
+#include "platform/video/VideoPlayer.h"
 #include "shell/LuaUtils.h"
 
 namespace Vantor {
@@ -25,6 +29,7 @@ namespace {
 constexpr std::string_view kPng = ".png";
 constexpr std::string_view kGameConfig = "/game.config.txt";
 constexpr std::string_view kUiFolder = "/UI/";
+constexpr std::string_view kNoVideo = "LoadVideo: no video clip at {0}";
 
 // Looked up by name only, never iterated.
 std::optional<std::unordered_map<std::string, std::string>>& Mapping() {
@@ -144,7 +149,9 @@ void LuaUtils::LoadSceneObject(const std::string& path, std::function<void(pf::S
 void LuaUtils::LoadSprite(const std::string& name, std::function<void(pf::Sprite*)> callback) {
   GameResourceManager* facade = Facade();
   const std::string path = GetImagePath(name);
-  if (facade == nullptr || !facade->IsVaildResourceKey(path)) {
+  // A sprite of an atlas ("<atlas>[<sprite>]") is there when its atlas is.
+  const std::optional<AtlasSpriteKey> atlas = GameResourceManager::SplitAtlasKey(path);
+  if (facade == nullptr || !facade->IsVaildResourceKey(atlas ? atlas->atlasPath : path)) {
     // A sprite that cannot be found still answers, with none.
     if (callback) callback(nullptr);
     return;
@@ -168,6 +175,32 @@ std::optional<std::vector<uint8_t>> LuaUtils::LoadProtoBufFileBinary(const std::
   const pf::TextAsset* asset = facade->LoadAsset<pf::TextAsset>(path);
   if (asset == nullptr) return std::nullopt;
   return asset->bytes();
+}
+
+void LuaUtils::LoadVideo(pf::VideoPlayer* player, const std::string& path, bool playAfterLoad) {
+  GameResourceManager* facade = Facade();
+  if (facade == nullptr || player == nullptr) return;
+  if (!facade->IsVaildResourceKey(path)) {
+    pf::Log::Error(pf::Format(kNoVideo, path));
+    return;
+  }
+  pf::Ref<pf::VideoPlayer> target(player);
+  // A clip is a document among the text assets; the player may be gone by the time it arrives.
+  facade->LoadAssetAsync<pf::TextAsset>(path, [target, path, playAfterLoad](pf::TextAsset* loaded) {
+    if (loaded == nullptr || !target) return;
+    std::shared_ptr<pf::VideoClip> clip = pf::VideoClip::Parse(loaded->text(), path);
+    if (clip == nullptr) return;
+    target->set_clip(std::move(clip));
+    if (playAfterLoad) target->Play();
+  });
+}
+
+void LuaUtils::SetMaterialTextureByShortName(std::shared_ptr<pf::Material> material, const std::string& property,
+                                             const std::string& imageName) {
+  if (material == nullptr) return;
+  LoadSprite(imageName, [material, property](pf::Sprite* sprite) {
+    if (sprite != nullptr) material->SetTexture(property, sprite->texture());
+  });
 }
 
 }  // namespace Vantor

@@ -9,6 +9,8 @@
 #include "platform/script/ScriptRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/video/VideoPlayer.h"
+#include "play/GemManager.h"
 #include "play/IGemServices.h"
 #include "play/IUserDataService.h"
 #include "play/PlayServices.h"
@@ -83,13 +85,42 @@ void BindLuaUtilsScripts(pf::ScriptRegistry& registry) {
       .Static("SetVersion", &LuaUtils::SetVersion)
       .Static("IsNewVersion", &LuaUtils::IsNewVersion)
       .Static("ExitGame", &LuaUtils::ExitGame)
-      .Static("BackToLogin", &LuaUtils::BackToLogin);
+      .Static("BackToLogin", &LuaUtils::BackToLogin)
+      .Static("SendHttpLog", &LuaUtils::SendHttpLog)
+      .Static("ChangeLogPrint", &LuaUtils::ChangeLogPrint)
+      .Static("ChangeLogStackTrace", &LuaUtils::ChangeLogStackTrace)
+      .Static("ChangePrintLogLevel", &LuaUtils::ChangePrintLogLevel)
+      .Static("OpenLog", &LuaUtils::OpenLog)
+      .Static("GetNetworkName", &LuaUtils::GetNetworkName)
+      .Static("OpenAndroidKeyboard", &LuaUtils::OpenAndroidKeyboard)
+      .Static("VibrationThePhone", &LuaUtils::VibrationThePhone)
+      .Static("VibrationThePhoneTimes", &LuaUtils::VibrationThePhoneTimes)
+      .Static("GetSdkShopData", &LuaUtils::GetSdkShopData)
+      .Static("LoadVideo", &LuaUtils::LoadVideo)
+      .Static("RegisterLuaUpdateCallbacks", [](pf::ScriptFunction update, pf::ScriptFunction lateUpdate) {
+        std::function<void(float, float, float)> perFrame;
+        std::function<void()> late;
+        if (update.IsAlive())
+          perFrame = [update](float deltaTime, float realtime, float time) { update.Call(deltaTime, realtime, time); };
+        if (lateUpdate.IsAlive()) late = [lateUpdate] { lateUpdate.Call(); };
+        LuaUtils::RegisterLuaUpdateCallbacks(std::move(perFrame), std::move(late));
+      });
+  registry.Class<pf::VideoPlayer>("VideoPlayer")
+      .Base<pf::Component>()
+      .Method("Play", &pf::VideoPlayer::Play)
+      .Method("Stop", &pf::VideoPlayer::Stop)
+      .Property("isPlaying", &pf::VideoPlayer::isPlaying);
 
   registry.Class<PlayerData>("PlayerData")
       .Static("GetLastLifeTime", [] { return UserData() ? UserData()->GetLastLifeTime() : 0; })
       .Static("GetLevel", [] { return UserData() ? UserData()->GetLevel() : 1; })
       .Static("GetLife", [] { return UserData() ? UserData()->GetLife() : 0; })
-      .Static("GetMaxLife", [] { return UserData() ? UserData()->GetMaxLife() : 0; });
+      .Static("GetMaxLife", [] { return UserData() ? UserData()->GetMaxLife() : 0; })
+      .Static("SetLevel",
+              [](int32_t level) {
+                if (UserData() != nullptr && level > 0) UserData()->SetLevel(level, true);
+              })
+      .Static("SubLife", [] { return UserData() != nullptr && UserData()->SubLife(1); });
 
   // The board service's monitors for the level's windows; nothing without the service.
   registry.Class<BoardService>("BoardService")
@@ -122,11 +153,34 @@ void BindLuaUtilsScripts(pf::ScriptRegistry& registry) {
                 services->AddGameOverMonitor([monitor](int32_t overState) { monitor.Call(overState); });
                 return true;
               })
+      .Static("SetGameTarget",
+              [](int32_t id, pf::SceneObject* target) {
+                if (IGemServices* services = PlayServices::Resolve<IGemServices>()) services->SetGameTarget(id, target);
+              })
       .Static("FinishLevel", [] {
         if (IGemServices* services = PlayServices::Resolve<IGemServices>()) services->FinishLevel();
       });
 
+  // The level controller of the city's board: the scripts choose a level, let it enter and leave it. Game types,
+  // run types and states travel as their numbers.
+  registry.Class<GemManager>("GemManager")
+      .Base<pf::Component>()
+      .StaticProperty("Instance", [] { return GemManager::Instance(); })
+      .Method("selectGame",
+              [](GemManager& manager, int32_t level, int32_t gameType, int32_t runType, const std::string& params) {
+                manager.selectGame(level, static_cast<Const::GameType>(gameType),
+                                   static_cast<Const::GameRunType>(runType), params);
+              })
+      .Method("CheckEnterScene", &GemManager::CheckEnterScene)
+      .Method("exitGame", &GemManager::exitGame)
+      .Method("NowGameState", [](const GemManager& manager) { return static_cast<int32_t>(manager.NowGameState()); })
+      .Method("CurrentLv", &GemManager::CurrentLv)
+      .Method("MoveNum", &GemManager::MoveNum)
+      // The level's targets told again to the board service's target monitor.
+      .Method("ChangeTarget", [](GemManager& manager, bool mustReset) { manager.ChangeTarget(nullptr, mustReset); });
+
   registry.Class<ViewHelper>("ViewHelper")
+      .Static("Find", [](pf::Component* root, const std::string& path) { return ChildOf(root, path); })
       .Static("SetText",
               [](pf::Component* root, const std::string& path, const std::string& text) {
                 pf::SceneObject* child = ChildOf(root, path);

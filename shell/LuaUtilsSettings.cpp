@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -11,13 +12,18 @@
 #include "assets/GameVibration.h"
 #include "assets/Global.h"
 #include "assets/SoundFxManager.h"
+#include "foundation/LogDebugger.h"
 #include "foundation/TimeManager.h"
+#include "online/HttpManager.h"
+#include "online/LuaSDKListener.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Md5.h"
+#include "platform/data/Json.h"
 #include "platform/framework/BinaryFilePreferences.h"
 #include "platform/framework/Messenger.h"
+#include "platform/input/TouchScreenKeyboard.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Time.h"
 #include "play/IUserDataService.h"
@@ -38,6 +44,7 @@ namespace {
 
 constexpr std::string_view kDisposeGameWorldTopic = "DisposeGameWorldSubscribe";
 constexpr std::string_view kTimeStampFromStrError = "GetTimeStampFromStr:{0} error, msg:{1}";
+constexpr std::string_view kSendHttpLogError = "SendHttpLog error:{0}";
 
 struct ScriptHooks {
   std::function<std::string(const std::string&)> getWord;
@@ -185,6 +192,26 @@ pf::Vector2 LuaUtils::GetScreenSize() {
 
 void LuaUtils::VibrationThePhone(int64_t time) { GameVibration::VibratePop(time); }
 
+void LuaUtils::VibrationThePhoneTimes(int32_t times, float interval, int64_t vibrateTime) {
+  GameVibration::VibrationTimes(times, interval, vibrateTime);
+}
+
+std::optional<std::string> LuaUtils::GetNetworkName() {
+  switch (pf::Application::internetReachability()) {
+    case pf::NetworkReachability::NotReachable: return "NotReachable";
+    case pf::NetworkReachability::ReachableViaCarrierDataNetwork: return "CarrierDataNetwork";
+    case pf::NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
+  }
+  return std::nullopt;
+}
+
+void LuaUtils::OpenAndroidKeyboard() { pf::TouchScreenKeyboard::Open("", pf::TouchScreenKeyboardType::Default); }
+
+std::string LuaUtils::GetSdkShopData() {
+  LuaSDKListener* listener = LuaSDKListener::Instance();
+  return listener != nullptr ? listener->shopData : std::string();
+}
+
 // ---- time ----
 
 int64_t LuaUtils::GetTimestamp() { return TimeManager::Instance()->GetServerTimeStamp(); }
@@ -222,6 +249,11 @@ void LuaUtils::changeTimeScale(float scale) {
   pf::Time::set_fixedDeltaTime(kFixedStep * scale);
 }
 
+void LuaUtils::RegisterLuaUpdateCallbacks(std::function<void(float, float, float)> update,
+                                          std::function<void()> lateUpdate) {
+  TimeManager::Instance()->RegisterLuaUpdateCallbacks(std::move(update), std::move(lateUpdate));
+}
+
 void LuaUtils::RegisterSceneEvent(std::function<void(int32_t, int32_t)> callback) {
   if (auto* scenes = PlayServices::Container().Resolve<ISceneService>())
     scenes->RegisterSceneEvent(std::move(callback));
@@ -239,6 +271,37 @@ std::string LuaUtils::GetWordById(const std::string& id) {
 }
 
 std::string LuaUtils::UserMd5(const std::string& text) { return pf::Md5::ToHex(pf::Md5::Hash(text), true); }
+
+void LuaUtils::SendHttpLog(const std::string& key, const std::string& json, const std::string& cause1,
+                           const std::string& cause2, const std::string& cause3) {
+  try {
+    std::string error;
+    std::optional<pf::OrderedJson> parsed = pf::JsonUtils::TryParseOrdered(json, &error);
+    if (!parsed.has_value()) throw std::invalid_argument(error);
+    const pf::OrderedJson& document = *parsed;
+    if (!document.is_object()) throw std::invalid_argument("the record is not one JSON object");
+    LogCollectorParameters fields;
+    for (auto it = document.begin(); it != document.end(); ++it)
+      fields.Set(it.key(), it->is_string() ? it->get<std::string>() : it->dump());
+    HttpManager::Instance()->SendHttpLog(key, cause1, cause2, cause3, fields);
+  } catch (const std::exception& error) {
+    Log::Error(Format(kSendHttpLogError, error.what()));
+  }
+}
+
+void LuaUtils::ChangeLogPrint(bool on) {
+  if (LogDebugger::HasInstance()) LogDebugger::Instance().IsOpenLogPrint = on;
+}
+
+void LuaUtils::ChangeLogStackTrace(bool on) {
+  if (LogDebugger::HasInstance()) LogDebugger::Instance().IsPrintStackTrace = on;
+}
+
+void LuaUtils::ChangePrintLogLevel(bool onlyErrors) {
+  if (LogDebugger::HasInstance()) LogDebugger::Instance().IsOnlyPrintError = onlyErrors;
+}
+
+void LuaUtils::OpenLog() { Log::SetErrorsOnly(false); }
 
 void LuaUtils::RegisterDebugCommand(std::function<void(int32_t, const std::string&)> callback) {
   Hooks().debugCommandCallback = std::move(callback);

@@ -19,6 +19,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "play/GemManager.h"
+#include "shell/PrefabSpriteManager.h"
 #include "shell/WindowTexts.h"
 
 namespace Vantor {
@@ -266,6 +267,9 @@ pf::Task<void> WindowsUtils::ShowOneOffJob(std::string name, pf::Bundle bundle, 
       pf::Ref<pf::ScriptWindow>& held = isTips ? State().tipsUI : State().mainUI;
       if (held.get() == sender) held = {};
     });
+    // Images whose sprites come from the content get them all now, under the window's name; the template
+    // keeps its sizes.
+    if (auto* sprites = window->sceneObject().GetComponent<PrefabSpriteManager>()) sprites->LoadAllSprite(false);
     window->Create(&bundle);
     pf::Task<void> showing = pf::AwaitTransition(window->Show(false));
     co_await showing;

@@ -11,10 +11,12 @@
 #include "specials/BombItemModel.h"
 #include "specials/DamageTargetSelector.h"
 #include "specials/GemDamageProcesser.h"
+#include "specials/LightSphereItemModel.h"
 #include "specials/PlaneItemModel.h"
 #include "specials/RocketAnimation.h"
 #include "specials/RocketItemModel.h"
 #include "specials/SpecialsTexts.h"
+#include "specials/SuperLightSphereItemModel.h"
 
 namespace Vantor {
 
@@ -23,6 +25,9 @@ void RegisterSpecialItems() {
   GemstoneModelFactory::RegisterItemModel<RocketVItemModel>(std::string(SpecialsTexts::RocketVItemModel));
   GemstoneModelFactory::RegisterItemModel<BombItemModel>(std::string(SpecialsTexts::BombItemModel));
   GemstoneModelFactory::RegisterItemModel<PlaneItemModel>(std::string(SpecialsTexts::PlaneItemModel));
+  GemstoneModelFactory::RegisterItemModel<LightSphereItemModel>(std::string(SpecialsTexts::LightSphereItemModel));
+  GemstoneModelFactory::RegisterItemModel<SuperLightSphereItemModel>(
+      std::string(SpecialsTexts::SuperLightSphereItemModel));
   // Every board build starts the planes' shared record of normal-gem targets afresh.
   static platform::Subscription clearNormalTargets;
   if (!clearNormalTargets.IsActive())

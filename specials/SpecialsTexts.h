@@ -70,6 +70,13 @@ inline constexpr std::string_view PlaneNoTarget = "螺旋桨无法找到目标!!
 inline constexpr std::string_view PlaneUnknownStateTimeout = "PlaneItem unknow state timeout";
 inline constexpr std::string_view PlaneMissingKind = "遗漏的飞贼类型!!!";
 
+// The light spheres' view and its templates.
+inline constexpr std::string_view LightSphereItem = "LightSphereItem";
+inline constexpr std::string_view LightSphereTemplate = "NewLightSphereItem01";
+inline constexpr std::string_view SuperLightSphereTemplate = "NewLightSphereItem02";
+inline constexpr std::string_view LightSphereItemModel = "LightSphereItemModel";
+inline constexpr std::string_view SuperLightSphereItemModel = "SuperLightSphereItemModel";
+
 // The combination container.
 inline constexpr std::string_view DuplicateComboItemContainer = "Can't add duplicate ComboItemContainer!!!!";
 inline constexpr std::string_view EffectFolder = "Assets/ArtRes/Effect/Prefab/";

@@ -14,8 +14,9 @@ CLI::Validator Between(int32_t min, int32_t max) { return CLI::Range(min, max).d
 
 std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& options) {
   CLI::App app(
-      "The match-3 game. With a display it opens the level window: drag a gem onto a neighbour to swap\n"
-      "them; at the end of the level a click or Enter plays it again and Escape quits. Without a display (or\n"
+      "The match-3 game. With a display it runs the game in a window: the start-up, the city, and the level\n"
+      "the city's Play starts on the city's board (drag a gem onto a neighbour to swap them); the result\n"
+      "window leads back to the city, K there opens the kingdom, Escape quits. Without a display (or\n"
       "with --headless) it checks the built-in levels and plays the chosen level headless, printing its result.\n"
       "Closing the window, Ctrl+C and SIGTERM end it at any moment.\n",
       "vantor");
@@ -34,7 +35,7 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& op
   CLI::Option* levelOption =
       app.add_option("--level", options.level.level,
                      "the built-in level to play, 1 to 100000 (default: in a window the player's saved level, "
-                     "headless 1)")
+                     "which the city's Play starts; headless 1)")
           ->type_name("N")
           ->check(Between(1, 100000));
   CLI::Option* seedOption =

@@ -1,18 +1,20 @@
 #include "Startup.h"
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <thread>
 
+#include "CityLevel.h"
 #include "QuitSignals.h"
 #include "platform/assets/BuiltinResources.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Messenger.h"
 #include "platform/framework/ScriptWindow.h"
+#include "platform/input/GestureRecognizer.h"
 #include "platform/input/InputHook.h"
 #include "platform/input/InputState.h"
+#include "platform/native/DesktopOverlay.h"
 #include "platform/native/NativeSdk.h"
 #include "platform/presenter/Presenter.h"
 #include "platform/render/DrawListBuilder.h"
@@ -23,6 +25,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InterfaceSystem.h"
+#include "play/GemManager.h"
+#include "play/IUserDataService.h"
+#include "play/PlayServices.h"
 #include "shell/Launcher.h"
 #include "shell/ShellTexts.h"
 #include "shell/StartupManagerBase.h"
@@ -33,19 +38,47 @@ namespace Vantor {
 
 using namespace platform;
 
-int RunStartup(Presenter& presenter, bool pressPlay) {
-  std::error_code missing;
-  if (!std::filesystem::exists(NativeSdk::ConfigPath(), missing)) NativeSdk::SetConfigPath(VANTOR_DESKTOP_SETTINGS);
-  Application::set_streamingAssetsPath(VANTOR_BUILTIN_CONTENT_DIR);
+namespace {
 
+/// The engine of the start-up, the city and the levels played there, with the presenter's input and drawing.
+struct GameEngine {
   Engine engine;
   InputState input;
+  GestureRecognizer gestures;
   ScopedHook quitCheck = QuitCheckHook();
-  InstallPresenterInput(engine, presenter, input);
-  InstallInput(engine, input);
-  RegisterShellComponents();
-  InterfaceSystem interface(input);
-  const int32_t presentHook = InstallPresenter(engine, presenter);
+  int32_t presentHook = -1;
+
+  explicit GameEngine(Presenter& presenter) {
+    std::error_code missing;
+    if (!std::filesystem::exists(NativeSdk::ConfigPath(), missing)) NativeSdk::SetConfigPath(VANTOR_DESKTOP_SETTINGS);
+    Application::set_streamingAssetsPath(VANTOR_BUILTIN_CONTENT_DIR);
+    InstallPresenterInput(engine, presenter, input);
+    InstallInput(engine, input, gestures);
+    RegisterShellComponents();
+  }
+  ~GameEngine() {
+    if (presentHook >= 0) engine.RemoveHook(presentHook);
+  }
+
+  bool LoadFirstScene(Presenter& presenter) {
+    presentHook = InstallPresenter(engine, presenter);
+    auto scene = BuiltinResources::LoadScene("Scenes/Launcher");
+    if (!scene) {
+      Log::Error("start-up: the first scene Scenes/Launcher is not among the built-in resources");
+      return false;
+    }
+    SceneManager::LoadSceneFromDocument(*scene);
+    return true;
+  }
+};
+
+}  // namespace
+
+int RunStartup(Presenter& presenter) {
+  GameEngine game(presenter);
+  InterfaceSystem interface(game.input);
+  CityLevel city(game.engine, game.input, game.gestures, {});
+  Engine& engine = game.engine;
 
   bool handedOver = false;
   ScopedSubscription heard =
@@ -53,47 +86,45 @@ int RunStartup(Presenter& presenter, bool pressPlay) {
   bool cityEntered = false;
   ScopedSubscription entered =
       Messenger::Default().Subscribe(std::string(WindowTexts::EnterGameTopic), [&cityEntered] { cityEntered = true; });
-  auto scene = BuiltinResources::LoadScene("Scenes/Launcher");
-  if (!scene) {
-    Log::Error("start-up: the first scene Scenes/Launcher is not among the built-in resources");
-    engine.RemoveHook(presentHook);
-    return 1;
-  }
-  SceneManager::LoadSceneFromDocument(*scene);
+  if (!game.LoadFirstScene(presenter)) return 1;
 
-  // Frames in real time until the level play takes over and the full bar has hidden the screen.
-  using clock = std::chrono::steady_clock;
+  // Two minutes of game time at 60 frames a second, without waiting between frames.
   Time::set_targetFrameRate(60);
-  const auto budget = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
-  auto last = clock::now();
   auto finished = [&handedOver] {
     StartupManagerBase* screen = StartupManagerBase::Instance();
     return handedOver && (screen == nullptr || !screen->isShow());
   };
-  if (pressPlay) {
-    // Two minutes of game time at 60 frames a second, without waiting between frames.
-    for (int frame = 0; frame < 7200 && !QuitRequested() && !finished(); ++frame) {
-      engine.Step(1.0f / 60.0f);
-      if (cityEntered && !handedOver) {
-        ScriptWindow* hud = WindowsUtils::GetMainUI();
-        Transform* play = hud ? hud->transform().Find("PlayBtn") : nullptr;
-        Button* button = play ? play->sceneObject().GetComponent<Button>() : nullptr;
-        if (button != nullptr) {
-          Log::Info("start-up: the city is entered; Play is pressed");
-          button->onClick().Invoke();
-        }
+  for (int frame = 0; frame < 7200 && !QuitRequested() && !finished(); ++frame) {
+    engine.Step(1.0f / 60.0f);
+    if (cityEntered && !handedOver) {
+      ScriptWindow* hud = WindowsUtils::GetMainUI();
+      Transform* play = hud ? hud->transform().Find("PlayBtn") : nullptr;
+      Button* button = play ? play->sceneObject().GetComponent<Button>() : nullptr;
+      if (button != nullptr) {
+        Log::Info("start-up: the city is entered; Play is pressed");
+        button->onClick().Invoke();
       }
     }
   }
-  while (!pressPlay && !QuitRequested() && !finished()) {
-    const auto now = clock::now();
-    engine.Step(std::chrono::duration<float>(now - last).count());
-    last = now;
-    const auto spent = clock::now() - now;
-    if (spent < budget) std::this_thread::sleep_for(budget - spent);
-  }
-  engine.RemoveHook(presentHook);
+  // The level the city started goes with the city's engine; the headless level run plays on its own board.
+  if (GemManager* level = GemManager::Instance()) level->exitGame(false);
   return finished() ? 0 : 1;
+}
+
+int RunGameInWindow(Presenter& presenter, const CityLevelDef& def) {
+  GameEngine game(presenter);
+  InterfaceSystem interface(game.input);
+  CityLevel city(game.engine, game.input, game.gestures, def);
+  // The rewarded ad's panel and the notices' toasts over everything.
+  DesktopOverlay native(game.input);
+  if (!game.LoadFirstScene(presenter)) return 1;
+  // Frames in real time until the window is closed or the program is asked to quit.
+  Time::set_targetFrameRate(60);
+  game.engine.RunRealTime();
+  Log::Info(Format("game: the window ends after {0} levels", city.levelsStarted()));
+  // The chain's player data service hears the game server's answers; it goes while the client is still there.
+  PlayServices::Container().Unregister<IUserDataService>();
+  return 0;
 }
 
 }  // namespace Vantor

@@ -1,5 +1,6 @@
-// The game program. With a display it runs the start-up (the loading screen and the content check), then opens the
-// level window and plays the chosen built-in level (or the player's saved level) until the window is closed; without
+// The game program. With a display it runs the game in the window: the start-up (the loading screen, the content
+// check, the login), the city, and the levels its Play starts on the city's board, each ending in the result window
+// that leads back to the city, until the window is closed; without
 // one (or with --headless) it runs the start-up to the city and presses its Play, checks the built-in levels,
 // plays the level headless and prints its result. --demo runs
 // the drift demo, an engine check, first. --help lists the options (ProgramOptions.cpp). Closing the window, Ctrl+C
@@ -8,11 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "CityLevel.h"
 #include "DriftDemo.h"
-#include "KingdomWindow.h"
 #include "LevelCheckDemo.h"
 #include "LevelPlayDemo.h"
-#include "LevelWindow.h"
 #include "ProgramOptions.h"
 #include "QuitSignals.h"
 #include "Startup.h"
@@ -55,20 +55,15 @@ int main(int argc, char** argv) {
   if (options.demo) result = RunDriftDemo(*presenter, options.frames.value_or(windowed ? 180 : 60));
   if (QuitRequested()) return 0;
   if (windowed) {
-    // The start-up first: the loading screen and the content check, then the level.
-    if (RunStartup(*presenter) != 0 || QuitRequested()) return QuitRequested() ? 0 : 1;
-    LevelWindowDef window;
-    window.level = options.levelGiven ? options.level.level : 0;
-    window.seed = options.level.seed;
-    window.boosters = options.boosters;
-    window.butlerLevel = options.butlerLevel;
-    int played = RunLevelInWindow(*presenter, window);
-    while (played == kLevelWindowToKingdom && RunKingdomInWindow(*presenter) == 0)
-      played = RunLevelInWindow(*presenter, window);
-    return played == 0 || played == kLevelWindowToKingdom ? result : 1;
+    CityLevelDef city;
+    city.level = options.levelGiven ? options.level.level : 0;
+    city.seed = options.level.seed;
+    city.boosters = options.boosters;
+    city.butlerLevel = options.butlerLevel;
+    return RunGameInWindow(*presenter, city) != 0 ? 1 : result;
   }
   // Headless, the start-up runs to the city first, whose Play starts the level played below.
-  if (RunStartup(*presenter, true) != 0) {
+  if (RunStartup(*presenter) != 0) {
     if (QuitRequested()) return 0;
     std::printf("start-up: the chain did not reach the city's Play\n");
     return 1;

@@ -14,6 +14,16 @@ local words = {
   NoLives = "No lives left",
   Win = "Well done!",
   Lost = "Out of moves",
+  NoLevel = "This level is not there",
+  Target1 = "Blue",
+  Target2 = "Green",
+  Target3 = "Orange",
+  Target4 = "Red",
+  Target5 = "Pink",
+  Target6 = "Yellow",
+  Target11 = "Box",
+  Target13 = "Grass",
+  Target21 = "Coin",
   GuideSwap = "Swap two gems to line up three of a colour",
 }
 function GetWord(key)

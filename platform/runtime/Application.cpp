@@ -64,4 +64,14 @@ bool Application::isQuitRequested() { return state().quitRequested; }
 void Application::ResetQuitRequest() { state().quitRequested = false; }
 bool Application::isPlaying() { return Engine::Current() != nullptr; }
 
+namespace {
+NetworkReachability& Reachability() {
+  static NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  return reachability;
+}
+}  // namespace
+
+NetworkReachability Application::internetReachability() { return Reachability(); }
+void Application::set_internetReachability(NetworkReachability reachability) { Reachability() = reachability; }
+
 }  // namespace Vantor::platform

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Vantor::platform {
+
+/// How the device reaches the internet.
+enum class NetworkReachability : int32_t {
+  NotReachable = 0,
+  ReachableViaCarrierDataNetwork = 1,
+  ReachableViaLocalAreaNetwork = 2
+};
 
 /// Application-wide facts: the data folders and the quit request.
 ///
@@ -34,6 +42,11 @@ class Application {
   static void ResetQuitRequest();
   /// True while an Engine exists.
   static bool isPlaying();
+
+  /// How the device reaches the internet. A desktop has no carrier: it counts as on a local area network
+  /// until told otherwise (tests, a host that knows better).
+  static NetworkReachability internetReachability();
+  static void set_internetReachability(NetworkReachability reachability);
 };
 
 }  // namespace Vantor::platform

@@ -87,8 +87,8 @@ const Blocker kBlockers[] = {
     {"LockedMovingPiece", [] { CellGridManager::GetGemstone(kFrom.x, kFrom.y, true, false)->SetLock(5.0f); },
      R::Locked},
     {"LockedTargetPiece", [] { CellGridManager::GetGemstone(kTo.x, kTo.y, true, false)->SetLock(5.0f); }, R::Locked},
-    // Tile 41 is a two-by-two machine in the mechanism table.
-    {"TargetOfAPieceSpanningCells", [] { CellGridManager::GetGemstone(kTo.x, kTo.y, true, false)->set_tiledId(41); },
+    // Tile 51 leads a two-by-two machine in the mechanism table.
+    {"TargetOfAPieceSpanningCells", [] { CellGridManager::GetGemstone(kTo.x, kTo.y, true, false)->set_tiledId(51); },
      R::SpansCells},
     {"StaticTarget", [] { CellGridManager::GetGemstone(kTo.x, kTo.y, true, false)->set_isStaticItem(true); },
      R::StaticItem},

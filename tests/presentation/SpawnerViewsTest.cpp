@@ -9,7 +9,12 @@
 #include "obstacles/SpawnerItemModels.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/anim/AnimatorController.h"
+#include "obstacles/BirdItemModels.h"
+#include "obstacles/WheelItemModel.h"
+#include "presentation/BirdDisplayModels.h"
+#include "presentation/PokerDisplayModels.h"
 #include "presentation/SpawnerDisplayModels.h"
+#include "presentation/WheelDisplayModel.h"
 #include "tests/presentation/ViewFixture.h"
 
 namespace Vantor::testing {
@@ -42,6 +47,18 @@ class SpawnerViewsTest : public ViewTest {
         "children": [{"name": "atm", "components": [{"type": "Animator", "fields": {"controller": "Triggered"}}]},
                      {"name": "coin", "active": false, "children": [{"name": "tail", "active": false}]}]})");
     Give("ClawCraneItem", R"({"name": "ClawCraneItem"})");
+    std::string wheel = R"({"name": "WheelItem02", "components": [{"type": "VariablesComponent", "fields": {"keys": ["bg2", "gai")";
+    for (int i = 1; i <= 8; ++i) wheel += ", \"item" + std::to_string(i) + "\"";
+    wheel += R"(], "values": [{"ref": "bg2"}, {"ref": "gai"})";
+    for (int i = 1; i <= 8; ++i) wheel += ", {\"ref\": \"item" + std::to_string(i) + "\"}";
+    wheel += R"(]}}], "children": [{"name": "bg2"}, {"name": "gai"})";
+    for (int i = 1; i <= 8; ++i)
+      wheel += ", {\"name\": \"item" + std::to_string(i) + "\", \"children\": [{\"name\": \"icon\"}, {\"name\": \"wen\", "
+               "\"components\": [{\"type\": \"SpriteRenderer\", \"fields\": {}}]}]}";
+    wheel += "]}";
+    Give("WheelItem02", wheel);
+    Give("BirdBoxItem", R"({"name": "BirdBoxItem", "children": [{"name": "BirdBox", "children": [
+        {"name": "redDoor"}, {"name": "yellowDoor"}]}]})");
   }
 
   void Give(const std::string& name, const std::string& text) {
@@ -150,6 +167,64 @@ TEST_F(SpawnerViewsTest, AMailboxClosedMidHitGoesOffAtTheHitEnd) {
   auto* restingView = ViewOf<MailBoxDisplayModel>(resting);
   resting->Event().Invoke(E::LifeChange, 0);
   EXPECT_EQ(restingView->LastTrigger(), 1);
+}
+
+// The wheel turns 20° forward, spins up and stops at minus its slot's angle: slot 2 at -300°, after 1.4 s.
+TEST_F(SpawnerViewsTest, TheWheelStopsSlotTwoAtMinusThreeHundred) {
+  EXPECT_EQ(WheelDisplayModel::SlotAngle(2).value_or(-1.0f), 300.0f);
+  EXPECT_EQ(WheelDisplayModel::SlotAngle(6).value_or(-1.0f), 60.0f);
+  EXPECT_FALSE(WheelDisplayModel::SlotAngle(7).has_value());
+  EXPECT_STREQ(WheelDisplayModel::QuestionColor(0), "#e8c598");
+  EXPECT_STREQ(WheelDisplayModel::QuestionColor(1), "#efe8d0");
+  auto* wheel = Shown<WheelItemModel>(194);
+  auto* view = ViewOf<WheelDisplayModel>(wheel);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(wheel->getGemstoneObj()->transform().Find("gai")->sceneObject().activeSelf());
+  wheel->Dispose();
+  EXPECT_EQ(wheel->life(), 4);
+  EXPECT_FALSE(wheel->getGemstoneObj()->transform().Find("gai")->sceneObject().activeSelf());
+  wheel->Event().Invoke(GemstoneEventType::WheelRotate, 9);
+  EXPECT_EQ(view->Step(), 0);
+  EXPECT_TRUE(log_.Contains(platform::LogType::Error, "道具类型缺少配置9"));
+  wheel->Event().Invoke(GemstoneEventType::WheelRotate, 2);
+  for (int i = 0; i < 10; ++i) view->UpdateFrame(0.02f);
+  EXPECT_NEAR(view->DiscAngle(), 20.0f, 1e-3f);
+  for (int i = 0; i < 58; ++i) view->UpdateFrame(0.02f);  // 1.36 s
+  EXPECT_EQ(view->Step(), 3);
+  view->UpdateFrame(0.02f);
+  view->UpdateFrame(0.021f);  // past 1.4 s, whatever the sum's rounding
+  EXPECT_EQ(view->Step(), 4);
+  EXPECT_NEAR(view->DiscAngle(), -300.0f, 1e-3f);
+}
+
+// A box that loses two lives at once shows the look of the life it reaches only.
+TEST_F(SpawnerViewsTest, ABirdBoxLosingTwoLivesShowsOnlyTheLastLook) {
+  auto* box = Shown<BirdBoxItemModel>(131);
+  auto* view = ViewOf<BirdBoxDisplayModel>(box);
+  ASSERT_NE(view, nullptr);
+  box->Event().Invoke(GemstoneEventType::LifeChange, 3);
+  EXPECT_EQ(view->LastEffect(), "YellowDoorBrokeEffect");
+  EXPECT_FALSE(box->getGemstoneObj()->transform().Find("BirdBox/yellowDoor")->sceneObject().activeSelf());
+  EXPECT_TRUE(box->getGemstoneObj()->transform().Find("BirdBox/redDoor")->sceneObject().activeSelf());
+  box->Event().Invoke(GemstoneEventType::LifeChange, 0);
+  EXPECT_EQ(view->LastEffect(), "BirdBoxBrokeEffect");
+  EXPECT_FALSE(box->getGemstoneObj()->activeSelf());
+}
+
+TEST_F(SpawnerViewsTest, CardSpritesAndSlots) {
+  EXPECT_EQ(PokerItem::GetNumSpriteKey(7, PokerItem::IsRed(PokerItemType::Heart)), "poker_digit07_1");
+  EXPECT_EQ(PokerItem::GetNumSpriteKey(10, PokerItem::IsRed(PokerItemType::Diamond)), "poker_digit10_1");
+  EXPECT_EQ(PokerItem::GetNumSpriteKey(2, PokerItem::IsRed(PokerItemType::Spade)), "poker_digit02");
+  EXPECT_EQ(PokerItem::GetNumSpriteKey(9, PokerItem::IsRed(PokerItemType::Club)), "poker_digit09");
+  EXPECT_EQ(PokerItem::GetTypeSpriteKey(PokerItemType::Spade), "poker03");
+  EXPECT_EQ(PokerItem::GetTypeSpriteKey(PokerItemType::Club), "poker06");
+  EXPECT_EQ(PokerItem::GetTypeSpriteKey(PokerItemType::Heart), "poker04");
+  EXPECT_EQ(PokerItem::GetTypeSpriteKey(PokerItemType::Diamond), "poker05");
+  EXPECT_EQ(PokerItem::GetTypeSpriteKey(PokerItemType::Max), "");
+  EXPECT_NEAR(PokerItem::SlotX(0), -0.9f, 1e-6f);
+  EXPECT_NEAR(PokerItem::SlotX(4), 0.0f, 1e-6f);
+  EXPECT_NEAR(PokerItem::SlotX(8), 0.9f, 1e-6f);
+  EXPECT_NEAR(PokerItem::SlotX(12), 0.9f, 1e-6f);
 }
 
 }  // namespace

@@ -1,18 +1,26 @@
 // The whole start-up on the build's own content, headless: the login is refused (no gateway), the scripts
 // start in local mode, the city scene opens with its tips and main windows, "EnterGame" is announced, and the
-// main window's Play hands over to the level.
+// main window's Play starts the level on the city's board; the level's end leads through the result window
+// back to the city.
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/Const.h"
+#include "assets/LevelManager.h"
+#include "board/TiledIdTable.h"
 #include "platform/framework/Messenger.h"
 #include "platform/framework/ScriptWindow.h"
 #include "platform/input/TouchGestures.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/video/VideoClip.h"
+#include "platform/video/VideoPlayer.h"
 #include "play/GemManager.h"
 #include "play/IGemServices.h"
 #include "play/PlayServices.h"
@@ -139,58 +147,140 @@ TEST_F(CityChainTest, TheStartUpEndsInTheCityWithItsWindowsAndPlayStartsTheLevel
   EXPECT_EQ(platform::Vector3::zero(), made->transform().localPosition());
   EXPECT_EQ(before, platform::SceneObject::FindObjectsOfType<LuaVariables>(true).size()) << "no callback, no instance";
 
-  // The sound switch of the main window, then Play.
+  // The sound switch of the main window.
   hud->transform().Find("SettingBtn")->sceneObject().GetComponent<platform::Button>()->onClick().Invoke();
   EXPECT_FLOAT_EQ(0.0f, LuaUtils::GetMusicVol());
   EXPECT_EQ("Sound off", TextOf(hud, "SettingBtn/Label"));
-  hud->transform().Find("PlayBtn")->sceneObject().GetComponent<platform::Button>()->onClick().Invoke();
+  EXPECT_TRUE(Errors().empty() || Lines("onLoginError").size() == 1u) << ::testing::PrintToString(Errors());
+}
+
+// The scripts' loads on the packed content: a clip reaches its player (started only when asked, never a
+// player gone meanwhile), and an image's texture a material's property.
+TEST_F(CityChainTest, VideoClipsAndMaterialTexturesArriveFromTheContent) {
+  ASSERT_TRUE(RunToTheCity()) << ::testing::PrintToString(Errors());
+  const std::string clip = "Assets/GameResources/City2/Common/Video/intro.json";
+  auto* playing = platform::SceneObject::Create("Intro")->AddComponent<platform::VideoPlayer>();
+  auto* waiting = platform::SceneObject::Create("Later")->AddComponent<platform::VideoPlayer>();
+  auto* gone = platform::SceneObject::Create("Gone")->AddComponent<platform::VideoPlayer>();
+  LuaUtils::LoadVideo(playing, clip, true);
+  LuaUtils::LoadVideo(waiting, clip, false);
+  LuaUtils::LoadVideo(gone, clip, true);
+  platform::DestroyImmediate(&gone->sceneObject());
+  LuaUtils::LoadVideo(waiting, "Assets/GameResources/City2/Common/Video/none.json", true);
+  Step(1.0f / 60.0f, 5);
+  ASSERT_NE(nullptr, playing->clip());
+  EXPECT_EQ(64, playing->clip()->width());
+  EXPECT_EQ(2.0, playing->clip()->length());
+  EXPECT_TRUE(playing->isPlaying());
+  ASSERT_NE(nullptr, waiting->clip());
+  EXPECT_FALSE(waiting->isPlaying()) << "the missing clip changed nothing";
+  EXPECT_EQ(1u, Lines("LoadVideo: no video clip at Assets/GameResources/City2/Common/Video/none.json").size());
+
+  ASSERT_TRUE(LuaUtils::ReplaceImageConfig(
+      R"({"data": [{"Name": "cover.png", "Path": "Assets/ArtRes/Gem/Texture/Covers.spriteatlas[icecream_fillL]"}]})"));
+  auto material = std::make_shared<platform::Material>();
+  auto untouched = std::make_shared<platform::Material>();
+  LuaUtils::SetMaterialTextureByShortName(material, "_MainTex", "cover");
+  LuaUtils::SetMaterialTextureByShortName(untouched, "_MainTex", "no_such_image");
+  Step(1.0f / 60.0f, 5);
+  ASSERT_NE(nullptr, material->GetTexture("_MainTex"));
+  EXPECT_EQ(nullptr, untouched->GetTexture("_MainTex"));
+}
+
+// Play starts the player's level on the city's own board, in the same engine: the main window hides, the
+// level's window shows the moves, and on the first level the guide's step shows above it. The level's end
+// opens the result window; its OK empties the board and leads back to the city's main window. A loss takes a
+// life, a win moves the level on.
+TEST_F(CityChainTest, PlayStartsTheLevelOnTheCityBoardAndTheResultLeadsBackToTheCity) {
+  int handOvers = 0;
+  platform::ScopedSubscription handed =
+      platform::Messenger::Default().Subscribe("StartupHandOver", [&handOvers] { ++handOvers; });
+  ASSERT_TRUE(RunToTheCity()) << ::testing::PrintToString(Errors());
+  LevelManagerDef levelDef;
+  levelDef.tiledIdToGemstoneType = [](int32_t id) {
+    return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(id));
+  };
+  LevelManager levels(levelDef);
+  ASSERT_TRUE(StepUntil([] { return GemManager::Instance() != nullptr; }));
+  platform::ScriptWindow* hud = WindowsUtils::GetMainUI();
+  ASSERT_NE(nullptr, hud);
+  GemManager* board = GemManager::Instance();
+  EXPECT_EQ(&board->sceneObject(), &CityManager::Instance()->transform().Find("GemManager")->sceneObject());
+  EXPECT_NE(nullptr, board->bgObj);
+  EXPECT_NE(nullptr, board->gemstone);
+  EXPECT_NE(nullptr, board->hintItem);
+
+  auto press = [](platform::Component* window, const std::string& path) {
+    window->transform().Find(path)->sceneObject().GetComponent<platform::Button>()->onClick().Invoke();
+  };
+  // Plays the player's level from the city and lets the board come to rest.
+  auto playFromTheCity = [&]() -> platform::ScriptWindow* {
+    press(hud, "PlayBtn");
+    if (board->NowGameState() != Const::GameState::IsGameing) return nullptr;
+    if (!StepUntil([] { return WindowsUtils::GetWindowByName("GameHUD") != nullptr; })) return nullptr;
+    Step(1.0f / 60.0f, 240);
+    return WindowsUtils::GetWindowByName("GameHUD");
+  };
+  auto resultWindow = [&]() -> platform::ScriptWindow* {
+    StepUntil([] { return WindowsUtils::GetWindowByName("GameResultWindow") != nullptr; });
+    return WindowsUtils::GetWindowByName("GameResultWindow");
+  };
+
+  platform::ScriptWindow* gameHud = playFromTheCity();
+  ASSERT_NE(nullptr, gameHud) << ::testing::PrintToString(Errors());
   EXPECT_EQ(1, handOvers);
-  EXPECT_GE(IndexOf("city: level 1 starts"), 0);
-
-  // The level's window hears the moves and targets through the board service.
-  IGemServices* board = PlayServices::Resolve<IGemServices>();
-  ASSERT_NE(nullptr, board);
-  platform::ScriptWindow* gameHud = nullptr;
-  WindowsUtils::ShowWindow(
-      "Assets/ArtRes/UI/Prefab/GameHUD", {}, false, [&gameHud](platform::ScriptWindow* window) { gameHud = window; },
-      300, 0);
-  ASSERT_TRUE(StepUntil([&] { return gameHud != nullptr; }));
-  ASSERT_TRUE(board->MoveNumFun);
-  board->MoveNumFun(12);
-  EXPECT_EQ("Moves 12", TextOf(gameHud, "Top/MoveText"));
-  LevelTargetRecord targets;
-  targets[46] = 20;
-  targets[1] = 3;
-  board->RefreshTargetData(targets, true);
-  EXPECT_EQ("1 x3  46 x20", TextOf(gameHud, "Top/TargetText"));
-  // On the first level the guide's step shows above it.
+  EXPECT_EQ(1, board->CurrentLv());
+  EXPECT_FALSE(hud->Visibility()) << "the city's main window hides while the level runs";
+  EXPECT_EQ(310, gameHud->sortingOrder());
+  const int32_t moves = board->MoveNum();
+  EXPECT_GT(moves, 0);
+  EXPECT_EQ("Moves " + std::to_string(moves), TextOf(gameHud, "Top/MoveText"));
+  // Level 1 asks for 20 blue and 20 red gems.
+  EXPECT_EQ("Blue 20  Red 20", TextOf(gameHud, "Top/TargetText"));
+  // A change tells only the target that changed; the others stay as they were.
+  LevelTargetRecord red;
+  red[4] = 17;
+  PlayServices::Resolve<IGemServices>()->RefreshTargetData(red, false);
+  EXPECT_EQ("Blue 20  Red 17", TextOf(gameHud, "Top/TargetText"));
   ASSERT_TRUE(StepUntil([] { return WindowsUtils::GetWindowByName("GuideWindow") != nullptr; }));
-  platform::ScriptWindow* guide = WindowsUtils::GetWindowByName("GuideWindow");
-  EXPECT_EQ(410, guide->sortingOrder());
-  EXPECT_EQ("Swap two gems to line up three of a colour", TextOf(guide, "Panel/GuideText"));
-  board->FinishLevel();
-  Step(1.0f / 60.0f, 3);
-  EXPECT_EQ(nullptr, WindowsUtils::GetWindowByName("GameHUD"));
-  WindowsUtils::CloseViewByName("GuideWindow");
+  EXPECT_EQ(410, WindowsUtils::GetWindowByName("GuideWindow")->sortingOrder());
+  EXPECT_GE(IndexOf("level: level 1 entered with"), 0);
+  // The first move made closes the guide's step.
+  PlayServices::Resolve<IGemServices>()->MoveNumFun(moves - 1);
+  Step(1.0f / 60.0f, 30);
+  EXPECT_EQ(nullptr, WindowsUtils::GetWindowByName("GuideWindow"));
 
-  // The result window, bound to its script: the bundle's outcome in its title, OK dismisses it and brings the
-  // main window back.
-  WindowsUtils::SetMainUIVisible(false);
-  platform::Bundle outcome;
-  outcome.Put("won", true);
-  outcome.Put("level", 1);
-  platform::ScriptWindow* result = nullptr;
-  WindowsUtils::ShowWindow(
-      "Assets/ArtRes/UI/Prefab/GameResultWindow", outcome, false,
-      [&result](platform::ScriptWindow* window) { result = window; }, 300, 0);
-  ASSERT_TRUE(StepUntil([&] { return result != nullptr; }));
-  EXPECT_EQ(310, result->sortingOrder());
-  EXPECT_EQ("Well done!", TextOf(result, "Panel/Title"));
+  // Out of moves: the level is lost once the board rests; a life goes.
+  board->set_MoveNum(0);
+  platform::ScriptWindow* result = resultWindow();
+  ASSERT_NE(nullptr, result) << ::testing::PrintToString(Errors());
+  EXPECT_EQ(Const::GameState::IsLost, board->NowGameState());
+  EXPECT_EQ("Out of moves", TextOf(result, "Panel/Title"));
   EXPECT_EQ("Level 1", TextOf(result, "Panel/Detail"));
-  result->transform().Find("Panel/OkBtn")->sceneObject().GetComponent<platform::Button>()->onClick().Invoke();
-  Step(1.0f / 60.0f, 3);
+  press(result, "Panel/OkBtn");
+  Step(1.0f / 60.0f, 30);
+  EXPECT_EQ(Const::GameState::InMenu, board->NowGameState());
   EXPECT_EQ(nullptr, WindowsUtils::GetWindowByName("GameResultWindow"));
+  EXPECT_EQ(nullptr, WindowsUtils::GetWindowByName("GameHUD"));
+  EXPECT_EQ(nullptr, WindowsUtils::GetWindowByName("GuideWindow"));
   EXPECT_TRUE(hud->Visibility());
+  EXPECT_EQ("Lives 4", TextOf(hud, "Top/LifeText"));
+  EXPECT_EQ("Level 1", TextOf(hud, "Top/LevelText"));
+
+  // Again, won this time: every target met.
+  ASSERT_NE(nullptr, playFromTheCity());
+  EXPECT_EQ(1, handOvers) << "the start-up hands over once";
+  const LevelTargetRecord targets = board->GetTargetData();
+  for (const auto& [type, count] : targets) board->AddTargetCount(static_cast<Const::GemstoneType>(type), -count);
+  result = resultWindow();
+  ASSERT_NE(nullptr, result) << ::testing::PrintToString(Errors());
+  EXPECT_EQ("Well done!", TextOf(result, "Panel/Title"));
+  press(result, "Panel/OkBtn");
+  Step(1.0f / 60.0f, 30);
+  EXPECT_EQ(Const::GameState::InMenu, board->NowGameState());
+  EXPECT_TRUE(hud->Visibility());
+  EXPECT_EQ("Level 2", TextOf(hud, "Top/LevelText"));
+  EXPECT_EQ("Lives 4", TextOf(hud, "Top/LifeText"));
   EXPECT_TRUE(Errors().empty() || Lines("onLoginError").size() == 1u) << ::testing::PrintToString(Errors());
 }
 

@@ -1,17 +1,26 @@
 // The scripts' services: the image name mapping, settings saved at once, time values worked out by hand,
-// the MD5 digest, and the return to login.
+// the MD5 digest, the return to login, the device calls, the log record and switches, the per-frame callbacks.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "assets/GameSetting.h"
+#include "assets/GameVibration.h"
+#include "assets/Global.h"
+#include "foundation/LogDebugger.h"
+#include "foundation/TimeManager.h"
+#include "online/HttpManager.h"
+#include "online/LuaSDKListener.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/framework/BinaryFilePreferences.h"
 #include "platform/framework/Messenger.h"
+#include "platform/input/TouchScreenKeyboard.h"
+#include "platform/runtime/Application.h"
 #include "play/PlayServices.h"
 #include "shell/LuaUtils.h"
 #include "support/NullUserDataService.h"
@@ -34,6 +43,12 @@ class LuaUtilsTest : public pf::SceneTest {
     pf::BinaryFilePreferences::SetGlobal(std::move(previous_));
     pf::Clock::SetSource({});
     pf::DateTime::SetLocalOffsetMinutes(0);
+  }
+  // The first log line that starts with `prefix`, or "".
+  std::string LineStarting(const std::string& prefix) const {
+    for (const auto& entry : log_.entries())
+      if (entry.text.rfind(prefix, 0) == 0) return entry.text;
+    return {};
   }
   std::unique_ptr<pf::BinaryFilePreferences> previous_;
 };
@@ -186,6 +201,107 @@ TEST_F(LuaUtilsTest, BackToLoginTellsTheScriptsThenDropsTheServicesInOrder) {
                                       "PlayerService", "GuideService", "TeamService", "PuzzleService", "CityService",
                                       "GemFileService", "RankingService"}),
             gone);
+}
+
+TEST_F(LuaUtilsTest, NetworkNamesFollowTheReachability) {
+  struct Case {
+    pf::NetworkReachability reachability;
+    const char* name;
+  };
+  const Case cases[] = {
+      {pf::NetworkReachability::NotReachable, "NotReachable"},
+      {pf::NetworkReachability::ReachableViaCarrierDataNetwork, "CarrierDataNetwork"},
+      {pf::NetworkReachability::ReachableViaLocalAreaNetwork, "ReachableViaLocalAreaNetwork"},
+  };
+  for (const Case& c : cases) {
+    pf::Application::set_internetReachability(c.reachability);
+    EXPECT_EQ(std::optional<std::string>(c.name), LuaUtils::GetNetworkName()) << c.name;
+  }
+  pf::Application::set_internetReachability(static_cast<pf::NetworkReachability>(7));
+  EXPECT_EQ(std::nullopt, LuaUtils::GetNetworkName()) << "another value has no name";
+  pf::Application::set_internetReachability(pf::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST_F(LuaUtilsTest, DeviceCallsReachTheKeyboardTheVibrationAndTheListener) {
+  pf::TouchScreenKeyboard::Open("left over", pf::TouchScreenKeyboardType::NumberPad);
+  LuaUtils::OpenAndroidKeyboard();
+  EXPECT_TRUE(pf::TouchScreenKeyboard::visible());
+  EXPECT_EQ("", pf::TouchScreenKeyboard::text());
+  EXPECT_EQ(pf::TouchScreenKeyboardType::Default, pf::TouchScreenKeyboard::type());
+  pf::TouchScreenKeyboard::Hide();
+
+  // Three pulses of 40 ms, 0.25 s apart: the first at once, the others on the clock.
+  TimeManager::initMgr();
+  const float vibration = GameSetting::vibration;
+  GameSetting::vibration = 1.0f;
+  GameVibration::ClearRecords();
+  LuaUtils::VibrationThePhoneTimes(3, 0.25f, 40);
+  EXPECT_EQ(1u, GameVibration::records().size());
+  Step(0.05f, 12);
+  ASSERT_EQ(3u, GameVibration::records().size());
+  for (const GameVibration::Record& pulse : GameVibration::records()) EXPECT_EQ(40, pulse.milliseconds);
+  GameVibration::ClearRecords();
+  GameSetting::vibration = vibration;
+
+  EXPECT_EQ("", LuaUtils::GetSdkShopData()) << "no listener yet";
+  LuaSDKListener::Init();
+  LuaSDKListener::Instance()->shopData = R"({"items": 3})";
+  EXPECT_EQ(R"({"items": 3})", LuaUtils::GetSdkShopData());
+}
+
+TEST_F(LuaUtilsTest, ALogRecordTakesTheObjectsFieldsAsTextsAndABadOneIsDropped) {
+  Global::logUrl = "http://127.0.0.1:9/log";
+  HttpManager::Instance()->SetDetailLogEnable(true);
+  LuaUtils::SendHttpLog("ShopOpen", R"({"b_count": 3, "a_name": "gift", "c_on": true})", "User", "", "");
+  const std::string sent = LineStarting("SendHttpLog:ShopOpen, data:");
+  ASSERT_FALSE(sent.empty());
+  // The fields in the record's value list by key, each value as its text.
+  EXPECT_NE(std::string::npos, sent.find(R"("values":["gift","3","true",)")) << sent;
+  EXPECT_NE(std::string::npos, sent.find(R"("cause1":"User")")) << sent;
+
+  const char* bad[] = {"{broken", "[1, 2]", "\"text\""};
+  for (const char* json : bad) {
+    log_.Clear();
+    LuaUtils::SendHttpLog("ShopOpen", json, "", "", "");
+    EXPECT_TRUE(LineStarting("SendHttpLog:ShopOpen").empty()) << json;
+    EXPECT_FALSE(LineStarting("SendHttpLog error:").empty()) << json;
+  }
+  HttpManager::Instance()->SetDetailLogEnable(false);
+  Global::logUrl.clear();
+}
+
+TEST_F(LuaUtilsTest, TheLogSwitchesReachTheDebugLogWhenItExists) {
+  LuaUtils::ChangeLogPrint(false);  // no debug log: nothing to change, nothing made
+  EXPECT_FALSE(LogDebugger::HasInstance());
+  LogDebugger& file = LogDebugger::Instance();
+  LuaUtils::ChangeLogPrint(false);
+  LuaUtils::ChangeLogStackTrace(true);
+  LuaUtils::ChangePrintLogLevel(false);
+  EXPECT_FALSE(file.IsOpenLogPrint);
+  EXPECT_TRUE(file.IsPrintStackTrace);
+  EXPECT_FALSE(file.IsOnlyPrintError);
+  LogDebugger::Dispose();
+
+  pf::Log::SetErrorsOnly(true);
+  LuaUtils::OpenLog();
+  EXPECT_FALSE(pf::Log::ErrorsOnly());
+}
+
+TEST_F(LuaUtilsTest, TheScriptsPerFrameCallbacksRunEveryFrame) {
+  TimeManager::initMgr();
+  int updates = 0, lates = 0;
+  float lastDelta = 0.0f;
+  LuaUtils::RegisterLuaUpdateCallbacks(
+      [&](float deltaTime, float, float) {
+        ++updates;
+        lastDelta = deltaTime;
+      },
+      [&] { ++lates; });
+  Step(0.02f, 3);
+  EXPECT_EQ(3, updates);
+  EXPECT_EQ(3, lates);
+  EXPECT_FLOAT_EQ(0.02f, lastDelta);
+  TimeManager::Instance()->ClearLuaUpdateCallbacks();
 }
 
 }  // namespace

@@ -12,9 +12,14 @@
 #include "platform/framework/GlobalWindowManager.h"
 #include "platform/framework/ScriptWindow.h"
 #include "platform/framework/WindowContainer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InterfaceSystem.h"
 #include "shell/GemServices.h"
+#include "shell/PrefabSpriteManager.h"
 #include "shell/WindowsUtils.h"
 #include "support/SceneFixture.h"
 
@@ -246,6 +251,45 @@ TEST_F(WindowsUtilsTest, CloseAllKeepsTheMainAndTipsWindowsUnlessAsked) {
   Frames();
   EXPECT_EQ(2, loads["Hud"]);
   EXPECT_NE(nullptr, WindowsUtils::GetMainUI());
+}
+
+// A main window whose images get their sprites from the content: all set before its script is created, kept
+// under the window's name, and given back when the window goes.
+TEST_F(WindowsUtilsTest, TheMainWindowsListedImagesGetTheirSpritesAtOnce) {
+  pf::RegisterInterfaceComponents();
+  PrefabSpriteManager::Register();
+  std::unique_ptr<pf::Sprite> icon =
+      pf::Sprite::Create(pf::Texture::Create("icon", 4, 4), pf::Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f, "icon");
+  pf::OwnedSpriteCache& cache = WindowsUtils::GetSpriteCacheManager();
+  cache.SetLoaders([&icon](const std::string& path) { return path == "Art/icon.png" ? icon.get() : nullptr; });
+  templates["Hud"] = pf::Template::FromJson(
+      {{"name", "Hud"},
+       {"components",
+        {{{"type", "PrefabSpriteManager"},
+          {"fields",
+           {{"images", {{{"ref", "Icon"}, {"component", "Image"}}, {{"ref", "Badge"}, {"component", "Image"}}}},
+            // The badge's sprite is not there; the third path has no image.
+            {"spritePaths", {"Art/icon.png", "Art/missing.png", "Art/icon.png"}}}}}}},
+       {"children",
+        {{{"name", "Icon"}, {"components", {{{"type", "Image"}}}}},
+         {{"name", "Badge"}, {"components", {{{"type", "Image"}}}}}}}},
+      "Hud");
+  WindowsUtils::initMainContainer();
+  auto hud = WindowsUtils::ShowMainUI("Hud");
+  Frames();
+  ASSERT_TRUE(hud.isDone());
+  pf::ScriptWindow* window = WindowsUtils::GetMainUI();
+  ASSERT_NE(nullptr, window);
+  auto* sprites = window->sceneObject().GetComponent<PrefabSpriteManager>();
+  ASSERT_NE(nullptr, sprites);
+  EXPECT_EQ(1, sprites->loadedCount());
+  EXPECT_EQ(icon.get(), window->transform().Find("Icon")->sceneObject().GetComponent<pf::Image>()->sprite());
+  EXPECT_EQ(nullptr, window->transform().Find("Badge")->sceneObject().GetComponent<pf::Image>()->sprite());
+  EXPECT_EQ(1u, cache.HeldCount("Hud(Clone)"));
+  WindowsUtils::CloseAll(true);
+  Frames(30);
+  EXPECT_EQ(0u, cache.HeldCount("Hud(Clone)"));
+  cache.SetLoaders({});
 }
 
 TEST_F(WindowsUtilsTest, AHiddenMainWindowIsShownNotLoadedAgain) {

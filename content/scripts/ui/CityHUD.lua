@@ -1,6 +1,7 @@
 -- The city's main window: the player's level and lives, Play, the sound switch, the free-lives ad and the
 -- notice line.
 local TipsPopup = require("ui.TipsPopup")
+local LevelFlow = require("game.LevelFlow")
 local CityHUD = {}
 
 function CityHUD.new(cls, window)
@@ -80,13 +81,22 @@ function CityHUD:showTip(buttonPath, text)
   InterfaceUtils.UIAreaLimit(bubble)
 end
 
--- The Play button: the player's level starts while lives are left.
+-- The Play button: the player's level starts on the city's board while lives are left.
 function CityHUD:onPlay()
   if PlayerData.GetLife() <= 0 then
     TipsPopup.Show(GetWord("NoLives"))
     return
   end
-  print("city: level " .. tostring(PlayerData.GetLevel()) .. " starts")
+  -- The player's level, unless the program was asked for another one.
+  local level = Startup.ChosenLevel()
+  if level <= 0 then
+    level = PlayerData.GetLevel()
+  end
+  print("city: level " .. tostring(level) .. " starts")
+  if not LevelFlow.Play(level) then
+    TipsPopup.Show(GetWord("NoLevel"))
+    return
+  end
   Startup.HandOver()
 end
 
