@@ -67,6 +67,7 @@ void BindInterfaceScripts(pf::ScriptRegistry& registry) {
       .Property("f_param1", &DoBezierTween::f_param1)
       .Property("f_param2", &DoBezierTween::f_param2)
       .Property("f_param3", &DoBezierTween::f_param3);
+  BindTextAndInputScripts(registry);
 }
 
 }  // namespace Vantor

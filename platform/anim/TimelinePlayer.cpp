@@ -1,9 +1,9 @@
 #include "platform/anim/TimelinePlayer.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/data/Json.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -19,13 +19,19 @@ double TimelineAsset::duration() const {
 
 TimelineAsset TimelineAsset::FromJson(const std::string& text) {
   TimelineAsset asset;
+  std::string error;
+  std::optional<Json> parsed = JsonUtils::TryParse(text, &error);
+  if (!parsed) {
+    Log::Error("timeline document refused: " + error);
+    return {};
+  }
   try {
-    nlohmann::json doc = nlohmann::json::parse(text);
+    const Json& doc = *parsed;
     asset.name = doc.value("name", std::string());
     for (const auto& t : doc.at("tracks")) {
       TimelineTrack track;
       track.name = t.value("name", std::string());
-      for (const auto& c : t.value("clips", nlohmann::json::array())) {
+      for (const auto& c : t.value("clips", Json::array())) {
         TimelineClip clip;
         clip.start = std::max(0.0, c.value("start", 0.0));
         clip.duration = std::max(0.0, c.value("duration", 0.0));

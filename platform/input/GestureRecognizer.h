@@ -59,6 +59,8 @@ struct GestureSettings {
   float swipeThreshold = 70.0f;
   /// Screen pixels per screen point (1 on the desktop).
   float pixelsPerPoint = 1.0f;
+  /// The mouse wheel is the desktop's pinch: one notch away from the player spreads the fingers this far.
+  float wheelPinchPixels = 40.0f;
 };
 
 /// Turns touches into taps, drags and swipes, once a frame after InputState::BeginFrame.
@@ -67,6 +69,7 @@ struct GestureSettings {
 ///  - Swipe: once per touch, on the frame its distance from the touch-down point goes beyond the
 ///    threshold on either axis; horizontal when |dx| >= |dy|.
 ///  - Tap: when a touch ends (not cancelled) without having swiped.
+///  - Pinch: on a frame the mouse wheel turns, at the mouse, with deltaPinch = notches x wheelPinchPixels.
 /// The global switch: while disabled there are no gestures at all, and touches that were down when
 /// it was switched off give none for the rest of their life.
 class GestureRecognizer {
