@@ -9,6 +9,7 @@
 #include "assets/EventMsg.h"
 #include "board/BoardServices.h"
 #include "board/BoardTargetComponent.h"
+#include "board/GemstoneTouchComponent.h"
 #include "board/BoardTexts.h"
 #include "board/CellGridManager.h"
 #include "board/GemstoneEventType.h"
@@ -148,6 +149,11 @@ void GemstoneEntity::UpdateFrame(float deltaTime) {
 
 void GemstoneEntity::OnDispose() {
   if (config_.defaultDisposeFunction) DefaultDispose(true);
+}
+
+bool GemstoneEntity::CanSwipe(int32_t toX, int32_t toY) {
+  const auto* touch = GetEntityComponent<GemstoneTouchComponent>();
+  return touch == nullptr || touch->CanSwipe(toX, toY);
 }
 
 bool GemstoneEntity::GetIsTarget() {

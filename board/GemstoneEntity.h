@@ -85,6 +85,8 @@ class GemstoneEntity : public Gemstone {
   void OnDispose() override;
   /// A piece with a board target component answers through it; any other, by the level's open targets.
   bool GetIsTarget() override;
+  /// A piece with a touch component answers by the component's swipe rule; any other allows the swipe.
+  bool CanSwipe(int32_t toX, int32_t toY) override;
 
   /// The piece gets this entity as its main piece and dies with it.
   void AddChildren(Gemstone* piece);

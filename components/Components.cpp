@@ -10,9 +10,12 @@
 #include "components/CollectTargetComponent.h"
 #include "components/ColaBoxAndTrap.h"
 #include "components/CrusherItem.h"
+#include "components/DinosaurItem.h"
+#include "components/DisposeGeneralItemComponent.h"
 #include "components/GeneratorKinds.h"
 #include "components/MortarItemComponent.h"
 #include "components/TotemItem.h"
+#include "components/WizardItem.h"
 #include "play/SpecialItemMgrMakers.h"
 
 namespace Vantor {
@@ -92,6 +95,9 @@ void RegisterComponents() {
   SpecialItemMgrMakers::Register("CameraItemManager", [](const SpecialItemMgrArgs&) -> std::unique_ptr<BaseSpecialItemMgr> {
     return std::make_unique<CameraItemManager>();
   });
+  RegisterWizardKinds();
+  RegisterDisposeGeneralItemComponent();
+  RegisterDinosaurKinds();
 }
 
 }  // namespace Vantor

@@ -41,6 +41,7 @@
 #include "presentation/CameraDisplayComponent.h"
 #include "presentation/TotemDisplayComponent.h"
 #include "presentation/MortarDisplayComponent.h"
+#include "presentation/SwallowerDisplayComponents.h"
 #include "presentation/RayComponent.h"
 #include "presentation/SpawnerDisplayModels.h"
 #include "presentation/ViewAssets.h"
@@ -94,6 +95,7 @@ void RegisterPresentation() {
   CameratemDisplayComponent::Register();
   TotemItemDisplayComponent::Register();
   MortarItemDisplayComponent::Register();
+  RegisterSwallowerViews();
   IDisplayModel::SetPlainMaker([] { return std::make_unique<BaseDisplayModel>(); });
   // Templates name their sprites by asset key ("<atlas>[<sprite>]"): they come through the views' loader.
   platform::SpriteRenderer::SetSpriteResolver(

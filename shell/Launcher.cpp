@@ -13,12 +13,16 @@
 #include "platform/render/RenderModule.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/InterfaceSystem.h"
+#include "shell/BGAdapter.h"
+#include "shell/ButtonScale.h"
 #include "shell/CityBackground.h"
 #include "shell/CityManager.h"
 #include "shell/CreateDownloaderState.h"
 #include "shell/DownloadFileState.h"
 #include "shell/DownloadOverState.h"
+#include "shell/ImageVideoPlay.h"
 #include "shell/InitState.h"
+#include "shell/NotchAdapter.h"
 #include "shell/LuaRuntime.h"
 #include "shell/LuaUtils.h"
 #include "shell/LoginState.h"
@@ -107,6 +111,10 @@ void RegisterShellComponents() {
   CityBackground::Register();
   CityManager::Register();
   PrefabSpriteManager::Register();
+  BGAdapter::Register();
+  ButtonScale::Register();
+  NotchAdapter::Register();
+  ImageVideoPlay::Register();
   RegisterLuaComponents();
   InstallWindowStack();
 }

@@ -2,20 +2,30 @@
 
 #include "ui/BlurEffectCtrl.h"
 #include "ui/BonePhysic.h"
+#include "ui/ButtonController.h"
 #include "ui/CameraCommonBuffer.h"
 #include "ui/CameraFollow.h"
 #include "ui/DoBezierTween.h"
 #include "ui/DrawHalfCycle.h"
 #include "ui/DrawRectangleSolid.h"
 #include "ui/EffectControl.h"
+#include "ui/EmptyImage.h"
 #include "ui/GemBezierDrawTools.h"
+#include "ui/GroupDataList.h"
 #include "ui/InputComponents.h"
+#include "ui/InputTypeCtrl.h"
+#include "ui/ItemObj.h"
 #include "ui/LineRendererExt.h"
+#include "ui/ListArea.h"
 #include "ui/LoopClip.h"
+#include "ui/PageControl.h"
+#include "ui/QXListView.h"
+#include "ui/SelectBtn.h"
 #include "ui/SkeletonEventHelper.h"
 #include "ui/TextEffects.h"
 #include "ui/TimeText.h"
 #include "ui/TimelineDirector.h"
+#include "ui/UIInfiniteTable.h"
 #include "ui/UIStateSwitch.h"
 #include "ui/WordShowEffect.h"
 
@@ -35,6 +45,17 @@ void RegisterInterfaceComponents() {
   GemBezierDrawTools::Register();
   LineRendererExt::Register();
   LoopClip::Register();
+  ListArea::Register();
+  PageControl::Register();
+  SelectBtn::Register();
+  SelectGroup::Register();
+  ItemObj::Register();
+  InputTypeCtrl::Register();
+  ButtonController::Register();
+  QXListView::Register();
+  EmptyImage::Register();
+  GroupDataList::Register();
+  UIInfiniteTable::Register();
   SkeletonEventHelper::Register();
   TimeText::Register();
   WordShowEffect::Register();

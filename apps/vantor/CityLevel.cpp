@@ -11,6 +11,7 @@
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
 #include "foundation/SystemUtils.h"
+#include "online/KLumenSDK.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/input/GestureRecognizer.h"
@@ -23,6 +24,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Screen.h"
 #include "platform/scene/SceneObject.h"
+#include "autoplay/GameAutoRun.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/IGemServices.h"
@@ -242,9 +244,29 @@ void CityLevel::Update() {
     for (int32_t tool = 1; tool <= 4; ++tool)
       if (input_.GetKeyDown(std::to_string(tool))) manager->readySkill(tool, {0.0f, 0.0f}, true);
     if (input_.GetKeyDown("0")) manager->CancelSkill();
+    // A hands the level to the automatic player, on screen; its state texts go to the log as the
+    // "GameAutoRunWindow" lines, and its end brings the city back.
+    if (input_.GetKeyDown("A"))
+      if (GameAutoRun& autoRun = InstallGameAutoRun(); !autoRun.IsAutoEnable()) {
+        autoRun.Init(*manager);
+        if (IGemServices* services = PlayServices::Resolve<IGemServices>())
+          services->AddAutoRunMonitor(
+              [](int32_t, const std::string& text) { Log::Info("GameAutoRunWindow: " + text); });
+        autoRun.SetLoopCount(1);
+        autoRun.SetAutoRunLevel(manager->CurrentLv(), false);
+      }
     if (Screen::width() != screenWidth_ || Screen::height() != screenHeight_) Frame();
     return;
   }
+  // Stand-ins for the city's ad and notice buttons: R shows a rewarded ad once one is loaded, N asks for a
+  // notice in three seconds.
+  if (input_.GetKeyDown("R")) {
+    kLumenSDK::KLumenSDK* sdk = kLumenSDK::KLumenSDK::Instance();
+    if (!sdk->IsRewardAdAvailable()) Log::Info("native: no rewarded ad is loaded yet");
+    sdk->ShowRewardAd("desktop_reward");
+  }
+  if (input_.GetKeyDown("N"))
+    kLumenSDK::KLumenSDK::Instance()->RequestTimerNotice("1", "Vantor", "Your lives are full again", 3);
   if (input_.GetKeyDown("K") && camera_) {
     ISceneService* scenes = Scenes();
     if (scenes == nullptr) return;

@@ -155,4 +155,24 @@ std::string ToValidUtf8(std::string_view text) {
   return out;
 }
 
+namespace {
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
+}  // namespace
+
+std::string_view Utf8Prefix(std::string_view text, size_t count) {
+  size_t at = 0;
+  for (size_t taken = 0; at < text.size() && taken < count; ++taken) {
+    ++at;
+    while (at < text.size() && IsContinuation(text[at])) ++at;
+  }
+  return text.substr(0, at);
+}
+
+std::string_view WithoutLastUtf8Char(std::string_view text) {
+  if (text.empty()) return text;
+  size_t at = text.size() - 1;
+  while (at > 0 && IsContinuation(text[at])) --at;
+  return text.substr(0, at);
+}
+
 }  // namespace Vantor::platform

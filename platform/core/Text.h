@@ -55,5 +55,9 @@ bool IsLowerHex(std::string_view text, size_t length);
 bool IsValidUtf8(std::string_view text);
 /// The text with every ill-formed UTF-8 sequence replaced by U+FFFD, so it can be shown or written as JSON.
 std::string ToValidUtf8(std::string_view text);
+/// The first `count` characters of UTF-8 text (a character being a lead byte and its continuation bytes).
+std::string_view Utf8Prefix(std::string_view text, size_t count);
+/// The text without its last UTF-8 character; "" stays "".
+std::string_view WithoutLastUtf8Char(std::string_view text);
 
 }  // namespace Vantor::platform

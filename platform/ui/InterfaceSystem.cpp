@@ -10,7 +10,10 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -59,6 +62,10 @@ void RegisterInterfaceComponents() {
   ComponentRegistry::Register<Button>(UiNames::Button);
   ComponentRegistry::Register<Toggle>(UiNames::Toggle);
   ComponentRegistry::Register<Slider>(UiNames::Slider);
+  ComponentRegistry::Register<ScrollRect>(ScrollRect::kTypeName);
+  ComponentRegistry::Register<InputField>(InputField::kTypeName);
+  ComponentRegistry::Register<HorizontalLayoutGroup>(HorizontalLayoutGroup::kTypeName);
+  ComponentRegistry::Register<VerticalLayoutGroup>(VerticalLayoutGroup::kTypeName);
   ComponentRegistry::Register<EventSystem>(UiNames::EventSystem);
 }
 

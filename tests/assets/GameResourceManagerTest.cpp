@@ -152,7 +152,7 @@ TEST_F(GameResourceManagerTest, LoadsEveryAssetOfATag) {
   auto prefabs = LoadAssetsByTagOperation<Template>::Run("prefab");
   ASSERT_TRUE(StepUntil([&] { return prefabs->isDone(); }));
   EXPECT_EQ(prefabs->status(), platform::OperationStatus::Succeed);
-  EXPECT_EQ(prefabs->AssetObjects.size(), 95u);
+  EXPECT_EQ(prefabs->AssetObjects.size(), 100u);
   prefabs->ReleaseHandle();
 
   auto asText = LoadAssetsByTagOperation<TextAsset>::Run("prefab");

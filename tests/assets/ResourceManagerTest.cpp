@@ -212,7 +212,7 @@ TEST_F(ResourceManagerTest, HasAssetAndInfos) {
   EXPECT_FALSE(info.IsInvalid());
   EXPECT_EQ(info.assetType, platform::AssetType::Template);
   EXPECT_TRUE(manager().GetAssetInfo("Assets/Nowhere/none.prefab").IsInvalid());
-  EXPECT_EQ(manager().GetAssetInfos("prefab").size(), 95u);
+  EXPECT_EQ(manager().GetAssetInfos("prefab").size(), 100u);
 }
 
 TEST_F(ResourceManagerTest, ASecondInitPackageIsRefused) {

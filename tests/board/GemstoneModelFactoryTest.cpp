@@ -179,9 +179,9 @@ TEST_F(GemstoneModelFactoryTest, ComponentsFollowTheAssemblyAndTheCell) {
                                                             "DisposeGeneralItemComponent"}));
   EXPECT_TRUE(cup->gemstoneConfig().ShowDisplay);
   EXPECT_EQ(cup->Components()[2]->Name(), "DisposeGeneralItemComponent");
-  // Its view template is not in the content: reported once, the piece stands without a view.
-  EXPECT_EQ(cup->gemstoneObj(), nullptr);
-  EXPECT_TRUE(
+  // Its view template comes from the content.
+  EXPECT_NE(cup->gemstoneObj(), nullptr);
+  EXPECT_FALSE(
       log_.Contains(LogType::Error, "view template Assets/ArtRes/Gem/Prefab/CoffeeCup.prefab could not be loaded"));
 }
 

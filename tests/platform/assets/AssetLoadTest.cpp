@@ -126,7 +126,7 @@ TEST_F(AssetLoadTest, TagsListTheirAssetsInManifestOrder) {
   EXPECT_EQ(configs[0].assetPath, kDataConfig);
   EXPECT_EQ(configs[0].bundleName, "config");
   const auto levelsAndPrefabs = package->GetAssetInfos(std::vector<std::string>{"level", "prefab"});
-  EXPECT_EQ(levelsAndPrefabs.size(), 53u + 95u);
+  EXPECT_EQ(levelsAndPrefabs.size(), 56u + 100u);
   EXPECT_TRUE(package->GetAssetInfos("no such tag").empty());
 }
 
