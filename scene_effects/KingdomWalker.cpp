@@ -1,5 +1,8 @@
 #include "scene_effects/KingdomWalker.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/input/InputState.h"
 #include "platform/physics/Raycast.h"
 #include "platform/render/Camera.h"
@@ -34,6 +37,14 @@ bool KingdomWalker::WalkTo(Vector3 point) {
   path_ = std::move(*found);
   next_ = 0;
   return true;
+}
+
+void KingdomWalker::Pinch(float deltaPixels) {
+  CameraCtrl* ctrl = CameraCtrl::inst();
+  if (ctrl == nullptr || !std::isfinite(deltaPixels)) return;
+  const float target = std::clamp(ctrl->fov - deltaPixels * kPinchDegreesPerPixel, CameraCtrl::cam_fov - kPinchFovRange,
+                                  CameraCtrl::cam_fov + kPinchFovRange);
+  ctrl->addFov(target - ctrl->fov, 8.0f);
 }
 
 void KingdomWalker::Update() {

@@ -20,6 +20,11 @@ class KingdomWalker : public platform::Component {
   static constexpr const char* kTypeName = "KingdomWalker";
 
   static inline platform::InputState* input = nullptr;
+  /// Fingers spreading by `deltaPixels` narrow the camera's view (a closer look), closing widens it, within
+  /// kPinchFovRange degrees of the usual view either way.
+  static void Pinch(float deltaPixels);
+  static constexpr float kPinchDegreesPerPixel = 0.1f;
+  static constexpr float kPinchFovRange = 20.0f;
 
   /// Walking speed in units per second.
   float speed = 4.0f;

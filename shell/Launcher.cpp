@@ -5,6 +5,7 @@
 #include "foundation/DontDestory.h"
 #include "foundation/FollowTransform.h"
 #include "assets/GameResourceManager.h"
+#include "assets/Global.h"
 #include "foundation/GameStateMachineMgr.h"
 #include "platform/assets/DocumentAsset.h"
 #include "platform/framework/GlobalWindowManager.h"
@@ -23,6 +24,7 @@
 #include "shell/InitState.h"
 #include "shell/NotchAdapter.h"
 #include "shell/LuaRuntime.h"
+#include "shell/LuaUtils.h"
 #include "shell/LoginState.h"
 #include "shell/PatchState.h"
 #include "shell/PrefabSpriteManager.h"
@@ -33,8 +35,11 @@
 #include "shell/UpdateVersionState.h"
 #include "shell/WindowsUtilsScript.h"
 #include "ui/BlurEffectCtrl.h"
+#include "ui/InputComponents.h"
 #include "ui/InterfaceComponents.h"
 #include "ui/InterfaceUtils.h"
+#include "ui/TextEffects.h"
+#include "ui/TimelineDirector.h"
 
 namespace Vantor {
 
@@ -57,6 +62,13 @@ void RegisterShellComponents() {
   platform::RegisterInterfaceComponents();
   platform::RegisterFrameworkComponents();
   RegisterInterfaceComponents();
+  // Localized labels, the key watcher's safe-area shortcut and the cut scene's flights read the game's own.
+  WordText::SetWordSource([](const std::string& id) { return LuaUtils::GetWordById(id); });
+  InputCtrl::SetSafeAreaFlag(&Global::TestSafeArea);
+  TimelineDirector::SetMapCameraSource([]() -> platform::Camera* {
+    CityBackground* background = CityBackground::Instance();
+    return background != nullptr ? background->MapCamera.get() : nullptr;
+  });
   // The interface helpers load their sprites through the resource manager.
   InterfaceUtils::SetSpriteLoaders(
       [](const std::string& path) -> platform::Sprite* {

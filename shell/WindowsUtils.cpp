@@ -356,6 +356,17 @@ void WindowsUtils::CloseAllPopup() {
   DismissAll(popups);
 }
 
+bool WindowsUtils::CloseTopPopup() {
+  pf::WindowContainer* main = Main();
+  if (main == nullptr) return false;
+  pf::Window* top = nullptr;
+  for (pf::Window* window : main->Windows())
+    if (window->windowType() == pf::WindowType::Popup) top = window;
+  if (top == nullptr) return false;
+  top->Dismiss(false);
+  return true;
+}
+
 void WindowsUtils::CloseViewByName(const std::string& name) {
   pf::WindowContainer* main = Main();
   if (main == nullptr) return;

@@ -12,6 +12,7 @@
 #include "ui/EmptyImage.h"
 #include "ui/GemBezierDrawTools.h"
 #include "ui/GroupDataList.h"
+#include "ui/InputComponents.h"
 #include "ui/InputFieldMobile.h"
 #include "ui/InputTypeCtrl.h"
 #include "ui/ItemObj.h"
@@ -24,8 +25,12 @@
 #include "ui/RecycleScrollList.h"
 #include "ui/SelectBtn.h"
 #include "ui/SkeletonEventHelper.h"
+#include "ui/TextEffects.h"
 #include "ui/TimeText.h"
+#include "ui/TimelineDirector.h"
 #include "ui/UIInfiniteTable.h"
+#include "ui/UIStateSwitch.h"
+#include "ui/WordShowEffect.h"
 
 namespace Vantor {
 
@@ -60,6 +65,24 @@ void RegisterInterfaceComponents() {
   InputFieldMobile::Register();
   SkeletonEventHelper::Register();
   TimeText::Register();
+  WordShowEffect::Register();
+  TextCircle::Register();
+  TextGradient::Register();
+  TextCarousel::Register();
+  TextMeshTitle::Register();
+  SpriteRenderColor::Register();
+  UIImageColor::Register();
+  WordText::Register();
+  TimelineAnimator::Register();
+  TimelineDirector::Register();
+  InputCtrl::Register();
+  GestureLuaBridge::Register();
+  ScaleByTwoFinger::Register();
+  EventTriggerListener::Register();
+  FullScreenTouchBlock::Register();
+  InputNavigator::Register();
+  UIStateSwitch::Register();
+  UIStateControl::Register();
 }
 
 }  // namespace Vantor

@@ -231,6 +231,7 @@ void BindInterfaceScripts(pf::ScriptRegistry& registry) {
       .Property("f_param3", &DoBezierTween::f_param3);
 
   BindLists(registry);
+  BindTextAndInputScripts(registry);
 }
 
 }  // namespace Vantor

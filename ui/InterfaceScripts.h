@@ -18,6 +18,9 @@ namespace Vantor {
 /// The lists too: "RecycleScrollList" (with "RecycleScrollListExtent.SetRefreshCellView"), "RecyclingScroller",
 /// "PageControl" and "QXListView", whose drawing functions get a cell's script table when it has one.
 void BindInterfaceScripts(platform::ScriptRegistry& registry);
+/// The text effects, the cut-scene director, the input components and the state switches; called by
+/// BindInterfaceScripts.
+void BindTextAndInputScripts(platform::ScriptRegistry& registry);
 
 /// How the lists find a cell's script table (the shell's script-variables component); without it, or when a
 /// cell has none, the drawing functions get the cell's rectangle.

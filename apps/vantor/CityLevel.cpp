@@ -41,9 +41,20 @@
 #include "shell/LuaRuntime.h"
 #include "shell/SceneBase.h"
 #include "shell/WindowTexts.h"
+#include "shell/WindowsUtils.h"
+#include "ui/InputComponents.h"
 
 namespace Vantor {
 namespace {
+
+/// A pop-up is open over the city: Escape is the back key then, not the way out.
+bool PopupOpen() {
+  platform::WindowContainer* main = WindowsUtils::mainContainer();
+  if (main == nullptr) return false;
+  for (platform::Window* window : main->Windows())
+    if (window->windowType() == platform::WindowType::Popup) return true;
+  return false;
+}
 
 using namespace platform;
 using GS = Const::GameState;
@@ -76,6 +87,7 @@ void ForwardToPiece(const Gesture& g) {
       piece->OnTouchEnd(g);
       break;
     case GestureType::Swipe: break;
+    default: break;  // the two-finger and bare-touch kinds do not reach pieces
   }
 }
 
@@ -101,11 +113,13 @@ CityLevel::CityLevel(Engine& engine, InputState& input, GestureRecognizer& gestu
   NavMeshSurface::RegisterComponents();
   RegisterSceneEffectComponents();
   KingdomWalker::input = &input_;
+  InterfaceInput::input = &input_;
   LuaRuntime::set_chosenLevel(def_.level);
 
   entered_ = Messenger::Default().Subscribe(std::string(WindowTexts::EnterGameTopic), [this] { OnCityEntered(); });
   gestureHandler_ = gestures_.AddHandler([this](const Gesture& g) {
     if (inLevel_) ForwardToPiece(g);
+    if (inKingdom_ && g.type == GestureType::Pinch) KingdomWalker::Pinch(g.deltaPinch);
   });
   update_ = ScopedHook(FramePhase::Update, [this] { Update(); });
 }
@@ -117,6 +131,7 @@ CityLevel::~CityLevel() {
   LeaveCity();
   if (renderHook_ >= 0) engine_.RemoveHook(renderHook_);
   KingdomWalker::input = nullptr;
+  InterfaceInput::input = nullptr;
   LuaRuntime::set_chosenLevel(0);
   if (GemManager* manager = GemManager::Instance(); manager != nullptr && Playing(manager->NowGameState()))
     manager->exitGame(false);
@@ -209,7 +224,15 @@ void CityLevel::Update() {
     }
     return;
   }
-  if (input_.GetKeyDown("Escape")) {
+  if (InputCtrl::Instance == nullptr) {
+    // The scene-wide key watcher; its Escape closes the top pop-up when one is open.
+    SceneObject* watcher = SceneObject::Create("InputCtrl");
+    DontDestroyOnLoad(watcher);
+    watcher->AddComponent<InputCtrl>()->RegisterKeyUp([](KeyCode key) {
+      if (key == KeyCode::Escape && WindowsUtils::CloseTopPopup()) Log::Info("city level: Escape closed the top window");
+    });
+  }
+  if (input_.GetKeyDown("Escape") && !PopupOpen()) {
     Log::Info("city level: Escape ends the game");
     Application::Quit();
   }

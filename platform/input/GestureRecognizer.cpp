@@ -63,6 +63,13 @@ void GestureRecognizer::Update(const InputState& input) {
       tracks_.erase(it);
     }
   }
+  if (input.mouseScrollDelta() != 0.0f) {
+    Gesture pinch;
+    pinch.type = GestureType::Pinch;
+    pinch.position = pinch.startPosition = input.mousePosition();
+    pinch.deltaPinch = input.mouseScrollDelta() * settings_.wheelPinchPixels;
+    gestures_.push_back(pinch);
+  }
   Dispatch();
 }
 

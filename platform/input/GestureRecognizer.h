@@ -13,7 +13,25 @@ namespace Vantor::platform {
 /// Same numbers as the game's direction enumeration (None 0, Up 1, Down 2, Left 3, Right 4).
 enum class SwipeDirection : int32_t { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
 
-enum class GestureType : int32_t { Tap = 0, DragStart = 1, Drag = 2, DragEnd = 3, Swipe = 4 };
+/// The recogniser makes the first five; the others are the rest of the gesture set that touch handlers and
+/// the scripts name (a two-finger pinch or twist, the phases of a bare touch, the end of a swipe).
+enum class GestureType : int32_t {
+  Tap = 0,
+  DragStart = 1,
+  Drag = 2,
+  DragEnd = 3,
+  Swipe = 4,
+  TouchStart = 5,
+  TouchDown = 6,
+  TouchUp = 7,
+  SwipeEnd = 8,
+  Twist = 9,
+  TwistEnd = 10,
+  Pinch = 11,
+  PinchEnd = 12,
+  DoubleTap = 13,
+  LongTap = 14,
+};
 
 /// One recognised gesture of one finger in this frame. Positions are screen pixels, y up.
 struct Gesture {
@@ -27,6 +45,10 @@ struct Gesture {
   SwipeDirection direction = SwipeDirection::None;
   /// What the pickers found under the touch-down point, if anything.
   std::optional<PickHit> pick;
+  /// Set on pinches: the change of the two fingers' distance this frame, in pixels (apart is positive).
+  float deltaPinch = 0.0f;
+  /// Set on twists: the turn of the two fingers this frame, in degrees.
+  float twistAngle = 0.0f;
 
   Vector2 totalDelta() const { return position - startPosition; }
 };
@@ -37,6 +59,8 @@ struct GestureSettings {
   float swipeThreshold = 70.0f;
   /// Screen pixels per screen point (1 on the desktop).
   float pixelsPerPoint = 1.0f;
+  /// The mouse wheel is the desktop's pinch: one notch away from the player spreads the fingers this far.
+  float wheelPinchPixels = 40.0f;
 };
 
 /// Turns touches into taps, drags and swipes, once a frame after InputState::BeginFrame.
@@ -45,6 +69,7 @@ struct GestureSettings {
 ///  - Swipe: once per touch, on the frame its distance from the touch-down point goes beyond the
 ///    threshold on either axis; horizontal when |dx| >= |dy|.
 ///  - Tap: when a touch ends (not cancelled) without having swiped.
+///  - Pinch: on a frame the mouse wheel turns, at the mouse, with deltaPinch = notches x wheelPinchPixels.
 /// The global switch: while disabled there are no gestures at all, and touches that were down when
 /// it was switched off give none for the rest of their life.
 class GestureRecognizer {

@@ -17,6 +17,8 @@ enum class InputEventType : int32_t {
   MouseUp = 6,
   KeyDown = 7,
   KeyUp = 8,
+  /// The mouse wheel turned: `position.y` notches, away from the player positive.
+  Wheel = 9,
 };
 
 /// One raw event as a presenter (or a test) reports it. Positions are screen pixels, y up.
@@ -36,6 +38,7 @@ struct InputEvent {
   static InputEvent MouseUp(Vector2 at) { return {InputEventType::MouseUp, 0, at, {}}; }
   static InputEvent KeyDown(std::string name) { return {InputEventType::KeyDown, 0, {}, std::move(name)}; }
   static InputEvent KeyUp(std::string name) { return {InputEventType::KeyUp, 0, {}, std::move(name)}; }
+  static InputEvent Wheel(float notches) { return {InputEventType::Wheel, 0, {0.0f, notches}, {}}; }
 };
 
 }  // namespace Vantor::platform

@@ -71,6 +71,7 @@ void InputState::BeginFrame() {
   }
   down_.clear();
   up_.clear();
+  scroll_ = 0.0f;
 
   std::vector<Queued> events = std::move(queue_);
   queue_.clear();
@@ -139,6 +140,7 @@ bool InputState::Apply(const Queued& queued, std::vector<int32_t>& lockedFingers
       up_.push_back(e.key);
       lockedKeys.push_back(e.key);
       break;
+    case InputEventType::Wheel: scroll_ += e.position.y; break;
     default: break;  // a plain mouse move only moved the mouse
   }
   return true;

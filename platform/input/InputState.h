@@ -42,6 +42,8 @@ class InputState {
 
   /// Last known mouse position, in screen pixels; moves with or without a button.
   Vector2 mousePosition() const { return mousePosition_; }
+  /// The mouse wheel's turn this frame, in notches (away from the player positive).
+  float mouseScrollDelta() const { return scroll_; }
   /// Frames begun so far.
   int64_t frameCount() const { return frameCount_; }
 
@@ -59,6 +61,7 @@ class InputState {
   std::vector<Touch> touches_;
   std::vector<std::string> held_, down_, up_;
   Vector2 mousePosition_;
+  float scroll_ = 0.0f;
   int64_t frameCount_ = 0;
 };
 

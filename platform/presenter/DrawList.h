@@ -74,7 +74,8 @@ struct DrawItem {
   bool useUvs = false;
   std::array<DrawPoint, 4> uvs{};
   /// When set, the item is one plain triangle: `corners[0..2]` in screen pixels, each with its colour in
-  /// `cornerColors` (mixed across the face); texture, source, placement and `color` are not used. Meshes.
+  /// `cornerColors` (mixed across the face); source, placement and `color` are not used. Meshes. With a
+  /// texture, the triangle samples it at `uvs[0..2]` (0..1 from the bottom-left) tinted by its corner colours.
   bool triangle = false;
   std::array<DrawColor, 3> cornerColors{};
   /// Multiplies the texture's colour and alpha.

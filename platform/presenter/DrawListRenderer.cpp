@@ -76,13 +76,14 @@ std::vector<SDL_Vertex> DrawListRenderer::ClippedTriangle(const DrawItem& item, 
   struct Corner {
     float x, y;
     DrawColor color;
+    float u, v;
   };
   std::vector<Corner> polygon;
   const float height = static_cast<float>(screenHeight);
   for (size_t i = 0; i < 3; ++i) {
     const DrawPoint& p = item.corners[i];
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {};
-    polygon.push_back({p.x, height - p.y, item.cornerColors[i]});
+    polygon.push_back({p.x, height - p.y, item.cornerColors[i], item.uvs[i].x, 1.0f - item.uvs[i].y});
   }
   constexpr float kBand = 64.0f;
   const float edges[4] = {-kBand, static_cast<float>(screenWidth) + kBand, -kBand, height + kBand};
@@ -104,7 +105,9 @@ std::vector<SDL_Vertex> DrawListRenderer::ClippedTriangle(const DrawItem& item, 
       kept.push_back({mix(a.x, b.x),
                       mix(a.y, b.y),
                       {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
-                       mix(a.color.a, b.color.a)}});
+                       mix(a.color.a, b.color.a)},
+                      mix(a.u, b.u),
+                      mix(a.v, b.v)});
     }
     polygon = std::move(kept);
   }
@@ -112,7 +115,9 @@ std::vector<SDL_Vertex> DrawListRenderer::ClippedTriangle(const DrawItem& item, 
   std::vector<SDL_Vertex> vertices;
   for (const Corner& c : polygon)
     vertices.push_back(SDL_Vertex{
-        {c.x, c.y}, {Channel(c.color.r), Channel(c.color.g), Channel(c.color.b), Channel(c.color.a)}, {0.5f, 0.5f}});
+        {c.x, c.y},
+        {Channel(c.color.r), Channel(c.color.g), Channel(c.color.b), Channel(c.color.a)},
+        item.texture.empty() ? SDL_FPoint{0.5f, 0.5f} : SDL_FPoint{c.u, c.v}});
   return vertices;
 }
 
@@ -154,9 +159,16 @@ void DrawListRenderer::Draw(SDL_Renderer* renderer, TextureCache& textures, cons
         SDL_RenderSetClipRect(renderer, nullptr);
       }
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_Texture* faceTexture = nullptr;
+      if (!item.texture.empty()) {
+        faceTexture = textures.Get(item.texture).texture;
+        if (faceTexture == nullptr) continue;
+        SDL_SetTextureBlendMode(faceTexture,
+                                item.blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      }
       for (size_t k = 1; k + 1 < corners.size(); ++k) {
         const SDL_Vertex face[3] = {corners[0], corners[k], corners[k + 1]};
-        SDL_RenderGeometry(renderer, nullptr, face, 3, nullptr, 0);
+        SDL_RenderGeometry(renderer, faceTexture, face, 3, nullptr, 0);
       }
       continue;
     }

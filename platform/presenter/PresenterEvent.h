@@ -5,7 +5,7 @@
 
 namespace Vantor::platform {
 
-enum class PresenterEventType : int32_t { Touch = 0, KeyDown = 1, KeyUp = 2, Resize = 3, Quit = 4 };
+enum class PresenterEventType : int32_t { Touch = 0, KeyDown = 1, KeyUp = 2, Resize = 3, Quit = 4, Wheel = 5 };
 
 enum class PointerPhase : int32_t { Began = 0, Moved = 1, Ended = 2 };
 
@@ -23,6 +23,8 @@ struct PresenterEvent {
   std::string key;
   // Resize: the new drawable size in pixels.
   int32_t width = 0, height = 0;
+  // Wheel: notches turned, away from the player positive.
+  float wheel = 0.0f;
 };
 
 }  // namespace Vantor::platform

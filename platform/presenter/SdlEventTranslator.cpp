@@ -31,6 +31,14 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<Presenter
       lastX_ = static_cast<float>(event.button.x), lastY_ = static_cast<float>(event.button.y);
       out.push_back(Touch(PointerPhase::Ended, lastX_, lastY_));
       return;
+    case SDL_MOUSEWHEEL: {
+      PresenterEvent wheel;
+      wheel.type = PresenterEventType::Wheel;
+      const float notches = event.wheel.preciseY;
+      wheel.wheel = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+      if (wheel.wheel != 0.0f) out.push_back(std::move(wheel));
+      return;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat != 0) return;

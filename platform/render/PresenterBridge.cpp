@@ -28,6 +28,7 @@ void ForwardPresenterEvents(Presenter& presenter, InputState& input) {
         if (event.width > 0 && event.height > 0) Screen::SetSize(event.width, event.height);
         break;
       case PresenterEventType::Quit: Application::Quit(); break;
+      case PresenterEventType::Wheel: input.Push(InputEvent::Wheel(event.wheel)); break;
     }
   }
 }

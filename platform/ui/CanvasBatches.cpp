@@ -86,6 +86,38 @@ std::vector<CanvasGraphic> CollectCanvasGraphics() {
   return out;
 }
 
+namespace {
+
+/// A graphic's mesh as textured triangles, each vertex's colour times the graphic's.
+template <typename ToScreen>
+void AppendMeshTriangles(const VertexHelper& mesh, const std::vector<std::string>& pages, Color color, bool gray,
+                         const SortKey& key, const ToScreen& toScreen, DrawList& out) {
+  const auto& vertices = mesh.vertices();
+  const auto& indices = mesh.indices();
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    bool valid = true;
+    for (size_t k = 0; k < 3; ++k) valid = valid && indices[i + k] >= 0 && size_t(indices[i + k]) < vertices.size();
+    if (!valid) continue;
+    const UIVertex& first = vertices[size_t(indices[i])];
+    if (first.page < 0 || size_t(first.page) >= pages.size()) continue;
+    DrawItem& item = out.Add();
+    item.triangle = true;
+    item.texture = gray ? std::string(kGrayTexturePrefix) + pages[size_t(first.page)] : pages[size_t(first.page)];
+    for (size_t k = 0; k < 3; ++k) {
+      const UIVertex& v = vertices[size_t(indices[i + k])];
+      Vector2 screen = toScreen(Vector2{v.position.x, v.position.y});
+      item.corners[k] = {screen.x, screen.y};
+      item.uvs[k] = {v.uv0.x, v.uv0.y};
+      Color c = v.color.ToColor();
+      if (gray) c.r = c.g = c.b = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+      item.cornerColors[k] = {c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a};
+    }
+    item.key = key;
+  }
+}
+
+}  // namespace
+
 void AppendCanvasDrawItems(const std::vector<CanvasGraphic>& graphics, DrawList& out) {
   for (const CanvasGraphic& entry : graphics) {
     Graphic& graphic = *entry.graphic;
@@ -107,7 +139,12 @@ void AppendCanvasDrawItems(const std::vector<CanvasGraphic>& graphics, DrawList&
     };
     // Screen pixels per local unit upright, the size texts are drawn at.
     float pixelsPerUnit = (toScreen({0.0f, 1.0f}) - toScreen({0.0f, 0.0f})).magnitude();
-    for (const UiQuad& quad : graphic.quads(pixelsPerUnit)) {
+    const std::vector<UiQuad>& quads = graphic.quads(pixelsPerUnit);
+    if (const VertexHelper* mesh = graphic.mesh()) {
+      AppendMeshTriangles(*mesh, graphic.meshPages(), color, gray, entry.key, toScreen, out);
+      continue;
+    }
+    for (const UiQuad& quad : quads) {
       DrawItem& item = out.Add();
       item.texture = gray && !quad.texture.empty() ? std::string(kGrayTexturePrefix) + quad.texture : quad.texture;
       item.source = {quad.source.x, quad.source.y, quad.source.width, quad.source.height};

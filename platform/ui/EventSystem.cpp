@@ -200,4 +200,8 @@ void EventSystem::EnterAndExit(PointerEventData& pointer, SceneObject* entered) 
 
 void EventSystem::Serialize(FieldSet& fields) { fields.Field("pixelDragThreshold", pixelDragThreshold_); }
 
+SceneObject* EventSystem::currentSelectedGameObject() const { return selected_.get(); }
+
+void EventSystem::SetSelectedGameObject(SceneObject* selected) { selected_ = Ref<SceneObject>(selected); }
+
 }  // namespace Vantor::platform

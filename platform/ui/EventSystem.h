@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/PointerEventData.h"
@@ -39,6 +40,10 @@ class EventSystem : public Component {
   /// The tracked pointer of that id, or null.
   const PointerEventData* pointer(int32_t pointerId) const;
 
+  /// The selected object (the field keys go to), or null once it is gone.
+  SceneObject* currentSelectedGameObject() const;
+  void SetSelectedGameObject(SceneObject* selected);
+
   /// Sends this frame's pointer events. Does nothing while disabled.
   void Process(const InputState& input);
 
@@ -57,6 +62,7 @@ class EventSystem : public Component {
   void Forget(PointerEventData& pointer);
 
   int32_t pixelDragThreshold_ = 10;
+  Ref<SceneObject> selected_;
   // In the order the fingers came down. Shared, so that a handler that switches the system off (which forgets
   // every pointer) does not pull a pointer from under the event being sent.
   std::vector<std::shared_ptr<PointerEventData>> pointers_;

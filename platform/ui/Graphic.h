@@ -7,6 +7,7 @@
 #include "platform/core/Rect.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/UiQuad.h"
+#include "platform/ui/VertexHelper.h"
 
 namespace Vantor::platform {
 
@@ -54,6 +55,11 @@ class Graphic : public Component {
   /// The quads in local space, built for `pixelsPerUnit` screen pixels per local unit (texts draw at the
   /// pixel size they show at).
   const std::vector<UiQuad>& quads(float pixelsPerUnit);
+  /// The mesh when the graphic draws as triangles (a text with mesh modifiers, a text-mesh label), after the
+  /// modifiers ran, or null; built together with the quads, so call quads first.
+  const VertexHelper* mesh() const { return hasMesh_ ? &mesh_ : nullptr; }
+  /// The texture of each page a mesh vertex names.
+  const std::vector<std::string>& meshPages() const { return meshPages_; }
 
   /// Whether a screen point that lies in the rectangle hits the graphic; true by default.
   virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
@@ -67,6 +73,14 @@ class Graphic : public Component {
  protected:
   /// Appends the quads for the rectangle `rect` (local space).
   virtual void BuildQuads(const Rect& rect, float pixelsPerUnit, std::vector<UiQuad>& out) = 0;
+  /// Fills `vh` with the graphic's own mesh and `pages` with its textures and returns true when the graphic
+  /// draws as a mesh this time; false (quads) by default.
+  virtual bool BuildMesh(const Rect& rect, float pixelsPerUnit, VertexHelper& vh, std::vector<std::string>& pages) {
+    (void)rect, (void)pixelsPerUnit, (void)vh, (void)pages;
+    return false;
+  }
+  /// Whether an enabled mesh modifier sits on the object.
+  bool HasMeshModifier() const;
 
  private:
   Color color_ = Color::white();
@@ -76,6 +90,9 @@ class Graphic : public Component {
   Rect builtRect_;
   float builtPixelsPerUnit_ = 0.0f;
   std::vector<UiQuad> quads_;
+  bool hasMesh_ = false;
+  VertexHelper mesh_;
+  std::vector<std::string> meshPages_;
   std::shared_ptr<Material> material_;
 };
 

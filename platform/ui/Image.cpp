@@ -81,7 +81,7 @@ void Image::SetNativeSize() {
 
 SpriteFrame Image::Frame() const {
   SpriteFrame frame;
-  if (Sprite* sprite = sprite_.get()) {
+  if (Sprite* sprite = overrideSprite()) {
     frame.texture = sprite->textureName();
     frame.rect = sprite->rect();
     if (sprite->texture()) frame.textureSize = {float(sprite->texture()->width()), float(sprite->texture()->height())};

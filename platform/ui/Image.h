@@ -17,6 +17,12 @@ class Image : public Graphic {
  public:
   Sprite* sprite() const { return sprite_.get(); }
   void set_sprite(Sprite* sprite);
+  /// Drawn in place of the sprite while set (a state's look); the sprite itself is kept.
+  Sprite* overrideSprite() const { return overrideSprite_ ? overrideSprite_.get() : sprite_.get(); }
+  void set_overrideSprite(Sprite* sprite) {
+    overrideSprite_ = sprite;
+    SetVerticesDirty();
+  }
   /// The name the sprite was set by (a template's text, or the sprite's own name).
   const std::string& spriteName() const { return spriteName_; }
 
@@ -55,6 +61,7 @@ class Image : public Graphic {
   SpriteFrame Frame() const;
 
   Ref<Sprite> sprite_;
+  Ref<Sprite> overrideSprite_;
   std::string spriteName_;
   ImageType type_ = ImageType::Simple;
   bool preserveAspect_ = false;

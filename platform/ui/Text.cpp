@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/core/Mathf.h"
@@ -89,8 +90,9 @@ void Text::SetNativeSize() {
   rect->set_sizeDelta({width, float(BreakLines(fontFile(), fontSize_, text_, 0.0f).size()) * lineHeight()});
 }
 
-void Text::BuildQuads(const Rect& rect, float pixelsPerUnit, std::vector<UiQuad>& out) {
-  if (text_.empty() || !(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) return;
+std::vector<Text::LaidLine> Text::LayOut(const Rect& rect, float pixelsPerUnit) {
+  std::vector<LaidLine> out;
+  if (text_.empty() || !(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) return out;
   const std::vector<std::string>& all = lines();
   float step = lineHeight();
   size_t count = all.size();
@@ -109,9 +111,71 @@ void Text::BuildQuads(const Rect& rect, float pixelsPerUnit, std::vector<UiQuad>
     float width = float(size.width) / pixelsPerUnit, height = float(size.height) / pixelsPerUnit;
     float left = AlignedLeft(alignment_, rect.xMin(), rect.width, width);
     float lineTop = top - float(i) * step;
-    out.push_back(
-        UiQuad::Upright(Rect(left, lineTop - height, width, height), TextTextureName(font, pixelSize, all[i])));
+    out.push_back({all[i], TextTextureName(font, pixelSize, all[i]), Rect(left, lineTop - height, width, height),
+                   pixelSize});
   }
+  return out;
+}
+
+void Text::BuildQuads(const Rect& rect, float pixelsPerUnit, std::vector<UiQuad>& out) {
+  for (const LaidLine& line : LayOut(rect, pixelsPerUnit)) out.push_back(UiQuad::Upright(line.rect, line.texture));
+}
+
+namespace {
+
+/// The byte length of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
+size_t SequenceLength(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+}  // namespace
+
+int32_t Text::characterCount() const {
+  // Characters as the scripts count them: one a code point (the texts are in the basic plane, where a
+  // code point is one UTF-16 unit).
+  int32_t count = 0;
+  for (size_t i = 0; i < text_.size(); i += SequenceLength(static_cast<unsigned char>(text_[i]))) ++count;
+  return count;
+}
+
+bool Text::BuildMesh(const Rect& rect, float pixelsPerUnit, VertexHelper& vh, std::vector<std::string>& pages) {
+  if (!alwaysMesh_ && !HasMeshModifier()) return false;
+  const std::string font = fontFile();
+  const Color32 white(255, 255, 255, 255);
+  for (const LaidLine& line : LayOut(rect, pixelsPerUnit)) {
+    const int32_t page = int32_t(pages.size());
+    pages.push_back(line.texture);
+    const float lineWidthPx = line.rect.width * pixelsPerUnit;
+    if (!(lineWidthPx > 0.0f)) continue;
+    float before = 0.0f;
+    for (size_t i = 0; i < line.text.size();) {
+      size_t length = std::min(SequenceLength(static_cast<unsigned char>(line.text[i])), line.text.size() - i);
+      const float after = float(FontLibrary::MeasureLine(font, line.pixelSize, line.text.substr(0, i + length)).width);
+      const bool blank = length == 1 && std::isspace(static_cast<unsigned char>(line.text[i]));
+      // A blank has no glyph: the mesh holds the visible characters only.
+      if (!blank && after > before) {
+        const float x0 = line.rect.xMin() + before / pixelsPerUnit, x1 = line.rect.xMin() + after / pixelsPerUnit;
+        const float u0 = before / lineWidthPx, u1 = after / lineWidthPx;
+        UIVertex quad[4];
+        const Vector2 corners[4] = {{x0, line.rect.yMax()}, {x1, line.rect.yMax()}, {x1, line.rect.yMin()},
+                                    {x0, line.rect.yMin()}};
+        const Vector2 uvs[4] = {{u0, 1.0f}, {u1, 1.0f}, {u1, 0.0f}, {u0, 0.0f}};
+        for (size_t k = 0; k < 4; ++k) {
+          quad[k].position = {corners[k].x, corners[k].y, 0.0f};
+          quad[k].uv0 = uvs[k];
+          quad[k].color = white;
+          quad[k].page = page;
+        }
+        vh.AddUIVertexQuad(quad);
+      }
+      before = std::max(before, after);
+      i += length;
+    }
+  }
+  return true;
 }
 
 void Text::Serialize(FieldSet& fields) {

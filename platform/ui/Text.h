@@ -49,6 +49,18 @@ class Text : public Graphic {
   /// The lines as laid out for the rectangle (wrapped, not yet truncated).
   const std::vector<std::string>& lines();
 
+  /// The characters of the text (code points), markup and blanks included.
+  int32_t characterCount() const;
+  /// Whether the text always draws as a glyph mesh (a text-mesh label); otherwise only while a mesh
+  /// modifier sits on its object. Each visible glyph is a quad: upper-left, upper-right, lower-right,
+  /// lower-left, so that its triangle stream reads upper-left, upper-right, lower-right, lower-right,
+  /// lower-left, upper-left. Vertex colours are white: the text's colour multiplies them when drawn.
+  bool alwaysMesh() const { return alwaysMesh_; }
+  void set_alwaysMesh(bool on) {
+    alwaysMesh_ = on;
+    SetVerticesDirty();
+  }
+
   /// The rectangle takes the preferred size (anchors closed to their minimum).
   void SetNativeSize() override;
 
@@ -56,8 +68,17 @@ class Text : public Graphic {
 
  protected:
   void BuildQuads(const Rect& rect, float pixelsPerUnit, std::vector<UiQuad>& out) override;
+  bool BuildMesh(const Rect& rect, float pixelsPerUnit, VertexHelper& vh, std::vector<std::string>& pages) override;
 
  private:
+  struct LaidLine {
+    std::string text;
+    std::string texture;
+    Rect rect;
+    int32_t pixelSize = 0;
+  };
+  /// The lines that show, each placed in the rectangle at the drawn size.
+  std::vector<LaidLine> LayOut(const Rect& rect, float pixelsPerUnit);
   void Changed();
   float WrapWidth() const;
 
@@ -70,6 +91,7 @@ class Text : public Graphic {
   VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
   float lineSpacing_ = 1.0f;
 
+  bool alwaysMesh_ = false;
   bool layoutValid_ = false;
   float layoutWidth_ = 0.0f;
   std::vector<std::string> lines_;

@@ -215,5 +215,21 @@ TEST_F(GestureTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
   EXPECT_EQ(log.Count(LogType::Exception), 2u);
 }
 
+TEST_F(GestureTest, TheMouseWheelIsAPinchAtTheMouse) {
+  input_.Push(InputEvent::MouseMove({30, 40}));
+  input_.Push(InputEvent::Wheel(2.0f));
+  input_.Push(InputEvent::Wheel(-0.5f));
+  Frame();
+  EXPECT_FLOAT_EQ(input_.mouseScrollDelta(), 1.5f);
+  std::vector<Gesture> pinches = Of(GestureType::Pinch);
+  ASSERT_EQ(pinches.size(), 1u);
+  EXPECT_FLOAT_EQ(pinches[0].deltaPinch, 1.5f * 40.0f);
+  EXPECT_EQ(pinches[0].position, Vector2(30, 40));
+  // The turn belongs to its frame only.
+  Frame();
+  EXPECT_EQ(input_.mouseScrollDelta(), 0.0f);
+  EXPECT_EQ(Of(GestureType::Pinch).size(), 1u);
+}
+
 }  // namespace
 }  // namespace Vantor::platform

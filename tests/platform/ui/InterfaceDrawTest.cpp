@@ -15,6 +15,7 @@
 #include "platform/runtime/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VertexHelper.h"
 
 namespace Vantor::platform {
 namespace {
@@ -114,6 +115,44 @@ TEST_F(InterfaceDrawTest, TextIsDrawnInItsColour) {
       if (Pixel p = screen->ReadPixel(x, y); p.g > 200 && p.r < 60) ++green;
   EXPECT_GT(green, 100);                      // three H strokes of a 32-pixel font: several hundred pixels
   EXPECT_EQ(screen->ReadPixel(2, 50), kRed);  // beyond the text
+}
+
+/// Paints every vertex of the mesh one colour.
+class PaintVertices : public MeshModifier {
+ public:
+  void ModifyMesh(VertexHelper& vh) override {
+    for (int32_t i = 0; i < vh.currentVertCount(); ++i) {
+      UIVertex v;
+      vh.PopulateUIVertex(v, i);
+      v.color = paint;
+      vh.SetUIVertex(v, i);
+    }
+  }
+  Color32 paint{255, 255, 255, 255};
+};
+
+TEST_F(InterfaceDrawTest, AModifiedTextIsDrawnAsGlyphsInTheirVertexColours) {
+  image_->set_enabled(false);
+  Text* text = MakeRect("Label", *canvas_, {50, 50}, {100, 40})->sceneObject().AddComponent<Text>();
+  text->set_fontSize(32);
+  text->set_text("HHH");
+  text->set_alignment(TextAnchor::MiddleCenter);
+  auto* paint = text->sceneObject().AddComponent<PaintVertices>();
+  paint->paint = {0, 255, 0, 255};  // white text, green vertices
+  auto count = [](const SoftwareCanvas& screen) {
+    int green = 0;
+    for (int y = 30; y < 70; ++y)
+      for (int x = 0; x < 100; ++x)
+        if (Pixel p = screen.ReadPixel(x, y); p.g > 200 && p.r < 60) ++green;
+    return green;
+  };
+  EXPECT_GT(count(*Draw()), 100);
+  // Transparent vertices: the glyphs vanish and the world shows.
+  paint->paint = {0, 255, 0, 0};
+  text->SetVerticesDirty();
+  auto screen = Draw();
+  EXPECT_EQ(count(*screen), 0);
+  EXPECT_EQ(screen->ReadPixel(50, 50), kRed);
 }
 
 TEST_F(InterfaceDrawTest, AnImageWithTheGrayShaderIsDrawnInGrey) {

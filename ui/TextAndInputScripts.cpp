@@ -1,0 +1,155 @@
+#include <string>
+
+#include "platform/input/GestureRecognizer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/script/ScriptRef.h"
+#include "platform/script/ScriptRegistry.h"
+#include "ui/InputComponents.h"
+#include "ui/InterfaceScripts.h"
+#include "ui/TextEffects.h"
+#include "ui/TimelineDirector.h"
+#include "ui/UIStateSwitch.h"
+#include "ui/WordShowEffect.h"
+
+namespace Vantor {
+
+namespace pf = platform;
+
+namespace {
+
+/// A script handler of a pointer event: true unless it answers false.
+UIEvent::Handler EventHandler(pf::ScriptFunction f) {
+  return [f](pf::SceneObject* go, pf::PointerEventData*) {
+    auto result = f.Call<bool>(go);
+    return !result.ok || result.value;
+  };
+}
+
+void BindEvent(pf::ScriptRegistry& registry) {
+  registry.Class<UIEvent>("UIEvent")
+      .Method("AddListener", [](UIEvent& e, pf::ScriptFunction f) { return e.AddListener(EventHandler(f)); })
+      .Method("RemoveListener", [](UIEvent& e, int32_t key) { e.RemoveListener(key); })
+      .Method("RemoveAllListeners", [](UIEvent& e) { e.RemoveAllListeners(); })
+      .Method("Invoke", [](UIEvent& e, pf::SceneObject* go) { return e.Invoke(go, nullptr); });
+  auto trigger = registry.Class<EventTriggerListener>("EventTriggerListener");
+  trigger.Base<pf::Component>()
+      .Static("Get", [](pf::SceneObject* go) { return EventTriggerListener::Get(go); })
+      .Method("RemoveAllListeners", [](EventTriggerListener& l) { l.RemoveAllListeners(); });
+  struct Named {
+    const char* name;
+    UIEvent EventTriggerListener::*member;
+  };
+  static constexpr Named kEvents[] = {
+      {"onClick", &EventTriggerListener::onClick},         {"onDoubleClick", &EventTriggerListener::onDoubleClick},
+      {"onPress", &EventTriggerListener::onPress},         {"onUp", &EventTriggerListener::onUp},
+      {"onDown", &EventTriggerListener::onDown},           {"onEnter", &EventTriggerListener::onEnter},
+      {"onExit", &EventTriggerListener::onExit},           {"onSelect", &EventTriggerListener::onSelect},
+      {"onUpdateSelect", &EventTriggerListener::onUpdateSelect}, {"onDeselect", &EventTriggerListener::onDeselect},
+      {"onBeginDrag", &EventTriggerListener::onBeginDrag}, {"onDrag", &EventTriggerListener::onDrag},
+      {"onEndDrag", &EventTriggerListener::onEndDrag},     {"onDrop", &EventTriggerListener::onDrop},
+      {"onScroll", &EventTriggerListener::onScroll},       {"onMove", &EventTriggerListener::onMove},
+  };
+  for (const Named& e : kEvents) {
+    auto member = e.member;
+    trigger.Property(e.name, [member](EventTriggerListener& l) { return &(l.*member); });
+  }
+}
+
+}  // namespace
+
+void BindTextAndInputScripts(pf::ScriptRegistry& registry) {
+  registry.Class<WordShowEffect>("WordShowEffect")
+      .Base<pf::Component>()
+      .Method("Run", &WordShowEffect::Run)
+      .Method("Stop", &WordShowEffect::Stop)
+      .Method("ChangeEffectMode", [](WordShowEffect& w, int32_t mode) { w.ChangeEffectMode(WordEffect(mode)); })
+      .Method("ChangeContent", [](WordShowEffect& w, const std::string& content, float delay) {
+        w.ChangeContent(content, delay);
+      })
+      .Method("AddCompleteListener",
+              [](WordShowEffect& w, pf::ScriptFunction f) { w.AddCompleteListener([f] { f.Call(); }); })
+      .Property("IsRunning", [](WordShowEffect& w) { return w.IsRunning(); })
+      .Property("EachEffectTime", &WordShowEffect::EachEffectTime)
+      .Property("UpdateMeshTime", &WordShowEffect::UpdateMeshTime);
+  registry.Class<TextMeshTitle>("TextMeshTitle")
+      .Base<pf::Component>()
+      .Method("SetText", [](TextMeshTitle& t, const std::string& text, int32_t style) {
+        t.SetText(text, TitleStyle(style));
+      })
+      .Property("circelRadius", &TextMeshTitle::circelRadius);
+  registry.Class<TextCarousel>("TextCarousel").Base<pf::Component>().Method("SetText", &TextCarousel::SetText);
+  registry.Class<SpriteRenderColor>("SpriteRenderColor")
+      .Base<pf::Component>()
+      .Method("Play", [](SpriteRenderColor& c, pf::ScriptFunction f) { c.Play([f] { f.Call(); }); });
+  registry.Class<UIImageColor>("UIImageColor")
+      .Base<pf::Component>()
+      .Method("Play", [](UIImageColor& c, pf::ScriptFunction f) { c.Play([f] { f.Call(); }); });
+
+  registry.Class<TimelineDirector>("TimelineDirector")
+      .Base<pf::Component>()
+      .Method("SetFinishCurveTargetPos", &TimelineDirector::SetFinishCurveTargetPos)
+      .Method("AddAnimatorTrigger", &TimelineDirector::AddAnimatorTrigger)
+      .Method("PlayTrack",
+              [](TimelineDirector& d, const std::string& name, pf::ScriptFunction finish, pf::ScriptFunction effect) {
+                d.PlayTrack(name, [finish] { finish.Call(); }, [effect] { effect.Call(); });
+              })
+      .Method("PlayFinal", &TimelineDirector::PlayFinal)
+      .Method("PlayAll",
+              [](TimelineDirector& d, pf::ScriptFunction f) {
+                d.PlayAll([f](const std::string& what) { f.Call(what); });
+              })
+      .Method("SetAllFinishEffectActive", &TimelineDirector::SetAllFinishEffectActive)
+      .Method("Reset", &TimelineDirector::Reset)
+      .Property("allAnimationTime", &TimelineDirector::allAnimationTime)
+      .Property("finishEffectAnimationTime", &TimelineDirector::finishEffectAnimationTime);
+
+  registry.Class<InputCtrl>("InputCtrl")
+      .Base<pf::Component>()
+      .StaticProperty("Instance", [] { return InputCtrl::Instance; })
+      .Method("UpdateScreenSafeArea", &InputCtrl::UpdateScreenSafeArea)
+      .Method("RegisterGemSwitchFunc",
+              [](InputCtrl& c, pf::ScriptFunction f) { c.RegisterGemSwitchFunc([f](bool on) { f.Call(on); }); })
+      .Method("RegisterRevokeMakeGem",
+              [](InputCtrl& c, pf::ScriptFunction f) { c.RegisterRevokeMakeGem([f] { f.Call(); }); })
+      .Method("RegisterUnDoMakeGem", [](InputCtrl& c, pf::ScriptFunction f) { c.RegisterUnDoMakeGem([f] { f.Call(); }); })
+      .Method("RegisterHideLevelEditor",
+              [](InputCtrl& c, pf::ScriptFunction f) { c.RegisterHideLevelEditor([f] { f.Call(); }); })
+      .Method("RegisterKeyUp",
+              [](InputCtrl& c, pf::ScriptFunction f) { c.RegisterKeyUp([f](KeyCode key) { f.Call(int32_t(key)); }); })
+      .Property("Set", [](InputCtrl& c) { return c.Set; });
+  registry.Class<GestureLuaBridge>("GestureLuaBridge")
+      .Base<pf::Component>()
+      .Method("SetTouchAction",
+              [](GestureLuaBridge& b, pf::ScriptFunction f) {
+                // The scripts get the event name and the gesture's position.
+                b.SetTouchAction([f](const std::string& name, const pf::Gesture& g) {
+                  f.Call(name, g.position.x, g.position.y);
+                });
+              })
+      .Static("GetEventName", [](int32_t type) {
+        pf::Gesture g;
+        g.type = pf::GestureType(type);
+        return GestureLuaBridge::GetEventName(&g);
+      });
+  registry.Class<ScaleByTwoFinger>("ScaleByTwoFinger")
+      .Base<pf::Component>()
+      .Method("SetScaleAction",
+              [](ScaleByTwoFinger& s, pf::ScriptFunction f) { s.SetScaleAction([f](float v) { f.Call(v); }); })
+      .Property("ShrinkScale", &ScaleByTwoFinger::ShrinkScale);
+  BindEvent(registry);
+
+  registry.Class<UIStateSwitch>("UIStateSwitch")
+      .Base<pf::Component>()
+      .Method("SetState", &UIStateSwitch::SetState)
+      .Method("SetText", &UIStateSwitch::SetText)
+      .Method("SetImage", &UIStateSwitch::SetImage)
+      .Property("CurState", &UIStateSwitch::CurState);
+  registry.Class<UIStateControl>("UIStateControl")
+      .Base<pf::Component>()
+      .Method("ChangeState", &UIStateControl::ChangeState)
+      .Method("RefreshState", &UIStateControl::RefreshState)
+      .Property("State", [](UIStateControl& c) { return c.curState; },
+                [](UIStateControl& c, const std::string& name) { c.ChangeState(name); });
+}
+
+}  // namespace Vantor
