@@ -314,6 +314,26 @@ void SaveLevelTestData::FillAutoRunAllLevelData() {
   DataTableToCsv(table, (DataPath() / "level").string());
 }
 
+void SaveLevelTestData::FillAutoRunLevelGemData() {
+  const auto doc = ReadToolInput(DataPath() / "LevelGem.json");
+  if (!doc) return;
+  const auto text = [](const OrderedJson& entry, const char* key) -> std::string {
+    const auto it = entry.find(key);
+    if (it == entry.end() || it->is_null()) return {};
+    return it->is_string() ? it->get<std::string>() : it->dump();
+  };
+  DataTable table;
+  table.columns = {"关卡", "在500关内的道具", "已经实现了的道具"};
+  for (int32_t level = 500; level <= 6100; ++level) {
+    const auto it = doc->find(std::to_string(level));
+    if (it == doc->end() || !it->is_object()) continue;
+    table.rows.push_back({{"关卡", std::to_string(level)},
+                          {"在500关内的道具", text(*it, "in500")},
+                          {"已经实现了的道具", text(*it, "inFlishItems")}});
+  }
+  DataTableToCsv(table, (DataPath() / "level_Item").string());
+}
+
 void SaveLevelTestData::FindCantPassLevel() {
   const auto doc = ReadToolInput(DataPath() / "TestRunAllLevel.json");
   std::string found;

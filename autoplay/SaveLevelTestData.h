@@ -67,6 +67,9 @@ class SaveLevelTestData {
   /// "<data>/TestRunAllLevel.json" as a table of levels 1 to 2500 (pass fraction, pass and fail means), written
   /// to "<data>/level.csv".
   static void FillAutoRunAllLevelData();
+  /// "<data>/LevelGem.json" as a table of levels 500 to 6100 (the items within the first 500 levels and the
+  /// items built), written to "<data>/level_Item.csv".
+  static void FillAutoRunLevelGemData();
   /// Logs the levels of "<data>/TestRunAllLevel.json" with at most 4 runs listed.
   static void FindCantPassLevel();
   /// Logs the move count at which level 299 passes at 0.09 of the result file's runs.

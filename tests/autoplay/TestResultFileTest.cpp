@@ -192,5 +192,19 @@ TEST_F(TestResultFileTest, ReadCsvCases) {
   EXPECT_EQ("\xEF\xBB\xBFx,y\n1,2\n", platform::ReadWholeFile(folder.path() / "out.csv").value_or(""));
 }
 
+TEST_F(TestResultFileTest, TheItemExportTakesLevels500To6100InOrder) {
+  const auto csv = folder.path() / "level_Item.csv";
+  SaveLevelTestData::FillAutoRunLevelGemData();
+  EXPECT_FALSE(std::filesystem::exists(csv));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder.path() / "LevelGem.json",
+                                            R"({"6101": {"in500": "x", "inFlishItems": "y"},
+                                                "6100": {"in500": 3, "inFlishItems": "c"},
+                                                "499": {"in500": "x", "inFlishItems": "y"},
+                                                "500": {"in500": "a", "inFlishItems": "b"}})"));
+  SaveLevelTestData::FillAutoRunLevelGemData();
+  EXPECT_EQ("\xEF\xBB\xBF关卡,在500关内的道具,已经实现了的道具\n500,a,b\n6100,3,c\n",
+            platform::ReadWholeFile(csv).value_or(""));
+}
+
 }  // namespace
 }  // namespace Vantor::testing
