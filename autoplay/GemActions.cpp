@@ -132,6 +132,11 @@ std::unique_ptr<MatchGemAction> MatchGemAction::Create(GemManager& manager, Matc
       if (neighbours.insert(other->InstanceId()).second && IsKind(other, GT::Soil))
         bestSoil = std::max(bestSoil, other->life() == 1 ? 5 : 6 - other->life());
     }
+    // The cell's grass cover, once over the match like the neighbours.
+    if (const CellGridInfo* cell = CellGridManager::GetCellGrid(cells[i].x, cells[i].y); cell != nullptr)
+      if (Gemstone* grass = cell->grass.get();
+          grass != nullptr && !grass->isDispose() && manager.TargetDataIsContains(grass->gemstoneType()))
+        hit.insert(grass->InstanceId());
     if (Gemstone* bottom = CellGridManager::GetGemstoneBottom(cells[i].x, cells[i].y, true, false);
         bottom != nullptr && bottom != gems[i] && manager.TargetDataIsContains(bottom->gemstoneType()))
       ++count;

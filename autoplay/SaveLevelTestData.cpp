@@ -314,6 +314,26 @@ void SaveLevelTestData::FillAutoRunAllLevelData() {
   DataTableToCsv(table, (DataPath() / "level").string());
 }
 
+void SaveLevelTestData::FillAutoRunLevelGemData() {
+  const auto doc = ReadToolInput(DataPath() / "LevelGem.json");
+  if (!doc) return;
+  const auto text = [](const OrderedJson& entry, const char* key) -> std::string {
+    const auto it = entry.find(key);
+    if (it == entry.end() || it->is_null()) return {};
+    return it->is_string() ? it->get<std::string>() : it->dump();
+  };
+  DataTable table;
+  table.columns = {"关卡", "在500关内的道具", "已经实现了的道具"};
+  for (int32_t level = 500; level <= 6100; ++level) {
+    const auto it = doc->find(std::to_string(level));
+    if (it == doc->end() || !it->is_object()) continue;
+    table.rows.push_back({{"关卡", std::to_string(level)},
+                          {"在500关内的道具", text(*it, "in500")},
+                          {"已经实现了的道具", text(*it, "inFlishItems")}});
+  }
+  DataTableToCsv(table, (DataPath() / "level_Item").string());
+}
+
 void SaveLevelTestData::FindCantPassLevel() {
   const auto doc = ReadToolInput(DataPath() / "TestRunAllLevel.json");
   std::string found;
@@ -362,17 +382,26 @@ void SaveLevelTestData::RateToTenLevelPassNumber() {
   for (int32_t k = 0; k < 10; ++k) PassNumberAt(std::to_string(1151 + k), rates[k]);
 }
 
-std::map<std::string, std::string> SaveLevelTestData::loadData(const std::string& level) {
+std::map<std::string, OrderedJson> SaveLevelTestData::loadData(const std::string& level) {
   static constexpr const char* kKeys[] = {"moveNum", "fillInGem", "matchGem", "planeTarget", "lightSphereTarget",
                                           "crossPoint"};
-  std::map<std::string, std::string> data;
-  const auto text = platform::ReadWholeFile(PersistentDataPath() / "TestData" / (level + ".txt"));
+  std::map<std::string, OrderedJson> data;
+  const fs::path path = PersistentDataPath() / "TestData" / (level + ".txt");
+  const auto text = platform::ReadWholeFile(path);
   if (!text) return data;
   const std::vector<std::string> lines = platform::Split(*text, '\n');
   for (size_t i = 0; i < lines.size() && i < std::size(kKeys); ++i) {
     const size_t colon = lines[i].find(':');
     if (colon == std::string::npos) continue;
-    data[kKeys[i]] = lines[i].substr(colon + 1);
+    std::string error;
+    auto value = platform::JsonUtils::TryParseOrdered(std::string_view(lines[i]).substr(colon + 1), &error);
+    // The move count is a whole number, every capture a list.
+    const bool fits = value && (i == 0 ? value->is_number_integer() : value->is_array());
+    if (!fits) {
+      platform::Log::Error(platform::Format("{0}: \"{1}\" does not read: {2}", path.string(), kKeys[i], error));
+      continue;
+    }
+    data[kKeys[i]] = std::move(*value);
   }
   return data;
 }

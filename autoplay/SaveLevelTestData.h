@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "autoplay/RunTestResult.h"
+#include "platform/data/Json.h"
 
 namespace Vantor {
 
@@ -67,6 +68,9 @@ class SaveLevelTestData {
   /// "<data>/TestRunAllLevel.json" as a table of levels 1 to 2500 (pass fraction, pass and fail means), written
   /// to "<data>/level.csv".
   static void FillAutoRunAllLevelData();
+  /// "<data>/LevelGem.json" as a table of levels 500 to 6100 (the items within the first 500 levels and the
+  /// items built), written to "<data>/level_Item.csv".
+  static void FillAutoRunLevelGemData();
   /// Logs the levels of "<data>/TestRunAllLevel.json" with at most 4 runs listed.
   static void FindCantPassLevel();
   /// Logs the move count at which level 299 passes at 0.09 of the result file's runs.
@@ -77,8 +81,8 @@ class SaveLevelTestData {
   /// count − 1; none (logged) without the level or its runs.
   static std::optional<int32_t> PassNumberAt(const std::string& level, float rate);
   /// A detail file read back ("<persistent>/TestData/<name>.txt"): "moveNum" as an integer, the captures as
-  /// JSON; empty when missing.
-  static std::map<std::string, std::string> loadData(const std::string& level);
+  /// lists; empty when missing. A line whose value does not read is logged and left out.
+  static std::map<std::string, platform::OrderedJson> loadData(const std::string& level);
   /// Checks "<data>/Editor/LevelAdjustResult.txt" ("n:v;n:v;..."): gaps in n and repeated v are logged.
   static void TestAdjustLevel();
   /// The same check over the text.

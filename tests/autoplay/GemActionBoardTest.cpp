@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/GemActions.h"
+#include "board/CellGridInfo.h"
+#include "board/CellGridManager.h"
 #include "play/IHintManager.h"
 #include "specials/ScannerFixture.h"
 
@@ -18,7 +20,8 @@ class GemActionBoardTest : public ScannerTest {
 
   /// A 6 x 6 board without lines, (c, r) of colour (c + 2r) mod 5 + 1, with `tiles` at some cells; one box is
   /// the target, a kind the board lacks.
-  void StartTiles(const std::map<Cell, int32_t>& tiles, int32_t frames = 20) {
+  void StartTiles(const std::map<Cell, int32_t>& tiles, int32_t frames = 20,
+                  const std::vector<std::pair<int32_t, int32_t>>& targets = {{11, 1}}) {
     std::vector<std::vector<int32_t>> rows;
     for (int32_t r = kHeight - 1; r >= 0; --r) {
       std::vector<int32_t> row;
@@ -28,7 +31,7 @@ class GemActionBoardTest : public ScannerTest {
       }
       rows.push_back(row);
     }
-    AddLevel(7, LevelDoc(rows, 20, {{11, 1}}, 0));
+    AddLevel(7, LevelDoc(rows, 20, targets, 0));
     StartLevel(7);
     ASSERT_TRUE(controller().BoardInitFinish());
     table = dynamic_cast<BoardTargetScanner*>(&manager->TargetScanner());
@@ -89,6 +92,44 @@ TEST_F(GemActionBoardTest, AHorizontalRocketAboveARicherLowRowScoresMinusOne) {
     const auto action = UseItemGemAction::Create(*manager, rocket);
     EXPECT_EQ(c.count, action->GetTargetCount());
     EXPECT_EQ(c.offset, action->swapOffset);
+    manager->exitGame(false);
+  }
+}
+
+TEST_F(GemActionBoardTest, AMatchCountsTheGrassCoverOfItsCells) {
+  // Row 0 reads 1 1 3 4 5 1 and (2, 1) holds a 1: swapping it down lines up (0, 0), (1, 0) and (2, 0). Grass
+  // is the target. Each covered cell of that line counts once for its unlock life and once for its cover.
+  struct Case {
+    const char* what;
+    std::vector<Cell> grass;
+    int32_t count;
+  };
+  const Case cases[] = {
+      {"no grass", {}, 0},
+      {"grass under (0, 0) and (1, 0)", {{0, 0}, {1, 0}}, 4},
+      {"grass beside the line only", {{0, 1}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartTiles({{{1, 0}, 1}, {{2, 1}, 1}}, 20, {{13, 5}});
+    for (const Cell& at : c.grass)
+      CellGridManager::GetCellGrid(at.first, at.second)->grass =
+          GemstoneRef(Layer(at.first, at.second, GT::Grass, 1));
+    Rescan();
+    Gemstone* corner = At(0, 0);
+    ASSERT_NE(nullptr, corner);
+    const MatchGemAction* line = nullptr;
+    for (const auto& a : Gather()) {
+      const auto* match = dynamic_cast<const MatchGemAction*>(a.get());
+      if (match == nullptr) continue;
+      for (const GemstoneRef& ref : match->group->cells)
+        if (ref.get() == corner) line = match;
+      if (line != nullptr) {
+        EXPECT_EQ(c.count, line->GetTargetCount());
+        break;
+      }
+    }
+    EXPECT_NE(nullptr, line);
     manager->exitGame(false);
   }
 }

@@ -192,5 +192,40 @@ TEST_F(TestResultFileTest, ReadCsvCases) {
   EXPECT_EQ("\xEF\xBB\xBFx,y\n1,2\n", platform::ReadWholeFile(folder.path() / "out.csv").value_or(""));
 }
 
+TEST_F(TestResultFileTest, TheItemExportTakesLevels500To6100InOrder) {
+  const auto csv = folder.path() / "level_Item.csv";
+  SaveLevelTestData::FillAutoRunLevelGemData();
+  EXPECT_FALSE(std::filesystem::exists(csv));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder.path() / "LevelGem.json",
+                                            R"({"6101": {"in500": "x", "inFlishItems": "y"},
+                                                "6100": {"in500": 3, "inFlishItems": "c"},
+                                                "499": {"in500": "x", "inFlishItems": "y"},
+                                                "500": {"in500": "a", "inFlishItems": "b"}})"));
+  SaveLevelTestData::FillAutoRunLevelGemData();
+  EXPECT_EQ("\xEF\xBB\xBF关卡,在500关内的道具,已经实现了的道具\n500,a,b\n6100,3,c\n",
+            platform::ReadWholeFile(csv).value_or(""));
+}
+
+TEST_F(TestResultFileTest, ADetailFileReadsBackAsValues) {
+  EXPECT_TRUE(SaveLevelTestData::loadData("7_1").empty());
+  ASSERT_TRUE(platform::WriteFileAtomically(folder.path() / "TestData" / "7_1.txt",
+                                            "moveNum:12\nfillInGem:[[1,2],[3]]\nmatchGem:[[[4,5]]]\n"
+                                            "planeTarget:[[6,7]\nlightSphereTarget:[]\ncrossPoint:[[8,9]]\nmore:[1]"));
+  LogCapture log;
+  const auto data = SaveLevelTestData::loadData("7_1");
+  EXPECT_EQ(12, data.at("moveNum").get<int32_t>());
+  EXPECT_EQ((std::vector<std::vector<int32_t>>{{1, 2}, {3}}),
+            data.at("fillInGem").get<std::vector<std::vector<int32_t>>>());
+  EXPECT_EQ(4, data.at("matchGem")[0][0][0].get<int32_t>());
+  EXPECT_TRUE(data.at("lightSphereTarget").empty());
+  EXPECT_EQ(9, data.at("crossPoint")[0][1].get<int32_t>());
+  // The broken plane line is logged and left out; the seventh line is not read.
+  EXPECT_EQ(0u, data.count("planeTarget"));
+  EXPECT_EQ(5u, data.size());
+  const std::vector<std::string> errors = log.Texts(LogType::Error);
+  ASSERT_EQ(1u, errors.size());
+  EXPECT_NE(std::string::npos, errors[0].find("\"planeTarget\" does not read"));
+}
+
 }  // namespace
 }  // namespace Vantor::testing
