@@ -31,6 +31,7 @@
 #include "shell/LuaVariables.h"
 #include "shell/ShellFixture.h"
 #include "shell/WindowsUtils.h"
+#include "ui/TextEffects.h"
 #include "ui/TimelineDirector.h"
 
 namespace Vantor::test {
@@ -98,6 +99,15 @@ TEST_F(CityChainTest, TheStartUpEndsInTheCityWithItsWindowsAndPlayStartsTheLevel
   EXPECT_NE(nullptr, hud->script().scriptObject);
   EXPECT_EQ("Level 1", TextOf(hud, "Top/LevelText"));
   EXPECT_EQ("Lives 5", TextOf(hud, "Top/LifeText"));
+  // The city's name pops in on its ring as the window opens, once: 9 characters, (9 + 11) x 0.033 s.
+  auto* title = hud->transform().Find("CityTitle")->sceneObject().GetComponent<TextMeshTitle>();
+  ASSERT_NE(nullptr, title);
+  EXPECT_EQ("Marrowick", TextOf(hud, "CityTitle"));
+  EXPECT_EQ(TitleStyle::ScaleAnimate, title->currentStyle);
+  EXPECT_NEAR(0.66f, title->maxTime, 1e-5f);
+  Step(1.0f / 60.0f, 60);
+  EXPECT_FALSE(title->animate);
+  EXPECT_GT(title->currentTime, title->maxTime);
   EXPECT_NE(sdk_->events.end(), std::find(sdk_->events.begin(), sdk_->events.end(), "attribution loading_end"));
   EXPECT_NE(sdk_->events.end(), std::find(sdk_->events.begin(), sdk_->events.end(), "analytics loading_end=1"));
   EXPECT_EQ(50, platform::Time::targetFrameRate());
