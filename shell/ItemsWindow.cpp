@@ -133,6 +133,8 @@ void ItemsWindow::Draw(pf::RectTransform* cell, int32_t dataIndex) {
   if (cell == nullptr || dataIndex < 0 || dataIndex >= static_cast<int32_t>(items_.size())) return;
   const std::shared_ptr<ItemobjData>& data = items_[static_cast<size_t>(dataIndex)];
   if (auto* slot = cell->sceneObject().GetComponent<ItemObj>()) slot->SetItemObj(data);
+  // A slot taken over from another item shows no icon of that one.
+  if (pf::Transform* icon = cell->Find(kCellIconPath)) icon->sceneObject().SetActive(!data->itemPath.empty());
   if (pf::Transform* name = cell->Find(kCellNamePath))
     if (auto* label = name->sceneObject().GetComponent<pf::Text>()) label->set_text(data->itemName);
 }

@@ -27,6 +27,7 @@ class ItemsWindow : public platform::Component {
   static constexpr const char* kListPath = "Panel/List";
   static constexpr const char* kEmptyPath = "Panel/EmptyText";
   static constexpr const char* kCellNamePath = "Name";
+  static constexpr const char* kCellIconPath = "Icon";
   /// The reason the player data records for an item used here.
   static constexpr const char* kUseEvent = "city_items";
 

@@ -9,9 +9,11 @@
 #include "board/TiledIdTable.h"
 #include "online/UserDataManager.h"
 #include "platform/framework/ScriptWindow.h"
+#include "platform/render/Sprite.h"
 #include "platform/runtime/Screen.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/GemManager.h"
 #include "play/IUserDataService.h"
@@ -92,6 +94,11 @@ TEST_F(CityScreensTest, TheItemsWindowListsTheBagAndAUsedItemCountsDownOrLeaves)
   EXPECT_EQ(Slots(), (std::vector<std::string>{"Coins 120", "Rocket 1", "Bomb 2"}));
   EXPECT_EQ(TextAt(&ItemsWindow::Current()->transform(), "Panel/Title"), "Items");
   EXPECT_FALSE(ItemsWindow::Current()->transform().Find(ItemsWindow::kEmptyPath)->sceneObject().activeSelf());
+
+  // The boosters and coins show their art.
+  auto* rocketIcon = CellOf(1)->transform().Find("Icon")->sceneObject().GetComponent<pf::Image>();
+  ASSERT_NE(rocketIcon->sprite(), nullptr);
+  EXPECT_EQ(rocketIcon->sprite()->name(), "rocket_h");
 
   // Rows of 180 with 20 between and 10 before the first: the bomb's row starts 410 down.
   pf::RecyclingCellView* bomb = CellOf(2);
