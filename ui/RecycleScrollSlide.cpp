@@ -19,8 +19,15 @@ RecycleScrollSlide* RecycleScrollSlide::RemoveRow(RecycleScrollList& list, int32
   // Where each row on screen stands now, in the world: the content itself may move when the list gets
   // shorter than the scrolled-to place.
   std::map<int32_t, pf::Vector3> before;
-  for (const auto& view : scroller->activeCellViews())
-    if (view) before[view->dataIndex] = view->transform().position();
+  float gap = -1.0f;
+  for (const auto& view : scroller->activeCellViews()) {
+    if (!view) continue;
+    before[view->dataIndex] = view->transform().position();
+    if (view->dataIndex == removedIndex && view->rectTransform() != nullptr) {
+      const pf::Rect size = view->rectTransform()->rect();
+      gap = (scroller->vertical() ? size.height : size.width) + scroller->spacing;
+    }
+  }
   list.RefreshNoMove();
 
   auto* slide = list.sceneObject().GetComponent<RecycleScrollSlide>();
@@ -29,9 +36,6 @@ RecycleScrollSlide* RecycleScrollSlide::RemoveRow(RecycleScrollList& list, int32
   slide->moves_.clear();
   slide->time_ = time;
   slide->elapsed_ = 0.0f;
-  // A row now on screen that was not before comes from as far as its neighbour above came.
-  pf::Vector2 lastShift;
-  bool shifted = false;
   for (const auto& view : scroller->activeCellViews()) {
     pf::RectTransform* rect = view ? view->rectTransform() : nullptr;
     if (rect == nullptr) continue;
@@ -42,12 +46,13 @@ RecycleScrollSlide* RecycleScrollSlide::RemoveRow(RecycleScrollList& list, int32
     if (auto found = before.find(cameFrom); found != before.end()) {
       rect->set_position(found->second);
       from = rect->anchoredPosition();
-      lastShift = {from.x - to.x, from.y - to.y};
-      shifted = true;
-    } else if (shifted) {
-      from = {to.x + lastShift.x, to.y + lastShift.y};
+      rect->set_anchoredPosition(to);
+    } else if (row >= removedIndex) {
+      // A row that was out of view below the gap comes up from one gap further on.
+      const pf::Rect size = rect->rect();
+      const float step = gap >= 0.0f ? gap : (scroller->vertical() ? size.height : size.width) + scroller->spacing;
+      from = scroller->vertical() ? pf::Vector2{to.x, to.y - step} : pf::Vector2{to.x + step, to.y};
     }
-    rect->set_anchoredPosition(to);
     if (from.x == to.x && from.y == to.y) continue;
     slide->moves_.push_back(Move{view, row, from, to});
   }
