@@ -158,6 +158,12 @@ void LevelPager::Build(const std::vector<int32_t>& levels, int32_t playerLevel) 
     pf::SceneObject* dot = pf::Instantiate(dotTemplate->sceneObject(), indicators);
     dot->set_name("Dot" + std::to_string(page + 1));
     dot->SetActive(true);
+    // A click on a page's indicator turns to that page.
+    if (auto* toggle = dot->GetComponent<pf::Toggle>())
+      toggle->onValueChanged().AddListener(
+          pf::Listener<void(bool)>(pf::ListenerKey(dot, "LevelPager.turn"), [self, page](bool) {
+            if (self) self->TurnTo(page);
+          }));
     if (pf::RectTransform* rect = RectOf(dot))
       rect->set_anchoredPosition(
           {(static_cast<float>(page) - static_cast<float>(pageCount_ - 1) / 2.0f) * 60.0f, 0.0f});
@@ -177,11 +183,19 @@ void LevelPager::Build(const std::vector<int32_t>& levels, int32_t playerLevel) 
   ShowPage(pages->GetCurrentPageIndex());
 }
 
+void LevelPager::TurnTo(int32_t page) {
+  if (!pages_) return;
+  if (page != pages_->GetCurrentPageIndex()) pages_->pageTo(page);
+  // A click on the page's own indicator leaves it on.
+  ShowPage(pages_->GetCurrentPageIndex());
+}
+
 void LevelPager::ShowPage(int32_t page) {
   pf::Transform* indicators = transform().Find(kIndicatorsPath);
   if (indicators == nullptr) return;
   for (int32_t i = 0; i < indicators->childCount(); ++i)
-    if (auto* toggle = indicators->GetChild(i)->sceneObject().GetComponent<pf::Toggle>()) toggle->set_isOn(i == page);
+    if (auto* toggle = indicators->GetChild(i)->sceneObject().GetComponent<pf::Toggle>())
+      toggle->SetIsOnWithoutNotify(i == page);
 }
 
 int32_t LevelPager::LevelAt(int32_t page, int32_t slot) const {

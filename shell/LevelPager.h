@@ -10,8 +10,9 @@
 namespace Vantor {
 
 /// The level pager in the city: the game's levels in pages of nine numbers on a page control, with one
-/// indicator toggle a page showing where the player is. It opens on the page of the player's level; a
-/// click on a number hands the level to the window's script ("onPickLevel"), which starts it as Play does.
+/// indicator toggle a page showing where the player is (a click on one turns to its page). It opens on the page of the
+/// player's level; a click on a number hands the level to the window's script ("onPickLevel"), which starts it as Play
+/// does.
 ///
 /// `Open` loads the window; this component is added to it once it shows and lives as long as the window.
 class LevelPager : public platform::Component {
@@ -39,6 +40,8 @@ class LevelPager : public platform::Component {
 
   /// Lays `levels` out in pages and turns to the page holding `playerLevel` (the first page when none does).
   void Build(const std::vector<int32_t>& levels, int32_t playerLevel);
+  /// Turns to `page` at once, as a click on its indicator does (an unknown page changes nothing).
+  void TurnTo(int32_t page);
   /// Hands `level` to the window's script; false when the script has no taker.
   bool Pick(int32_t level);
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "play/GemManager.h"
 #include "play/IUserDataService.h"
 #include "play/PlayServices.h"
@@ -171,7 +172,7 @@ TEST_F(CityScreensTest, TheLevelPagerPagesTheLevelsAndStartsAPickedOne) {
   EXPECT_EQ(pager->LevelAt(1, 6), 16);
   pf::Transform* content = pager->transform().Find(LevelPager::kContentPath);
   EXPECT_EQ(TextAt(content, "Page2/Level12/Label"), "12");
-  ASSERT_GE(pager->pageCount(), 2);
+  ASSERT_GE(pager->pageCount(), 3);
 
   // It opens on the page of the player's level 12, its indicator alone on.
   EXPECT_EQ(pager->pages()->GetCurrentPageIndex(), 1);
@@ -195,6 +196,17 @@ TEST_F(CityScreensTest, TheLevelPagerPagesTheLevelsAndStartsAPickedOne) {
   EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), stops[1]);
   expected.assign(expected.size(), false);
   expected[1] = true;
+  EXPECT_EQ(pager->Indicators(), expected);
+
+  // A click on the third indicator turns to the third page; a click on the lit one leaves it lit.
+  pf::Transform* dots = pager->transform().Find(LevelPager::kIndicatorsPath);
+  pf::PointerEventData click;
+  dots->GetChild(2)->sceneObject().GetComponent<pf::Toggle>()->OnPointerClick(click);
+  EXPECT_EQ(pager->pages()->GetCurrentPageIndex(), 2);
+  EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), stops[2]);
+  dots->GetChild(2)->sceneObject().GetComponent<pf::Toggle>()->OnPointerClick(click);
+  expected.assign(expected.size(), false);
+  expected[2] = true;
   EXPECT_EQ(pager->Indicators(), expected);
 
   // Level 2 picked: the pager closes and level 2 starts on the city's board.
