@@ -8,6 +8,7 @@
 #include "platform/anim/ClipAnimation.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonGraphic.h"
+#include "platform/anim/TimelinePlayer.h"
 #include "platform/core/Ref.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Time.h"
@@ -73,6 +74,7 @@ void AnimationSystem::RegisterComponents() {
   ComponentRegistry::Register<ClipAnimation>("ClipAnimation");
   ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
   ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic");
+  TimelinePlayer::Register();
 }
 
 void AnimationSystem::Add(AnimatedComponent* component) {
