@@ -20,16 +20,8 @@ namespace {
 constexpr int32_t kInMenu = 1;
 constexpr int32_t kCityPopupLayer = 300;
 
-// A pop-up over the city may be taking the keys (a text field): E then types, it opens nothing. The scrolling
-// tips are a pop-up that is always there and takes no keys.
-bool PopupOpen() {
-  platform::WindowContainer* main = WindowsUtils::mainContainer();
-  if (main == nullptr) return false;
-  const platform::Window* tips = WindowsUtils::GetTipsPopupWindow();
-  for (platform::Window* window : main->Windows())
-    if (window->windowType() == platform::WindowType::Popup && window != tips) return true;
-  return false;
-}
+// A pop-up the player opened over the city may be taking the keys (a text field): E then types, it opens nothing.
+bool PopupOpen() { return WindowsUtils::TopPopup() != nullptr; }
 
 }  // namespace
 
