@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "BoardCamera.h"
+#include "CityScreenKeys.h"
 #include "LevelOverlay.h"
 #include "assets/Const.h"
 #include "assets/LevelManager.h"
@@ -48,13 +49,7 @@ namespace Vantor {
 namespace {
 
 /// A pop-up is open over the city: Escape is the back key then, not the way out.
-bool PopupOpen() {
-  platform::WindowContainer* main = WindowsUtils::mainContainer();
-  if (main == nullptr) return false;
-  for (platform::Window* window : main->Windows())
-    if (window->windowType() == platform::WindowType::Popup) return true;
-  return false;
-}
+bool PopupOpen() { return WindowsUtils::TopPopup() != nullptr; }
 
 using namespace platform;
 using GS = Const::GameState;
@@ -267,6 +262,7 @@ void CityLevel::Update() {
   }
   if (input_.GetKeyDown("N"))
     kLumenSDK::KLumenSDK::Instance()->RequestTimerNotice("1", "Vantor", "Your lives are full again", 3);
+  HandleCityScreenKeys(input_);
   if (input_.GetKeyDown("K") && camera_) {
     ISceneService* scenes = Scenes();
     if (scenes == nullptr) return;
