@@ -18,6 +18,8 @@
 #include "shell/LuaVariables.h"
 #include "shell/NetLuaAdapter.h"
 #include "shell/SceneScripts.h"
+#include "shell/ScriptBindingHooks.h"
+#include "shell/ScriptBindings.h"
 #include "shell/SceneObjectAssetReference.h"
 #include "shell/ShareDataService.h"
 #include "shell/ShellTexts.h"
@@ -77,6 +79,9 @@ void BindShell(platform::ScriptRegistry& registry) {
   BindInterfaceScripts(registry);
   BindLevelScripts(registry);
   BindSceneScripts(registry);
+  BindBoardScripts(registry);
+  BindServiceScripts(registry);
+  BindComponentScripts(registry);
   SetListCellTableLookup([](platform::SceneObject& cell) -> std::optional<platform::ScriptTable> {
     if (auto* variables = cell.GetComponent<LuaVariables>()) return variables->GetVariableTable();
     return std::nullopt;
@@ -96,6 +101,7 @@ platform::ScriptRegistry& LuaRuntime::Registry() {
   static platform::ScriptRegistry* registry = [] {
     auto* made = new platform::ScriptRegistry();  // lives to the end of the program, past every state
     BindShell(*made);
+    ScriptBindingHooks::RunAll(*made);
     return made;
   }();
   return *registry;

@@ -27,6 +27,7 @@
 #include "play/IUserDataService.h"
 #include "play/PlayServices.h"
 #include "scene_effects/CameraCtrl.h"
+#include "scene_effects/SceneEffectsScripts.h"
 #include "shell/LuaUtilsLevel.h"
 #include "shell/LuaUtilsScene.h"
 #include "specials/SpecialItems.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   RegisterSpecialItems();
   RegisterObstacles();
   RegisterComponents();
+  RegisterSceneEffectsScripts();
   SortingLayers::LoadFile(std::string(VANTOR_CONTENT_DIR) + "/sorting_layers.json");
 
   PresenterDef presenterDef;

@@ -1,0 +1,449 @@
+// The board, its pieces and cells, the level's result, the shared constants and the automatic player as the
+// scripts see them. Pieces are engine objects (a destroyed one reads nil); the board, cells, data models and
+// buses are borrowed from the level and valid while it runs. Enumerations travel as their numbers.
+#include <string>
+#include <vector>
+
+#include "assets/Const.h"
+#include "autoplay/GameAutoRun.h"
+#include "board/CellGridInfo.h"
+#include "board/CellGridManager.h"
+#include "board/Gemstone.h"
+#include "board/GemstoneDataModel.h"
+#include "board/GemstoneEvent.h"
+#include "board/IHitStrategy.h"
+#include "board/IHitTargetStrategy.h"
+#include "platform/core/Listener.h"
+#include "platform/script/ScriptRef.h"
+#include "platform/script/ScriptRegistry.h"
+#include "play/GemController.h"
+#include "play/GemManager.h"
+#include "play/GemResult.h"
+#include "presentation/BaseDisplayModel.h"
+#include "shell/ScriptBindings.h"
+
+namespace Vantor {
+
+namespace pf = platform;
+
+namespace {
+
+#define VANTOR_BIND_CONST_VALUE(name, value) .Value(#name, E::name)
+
+void BindConst(pf::ScriptRegistry& registry) {
+  registry.Class<Const>("Const")
+      .StaticProperty("gemRunRate", &Const::gemRunRate)
+      .StaticProperty("FrameTime", &Const::FrameTime)
+      .StaticProperty("WindowShadesDecLifeTime", &Const::WindowShadesDecLifeTime)
+      .StaticProperty("RefriMachineDecLifeTime", &Const::RefriMachineDecLifeTime);
+  // Every enumeration from its one list of names and numbers.
+#define VANTOR_BIND_CONST_ENUM(Name, LIST)                                   \
+  {                                                                          \
+    using E = Const::Name;                                                   \
+    registry.Enum<E>("Const." #Name) LIST(VANTOR_BIND_CONST_VALUE);          \
+  }
+  VANTOR_BIND_CONST_ENUM(GameWinType, VANTOR_CONST_GAME_WIN_TYPE)
+  VANTOR_BIND_CONST_ENUM(GameState, VANTOR_CONST_GAME_STATE)
+  VANTOR_BIND_CONST_ENUM(GameType, VANTOR_CONST_GAME_TYPE)
+  VANTOR_BIND_CONST_ENUM(GameRunType, VANTOR_CONST_GAME_RUN_TYPE)
+  VANTOR_BIND_CONST_ENUM(OverState, VANTOR_CONST_OVER_STATE)
+  VANTOR_BIND_CONST_ENUM(tokenType, VANTOR_CONST_TOKEN_TYPE)
+  VANTOR_BIND_CONST_ENUM(SwipeType, VANTOR_CONST_SWIPE_TYPE)
+  VANTOR_BIND_CONST_ENUM(PatternType, VANTOR_CONST_PATTERN_TYPE)
+  VANTOR_BIND_CONST_ENUM(DirectionType, VANTOR_CONST_DIRECTION_TYPE)
+  VANTOR_BIND_CONST_ENUM(Direction, VANTOR_CONST_DIRECTION)
+  VANTOR_BIND_CONST_ENUM(MatchType, VANTOR_CONST_MATCH_TYPE)
+  VANTOR_BIND_CONST_ENUM(ComboType, VANTOR_CONST_COMBO_TYPE)
+  VANTOR_BIND_CONST_ENUM(Trigger, VANTOR_CONST_TRIGGER)
+  VANTOR_BIND_CONST_ENUM(GemstoneType, VANTOR_CONST_GEMSTONE_TYPE)
+  VANTOR_BIND_CONST_ENUM(TiledId, VANTOR_CONST_TILED_ID)
+  VANTOR_BIND_CONST_ENUM(GemCollectType, VANTOR_CONST_GEM_COLLECT_TYPE)
+  VANTOR_BIND_CONST_ENUM(PropsId, VANTOR_CONST_PROPS_ID)
+  VANTOR_BIND_CONST_ENUM(RewardTarget, VANTOR_CONST_REWARD_TARGET)
+  VANTOR_BIND_CONST_ENUM(GemDamageType, VANTOR_CONST_GEM_DAMAGE_TYPE)
+  VANTOR_BIND_CONST_ENUM(GemDamageGridType, VANTOR_CONST_GEM_DAMAGE_GRID_TYPE)
+  VANTOR_BIND_CONST_ENUM(GridFreezeType, VANTOR_CONST_GRID_FREEZE_TYPE)
+  VANTOR_BIND_CONST_ENUM(ItemGeneralType, VANTOR_CONST_ITEM_GENERAL_TYPE)
+  VANTOR_BIND_CONST_ENUM(ColorType, VANTOR_CONST_COLOR_TYPE)
+#undef VANTOR_BIND_CONST_ENUM
+
+  registry.Enum<HitStrategyType>("HitStrategyType")
+      .Value("None", HitStrategyType::None)
+      .Value("DecLife", HitStrategyType::DecLife)
+      .Value("LoopHit", HitStrategyType::LoopHit)
+      .Value("Crusher", HitStrategyType::Crusher)
+      .Value("ColorGrid", HitStrategyType::ColorGrid);
+  registry.Enum<HitTargetStrategyType>("HitTargetStrategyType")
+      .Value("None", HitTargetStrategyType::None)
+      .Value("HitSelf", HitTargetStrategyType::HitSelf)
+      .Value("HitMainGemstone", HitTargetStrategyType::HitMainGemstone);
+}
+
+// A script listener on a piece's bus takes the shape the name already has among the ones a script can
+// carry (none, a whole number, a number, a flag, a text); a new name gets the empty shape. The key returned
+// removes it again.
+int64_t& NextEventKey() {
+  static int64_t key = 0;
+  return key;
+}
+
+template <typename... Args>
+bool TryListen(GemstoneEvent& bus, const std::string& name, const pf::ScriptFunction& handler, int64_t key) {
+  if (!bus.AcceptsShape<Args...>(name)) return false;
+  bus.AddEventListener<Args...>(
+      name, pf::Listener<void(Args...)>(pf::ListenerKey(&bus, "script." + std::to_string(key)),
+                                        [handler](Args... values) { handler.Call(values...); }));
+  return true;
+}
+
+template <typename... Args>
+void Unlisten(GemstoneEvent& bus, const std::string& name, int64_t key) {
+  bus.RemoveEventListener<Args...>(
+      name, pf::Listener<void(Args...)>(pf::ListenerKey(&bus, "script." + std::to_string(key)), [](Args...) {}));
+}
+
+void BindEvents(pf::ScriptRegistry& registry) {
+  registry.Class<GemstoneEvent>("GemstoneEvent")
+      .Method("AddEventListener",
+              [](GemstoneEvent& bus, const std::string& name, pf::ScriptFunction handler) -> int64_t {
+                if (!handler.IsAlive()) return 0;
+                const int64_t key = ++NextEventKey();
+                // An unknown name takes the empty shape: the first alternative always accepts it.
+                if (TryListen<>(bus, name, handler, key) || TryListen<int32_t>(bus, name, handler, key) ||
+                    TryListen<float>(bus, name, handler, key) || TryListen<bool>(bus, name, handler, key) ||
+                    TryListen<std::string>(bus, name, handler, key))
+                  return key;
+                return 0;
+              })
+      .Method("RemoveEventListener",
+              [](GemstoneEvent& bus, const std::string& name, int64_t key) {
+                Unlisten<>(bus, name, key);
+                Unlisten<int32_t>(bus, name, key);
+                Unlisten<float>(bus, name, key);
+                Unlisten<bool>(bus, name, key);
+                Unlisten<std::string>(bus, name, key);
+              })
+      .Method("Invoke", [](GemstoneEvent& bus, const std::string& name, pf::ScriptValue value) {
+        switch (value.type()) {
+          case LUA_TNIL:
+          case LUA_TNONE:
+            bus.Invoke(name);
+            break;
+          case LUA_TBOOLEAN:
+            bus.Invoke(name, value.To<bool>().value_or(false));
+            break;
+          case LUA_TNUMBER:
+            if (auto whole = value.To<int32_t>())
+              bus.Invoke(name, *whole);
+            else
+              bus.Invoke(name, value.To<float>().value_or(0.0f));
+            break;
+          case LUA_TSTRING:
+            bus.Invoke(name, value.To<std::string>().value_or(std::string()));
+            break;
+          default:
+            break;
+        }
+      });
+}
+
+void BindPieces(pf::ScriptRegistry& registry) {
+  registry.Class<GemstoneDataModel>("GemstoneDataModel")
+      .Property("owner", &GemstoneDataModel::owner)
+      .Property("Event", [](GemstoneDataModel& m) { return &m.Event(); })
+      .Property("CellPosition", &GemstoneDataModel::CellPosition)
+      .Property("ColumnIndex", &GemstoneDataModel::ColumnIndex)
+      .Property("RowIndex", &GemstoneDataModel::RowIndex)
+      .Property("LocalPosition", &GemstoneDataModel::LocalPosition, &GemstoneDataModel::set_LocalPosition)
+      .Property("isAttackable", &GemstoneDataModel::isAttackable, &GemstoneDataModel::set_isAttackable)
+      .Property("MultipleCom", &GemstoneDataModel::MultipleCom, &GemstoneDataModel::set_MultipleCom)
+      .Property("life", &GemstoneDataModel::life, &GemstoneDataModel::set_life)
+      .Property("FallInWidth", &GemstoneDataModel::FallInWidth, &GemstoneDataModel::set_FallInWidth)
+      .Property("FallInHeight", &GemstoneDataModel::FallInHeight, &GemstoneDataModel::set_FallInHeight)
+      .Property("gemstoneType", [](const GemstoneDataModel& m) { return m.gemstoneType; })
+      .Property("tiledId", [](const GemstoneDataModel& m) { return m.tiledId; })
+      .Property("InstanceId", [](const GemstoneDataModel& m) { return m.InstanceId; })
+      .Property("CurrentState", [](const GemstoneDataModel& m) { return static_cast<int32_t>(m.CurrentState()); })
+      .Method("isDispose", &GemstoneDataModel::isDispose)
+      .Method("GetLock", &GemstoneDataModel::GetLock)
+      .Method("SetLock", &GemstoneDataModel::SetLock)
+      .Method("Unlock", &GemstoneDataModel::Unlock)
+      .Method("CanDecLife", &GemstoneDataModel::CanDecLife)
+      .Method("IsMoveableStone", &GemstoneDataModel::IsMoveableStone)
+      .Method("GetCellLocalPosition", &GemstoneDataModel::GetCellLocalPosition)
+      .Method("WaitTime",
+              [](GemstoneDataModel& m, float time, pf::ScriptFunction callback) {
+                if (callback.IsAlive()) m.WaitTime(time, [callback] { callback.Call(); });
+              })
+      .Static("CellToLocalPosition", &GemstoneDataModel::CellToLocalPosition)
+      .Static("ColToPosition", &GemstoneDataModel::ColToPosition)
+      .Static("RowToPosition", &GemstoneDataModel::RowToPosition);
+
+  registry.Class<Gemstone>("Gemstone")
+      .Base<pf::Component>()
+      .Property("DataModel", [](const Gemstone& g) { return &g.DataModel(); })
+      .Property("Event", [](const Gemstone& g) { return &g.Event(); })
+      .Property("DisplayModel", [](const Gemstone& g) { return dynamic_cast<BaseDisplayModel*>(g.DisplayModel()); })
+      .Property("gemstoneType", &Gemstone::gemstoneType, &Gemstone::set_gemstoneType)
+      .Property("matchType", &Gemstone::matchType, &Gemstone::set_matchType)
+      .Property("InstanceId", &Gemstone::InstanceId)
+      .Property("tiledId", &Gemstone::tiledId, &Gemstone::set_tiledId)
+      .Property("isSwaping", &Gemstone::isSwaping, &Gemstone::set_isSwaping)
+      .Property("isStaticItem", &Gemstone::isStaticItem)
+      .Property("isUnMatch", &Gemstone::isUnMatch)
+      .Property("isUnDestroy", &Gemstone::isUnDestroy)
+      .Property("isCellItem", &Gemstone::isCellItem)
+      .Property("isLock", &Gemstone::isLock, &Gemstone::set_isLock)
+      .Property("isUnShuffe", &Gemstone::isUnShuffe)
+      .Property("isNormal", &Gemstone::isNormal)
+      .Property("isItem", &Gemstone::isItem)
+      .Property("isUseing", &Gemstone::isUseing)
+      .Property("isNewGuideLock", &Gemstone::isNewGuideLock, &Gemstone::set_isNewGuideLock)
+      .Property("isMoveing", &Gemstone::isMoveing)
+      .Property("isNewFill", &Gemstone::isNewFill)
+      .Property("isDrag", &Gemstone::isDrag, &Gemstone::set_isDrag)
+      .Property("matchGroupId", &Gemstone::matchGroupId)
+      .Property("trigger", &Gemstone::trigger)
+      .Property("isAttackable", &Gemstone::isAttackable, &Gemstone::set_isAttackable)
+      .Property("life", &Gemstone::life, &Gemstone::set_life)
+      .Property("ColumnIndex", &Gemstone::ColumnIndex)
+      .Property("RowIndex", &Gemstone::RowIndex)
+      .Property("FallInWidth", &Gemstone::FallInWidth)
+      .Property("FallInHeight", &Gemstone::FallInHeight)
+      .Property("swapGemstone", &Gemstone::swapGemstone)
+      .Property("LiveTime", &Gemstone::LiveTime)
+      .Method("isDispose", &Gemstone::isDispose)
+      .Method("isAlive", &Gemstone::isAlive)
+      .Method("GetIsTarget", &Gemstone::GetIsTarget)
+      .Method("GetMainGemstone", &Gemstone::GetMainGemstone)
+      .Method("SetLock", &Gemstone::SetLock)
+      .Method("SetSortLayer", &Gemstone::SetSortLayer)
+      .Method("PlayAnimatorAni", &Gemstone::PlayAnimatorAni)
+      .Method("Dispose", [](Gemstone& g) { g.Dispose(); })
+      .Method("OnShowHint", &Gemstone::OnShowHint);
+
+  registry.Class<BaseDisplayModel>("BaseDisplayModel")
+      .Property("Owner", &BaseDisplayModel::GetOwner)
+      .Property("Seat", &BaseDisplayModel::Seat)
+      .Property("CurSwpieType", &BaseDisplayModel::CurSwpieType)
+      .Property("UseCommonShake", &BaseDisplayModel::UseCommonShake)
+      .Property("SpriteAssetKey", &BaseDisplayModel::SpriteAssetKey)
+      .Property("GemBrokeEffectKey", &BaseDisplayModel::GemBrokeEffectKey, &BaseDisplayModel::set_GemBrokeEffectKey)
+      .Method("FindItemNode", &BaseDisplayModel::FindItemNode)
+      .Method("PlayNormalEffect", &BaseDisplayModel::PlayNormalEffect)
+      .Method("SetSpriteNotMask", &BaseDisplayModel::SetSpriteNotMask)
+      .Method("TriggerBrokComponent", &BaseDisplayModel::TriggerBrokComponent)
+      .Method("OnShowBlockMove", &BaseDisplayModel::OnShowBlockMove)
+      .Method("ShowGemstoneObjActive", &BaseDisplayModel::ShowGemstoneObjActive)
+      .Method("onTouchEnd", &BaseDisplayModel::onTouchEnd)
+      .Static("GetItemCenterLocalPos", &BaseDisplayModel::GetItemCenterLocalPos);
+}
+
+void BindCells(pf::ScriptRegistry& registry) {
+  registry.Class<CellGridInfo>("CellGridInfo")
+      .Property("gem", &CellGridInfo::gem)
+      .Property("ColumnIndex", &CellGridInfo::ColumnIndex)
+      .Property("RowIndex", &CellGridInfo::RowIndex)
+      .Property("FreezeTime", &CellGridInfo::FreezeTime)
+      .Property("FreezeType", &CellGridInfo::FreezeType)
+      .Method("GetRowIndex", &CellGridInfo::GetRowIndex)
+      .Method("GetColIndex", &CellGridInfo::GetColIndex)
+      .Method("Contains", [](const CellGridInfo& c, int32_t type) { return c.Contains(Const::GemstoneType(type)); })
+      .Method("ContainsInstance", [](const CellGridInfo& c, int32_t id) { return c.Contains(id); })
+      .Method("GetAllGemstone", [](CellGridInfo& c) { return c.GetAllGemstone(); })
+      .Method("GetTopGemstone", &CellGridInfo::GetTopGemstone)
+      .Method("GetBottomGemstone", &CellGridInfo::GetBottomGemstone)
+      .Method("GetTopHasMaskItem", &CellGridInfo::GetTopHasMaskItem)
+      .Method("GetTopHasStopFallItem", &CellGridInfo::GetTopHasStopFallItem)
+      .Method("IsTopAndGemAllDispose", &CellGridInfo::IsTopAndGemAllDispose)
+      .Method("GetGemstoneByType", &CellGridInfo::GetGemstoneByType)
+      .Method("GetGemstoneByTiledId", &CellGridInfo::GetGemstoneByTiledId)
+      .Method("IsGemstoneSelectable", &CellGridInfo::IsGemstoneSelectable)
+      .Method("isEmpty", &CellGridInfo::isEmpty)
+      .Method("containsOnlyJelly", &CellGridInfo::containsOnlyJelly)
+      .Method("HasItemGemstone", &CellGridInfo::HasItemGemstone)
+      .Method("IsFrozen", &CellGridInfo::IsFrozen)
+      .Method("SetFreezeTime", &CellGridInfo::SetFreezeTime);
+
+  registry.Class<CellGridManager>("CellGridManager")
+      .StaticProperty("columnNum", &CellGridManager::columnNum)
+      .StaticProperty("rowNum", &CellGridManager::rowNum)
+      .StaticProperty("isShuffle", &CellGridManager::isShuffle)
+      .Static("GetGemstone", &CellGridManager::GetGemstone)
+      .Static("GetUnDisposeGemstone", &CellGridManager::GetUnDisposeGemstone)
+      .Static("GetGemstoneBottom", &CellGridManager::GetGemstoneBottom)
+      .Static("GetCellGrid", &CellGridManager::GetCellGrid)
+      .Static("GetCellItemIcecream", &CellGridManager::GetCellItemIcecream)
+      .Static("HasJelly", &CellGridManager::HasJelly)
+      .Static("gridContainsOwner", &CellGridManager::gridContainsOwner)
+      .Static("GetFirstInDisposeGemstone", &CellGridManager::GetFirstInDisposeGemstone)
+      .Static("isHereGemstone", &CellGridManager::isHereGemstone)
+      .Static("isBlockOperaCell", &CellGridManager::isBlockOperaCell)
+      .Static("isInGrid", &CellGridManager::isInGrid)
+      .Static("isListNull", &CellGridManager::isListNull)
+      .Static("HasCellGrid", &CellGridManager::HasCellGrid)
+      .Static("GetGemstoneByInstanceId", &CellGridManager::GetGemstoneByInstanceId)
+      .Static("GetGemstones", &CellGridManager::GetGemstones)
+      .Static("GetNormalGemstones", &CellGridManager::GetNormalGemstones)
+      .Static("GetGemstonesByType", &CellGridManager::GetGemstonesByType)
+      .Static("GetGemstoneListByType", &CellGridManager::GetGemstoneListByType)
+      .Static("GetRowGemstones", &CellGridManager::GetRowGemstones)
+      .Static("GetColGemstones", &CellGridManager::GetColGemstones)
+      .Static("GetGemAllItem", &CellGridManager::GetGemAllItem);
+}
+
+void BindLevel(pf::ScriptRegistry& registry) {
+  registry.Class<GemResult>("GemResult")
+      .Property("Level", &GemResult::Level)
+      .Property("kingdomLevel", &GemResult::kingdomLevel)
+      .Property("ButlerLevel", &GemResult::ButlerLevel)
+      .Property("StartTime", &GemResult::StartTime)
+      .Property("EndTime", &GemResult::EndTime)
+      .Property("UseMoveNum", &GemResult::UseMoveNum)
+      .Property("MoveNum", &GemResult::MoveNum)
+      .Property("AddMoveCount", &GemResult::AddMoveCount)
+      .Property("useBoostItems", &GemResult::useBoostItems)
+      .Property("useSkills", &GemResult::useSkills)
+      .Property("RandomSeed", &GemResult::RandomSeed)
+      .Property("gameLevelType", &GemResult::gameLevelType)
+      .Property("BuyEndItem", &GemResult::BuyEndItem)
+      .Property("lightingEventStartTime", &GemResult::lightingEventStartTime)
+      .Method("Reset", &GemResult::Reset)
+      .Method("AddResource", &GemResult::AddResource)
+      .Method("AddCollectCount", &GemResult::AddCollectCount)
+      .Method("GetCollectCount", &GemResult::GetCollectCount)
+      .Method("AddRewardAdCount", &GemResult::AddRewardAdCount)
+      .Method("SetLevelPassType", &GemResult::SetLevelPassType)
+      .Method("LevelPassType", &GemResult::LevelPassType)
+      .Method("AddComposeItem", &GemResult::AddComposeItem)
+      .Method("GetComposeItemCount", &GemResult::GetComposeItemCount)
+      .Method("ToString", &GemResult::ToString)
+      .Static("GetCollectType", [](int32_t gemstoneType) { return GemResult::GetCollectType(Const::GemstoneType(gemstoneType)); });
+
+  registry.Class<GemController>("GemController")
+      .StaticProperty("Instance", [] { return GemController::Instance(); })
+      .StaticProperty("SuperBallEnable", &GemController::SuperBallEnable)
+      .StaticProperty("SuperPlaneEnable", &GemController::SuperPlaneEnable)
+      .Static("getSwipeTypeByPos", &GemController::getSwipeTypeByPos)
+      .Property("ColumnNum", &GemController::ColumnNum)
+      .Property("RowNum", &GemController::RowNum)
+      .Property("BoardInitFinish", &GemController::BoardInitFinish)
+      .Property("isInitMapFinished", &GemController::isInitMapFinished)
+      .Property("SwipeEnable", &GemController::SwipeEnable, &GemController::set_SwipeEnable)
+      .Property("IsShakeScreen", &GemController::IsShakeScreen)
+      .Property("IsBoardOnTop", &GemController::IsBoardOnTop)
+      .Property("NormalCheckBordYPos", &GemController::NormalCheckBordYPos)
+      .Property("CheckBoard", &GemController::CheckBoard)
+      .Property("CheckBoardGem", &GemController::CheckBoardGem)
+      .Property("CheckBoardBG", &GemController::CheckBoardBG)
+      .Property("CheckBoardMask", &GemController::CheckBoardMask)
+      .Method("GetGemstone", &GemController::GetGemstone)
+      .Method("GetNeighbors", &GemController::GetNeighbors)
+      .Method("GetNeighborGrids", &GemController::GetNeighborGrids)
+      .Method("GetTargetGemstone", &GemController::GetTargetGemstone)
+      .Method("isVaildTarget", &GemController::isVaildTarget)
+      .Method("IsTarget", &GemController::IsTarget)
+      .Method("IsSelectable", &GemController::IsSelectable)
+      .Method("CanMatch", &GemController::CanMatch)
+      .Method("addItem", &GemController::addItem)
+      .Method("addCellItem", &GemController::addCellItem)
+      .Method("createAndReplace", &GemController::createAndReplace)
+      .Method("DestroyGemstone", &GemController::DestroyGemstone)
+      .Method("RemoveGemstone",
+              [](GemController& c, Gemstone* gem, int32_t damageType) {
+                return c.RemoveGemstone(gem, Const::GemDamageType(damageType));
+              })
+      .Method("RemoveGemstoneByNeighbor", &GemController::RemoveGemstoneByNeighbor)
+      .Method("hasUsingGemstone", &GemController::hasUsingGemstone)
+      .Method("hasUsingPlane", &GemController::hasUsingPlane)
+      .Method("hasUsingItem",
+              [](const GemController& c, int32_t type) { return c.hasUsingItem(Const::GemstoneType(type)); })
+      .Method("GetUsingGemstones", &GemController::GetUsingGemstones)
+      .Method("IsHasItemLock", &GemController::IsHasItemLock)
+      .Method("hasComboItemContainer", &GemController::hasComboItemContainer)
+      .Method("HasUnfinishBoardTimeEffect", &GemController::HasUnfinishBoardTimeEffect)
+      .Method("IsItemManagerCanEnterResult", &GemController::IsItemManagerCanEnterResult)
+      .Method("GetHasAddRatios", &GemController::GetHasAddRatios)
+      .Method("SetAddRationEnable", &GemController::SetAddRationEnable)
+      .Method("AddRationEnable", &GemController::AddRationEnable)
+      .Method("ShakeScreen", &GemController::ShakeScreen)
+      .Method("MakeBoardTop", &GemController::MakeBoardTop)
+      .Method("GetMask", &GemController::GetMask);
+
+  registry.Class<GemManager>("GemManager")
+      .Property("PauseState", &GemManager::PauseState, &GemManager::set_PauseState)
+      .Property("GameRunType", [](const GemManager& m) { return static_cast<int32_t>(m.GameRunType()); })
+      .Property("LimitGameIsStart", &GemManager::LimitGameIsStart)
+      .Property("CurLevelStr", &GemManager::CurLevelStr)
+      .Property("gemController", &GemManager::gemController)
+      .Property("AllTargetNum", &GemManager::AllTargetNum)
+      .Property("SilentMode", &GemManager::SilentMode)
+      .Property("InitFinish", &GemManager::InitFinish)
+      .Method("GetGemResult", [](GemManager& m) { return &m.GetGemResult(); })
+      .Method("isAllGemIdle", &GemManager::isAllGemIdle)
+      .Method("IsFinishMove", &GemManager::IsFinishMove)
+      .Method("SetTouchEnable", &GemManager::SetTouchEnable)
+      .Method("IsTouchEnable", &GemManager::IsTouchEnable)
+      .Method("Shuffle", &GemManager::Shuffle)
+      .Method("quickGame", &GemManager::quickGame)
+      .Method("resetGame", &GemManager::resetGame)
+      .Method("checkFileExists", &GemManager::checkFileExists)
+      .Method("GetTargetDataByType", &GemManager::GetTargetDataByType)
+      .Method("GetNowTargetNum", &GemManager::GetNowTargetNum)
+      .Method("IsOver", &GemManager::IsOver)
+      .Method("IsWin", &GemManager::IsWin)
+      .Method("addMove", &GemManager::addMove)
+      .Method("setBoosters", &GemManager::setBoosters)
+      .Method("readySkill", &GemManager::readySkill)
+      .Method("CancelSkill", &GemManager::CancelSkill)
+      .Method("SkillType", &GemManager::SkillType)
+      .Method("IsUsingSkill", &GemManager::IsUsingSkill)
+      .Method("ResultCoin", &GemManager::ResultCoin)
+      .Method("ResultStar", &GemManager::ResultStar);
+}
+
+void BindAutoRun(pf::ScriptRegistry& registry) {
+  registry.Class<GameAutoRun>("GameAutoRun")
+      .StaticProperty("Instance", [] { return dynamic_cast<GameAutoRun*>(IGameAutoRun::Get()); })
+      .Property("autoEnable", &GameAutoRun::autoEnable)
+      .Property("skipGoldLevel", &GameAutoRun::skipGoldLevel)
+      .Property("levelList", &GameAutoRun::levelList)
+      .Property("isLvFromLvList", &GameAutoRun::isLvFromLvList)
+      .Property("StartLevel", &GameAutoRun::StartLevel)
+      .Property("EndLevel", &GameAutoRun::EndLevel)
+      .Property("IsCoinLevel", &GameAutoRun::IsCoinLevel)
+      .Property("MaxRetryCount", &GameAutoRun::MaxRetryCount)
+      .Property("autoLoopCount", &GameAutoRun::autoLoopCount)
+      .Property("IsAutoRunAll", &GameAutoRun::IsAutoRunAll)
+      .Property("AutoRunNums", &GameAutoRun::AutoRunNums)
+      .Property("SkipFailLevel", &GameAutoRun::SkipFailLevel)
+      .Method("SetAutoRunAllLevel", &GameAutoRun::SetAutoRunAllLevel)
+      .Method("SetAutoRunLevel", &GameAutoRun::SetAutoRunLevel)
+      .Method("SetAutoRunLevelRange", &GameAutoRun::SetAutoRunLevelRange)
+      .Method("SetAutoRunDefineLevel", &GameAutoRun::SetAutoRunDefineLevel)
+      .Method("SetAutoRunKingLevel", &GameAutoRun::SetAutoRunKingLevel)
+      .Method("StartMoveAdjust",
+              [](GameAutoRun& run, int32_t start, int32_t end, int32_t loops) {
+                return run.StartMoveAdjust(start, end, loops);
+              })
+      .Method("SetLoopCount", &GameAutoRun::SetLoopCount)
+      .Method("StartPassLevel", &GameAutoRun::StartPassLevel)
+      .Method("MockRun", &GameAutoRun::MockRun)
+      .Method("FinishRunLevel", &GameAutoRun::FinishRunLevel)
+      .Method("IsAutoEnable", &GameAutoRun::IsAutoEnable)
+      .Method("isTestRead", &GameAutoRun::isTestRead)
+      .Method("CurrentLevelNum", &GameAutoRun::CurrentLevelNum);
+}
+
+}  // namespace
+
+void BindBoardScripts(pf::ScriptRegistry& registry) {
+  BindConst(registry);
+  BindEvents(registry);
+  BindPieces(registry);
+  BindCells(registry);
+  BindLevel(registry);
+  BindAutoRun(registry);
+}
+
+}  // namespace Vantor
