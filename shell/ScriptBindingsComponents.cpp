@@ -185,8 +185,7 @@ void BindInterfaceComponents(pf::ScriptRegistry& registry) {
 
   registry.Class<pf::Renderer>("Renderer")
       .Base<pf::Component>()
-      .Property("sortingOrder", &pf::Renderer::sortingOrder, &pf::Renderer::set_sortingOrder)
-      .Property("enabled", [](const pf::Renderer& r) { return r.enabled(); }, [](pf::Renderer& r, bool on) { r.set_enabled(on); });
+      .Property("sortingOrder", &pf::Renderer::sortingOrder, &pf::Renderer::set_sortingOrder);
   registry.Class<pf::SpriteRenderer>("SpriteRenderer")
       .Base<pf::Renderer>()
       .Property("color", &pf::SpriteRenderer::color, &pf::SpriteRenderer::set_color);

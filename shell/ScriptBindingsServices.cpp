@@ -247,6 +247,10 @@ void BindScriptServices(pf::ScriptRegistry& registry) {
       .Method("isChanging", &SceneService::isChanging)
       .Method("isLoaded", &SceneService::isLoaded);
 
+  // Every component reaches its transform and its switch, as the scripts write `c.transform`, `c.enabled`.
+  registry.Class<pf::Component>("Component")
+      .Property("transform", [](const pf::Component& c) { return &c.transform(); })
+      .Property("enabled", &pf::Component::enabled, &pf::Component::set_enabled);
   registry.Class<pf::WindowContainer>("WindowContainer").Base<pf::Component>();
   registry.Class<pf::Camera>("Camera")
       .Base<pf::Component>()
