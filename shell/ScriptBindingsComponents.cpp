@@ -31,6 +31,7 @@
 #include "shell/ScriptBindings.h"
 #include "ui/EffectControl.h"
 #include "ui/GroupDataList.h"
+#include "ui/InputComponents.h"
 #include "ui/ItemObj.h"
 #include "ui/LineRendererExt.h"
 #include "ui/LoopClip.h"
@@ -208,6 +209,40 @@ void BindInterfaceComponents(pf::ScriptRegistry& registry) {
       .Property("time", &LoopClip::time);
 }
 
+// The pointer handlers of the event hub (the event data itself binds beside the hub in ui/).
+void BindPointerEvents(pf::ScriptRegistry& registry) {
+  // The pointer handlers, for a script that passes an event on to another listener.
+  using L = EventTriggerListener;
+  using Handler = void (L::*)(pf::PointerEventData&);
+  struct ByReference {
+    const char* name;
+    Handler handler;
+  };
+  static constexpr ByReference kByReference[] = {
+      {"OnPointerDown", &L::OnPointerDown}, {"OnPointerUp", &L::OnPointerUp},   {"OnPointerClick", &L::OnPointerClick},
+      {"OnPointerEnter", &L::OnPointerEnter}, {"OnPointerExit", &L::OnPointerExit}, {"OnBeginDrag", &L::OnBeginDrag},
+      {"OnDrag", &L::OnDrag},               {"OnEndDrag", &L::OnEndDrag},
+  };
+  auto listener = registry.Class<EventTriggerListener>("EventTriggerListener");
+  for (const ByReference& h : kByReference) {
+    const Handler handler = h.handler;
+    listener.Method(h.name, [handler](L& l, pf::PointerEventData e) { (l.*handler)(e); });
+  }
+  using PointerHandler = void (L::*)(pf::PointerEventData*);
+  struct ByPointer {
+    const char* name;
+    PointerHandler handler;
+  };
+  static constexpr ByPointer kByPointer[] = {
+      {"OnSelect", &L::OnSelect}, {"OnUpdateSelected", &L::OnUpdateSelected}, {"OnDeselect", &L::OnDeselect},
+      {"OnDrop", &L::OnDrop},     {"OnScroll", &L::OnScroll},                 {"OnMove", &L::OnMove},
+  };
+  for (const ByPointer& h : kByPointer) {
+    const PointerHandler handler = h.handler;
+    listener.Method(h.name, [handler](L& l, pf::PointerEventData e) { (l.*handler)(&e); });
+  }
+}
+
 void BindEffects(pf::ScriptRegistry& registry) {
   registry.Class<EffectLoaderBase>("EffectLoader")
       .Base<pf::Component>()
@@ -342,6 +377,7 @@ void BindFoundation(pf::ScriptRegistry& registry) {
 
 void BindComponentScripts(pf::ScriptRegistry& registry) {
   BindInterfaceComponents(registry);
+  BindPointerEvents(registry);
   BindEffects(registry);
   BindFoundation(registry);
 }

@@ -19,6 +19,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
 #include "scene_effects/SceneEffectsScripts.h"
 #include "shell/LoginState.h"
@@ -28,6 +29,7 @@
 #include "shell/SceneBase.h"
 #include "shell/SceneService.h"
 #include "shell/WindowsUtils.h"
+#include "ui/InputComponents.h"
 #include "ui/TextEffects.h"
 
 namespace Vantor::test {
@@ -194,6 +196,17 @@ TEST_F(ScriptBindingWalkTest, ASubWindowGivenByFileNameCallsItsClassFieldsAtEach
   auto extendsType = Lua().DoString("return type(extends)", "extends");
   ASSERT_TRUE(extendsType);
   EXPECT_EQ("function", extendsType.value.at(0).To<std::string>().value_or(""));
+}
+
+TEST_F(ScriptBindingWalkTest, APointerHandlerGetsTheObjectAndACopyOfTheEventData) {
+  pf::SceneObject* button = pf::SceneObject::CreateWithRect("Button");
+  LoadWalk();
+  Lua().SetGlobal("button", button);
+  Run("Handlers.pointer(button)");
+  pf::PointerEventData data;
+  data.position = {3.0f, 4.5f};
+  EventTriggerListener::Get(button)->OnPointerDown(data);
+  EXPECT_EQ("down Button 3.0 4.5", Calls());
 }
 
 TEST_F(ScriptBindingWalkTest, SceneEventsReachTheScriptsWithPhaseAndSceneType) {

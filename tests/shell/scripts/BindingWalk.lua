@@ -122,7 +122,13 @@ local surface = {
   InputCtrl = { statics = { "Instance" }, members = { "RegisterKeyUp", "UpdateScreenSafeArea" } },
   GestureLuaBridge = { statics = { "GetEventName" }, members = { "SetTouchAction" } },
   ScaleByTwoFinger = { members = { "SetScaleAction", "ShrinkScale" } },
-  EventTriggerListener = { statics = { "Get" }, members = { "onClick", "onDrag", "RemoveAllListeners" } },
+  EventTriggerListener = { statics = { "Get" }, members = { "onClick", "onDoubleClick", "onPress", "onUp",
+    "onDown", "onEnter", "onExit", "onSelect", "onUpdateSelect", "onDeselect", "onBeginDrag", "onDrag", "onEndDrag",
+    "onDrop", "onScroll", "onMove", "RemoveAllListeners", "OnPointerDown", "OnPointerUp", "OnPointerClick",
+    "OnPointerEnter", "OnPointerExit", "OnSelect", "OnUpdateSelected", "OnDeselect", "OnBeginDrag", "OnDrag",
+    "OnEndDrag", "OnDrop", "OnScroll", "OnMove" } },
+  PointerEventData = { members = { "pointerId", "position", "delta", "pressPosition", "pointerEnter",
+    "pointerPress", "dragging" } },
   UIEvent = { members = { "AddListener", "RemoveListener", "Invoke" } },
   UIStateSwitch = { members = { "SetState", "CurState" } },
   UIStateControl = { members = { "ChangeState", "State" } },
@@ -292,6 +298,12 @@ Handlers = {
   end,
   dismissal = function()
     WindowsUtils.SetWindowDimissCallback(function(name) record("dismissed", name) end)
+  end,
+  pointer = function(target)
+    EventTriggerListener.Get(target).onDown:AddListener(function(go, e)
+      record("down", go.name, e.position.x, e.position.y)
+      return true
+    end)
   end,
   sceneEvent = function()
     LuaUtils.RegisterSceneEvent(function(phase, sceneType) record("scene", phase, sceneType) end)
