@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "assets/GameSetting.h"
 #include "assets/GameVibration.h"
@@ -20,6 +21,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/runtime/Application.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/script/LuaApi.h"
 #include "platform/script/ScriptRef.h"
 #include "platform/script/ScriptRegistry.h"
 #include "presentation/EffectLoaderBase.h"
@@ -51,6 +53,19 @@ std::function<void()> Action(const pf::ScriptFunction& f) {
 // A script handler kept under its own key, so that the same function removes it again.
 pf::Listener<void()> KeyedListener(const pf::ScriptFunction& f) {
   return pf::Listener<void()>(pf::ListenerKey(f.Identity(), "script"), [f] { f.Call(); });
+}
+
+// Pushes one draw: whole numbers for two whole-number bounds (outside int32 they count as numbers), else a
+// number. Bounds that are not numbers read as 0.
+template <typename Whole, typename Real>
+int PushRange(lua_State* L, Whole whole, Real real) {
+  const lua_Integer a = lua_tointeger(L, 1), b = lua_tointeger(L, 2);
+  if (lua_isinteger(L, 1) && lua_isinteger(L, 2) && std::in_range<int32_t>(a) && std::in_range<int32_t>(b)) {
+    lua_pushinteger(L, whole(static_cast<int32_t>(a), static_cast<int32_t>(b)));
+  } else {
+    lua_pushnumber(L, real(static_cast<float>(lua_tonumber(L, 1)), static_cast<float>(lua_tonumber(L, 2))));
+  }
+  return 1;
 }
 
 void BindInterfaceComponents(pf::ScriptRegistry& registry) {
@@ -328,17 +343,14 @@ void BindFoundation(pf::ScriptRegistry& registry) {
       .Static("InitLevelRandom", &RandomUtils::InitLevelRandom)
       .Static("SetSeed", &RandomUtils::SetSeed)
       // A whole-number pair draws a whole number (max excluded), any other pair a number.
-      .Static("LevelRange",
-              [](pf::ScriptValue min, pf::ScriptValue max) -> double {
-                auto a = min.To<int32_t>(), b = max.To<int32_t>();
-                if (a && b) return RandomUtils::LevelRange(*a, *b);
-                return RandomUtils::LevelRange(min.To<float>().value_or(0.0f), max.To<float>().value_or(0.0f));
-              })
-      .Static("Range", [](pf::ScriptValue min, pf::ScriptValue max) -> double {
-        auto a = min.To<int32_t>(), b = max.To<int32_t>();
-        if (a && b) return RandomUtils::Range(*a, *b);
-        return RandomUtils::Range(min.To<float>().value_or(0.0f), max.To<float>().value_or(0.0f));
-      });
+      .Static("LevelRange", pf::ScriptStackFunction{[](lua_State* L) {
+                return PushRange(L, [](int32_t a, int32_t b) { return RandomUtils::LevelRange(a, b); },
+                                 [](float a, float b) { return RandomUtils::LevelRange(a, b); });
+              }})
+      .Static("Range", pf::ScriptStackFunction{[](lua_State* L) {
+        return PushRange(L, [](int32_t a, int32_t b) { return RandomUtils::Range(a, b); },
+                         [](float a, float b) { return RandomUtils::Range(a, b); });
+      }});
 
   registry.Class<SoundFxManager>("SoundFxManager")
       .StaticProperty("Instance", [] { return &SoundFxManager::Instance(); })

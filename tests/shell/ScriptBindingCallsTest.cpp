@@ -1,0 +1,91 @@
+// The binding's own choices, called from scripts: one script name for a proxy operation's two forms, a
+// script listener joining a piece bus's shape, whole or fractional draws, and the refused capture paths.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "LuaFixture.h"
+#include "board/GemstoneEvent.h"
+#include "foundation/RandomUtils.h"
+#include "platform/core/Listener.h"
+#include "platform/runtime/Application.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+
+namespace Vantor::test {
+namespace {
+
+namespace pf = platform;
+
+class ScriptBindingCallsTest : public LuaTest {};
+
+TEST_F(ScriptBindingCallsTest, TheProxyTakesThreeNumbersOrOneVector) {
+  pf::SceneObject* node = pf::SceneObject::Create("Node");
+  Lua().SetGlobal("node", &node->transform());
+  Run("EngineProxy.SetTransformLocalPosition(node, 1, 2, 3)");
+  EXPECT_EQ(pf::Vector3(1, 2, 3), node->transform().localPosition());
+  Run("EngineProxy.SetTransformLocalPosition(node, Vector3(4, 5, 6))");
+  EXPECT_EQ(pf::Vector3(4, 5, 6), node->transform().localPosition());
+  Run("EngineProxy.SetTransformLocalScale(node, 2, 2, 2)");
+  // A point one unit along x in the node's space: scaled by 2 and moved by (4, 5, 6).
+  Run("p = EngineProxy.TransformPoint(node, 1, 0, 0); q = EngineProxy.TransformPoint(node, Vector3(1, 0, 0))");
+  EXPECT_EQ(pf::Vector3(6, 5, 6), Lua().GetGlobal<pf::Vector3>("p"));
+  EXPECT_EQ(pf::Vector3(6, 5, 6), Lua().GetGlobal<pf::Vector3>("q"));
+}
+
+TEST_F(ScriptBindingCallsTest, AScriptListenerJoinsTheShapeOfItsEventName) {
+  GemstoneEvent bus;
+  int32_t heardInCode = 0;
+  bus.AddEventListener<int32_t>("LifeChange", pf::Listener<void(int32_t)>(pf::ListenerKey("code"), [&](int32_t life) {
+                                  heardInCode = life;
+                                }));
+  Lua().SetGlobal("bus", &bus);
+  Run(R"(
+    heard = {}
+    lifeKey = bus:AddEventListener("LifeChange", function(life) heard[#heard + 1] = "life " .. life end)
+    pingKey = bus:AddEventListener("Ping", function() heard[#heard + 1] = "ping" end)
+  )");
+  bus.Invoke("LifeChange", 3);
+  Run(R"(bus:Invoke("Ping"))");
+  bus.Invoke("Ping", 7);  // another shape than the name's: dropped
+  Run(R"(bus:RemoveEventListener("LifeChange", lifeKey))");
+  bus.Invoke("LifeChange", 2);
+  Run("heardText = table.concat(heard, ', ')");
+  EXPECT_EQ("life 3, ping", Lua().GetGlobal<std::string>("heardText"));
+  EXPECT_EQ(2, heardInCode) << "the code's own listener stays";
+  EXPECT_NE(0, Lua().GetGlobal<int64_t>("pingKey"));
+}
+
+TEST_F(ScriptBindingCallsTest, WholeBoundsDrawWholeNumbersAndOthersNumbers) {
+  RandomUtils::InitLevelRandom(5);
+  Run(R"(
+    wholeOk, fractionOk = true, true
+    for _ = 1, 50 do
+      local w = RandomUtils.LevelRange(1, 4)
+      if math.type(w) ~= "integer" or w < 1 or w >= 4 then wholeOk = false end
+      local f = RandomUtils.LevelRange(0.5, 1.5)
+      if math.type(f) ~= "float" or f < 0.5 or f > 1.5 then fractionOk = false end
+    end
+    same = RandomUtils.LevelRange(2, 2)
+  )");
+  EXPECT_TRUE(Lua().GetGlobal<bool>("wholeOk"));
+  EXPECT_TRUE(Lua().GetGlobal<bool>("fractionOk"));
+  EXPECT_EQ(2, Lua().GetGlobal<int32_t>("same"));
+}
+
+TEST_F(ScriptBindingCallsTest, ACapturePathOutsideTheDataFolderIsRefusedAndNothingWritten) {
+  for (const char* path : {"../shot.png", "/tmp/shot.png", "a/../../shot.png", "", "a\\b.png"}) {
+    SCOPED_TRACE(path);
+    log_.Clear();
+    Lua().SetGlobal("path", std::string(path));
+    Run("done = false; ScreenCaptureUtils.ScreenCapture(path, function() done = true end)");
+    EXPECT_TRUE(Logged(pf::LogType::Error, "screen capture refused"));
+    EXPECT_TRUE(Lua().GetGlobal<bool>("done")) << "the caller still hears the end";
+  }
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(pf::Application::dataPath()).parent_path() / "shot.png"));
+}
+
+}  // namespace
+}  // namespace Vantor::test
