@@ -11,6 +11,7 @@
 #include "platform/core/Quaternion.h"
 #include "platform/framework/WindowContainer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/script/ScriptRef.h"
 #include "platform/script/ScriptRegistry.h"
@@ -43,6 +44,12 @@ namespace pf = platform;
 namespace {
 
 using ObjectRef = EngineProxy::ObjectRef;
+
+// A fresh table of the running scripts (a dead reference, written to harmlessly, when none runs).
+pf::ScriptTable NewScriptTable() {
+  LuaRuntime* runtime = LuaRuntime::Existing();
+  return runtime != nullptr ? runtime->state().NewTable() : pf::ScriptTable();
+}
 using TransformRef = EngineProxy::TransformRef;
 
 // The proxy's operations take either three (or four) numbers or one vector (or rotation): one script name
@@ -176,8 +183,7 @@ void BindScriptServices(pf::ScriptRegistry& registry) {
           "variables",
           [](const LuaSubWindow& w) {
             // The window's variables as a name -> value table.
-            pf::ScriptTable table;
-            if (LuaRuntime* runtime = LuaRuntime::Existing()) table = runtime->state().NewTable();
+            pf::ScriptTable table = NewScriptTable();
             for (const LuaVariable& variable : w.variables) {
               if (const auto* number = std::get_if<double>(&variable.value))
                 table.Set(variable.name, *number);
@@ -252,6 +258,7 @@ void BindScriptServices(pf::ScriptRegistry& registry) {
       .Property("transform", [](const pf::Component& c) { return &c.transform(); })
       .Property("enabled", &pf::Component::enabled, &pf::Component::set_enabled);
   registry.Class<pf::WindowContainer>("WindowContainer").Base<pf::Component>();
+  registry.Class<pf::Sprite>("Sprite").Base<pf::Object>();
   registry.Class<pf::Camera>("Camera")
       .Base<pf::Component>()
       .Property("orthographic", &pf::Camera::orthographic)
@@ -409,11 +416,22 @@ void BindBoardServices(pf::ScriptRegistry& registry) {
       .Method("GetLightingEventStartTime", &D::GetLightingEventStartTime)
       .Method("GetButlersGitLv", &D::GetButlersGitLv)
       .Method("TempResetButlersGitLv", &D::TempResetButlersGitLv)
-      .Method("GetBagItems", [](D& d) {
-        // The bag as a table item id -> count.
-        pf::ScriptTable table;
-        if (LuaRuntime* runtime = LuaRuntime::Existing()) table = runtime->state().NewTable();
-        for (const auto& [id, count] : d.GetBagItems()) table.Set(static_cast<int64_t>(id), count);
+      // The bag, the timed items and the piece configuration as tables (id -> count, id -> end, key -> text).
+      .Method("GetBagItems",
+              [](D& d) {
+                pf::ScriptTable table = NewScriptTable();
+                for (const auto& [id, count] : d.GetBagItems()) table.Set(static_cast<int64_t>(id), count);
+                return table;
+              })
+      .Method("GetUnlimitedItems",
+              [](D& d) {
+                pf::ScriptTable table = NewScriptTable();
+                for (const auto& [id, end] : d.GetUnlimitedItems()) table.Set(static_cast<int64_t>(id), end);
+                return table;
+              })
+      .Method("GetGemstoneConfig", [](D& d) {
+        pf::ScriptTable table = NewScriptTable();
+        for (const auto& [key, text] : d.GetGemstoneConfig()) table.Set(key, text);
         return table;
       });
 }

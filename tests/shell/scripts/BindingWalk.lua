@@ -99,7 +99,7 @@ local surface = {
     "SetAutoRunLevel", "SetAutoRunLevelRange", "StartMoveAdjust", "StartPassLevel", "FinishRunLevel",
     "IsAutoEnable" } },
   IUserDataService = { members = { "GetUserId", "GetLevel", "SetLevel", "GetLife", "SubLife", "AddBagItem",
-    "SubBagItem", "GetBagItemCount", "GetBagItems", "GetFreeLives", "UseFreeLife", "GetJsonConfig",
+    "SubBagItem", "GetBagItemCount", "GetBagItems", "GetUnlimitedItems", "GetGemstoneConfig", "GetFreeLives", "UseFreeLife", "GetJsonConfig",
     "SetJsonConfig" } },
 
   -- city and scenes
@@ -183,6 +183,7 @@ local surface = {
   ScriptWindow = { members = { "Dismiss" } },
   ScriptView = { members = { "Dismiss" } },
   WindowContainer = { members = { "gameObject" } },
+  Sprite = { members = { "name" } },
   Bundle = { members = { "Contains" } },
   Messenger = { statics = { "Default" }, members = { "Subscribe", "Publish" } },
   ServiceContainer = { members = { "Resolve" } },
