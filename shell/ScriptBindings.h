@@ -9,6 +9,7 @@
 namespace Vantor {
 
 void BindBoardScripts(platform::ScriptRegistry& registry);
+void BindBoardSurfaceScripts(platform::ScriptRegistry& registry);
 void BindServiceScripts(platform::ScriptRegistry& registry);
 void BindComponentScripts(platform::ScriptRegistry& registry);
 

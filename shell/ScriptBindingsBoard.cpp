@@ -444,6 +444,7 @@ void BindBoardScripts(pf::ScriptRegistry& registry) {
   BindCells(registry);
   BindLevel(registry);
   BindAutoRun(registry);
+  BindBoardSurfaceScripts(registry);
 }
 
 }  // namespace Vantor

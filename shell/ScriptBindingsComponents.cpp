@@ -330,6 +330,8 @@ void BindFoundation(pf::ScriptRegistry& registry) {
                 if (f.IsAlive())
                   TimeManager::addNextFrameTimer(TimeManager::CallBack([f](const TimerDatas&) { f.Call(); }));
               })
+      .Property("f_Fps", [](const TimeManager& t) { return t.f_Fps; })
+      .Property("f_UpdateInterval", &TimeManager::f_UpdateInterval)
       .Method("SetServerTimeStamp", &TimeManager::SetServerTimeStamp)
       .Method("GetServerTimeStamp", &TimeManager::GetServerTimeStamp)
       .Method("GetWeekByTime", &TimeManager::GetWeekByTime)
