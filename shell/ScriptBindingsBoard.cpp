@@ -37,10 +37,10 @@ void BindConst(pf::ScriptRegistry& registry) {
       .StaticProperty("WindowShadesDecLifeTime", &Const::WindowShadesDecLifeTime)
       .StaticProperty("RefriMachineDecLifeTime", &Const::RefriMachineDecLifeTime);
   // Every enumeration from its one list of names and numbers.
-#define VANTOR_BIND_CONST_ENUM(Name, LIST)                                   \
-  {                                                                          \
-    using E = Const::Name;                                                   \
-    registry.Enum<E>("Const." #Name) LIST(VANTOR_BIND_CONST_VALUE);          \
+#define VANTOR_BIND_CONST_ENUM(Name, LIST)                          \
+  {                                                                 \
+    using E = Const::Name;                                          \
+    registry.Enum<E>("Const." #Name) LIST(VANTOR_BIND_CONST_VALUE); \
   }
   VANTOR_BIND_CONST_ENUM(GameWinType, VANTOR_CONST_GAME_WIN_TYPE)
   VANTOR_BIND_CONST_ENUM(GameState, VANTOR_CONST_GAME_STATE)
@@ -90,9 +90,9 @@ int64_t& NextEventKey() {
 template <typename... Args>
 bool TryListen(GemstoneEvent& bus, const std::string& name, const pf::ScriptFunction& handler, int64_t key) {
   if (!bus.AcceptsShape<Args...>(name)) return false;
-  bus.AddEventListener<Args...>(
-      name, pf::Listener<void(Args...)>(pf::ListenerKey(&bus, "script." + std::to_string(key)),
-                                        [handler](Args... values) { handler.Call(values...); }));
+  bus.AddEventListener<Args...>(name,
+                                pf::Listener<void(Args...)>(pf::ListenerKey(&bus, "script." + std::to_string(key)),
+                                                            [handler](Args... values) { handler.Call(values...); }));
   return true;
 }
 
@@ -126,23 +126,16 @@ void BindEvents(pf::ScriptRegistry& registry) {
       .Method("Invoke", [](GemstoneEvent& bus, const std::string& name, pf::ScriptValue value) {
         switch (value.type()) {
           case LUA_TNIL:
-          case LUA_TNONE:
-            bus.Invoke(name);
-            break;
-          case LUA_TBOOLEAN:
-            bus.Invoke(name, value.To<bool>().value_or(false));
-            break;
+          case LUA_TNONE: bus.Invoke(name); break;
+          case LUA_TBOOLEAN: bus.Invoke(name, value.To<bool>().value_or(false)); break;
           case LUA_TNUMBER:
             if (auto whole = value.To<int32_t>())
               bus.Invoke(name, *whole);
             else
               bus.Invoke(name, value.To<float>().value_or(0.0f));
             break;
-          case LUA_TSTRING:
-            bus.Invoke(name, value.To<std::string>().value_or(std::string()));
-            break;
-          default:
-            break;
+          case LUA_TSTRING: bus.Invoke(name, value.To<std::string>().value_or(std::string())); break;
+          default: break;
         }
       });
 }
@@ -318,7 +311,8 @@ void BindLevel(pf::ScriptRegistry& registry) {
       .Method("AddComposeItem", &GemResult::AddComposeItem)
       .Method("GetComposeItemCount", &GemResult::GetComposeItemCount)
       .Method("ToString", &GemResult::ToString)
-      .Static("GetCollectType", [](int32_t gemstoneType) { return GemResult::GetCollectType(Const::GemstoneType(gemstoneType)); });
+      .Static("GetCollectType",
+              [](int32_t gemstoneType) { return GemResult::GetCollectType(Const::GemstoneType(gemstoneType)); });
 
   registry.Class<GemController>("GemController")
       .StaticProperty("Instance", [] { return GemController::Instance(); })
@@ -422,10 +416,8 @@ void BindAutoRun(pf::ScriptRegistry& registry) {
       .Method("SetAutoRunLevelRange", &GameAutoRun::SetAutoRunLevelRange)
       .Method("SetAutoRunDefineLevel", &GameAutoRun::SetAutoRunDefineLevel)
       .Method("SetAutoRunKingLevel", &GameAutoRun::SetAutoRunKingLevel)
-      .Method("StartMoveAdjust",
-              [](GameAutoRun& run, int32_t start, int32_t end, int32_t loops) {
-                return run.StartMoveAdjust(start, end, loops);
-              })
+      .Method("StartMoveAdjust", [](GameAutoRun& run, int32_t start, int32_t end,
+                                    int32_t loops) { return run.StartMoveAdjust(start, end, loops); })
       .Method("SetLoopCount", &GameAutoRun::SetLoopCount)
       .Method("StartPassLevel", &GameAutoRun::StartPassLevel)
       .Method("MockRun", &GameAutoRun::MockRun)

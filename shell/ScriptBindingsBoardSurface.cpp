@@ -72,8 +72,7 @@ void BindManagerSurface(pf::ScriptRegistry& registry) {
       .Method("OnMoveNumChange", &M::OnMoveNumChange)
       .Method("DoSwap", &M::DoSwap)
       .Method("IsCanSwap", &M::IsCanSwap)
-      .Method("IsSwipeBlock",
-              [](const M& m, int32_t column, int32_t row) { return m.IsSwipeBlock(column, row); })
+      .Method("IsSwipeBlock", [](const M& m, int32_t column, int32_t row) { return m.IsSwipeBlock(column, row); })
       .Method("FindBlockOperaInGrid", &M::FindBlockOperaInGrid)
       .Method("ManualUseItem", &M::ManualUseItem)
       .Method("AutoUseItem", [](M& m, Gemstone* gem) { m.AutoUseItem(gem); })
@@ -93,8 +92,8 @@ void BindManagerSurface(pf::ScriptRegistry& registry) {
       .Method("OnGemstoneRemove", &M::OnGemstoneRemove)
       .Method("SetDelayDisposeStone", &M::SetDelayDisposeStone)
       .Method("GetCountInDelayDisposeGemstone", &M::GetCountInDelayDisposeGemstone)
-      .Method("CreateAndReplace",
-              [](M& m, Gemstone* gem, int32_t tiledId, bool destory) { return m.CreateAndReplace(gem, tiledId, destory); })
+      .Method("CreateAndReplace", [](M& m, Gemstone* gem, int32_t tiledId,
+                                     bool destory) { return m.CreateAndReplace(gem, tiledId, destory); })
       .Method("ReplaceGemstone", &M::ReplaceGemstone)
       .Method("DestroyGemstone", &M::DestroyGemstone)
       .Method("addItem", &M::addItem)
@@ -144,10 +143,8 @@ void BindControllerSurface(pf::ScriptRegistry& registry) {
       .Method("removerAllStone", &C::removerAllStone)
       .Method("SwapGemstone", &C::SwapGemstone)
       .Method("SwapGemstoneWithNull", &C::SwapGemstoneWithNull)
-      .Method("ReplaceGemstone",
-              [](C& c, int32_t column, int32_t row, Gemstone* gem, bool destory) {
-                c.ReplaceGemstone(column, row, gem, destory);
-              })
+      .Method("ReplaceGemstone", [](C& c, int32_t column, int32_t row, Gemstone* gem,
+                                    bool destory) { c.ReplaceGemstone(column, row, gem, destory); })
       .Method("ReplaceGemstoneWith", [](C& c, Gemstone* target, Gemstone* gem) { c.ReplaceGemstone(target, gem); })
       .Method("GetUnfinishTargetGemstone", &C::GetUnfinishTargetGemstone)
       .Method("GetCanFlyToTheGrid",
@@ -158,7 +155,8 @@ void BindControllerSurface(pf::ScriptRegistry& registry) {
       .Method("AddUsingItemLock", &C::AddUsingItemLock)
       .Method("RemoveUsingItemLock", &C::RemoveUsingItemLock)
       .Method("AddItemUseQueue", &C::AddItemUseQueue)
-      .Method("CheckFillInGemstone", [](C& c, std::optional<bool> forceNormal) { c.CheckFillInGemstone(forceNormal.value_or(false)); })
+      .Method("CheckFillInGemstone",
+              [](C& c, std::optional<bool> forceNormal) { c.CheckFillInGemstone(forceNormal.value_or(false)); })
       .Method("newFillInGemstone", &C::newFillInGemstone)
       .Method("randomGemstone", &C::randomGemstone)
       .Method("randomGemstoneTileid", &C::randomGemstoneTileid)
@@ -286,8 +284,8 @@ void BindCellSurface(pf::ScriptRegistry& registry) {
               [](Gemstone* piece, int32_t column, int32_t row, bool refreshPos, bool checkSource) {
                 G::GemstoneMoveTo(piece, column, row, refreshPos, checkSource);
               })
-      .Static("RemoverGemstone",
-              [](int32_t column, int32_t row, bool removeFromDict) { return G::RemoverGemstone(column, row, removeFromDict); })
+      .Static("RemoverGemstone", [](int32_t column, int32_t row,
+                                    bool removeFromDict) { return G::RemoverGemstone(column, row, removeFromDict); })
       .Static("RemoverGemstoneFromBord", &G::RemoverGemstoneFromBord)
       .Static("GetCellItem", [](int32_t column, int32_t row) { return &G::GetCellItem(column, row); })
       .Static("GetGamestoneList", &G::GetGamestoneList)
@@ -319,14 +317,15 @@ void BindCellSurface(pf::ScriptRegistry& registry) {
 
   using R = GemResult;
   registry.Class<GemResult>("GemResult")
-      .Property("composeItemCount", [](const R& r) {
-        std::vector<int32_t> pairs;  // type, count, type, count...
-        for (const auto& [type, count] : r.composeItemCount) {
-          pairs.push_back(static_cast<int32_t>(type));
-          pairs.push_back(count);
-        }
-        return pairs;
-      })
+      .Property("composeItemCount",
+                [](const R& r) {
+                  std::vector<int32_t> pairs;  // type, count, type, count...
+                  for (const auto& [type, count] : r.composeItemCount) {
+                    pairs.push_back(static_cast<int32_t>(type));
+                    pairs.push_back(count);
+                  }
+                  return pairs;
+                })
       .Static("ContainsType", [](int32_t a, int32_t b, int32_t typeA, int32_t typeB) {
         return R::ContainsType(GemstoneType(a), GemstoneType(b), GemstoneType(typeA), GemstoneType(typeB));
       });

@@ -19,8 +19,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/runtime/Application.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Application.h"
 #include "platform/script/LuaApi.h"
 #include "platform/script/ScriptRef.h"
 #include "platform/script/ScriptRegistry.h"
@@ -73,7 +73,9 @@ void BindInterfaceComponents(pf::ScriptRegistry& registry) {
       .Base<pf::Component>()
       .Method("PlayVideo",
               [](ImageVideoPlay& v, const std::string& path, bool isLoop, bool muteAudio, pf::ScriptFunction onPrepare,
-                 pf::ScriptFunction onCompleted) { v.PlayVideo(path, isLoop, muteAudio, Action(onPrepare), Action(onCompleted)); })
+                 pf::ScriptFunction onCompleted) {
+                v.PlayVideo(path, isLoop, muteAudio, Action(onPrepare), Action(onCompleted));
+              })
       .Method("PauseVideo", &ImageVideoPlay::PauseVideo)
       .Method("RecoveryVideo", &ImageVideoPlay::RecoveryVideo)
       .Method("StopVideo", &ImageVideoPlay::StopVideo)
@@ -110,7 +112,7 @@ void BindInterfaceComponents(pf::ScriptRegistry& registry) {
               })
       .Method("GetSceneObject", [](const GroupDataList& g, int64_t index) -> pf::SceneObject* {
         return index >= 1 && static_cast<size_t>(index) <= g.SceneObjects.size() ? g.SceneObjects[index - 1].get()
-                                                                                  : nullptr;
+                                                                                 : nullptr;
       });
 
   registry.Enum<BGAlignmentType>("BGAlignmentType")
@@ -194,10 +196,10 @@ void BindInterfaceComponents(pf::ScriptRegistry& registry) {
               [](pf::Transform* node, pf::Vector3 start, pf::Vector3 end, float curveHeight, float time, float centre) {
                 if (node) TweenUtils::DoLocalBezierMove(*node, start, end, curveHeight, time, centre);
               })
-      .Static("DoBezierMove", [](pf::Transform* node, pf::Vector3 start, pf::Vector3 end, float curveHeight, float time,
-                                  float centre) {
-        if (node) TweenUtils::DoBezierMove(*node, start, end, curveHeight, time, centre);
-      });
+      .Static("DoBezierMove",
+              [](pf::Transform* node, pf::Vector3 start, pf::Vector3 end, float curveHeight, float time, float centre) {
+                if (node) TweenUtils::DoBezierMove(*node, start, end, curveHeight, time, centre);
+              });
 
   registry.Class<pf::Renderer>("Renderer")
       .Base<pf::Component>()
@@ -234,9 +236,14 @@ void BindPointerEvents(pf::ScriptRegistry& registry) {
     Handler handler;
   };
   static constexpr ByReference kByReference[] = {
-      {"OnPointerDown", &L::OnPointerDown}, {"OnPointerUp", &L::OnPointerUp},   {"OnPointerClick", &L::OnPointerClick},
-      {"OnPointerEnter", &L::OnPointerEnter}, {"OnPointerExit", &L::OnPointerExit}, {"OnBeginDrag", &L::OnBeginDrag},
-      {"OnDrag", &L::OnDrag},               {"OnEndDrag", &L::OnEndDrag},
+      {"OnPointerDown", &L::OnPointerDown},
+      {"OnPointerUp", &L::OnPointerUp},
+      {"OnPointerClick", &L::OnPointerClick},
+      {"OnPointerEnter", &L::OnPointerEnter},
+      {"OnPointerExit", &L::OnPointerExit},
+      {"OnBeginDrag", &L::OnBeginDrag},
+      {"OnDrag", &L::OnDrag},
+      {"OnEndDrag", &L::OnEndDrag},
   };
   auto listener = registry.Class<EventTriggerListener>("EventTriggerListener");
   for (const ByReference& h : kByReference) {
@@ -249,8 +256,9 @@ void BindPointerEvents(pf::ScriptRegistry& registry) {
     PointerHandler handler;
   };
   static constexpr ByPointer kByPointer[] = {
-      {"OnSelect", &L::OnSelect}, {"OnUpdateSelected", &L::OnUpdateSelected}, {"OnDeselect", &L::OnDeselect},
-      {"OnDrop", &L::OnDrop},     {"OnScroll", &L::OnScroll},                 {"OnMove", &L::OnMove},
+      {"OnSelect", &L::OnSelect},     {"OnUpdateSelected", &L::OnUpdateSelected},
+      {"OnDeselect", &L::OnDeselect}, {"OnDrop", &L::OnDrop},
+      {"OnScroll", &L::OnScroll},     {"OnMove", &L::OnMove},
   };
   for (const ByPointer& h : kByPointer) {
     const PointerHandler handler = h.handler;
@@ -287,10 +295,8 @@ void BindEffects(pf::ScriptRegistry& registry) {
       .Method("Stop", &EffectControl::Stop);
   registry.Class<GemBrokeEffectBase>("GemBrokeEffect")
       .Base<pf::Component>()
-      .Static("CreateEffect",
-              [](const std::string& name, pf::Transform* parent, pf::Vector3 pos, float z) {
-                return GemBrokeEffectBase::CreateEffect(name, parent, pos, z);
-              })
+      .Static("CreateEffect", [](const std::string& name, pf::Transform* parent, pf::Vector3 pos,
+                                 float z) { return GemBrokeEffectBase::CreateEffect(name, parent, pos, z); })
       .Method("init", [](GemBrokeEffectBase& e, int32_t type) { e.init(Const::GemstoneType(type)); })
       .Method("setColor",
               [](GemBrokeEffectBase& e, pf::Color start, std::optional<pf::Color> end) {
@@ -318,7 +324,8 @@ void BindFoundation(pf::ScriptRegistry& registry) {
       // The timers call a script back without the timer's data.
       .Static("delayCall",
               [](float time, pf::ScriptFunction f) {
-                if (f.IsAlive()) TimeManager::delayCall(time, TimeManager::CallBack([f](const TimerDatas&) { f.Call(); }));
+                if (f.IsAlive())
+                  TimeManager::delayCall(time, TimeManager::CallBack([f](const TimerDatas&) { f.Call(); }));
               })
       .Static("addOnceTimer",
               [](float delay, pf::ScriptFunction f) {
@@ -346,25 +353,23 @@ void BindFoundation(pf::ScriptRegistry& registry) {
       .Static("SetSeed", &RandomUtils::SetSeed)
       // A whole-number pair draws a whole number (max excluded), any other pair a number.
       .Static("LevelRange", pf::ScriptStackFunction{[](lua_State* L) {
-                return PushRange(L, [](int32_t a, int32_t b) { return RandomUtils::LevelRange(a, b); },
-                                 [](float a, float b) { return RandomUtils::LevelRange(a, b); });
+                return PushRange(
+                    L, [](int32_t a, int32_t b) { return RandomUtils::LevelRange(a, b); },
+                    [](float a, float b) { return RandomUtils::LevelRange(a, b); });
               }})
       .Static("Range", pf::ScriptStackFunction{[](lua_State* L) {
-        return PushRange(L, [](int32_t a, int32_t b) { return RandomUtils::Range(a, b); },
-                         [](float a, float b) { return RandomUtils::Range(a, b); });
-      }});
+                return PushRange(
+                    L, [](int32_t a, int32_t b) { return RandomUtils::Range(a, b); },
+                    [](float a, float b) { return RandomUtils::Range(a, b); });
+              }});
 
   registry.Class<SoundFxManager>("SoundFxManager")
       .StaticProperty("Instance", [] { return &SoundFxManager::Instance(); })
       .StaticProperty("enableSound", &SoundFxManager::enableSound)
-      .Method("PlaySound",
-              [](SoundFxManager& s, const std::string& clip, std::optional<bool> loop) {
-                s.PlaySound(clip, loop.value_or(false));
-              })
-      .Method("PlayMusic",
-              [](SoundFxManager& s, const std::string& clip, std::optional<bool> loop) {
-                s.PlayMusic(clip, loop.value_or(true));
-              })
+      .Method("PlaySound", [](SoundFxManager& s, const std::string& clip,
+                              std::optional<bool> loop) { s.PlaySound(clip, loop.value_or(false)); })
+      .Method("PlayMusic", [](SoundFxManager& s, const std::string& clip,
+                              std::optional<bool> loop) { s.PlayMusic(clip, loop.value_or(true)); })
       .Method("StopMusic", &SoundFxManager::StopMusic)
       .Method("setMusicVol", &SoundFxManager::setMusicVol)
       .Method("musicVolume", &SoundFxManager::musicVolume)
@@ -374,7 +379,8 @@ void BindFoundation(pf::ScriptRegistry& registry) {
       .Static("VibratePop", &GameVibration::VibratePop)
       .Static("VibrationTimes", &GameVibration::VibrationTimes);
 
-  registry.Class<ScreenCaptureUtils>("ScreenCaptureUtils")
+  registry
+      .Class<ScreenCaptureUtils>("ScreenCaptureUtils")
       // The script names a picture below the data folder; any other path is refused, nothing written.
       .Static("ScreenCapture", [](const std::string& path, pf::ScriptFunction done) {
         if (!pf::IsSafeRelativePath(path)) {

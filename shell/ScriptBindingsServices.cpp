@@ -55,7 +55,8 @@ using TransformRef = EngineProxy::TransformRef;
 // The proxy's operations take either three (or four) numbers or one vector (or rotation): one script name
 // serves both, told apart by the first value.
 std::optional<pf::Vector3> VectorOf(const pf::ScriptValue& first, std::optional<float> y, std::optional<float> z) {
-  if (first.type() == LUA_TNUMBER) return pf::Vector3(first.To<float>().value_or(0.0f), y.value_or(0.0f), z.value_or(0.0f));
+  if (first.type() == LUA_TNUMBER)
+    return pf::Vector3(first.To<float>().value_or(0.0f), y.value_or(0.0f), z.value_or(0.0f));
   return first.To<pf::Vector3>();
 }
 
@@ -122,7 +123,8 @@ void BindEngineProxy(pf::ScriptRegistry& registry) {
                 if (first.type() == LUA_TNUMBER) {
                   const float x = first.To<float>().value_or(0.0f);
                   if (c)
-                    P::TransformLookAt(t, x, a.value_or(0.0f), b.value_or(0.0f), *c, d.value_or(0.0f), e.value_or(0.0f));
+                    P::TransformLookAt(t, x, a.value_or(0.0f), b.value_or(0.0f), *c, d.value_or(0.0f),
+                                       e.value_or(0.0f));
                   else
                     P::TransformLookAt(t, x, a.value_or(0.0f), b.value_or(0.0f));
                   return;
@@ -140,8 +142,8 @@ void BindEngineProxy(pf::ScriptRegistry& registry) {
       .Static("InverseTransformDirection", VectorMap<&P::InverseTransformDirection>())
       .Static("InverseTransformPoint", VectorMap<&P::InverseTransformPoint>())
       .Static("InverseTransformVector", VectorMap<&P::InverseTransformVector>())
-      .Static("GetOrAddComponent",
-              [](const ObjectRef& object, const std::string& typeName) { return P::GetOrAddComponent(object, typeName); })
+      .Static("GetOrAddComponent", [](const ObjectRef& object,
+                                      const std::string& typeName) { return P::GetOrAddComponent(object, typeName); })
       .Static("SetContentSize", &P::SetContentSize);
 }
 
@@ -173,8 +175,7 @@ void BindScriptServices(pf::ScriptRegistry& registry) {
   registry.Class<LuaSubWindow>("LuaSubWindow")
       .Property("Name", &LuaSubWindow::Name, &LuaSubWindow::set_Name)
       .Property(
-          "script",
-          [](const LuaSubWindow& w) { return w.script.text ? *w.script.text : w.script.fileName; },
+          "script", [](const LuaSubWindow& w) { return w.script.text ? *w.script.text : w.script.fileName; },
           [](LuaSubWindow& w, const std::string& fileName) {
             w.script.fileName = fileName;
             w.script.text.reset();
@@ -240,7 +241,8 @@ void BindScriptServices(pf::ScriptRegistry& registry) {
   registry.Class<ShareDataManager>("ShareDataManager")
       .Static("GetLevelConfig", &ShareDataManager::GetLevelConfig)
       .Static("GetSpecialConfig", &ShareDataManager::GetSpecialConfig);
-  registry.Class<NetLuaAdapter>("NetLuaAdapter")
+  registry
+      .Class<NetLuaAdapter>("NetLuaAdapter")
       // A script may tell an answer of its own making (no result: an empty answer).
       .Static("netEventDelegate", [](const std::string& cmd) { NetLuaAdapter::netEventDelegate(cmd, nullptr); });
 
@@ -358,7 +360,9 @@ void BindBoardServices(pf::ScriptRegistry& registry) {
         else
           s.InitCurLvGuide();
       });
-  registry.Class<GuideService>("GuideService").Base<IGuideService>().Method("GetIsNeedGuide", &GuideService::GetIsNeedGuide);
+  registry.Class<GuideService>("GuideService")
+      .Base<IGuideService>()
+      .Method("GetIsNeedGuide", &GuideService::GetIsNeedGuide);
   registry.Class<GuideNodeBase>("GuideNode")
       .Base<pf::Component>()
       .Property("GuideKey", &GuideNodeBase::GuideKey, &GuideNodeBase::SetGuideKey);

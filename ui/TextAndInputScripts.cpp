@@ -2,9 +2,9 @@
 
 #include "platform/input/GestureRecognizer.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/PointerEventData.h"
 #include "platform/script/ScriptRef.h"
 #include "platform/script/ScriptRegistry.h"
+#include "platform/ui/PointerEventData.h"
 #include "ui/InputComponents.h"
 #include "ui/InterfaceScripts.h"
 #include "ui/TextEffects.h"

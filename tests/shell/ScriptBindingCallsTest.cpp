@@ -38,9 +38,8 @@ TEST_F(ScriptBindingCallsTest, TheProxyTakesThreeNumbersOrOneVector) {
 TEST_F(ScriptBindingCallsTest, AScriptListenerJoinsTheShapeOfItsEventName) {
   GemstoneEvent bus;
   int32_t heardInCode = 0;
-  bus.AddEventListener<int32_t>("LifeChange", pf::Listener<void(int32_t)>(pf::ListenerKey("code"), [&](int32_t life) {
-                                  heardInCode = life;
-                                }));
+  bus.AddEventListener<int32_t>(
+      "LifeChange", pf::Listener<void(int32_t)>(pf::ListenerKey("code"), [&](int32_t life) { heardInCode = life; }));
   Lua().SetGlobal("bus", &bus);
   Run(R"(
     heard = {}

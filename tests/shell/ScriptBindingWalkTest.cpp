@@ -139,7 +139,8 @@ TEST_F(ScriptBindingWalkTest, AWindowShownByShowWindowTellsItsDismissalByName) {
   WindowsUtils::initMainContainer();
   LoadWalk();
   Run("Handlers.dismissal()");
-  WindowsUtils::ShowWindow("Shop", {}, false, [](pf::ScriptWindow*) {}, 300, 0);
+  WindowsUtils::ShowWindow(
+      "Shop", {}, false, [](pf::ScriptWindow*) {}, 300, 0);
   Step(1.0f / 60.0f, 3);
   EXPECT_EQ("", Calls()) << "shown, not dismissed";
   WindowsUtils::CloseViewByName("Shop");
@@ -153,9 +154,11 @@ TEST_F(ScriptBindingWalkTest, TheLevelDataFunctionIsCalledOnceTheTableIsFilled) 
   def.levelTable = [] { return static_cast<const ConstDataConfig*>(nullptr); };
   LevelManager manager(def);
   LuaUtilsLevel::levelManager = &manager;
-  const auto bytes = LevelEditorWriter::BuildLevelDocument(
-      {{"size", {1, 1}}, {"items", {1}}, {"cellData", nlohmann::json::array({nlohmann::json::object()})},
-       {"MoveNum", 9}});
+  const auto bytes =
+      LevelEditorWriter::BuildLevelDocument({{"size", {1, 1}},
+                                             {"items", {1}},
+                                             {"cellData", nlohmann::json::array({nlohmann::json::object()})},
+                                             {"MoveNum", 9}});
   ASSERT_TRUE(bytes.has_value());
   ASSERT_TRUE(pf::WriteFileAtomically(
       std::filesystem::path(pf::Application::persistentDataPath()) / "Level" / "walk.bytes", *bytes));
@@ -171,8 +174,7 @@ TEST_F(ScriptBindingWalkTest, TheLevelDataFunctionIsCalledOnceTheTableIsFilled) 
 TEST_F(ScriptBindingWalkTest, ASubWindowGivenByFileNameCallsItsClassFieldsAtEachStep) {
   auto system = pf::ReadWholeFile(SourceDir() / "content/scripts/framework/System.lua");
   ASSERT_TRUE(system.has_value());
-  ServeScripts({{"framework.System", *system},
-                {"ui.walkpanel", R"(
+  ServeScripts({{"framework.System", *system}, {"ui.walkpanel", R"(
                   local Panel = {}
                   function Panel.onCreate(window) steps[#steps + 1] = "create" end
                   function Panel.onShow(window) steps[#steps + 1] = "show" end
