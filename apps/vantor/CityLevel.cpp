@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "BoardCamera.h"
+#include "CityScreenKeys.h"
 #include "LevelOverlay.h"
 #include "assets/Const.h"
 #include "assets/LevelManager.h"
@@ -267,6 +268,7 @@ void CityLevel::Update() {
   }
   if (input_.GetKeyDown("N"))
     kLumenSDK::KLumenSDK::Instance()->RequestTimerNotice("1", "Vantor", "Your lives are full again", 3);
+  HandleCityScreenKeys(input_);
   if (input_.GetKeyDown("K") && camera_) {
     ISceneService* scenes = Scenes();
     if (scenes == nullptr) return;
