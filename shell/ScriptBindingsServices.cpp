@@ -1,6 +1,7 @@
 // The script services, the board's and guide's services, the player's data, the scenes and the transform
 // proxy as the scripts see them. Services are reached through the shared container ("Services:Resolve(
 // IGemServices)") and are borrowed: the container outlives every script state.
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,14 +9,17 @@
 #include <vector>
 
 #include "assets/GameSetting.h"
+#include "online/KLumenSDK.h"
 #include "platform/core/Quaternion.h"
 #include "platform/framework/WindowContainer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/script/LuaApi.h"
 #include "platform/script/ScriptRef.h"
 #include "platform/script/ScriptRegistry.h"
 #include "platform/ui/Image.h"
+#include "play/GemResult.h"
 #include "play/IGemServices.h"
 #include "play/IGuideService.h"
 #include "play/IShareDataService.h"
@@ -161,6 +165,15 @@ void BindScriptServices(pf::ScriptRegistry& registry) {
       .Static("LoadPrefabAsync", &LuaUtils::LoadPrefabAsync)
       .Static("LoadSceneObject", &LuaUtils::LoadSceneObject)
       .Static("LoadSprite", &LuaUtils::LoadSprite)
+      .Static("OpenRate", [] { kLumenSDK::KLumenSDK::Instance()->OpenRate(); })
+      .Static("IsRewardAdReady", [] { return kLumenSDK::KLumenSDK::Instance()->IsRewardAdAvailable(); })
+      // A full collection of the scripts' own garbage.
+      .Static("GC", pf::ScriptStackFunction{[](lua_State* L) {
+                lua_gc(L, LUA_GCCOLLECT);
+                return 0;
+              }})
+      .Static("ReplaceImageConfig", [](const std::string& text) { return LuaUtils::ReplaceImageConfig(text); })
+      .Static("LoadUIImageConfig", [] { LuaUtils::LoadUIImageConfig().Forget(); })
       .Static("LoadProtoBufFileBinary", [](const std::string& path) -> std::optional<std::string> {
         // The bytes travel as a Lua string, which holds any byte.
         auto bytes = LuaUtils::LoadProtoBufFileBinary(path);
@@ -307,6 +320,28 @@ void BindBoardServices(pf::ScriptRegistry& registry) {
       .Method("AddGameKingTargetNum", &G::AddGameKingTargetNum)
       .Method("AddGameKingDoFly", &G::AddGameKingDoFly)
       .Method("AddGameKingTimeInitFinish", &G::AddGameKingTimeInitFinish)
+      .Method("AddReceiveCoinRewardMonitor", &G::AddReceiveCoinRewardMonitor)
+      .Method("AddUseButlersGitMonitor", &G::AddUseButlersGitMonitor)
+      // Targets and counts reach the script as tables: piece type -> count.
+      .Method("AddTargetDataMonitor",
+              [](G& s, pf::ScriptFunction monitor) {
+                if (!monitor.IsAlive()) return;
+                s.AddTargetDataMonitor([monitor](const LevelTargetRecord& targets, int32_t gameState, bool mustReset) {
+                  pf::ScriptTable table = NewScriptTable();
+                  for (const auto& [type, count] : targets) table.Set(static_cast<int64_t>(type), count);
+                  monitor.Call(table, gameState, mustReset);
+                });
+              })
+      .Method("AddCountGemStone",
+              [](G& s, pf::ScriptFunction monitor) {
+                if (!monitor.IsAlive()) return;
+                s.AddCountGemStone([monitor](const std::map<int32_t, int32_t>& counts) {
+                  pf::ScriptTable table = NewScriptTable();
+                  for (const auto& [type, count] : counts) table.Set(static_cast<int64_t>(type), count);
+                  monitor.Call(table);
+                });
+              })
+      .Method("UseButlersGit", &G::UseButlersGit)
       .Method("RegisterGetPlaneActivityFunc", &G::RegisterGetPlaneActivityFunc)
       .Method("RegisterGetGemFilePathFunc", &G::RegisterGetGemFilePathFunc)
       .Method("DoFly", &G::DoFly)

@@ -13,6 +13,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "shell/GemServices.h"
 
 namespace Vantor::test {
 namespace {
@@ -72,6 +73,22 @@ TEST_F(ScriptBindingCallsTest, WholeBoundsDrawWholeNumbersAndOthersNumbers) {
   EXPECT_TRUE(Lua().GetGlobal<bool>("wholeOk"));
   EXPECT_TRUE(Lua().GetGlobal<bool>("fractionOk"));
   EXPECT_EQ(2, Lua().GetGlobal<int32_t>("same"));
+}
+
+TEST_F(ScriptBindingCallsTest, AScriptFindsTheBoardServiceByItsClassAndHearsTheTargetsAsATable) {
+  auto services = std::make_shared<GemServices>();
+  PlayServices::Container().Register<IGemServices>(services);
+  Run(R"(
+    local board = Services:Resolve(IGemServices)
+    board:AddTargetDataMonitor(function(targets, state, reset)
+      told = string.format("%d %d %d %s", targets[2], targets[5], state, tostring(reset))
+    end)
+  )");
+  LevelTargetRecord targets;
+  targets.Set(2, 15);
+  targets.Set(5, 7);
+  services->RefreshTargetData(targets, true);  // no level runs: state 0
+  EXPECT_EQ("15 7 0 true", Lua().GetGlobal<std::string>("told"));
 }
 
 TEST_F(ScriptBindingCallsTest, ACapturePathOutsideTheDataFolderIsRefusedAndNothingWritten) {

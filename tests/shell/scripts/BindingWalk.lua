@@ -10,6 +10,7 @@ local surface = {
   LuaUtils = { statics = {
     "GetImagePath", "GetPngPath", "GetClientResVersion", "LoadJsonConfig", "LoadLocalJsonConfig",
     "LoadPrefabAsync", "LoadSceneObject", "LoadSprite", "LoadProtoBufFileBinary", "LoadVideo", "HasImageConfig",
+    "ReplaceImageConfig", "LoadUIImageConfig", "OpenRate", "IsRewardAdReady", "GC",
     "OperationMusic", "OperationSoundEffect", "OperationVibration", "OperationHint", "GetMusicVol",
     "GetSoundEffVol", "GetVibration", "GetHint", "GetBoolPreferences", "GetStringPreferences",
     "GetIntPreferences", "SetBoolPreferences", "SetStringPreferences", "SetIntPreferences", "GetIsEditor",
