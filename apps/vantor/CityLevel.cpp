@@ -49,13 +49,7 @@ namespace Vantor {
 namespace {
 
 /// A pop-up is open over the city: Escape is the back key then, not the way out.
-bool PopupOpen() {
-  platform::WindowContainer* main = WindowsUtils::mainContainer();
-  if (main == nullptr) return false;
-  for (platform::Window* window : main->Windows())
-    if (window->windowType() == platform::WindowType::Popup) return true;
-  return false;
-}
+bool PopupOpen() { return WindowsUtils::TopPopup() != nullptr; }
 
 using namespace platform;
 using GS = Const::GameState;
