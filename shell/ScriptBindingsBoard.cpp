@@ -1,6 +1,7 @@
 // The board, its pieces and cells, the level's result, the shared constants and the automatic player as the
 // scripts see them. Pieces are engine objects (a destroyed one reads nil); the board, cells, data models and
 // buses are borrowed from the level and valid while it runs. Enumerations travel as their numbers.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "board/GemstoneEvent.h"
 #include "board/IHitStrategy.h"
 #include "board/IHitTargetStrategy.h"
+#include "platform/core/Format.h"
 #include "platform/core/Listener.h"
+#include "platform/core/Log.h"
 #include "platform/script/ScriptRef.h"
 #include "platform/script/ScriptRegistry.h"
 #include "play/GemController.h"
@@ -80,8 +83,10 @@ void BindConst(pf::ScriptRegistry& registry) {
 }
 
 // A script listener on a piece's bus takes the shape the name already has among the ones a script can
-// carry (none, a whole number, a number, a flag, a text); a new name gets the empty shape. The key returned
-// removes it again.
+// carry (none, a whole number, a number, a flag, a text). The key returned removes it again.
+constexpr const char* kUnknownEventShape =
+    "GemstoneEvent.AddEventListener: \"{0}\" has no listener yet; say its shape (none, int, number, bool, text)";
+
 int64_t& NextEventKey() {
   static int64_t key = 0;
   return key;
@@ -105,13 +110,25 @@ void Unlisten(GemstoneEvent& bus, const std::string& name, int64_t key) {
 void BindEvents(pf::ScriptRegistry& registry) {
   registry.Class<GemstoneEvent>("GemstoneEvent")
       .Method("AddEventListener",
-              [](GemstoneEvent& bus, const std::string& name, pf::ScriptFunction handler) -> int64_t {
+              [](GemstoneEvent& bus, const std::string& name, pf::ScriptFunction handler,
+                 std::optional<std::string> shape) -> int64_t {
                 if (!handler.IsAlive()) return 0;
                 const int64_t key = ++NextEventKey();
-                // An unknown name takes the empty shape: the first alternative always accepts it.
-                if (TryListen<>(bus, name, handler, key) || TryListen<int32_t>(bus, name, handler, key) ||
-                    TryListen<float>(bus, name, handler, key) || TryListen<bool>(bus, name, handler, key) ||
-                    TryListen<std::string>(bus, name, handler, key))
+                // A name nobody listens to yet would take the script's shape for good and turn away the
+                // piece's own listeners of another: such a name needs the shape said ("none", "int",
+                // "number", "bool", "text").
+                const bool known = !(bus.AcceptsShape<>(name) && bus.AcceptsShape<int32_t>(name));
+                if (!known && !shape) {
+                  pf::Log::Error(pf::Format(kUnknownEventShape, name));
+                  return 0;
+                }
+                const std::string said = shape.value_or(std::string());
+                const bool any = said.empty();
+                if (((any || said == "none") && TryListen<>(bus, name, handler, key)) ||
+                    ((any || said == "int") && TryListen<int32_t>(bus, name, handler, key)) ||
+                    ((any || said == "number") && TryListen<float>(bus, name, handler, key)) ||
+                    ((any || said == "bool") && TryListen<bool>(bus, name, handler, key)) ||
+                    ((any || said == "text") && TryListen<std::string>(bus, name, handler, key)))
                   return key;
                 return 0;
               })

@@ -45,8 +45,17 @@ TEST_F(ScriptBindingCallsTest, AScriptListenerJoinsTheShapeOfItsEventName) {
   Run(R"(
     heard = {}
     lifeKey = bus:AddEventListener("LifeChange", function(life) heard[#heard + 1] = "life " .. life end)
-    pingKey = bus:AddEventListener("Ping", function() heard[#heard + 1] = "ping" end)
+    pingKey = bus:AddEventListener("Ping", function() heard[#heard + 1] = "ping" end, "none")
+    unsaidKey = bus:AddEventListener("Pong", function() heard[#heard + 1] = "pong" end)
   )");
+  // A new name without its shape is refused, so the piece's own listener of that name still joins.
+  int32_t pongInCode = 0;
+  bus.AddEventListener<int32_t>(
+      "Pong", pf::Listener<void(int32_t)>(pf::ListenerKey("pong"), [&](int32_t v) { pongInCode = v; }));
+  bus.Invoke("Pong", 4);
+  EXPECT_EQ(4, pongInCode);
+  EXPECT_EQ(0, Lua().GetGlobal<int64_t>("unsaidKey"));
+  EXPECT_TRUE(Logged(pf::LogType::Error, "\"Pong\" has no listener yet"));
   bus.Invoke("LifeChange", 3);
   Run(R"(bus:Invoke("Ping"))");
   bus.Invoke("Ping", 7);  // another shape than the name's: dropped
