@@ -23,6 +23,7 @@
 #include "play/GemManager.h"
 #include "play/GemResult.h"
 #include "presentation/BaseDisplayModel.h"
+#include "shell/ScriptBindingHandles.h"
 #include "shell/ScriptBindings.h"
 
 namespace Vantor {
@@ -30,6 +31,14 @@ namespace Vantor {
 namespace pf = platform;
 
 namespace {
+
+using script_handles::Board;
+using script_handles::Cell;
+using script_handles::CellOf;
+using script_handles::PieceData;
+using script_handles::PieceEvent;
+using script_handles::PieceView;
+using script_handles::Via;
 
 #define VANTOR_BIND_CONST_VALUE(name, value) .Value(#name, E::name)
 
@@ -108,10 +117,11 @@ void Unlisten(GemstoneEvent& bus, const std::string& name, int64_t key) {
 }
 
 void BindEvents(pf::ScriptRegistry& registry) {
-  registry.Class<GemstoneEvent>("GemstoneEvent")
+  registry.Class<PieceEvent>("GemstoneEvent")
       .Method("AddEventListener",
-              [](GemstoneEvent& bus, const std::string& name, pf::ScriptFunction handler,
+              [](const PieceEvent& handle_bus, const std::string& name, pf::ScriptFunction handler,
                  std::optional<std::string> shape) -> int64_t {
+                GemstoneEvent& bus = handle_bus.Target();
                 if (!handler.IsAlive()) return 0;
                 const int64_t key = ++NextEventKey();
                 // A name nobody listens to yet would take the script's shape for good and turn away the
@@ -133,14 +143,16 @@ void BindEvents(pf::ScriptRegistry& registry) {
                 return 0;
               })
       .Method("RemoveEventListener",
-              [](GemstoneEvent& bus, const std::string& name, int64_t key) {
+              [](const PieceEvent& handle_bus, const std::string& name, int64_t key) {
+                GemstoneEvent& bus = handle_bus.Target();
                 Unlisten<>(bus, name, key);
                 Unlisten<int32_t>(bus, name, key);
                 Unlisten<float>(bus, name, key);
                 Unlisten<bool>(bus, name, key);
                 Unlisten<std::string>(bus, name, key);
               })
-      .Method("Invoke", [](GemstoneEvent& bus, const std::string& name, pf::ScriptValue value) {
+      .Method("Invoke", [](const PieceEvent& handle_bus, const std::string& name, pf::ScriptValue value) {
+        GemstoneEvent& bus = handle_bus.Target();
         switch (value.type()) {
           case LUA_TNIL:
           case LUA_TNONE: bus.Invoke(name); break;
@@ -158,31 +170,53 @@ void BindEvents(pf::ScriptRegistry& registry) {
 }
 
 void BindPieces(pf::ScriptRegistry& registry) {
-  registry.Class<GemstoneDataModel>("GemstoneDataModel")
-      .Property("owner", &GemstoneDataModel::owner)
-      .Property("Event", [](GemstoneDataModel& m) { return &m.Event(); })
-      .Property("CellPosition", &GemstoneDataModel::CellPosition)
-      .Property("ColumnIndex", &GemstoneDataModel::ColumnIndex)
-      .Property("RowIndex", &GemstoneDataModel::RowIndex)
-      .Property("LocalPosition", &GemstoneDataModel::LocalPosition, &GemstoneDataModel::set_LocalPosition)
-      .Property("isAttackable", &GemstoneDataModel::isAttackable, &GemstoneDataModel::set_isAttackable)
-      .Property("MultipleCom", &GemstoneDataModel::MultipleCom, &GemstoneDataModel::set_MultipleCom)
-      .Property("life", &GemstoneDataModel::life, &GemstoneDataModel::set_life)
-      .Property("FallInWidth", &GemstoneDataModel::FallInWidth, &GemstoneDataModel::set_FallInWidth)
-      .Property("FallInHeight", &GemstoneDataModel::FallInHeight, &GemstoneDataModel::set_FallInHeight)
-      .Property("gemstoneType", [](const GemstoneDataModel& m) { return m.gemstoneType; })
-      .Property("tiledId", [](const GemstoneDataModel& m) { return m.tiledId; })
-      .Property("InstanceId", [](const GemstoneDataModel& m) { return m.InstanceId; })
-      .Property("CurrentState", [](const GemstoneDataModel& m) { return static_cast<int32_t>(m.CurrentState()); })
-      .Method("isDispose", &GemstoneDataModel::isDispose)
-      .Method("GetLock", &GemstoneDataModel::GetLock)
-      .Method("SetLock", &GemstoneDataModel::SetLock)
-      .Method("Unlock", &GemstoneDataModel::Unlock)
-      .Method("CanDecLife", &GemstoneDataModel::CanDecLife)
-      .Method("IsMoveableStone", &GemstoneDataModel::IsMoveableStone)
-      .Method("GetCellLocalPosition", &GemstoneDataModel::GetCellLocalPosition)
+  registry.Class<PieceData>("GemstoneDataModel")
+      .Property("owner", Via<PieceData>(&GemstoneDataModel::owner))
+      .Property("Event", [](const PieceData& handle) { return PieceEvent{handle.piece}; })
+      .Property("CellPosition", Via<PieceData>(&GemstoneDataModel::CellPosition))
+      .Property("ColumnIndex", Via<PieceData>(&GemstoneDataModel::ColumnIndex))
+      .Property("RowIndex", Via<PieceData>(&GemstoneDataModel::RowIndex))
+      .Property("LocalPosition", Via<PieceData>(&GemstoneDataModel::LocalPosition),
+                Via<PieceData>(&GemstoneDataModel::set_LocalPosition))
+      .Property("isAttackable", Via<PieceData>(&GemstoneDataModel::isAttackable),
+                Via<PieceData>(&GemstoneDataModel::set_isAttackable))
+      .Property("MultipleCom", Via<PieceData>(&GemstoneDataModel::MultipleCom),
+                Via<PieceData>(&GemstoneDataModel::set_MultipleCom))
+      .Property("life", Via<PieceData>(&GemstoneDataModel::life), Via<PieceData>(&GemstoneDataModel::set_life))
+      .Property("FallInWidth", Via<PieceData>(&GemstoneDataModel::FallInWidth),
+                Via<PieceData>(&GemstoneDataModel::set_FallInWidth))
+      .Property("FallInHeight", Via<PieceData>(&GemstoneDataModel::FallInHeight),
+                Via<PieceData>(&GemstoneDataModel::set_FallInHeight))
+      .Property("gemstoneType",
+                [](const PieceData& handle_m) {
+                  GemstoneDataModel& m = handle_m.Target();
+                  return m.gemstoneType;
+                })
+      .Property("tiledId",
+                [](const PieceData& handle_m) {
+                  GemstoneDataModel& m = handle_m.Target();
+                  return m.tiledId;
+                })
+      .Property("InstanceId",
+                [](const PieceData& handle_m) {
+                  GemstoneDataModel& m = handle_m.Target();
+                  return m.InstanceId;
+                })
+      .Property("CurrentState",
+                [](const PieceData& handle_m) {
+                  GemstoneDataModel& m = handle_m.Target();
+                  return static_cast<int32_t>(m.CurrentState());
+                })
+      .Method("isDispose", Via<PieceData>(&GemstoneDataModel::isDispose))
+      .Method("GetLock", Via<PieceData>(&GemstoneDataModel::GetLock))
+      .Method("SetLock", Via<PieceData>(&GemstoneDataModel::SetLock))
+      .Method("Unlock", Via<PieceData>(&GemstoneDataModel::Unlock))
+      .Method("CanDecLife", Via<PieceData>(&GemstoneDataModel::CanDecLife))
+      .Method("IsMoveableStone", Via<PieceData>(&GemstoneDataModel::IsMoveableStone))
+      .Method("GetCellLocalPosition", Via<PieceData>(&GemstoneDataModel::GetCellLocalPosition))
       .Method("WaitTime",
-              [](GemstoneDataModel& m, float time, pf::ScriptFunction callback) {
+              [](const PieceData& handle_m, float time, pf::ScriptFunction callback) {
+                GemstoneDataModel& m = handle_m.Target();
                 if (callback.IsAlive()) m.WaitTime(time, [callback] { callback.Call(); });
               })
       .Static("CellToLocalPosition", &GemstoneDataModel::CellToLocalPosition)
@@ -191,9 +225,13 @@ void BindPieces(pf::ScriptRegistry& registry) {
 
   registry.Class<Gemstone>("Gemstone")
       .Base<pf::Component>()
-      .Property("DataModel", [](const Gemstone& g) { return &g.DataModel(); })
-      .Property("Event", [](const Gemstone& g) { return &g.Event(); })
-      .Property("DisplayModel", [](const Gemstone& g) { return dynamic_cast<BaseDisplayModel*>(g.DisplayModel()); })
+      .Property("DataModel", [](Gemstone& g) { return PieceData{pf::Ref<Gemstone>(&g)}; })
+      .Property("Event", [](Gemstone& g) { return PieceEvent{pf::Ref<Gemstone>(&g)}; })
+      .Property("DisplayModel",
+                [](Gemstone& g) -> std::optional<PieceView> {
+                  if (dynamic_cast<BaseDisplayModel*>(g.DisplayModel()) == nullptr) return std::nullopt;
+                  return PieceView{pf::Ref<Gemstone>(&g)};
+                })
       .Property("gemstoneType", &Gemstone::gemstoneType, &Gemstone::set_gemstoneType)
       .Property("matchType", &Gemstone::matchType, &Gemstone::set_matchType)
       .Property("InstanceId", &Gemstone::InstanceId)
@@ -232,48 +270,61 @@ void BindPieces(pf::ScriptRegistry& registry) {
       .Method("Dispose", [](Gemstone& g) { g.Dispose(); })
       .Method("OnShowHint", &Gemstone::OnShowHint);
 
-  registry.Class<BaseDisplayModel>("BaseDisplayModel")
-      .Property("Owner", &BaseDisplayModel::GetOwner)
-      .Property("Seat", &BaseDisplayModel::Seat)
-      .Property("CurSwpieType", &BaseDisplayModel::CurSwpieType)
-      .Property("UseCommonShake", &BaseDisplayModel::UseCommonShake)
-      .Property("SpriteAssetKey", &BaseDisplayModel::SpriteAssetKey)
-      .Property("GemBrokeEffectKey", &BaseDisplayModel::GemBrokeEffectKey, &BaseDisplayModel::set_GemBrokeEffectKey)
-      .Method("FindItemNode", &BaseDisplayModel::FindItemNode)
-      .Method("PlayNormalEffect", &BaseDisplayModel::PlayNormalEffect)
-      .Method("SetSpriteNotMask", &BaseDisplayModel::SetSpriteNotMask)
-      .Method("TriggerBrokComponent", &BaseDisplayModel::TriggerBrokComponent)
-      .Method("OnShowBlockMove", &BaseDisplayModel::OnShowBlockMove)
-      .Method("ShowGemstoneObjActive", &BaseDisplayModel::ShowGemstoneObjActive)
-      .Method("onTouchEnd", &BaseDisplayModel::onTouchEnd)
+  registry.Class<PieceView>("BaseDisplayModel")
+      .Property("Owner", Via<PieceView>(&BaseDisplayModel::GetOwner))
+      .Property("Seat", Via<PieceView>(&BaseDisplayModel::Seat))
+      .Property("CurSwpieType", Via<PieceView>(&BaseDisplayModel::CurSwpieType))
+      .Property("UseCommonShake", Via<PieceView>(&BaseDisplayModel::UseCommonShake))
+      .Property("SpriteAssetKey", Via<PieceView>(&BaseDisplayModel::SpriteAssetKey))
+      .Property("GemBrokeEffectKey", Via<PieceView>(&BaseDisplayModel::GemBrokeEffectKey),
+                Via<PieceView>(&BaseDisplayModel::set_GemBrokeEffectKey))
+      .Method("FindItemNode", Via<PieceView>(&BaseDisplayModel::FindItemNode))
+      .Method("PlayNormalEffect", Via<PieceView>(&BaseDisplayModel::PlayNormalEffect))
+      .Method("SetSpriteNotMask", Via<PieceView>(&BaseDisplayModel::SetSpriteNotMask))
+      .Method("TriggerBrokComponent", Via<PieceView>(&BaseDisplayModel::TriggerBrokComponent))
+      .Method("OnShowBlockMove", Via<PieceView>(&BaseDisplayModel::OnShowBlockMove))
+      .Method("ShowGemstoneObjActive", Via<PieceView>(&BaseDisplayModel::ShowGemstoneObjActive))
+      .Method("onTouchEnd", Via<PieceView>(&BaseDisplayModel::onTouchEnd))
       .Static("GetItemCenterLocalPos", &BaseDisplayModel::GetItemCenterLocalPos);
 }
 
 void BindCells(pf::ScriptRegistry& registry) {
-  registry.Class<CellGridInfo>("CellGridInfo")
-      .Property("gem", &CellGridInfo::gem)
-      .Property("ColumnIndex", &CellGridInfo::ColumnIndex)
-      .Property("RowIndex", &CellGridInfo::RowIndex)
-      .Property("FreezeTime", &CellGridInfo::FreezeTime)
-      .Property("FreezeType", &CellGridInfo::FreezeType)
-      .Method("GetRowIndex", &CellGridInfo::GetRowIndex)
-      .Method("GetColIndex", &CellGridInfo::GetColIndex)
-      .Method("Contains", [](const CellGridInfo& c, int32_t type) { return c.Contains(Const::GemstoneType(type)); })
-      .Method("ContainsInstance", [](const CellGridInfo& c, int32_t id) { return c.Contains(id); })
-      .Method("GetAllGemstone", [](CellGridInfo& c) { return c.GetAllGemstone(); })
-      .Method("GetTopGemstone", &CellGridInfo::GetTopGemstone)
-      .Method("GetBottomGemstone", &CellGridInfo::GetBottomGemstone)
-      .Method("GetTopHasMaskItem", &CellGridInfo::GetTopHasMaskItem)
-      .Method("GetTopHasStopFallItem", &CellGridInfo::GetTopHasStopFallItem)
-      .Method("IsTopAndGemAllDispose", &CellGridInfo::IsTopAndGemAllDispose)
-      .Method("GetGemstoneByType", &CellGridInfo::GetGemstoneByType)
-      .Method("GetGemstoneByTiledId", &CellGridInfo::GetGemstoneByTiledId)
-      .Method("IsGemstoneSelectable", &CellGridInfo::IsGemstoneSelectable)
-      .Method("isEmpty", &CellGridInfo::isEmpty)
-      .Method("containsOnlyJelly", &CellGridInfo::containsOnlyJelly)
-      .Method("HasItemGemstone", &CellGridInfo::HasItemGemstone)
-      .Method("IsFrozen", &CellGridInfo::IsFrozen)
-      .Method("SetFreezeTime", &CellGridInfo::SetFreezeTime);
+  registry.Class<Cell>("CellGridInfo")
+      .Property("gem", Via<Cell>(&CellGridInfo::gem))
+      .Property("ColumnIndex", Via<Cell>(&CellGridInfo::ColumnIndex))
+      .Property("RowIndex", Via<Cell>(&CellGridInfo::RowIndex))
+      .Property("FreezeTime", Via<Cell>(&CellGridInfo::FreezeTime))
+      .Property("FreezeType", Via<Cell>(&CellGridInfo::FreezeType))
+      .Method("GetRowIndex", Via<Cell>(&CellGridInfo::GetRowIndex))
+      .Method("GetColIndex", Via<Cell>(&CellGridInfo::GetColIndex))
+      .Method("Contains",
+              [](const Cell& handle_c, int32_t type) {
+                CellGridInfo& c = handle_c.Target();
+                return c.Contains(Const::GemstoneType(type));
+              })
+      .Method("ContainsInstance",
+              [](const Cell& handle_c, int32_t id) {
+                CellGridInfo& c = handle_c.Target();
+                return c.Contains(id);
+              })
+      .Method("GetAllGemstone",
+              [](const Cell& handle_c) {
+                CellGridInfo& c = handle_c.Target();
+                return c.GetAllGemstone();
+              })
+      .Method("GetTopGemstone", Via<Cell>(&CellGridInfo::GetTopGemstone))
+      .Method("GetBottomGemstone", Via<Cell>(&CellGridInfo::GetBottomGemstone))
+      .Method("GetTopHasMaskItem", Via<Cell>(&CellGridInfo::GetTopHasMaskItem))
+      .Method("GetTopHasStopFallItem", Via<Cell>(&CellGridInfo::GetTopHasStopFallItem))
+      .Method("IsTopAndGemAllDispose", Via<Cell>(&CellGridInfo::IsTopAndGemAllDispose))
+      .Method("GetGemstoneByType", Via<Cell>(&CellGridInfo::GetGemstoneByType))
+      .Method("GetGemstoneByTiledId", Via<Cell>(&CellGridInfo::GetGemstoneByTiledId))
+      .Method("IsGemstoneSelectable", Via<Cell>(&CellGridInfo::IsGemstoneSelectable))
+      .Method("isEmpty", Via<Cell>(&CellGridInfo::isEmpty))
+      .Method("containsOnlyJelly", Via<Cell>(&CellGridInfo::containsOnlyJelly))
+      .Method("HasItemGemstone", Via<Cell>(&CellGridInfo::HasItemGemstone))
+      .Method("IsFrozen", Via<Cell>(&CellGridInfo::IsFrozen))
+      .Method("SetFreezeTime", Via<Cell>(&CellGridInfo::SetFreezeTime));
 
   registry.Class<CellGridManager>("CellGridManager")
       .StaticProperty("columnNum", &CellGridManager::columnNum)
@@ -282,7 +333,8 @@ void BindCells(pf::ScriptRegistry& registry) {
       .Static("GetGemstone", &CellGridManager::GetGemstone)
       .Static("GetUnDisposeGemstone", &CellGridManager::GetUnDisposeGemstone)
       .Static("GetGemstoneBottom", &CellGridManager::GetGemstoneBottom)
-      .Static("GetCellGrid", &CellGridManager::GetCellGrid)
+      .Static("GetCellGrid",
+              [](int32_t column, int32_t row) { return CellOf(CellGridManager::GetCellGrid(column, row)); })
       .Static("GetCellItemIcecream", &CellGridManager::GetCellItemIcecream)
       .Static("HasJelly", &CellGridManager::HasJelly)
       .Static("gridContainsOwner", &CellGridManager::gridContainsOwner)
@@ -331,62 +383,78 @@ void BindLevel(pf::ScriptRegistry& registry) {
       .Static("GetCollectType",
               [](int32_t gemstoneType) { return GemResult::GetCollectType(Const::GemstoneType(gemstoneType)); });
 
-  registry.Class<GemController>("GemController")
-      .StaticProperty("Instance", [] { return GemController::Instance(); })
+  registry.Class<Board>("GemController")
+      .StaticProperty("Instance",
+                      []() -> std::optional<Board> {
+                        return GemController::Instance() ? std::optional<Board>(Board{}) : std::nullopt;
+                      })
       .StaticProperty("SuperBallEnable", &GemController::SuperBallEnable)
       .StaticProperty("SuperPlaneEnable", &GemController::SuperPlaneEnable)
       .Static("getSwipeTypeByPos", &GemController::getSwipeTypeByPos)
-      .Property("ColumnNum", &GemController::ColumnNum)
-      .Property("RowNum", &GemController::RowNum)
-      .Property("BoardInitFinish", &GemController::BoardInitFinish)
-      .Property("isInitMapFinished", &GemController::isInitMapFinished)
-      .Property("SwipeEnable", &GemController::SwipeEnable, &GemController::set_SwipeEnable)
-      .Property("IsShakeScreen", &GemController::IsShakeScreen)
-      .Property("IsBoardOnTop", &GemController::IsBoardOnTop)
-      .Property("NormalCheckBordYPos", &GemController::NormalCheckBordYPos)
-      .Property("CheckBoard", &GemController::CheckBoard)
-      .Property("CheckBoardGem", &GemController::CheckBoardGem)
-      .Property("CheckBoardBG", &GemController::CheckBoardBG)
-      .Property("CheckBoardMask", &GemController::CheckBoardMask)
-      .Method("GetGemstone", &GemController::GetGemstone)
-      .Method("GetNeighbors", &GemController::GetNeighbors)
-      .Method("GetNeighborGrids", &GemController::GetNeighborGrids)
-      .Method("GetTargetGemstone", &GemController::GetTargetGemstone)
-      .Method("isVaildTarget", &GemController::isVaildTarget)
-      .Method("IsTarget", &GemController::IsTarget)
-      .Method("IsSelectable", &GemController::IsSelectable)
-      .Method("CanMatch", &GemController::CanMatch)
-      .Method("addItem", &GemController::addItem)
-      .Method("addCellItem", &GemController::addCellItem)
-      .Method("createAndReplace", &GemController::createAndReplace)
-      .Method("DestroyGemstone", &GemController::DestroyGemstone)
+      .Property("ColumnNum", Via<Board>(&GemController::ColumnNum))
+      .Property("RowNum", Via<Board>(&GemController::RowNum))
+      .Property("BoardInitFinish", Via<Board>(&GemController::BoardInitFinish))
+      .Property("isInitMapFinished", Via<Board>(&GemController::isInitMapFinished))
+      .Property("SwipeEnable", Via<Board>(&GemController::SwipeEnable), Via<Board>(&GemController::set_SwipeEnable))
+      .Property("IsShakeScreen", Via<Board>(&GemController::IsShakeScreen))
+      .Property("IsBoardOnTop", Via<Board>(&GemController::IsBoardOnTop))
+      .Property("NormalCheckBordYPos", Via<Board>(&GemController::NormalCheckBordYPos))
+      .Property("CheckBoard", Via<Board>(&GemController::CheckBoard))
+      .Property("CheckBoardGem", Via<Board>(&GemController::CheckBoardGem))
+      .Property("CheckBoardBG", Via<Board>(&GemController::CheckBoardBG))
+      .Property("CheckBoardMask", Via<Board>(&GemController::CheckBoardMask))
+      .Method("GetGemstone", Via<Board>(&GemController::GetGemstone))
+      .Method("GetNeighbors", Via<Board>(&GemController::GetNeighbors))
+      .Method("GetNeighborGrids",
+              [](const Board& board, Gemstone* gem) {
+                std::vector<Cell> cells;
+                for (CellGridInfo* cell : board.Target().GetNeighborGrids(gem))
+                  if (auto handle = CellOf(cell)) cells.push_back(*handle);
+                return cells;
+              })
+      .Method("GetTargetGemstone", Via<Board>(&GemController::GetTargetGemstone))
+      .Method("isVaildTarget", Via<Board>(&GemController::isVaildTarget))
+      .Method("IsTarget", Via<Board>(&GemController::IsTarget))
+      .Method("IsSelectable", Via<Board>(&GemController::IsSelectable))
+      .Method("CanMatch", Via<Board>(&GemController::CanMatch))
+      .Method("addItem", Via<Board>(&GemController::addItem))
+      .Method("addCellItem", Via<Board>(&GemController::addCellItem))
+      .Method("createAndReplace", Via<Board>(&GemController::createAndReplace))
+      .Method("DestroyGemstone", Via<Board>(&GemController::DestroyGemstone))
       .Method("RemoveGemstone",
-              [](GemController& c, Gemstone* gem, int32_t damageType) {
+              [](const Board& handle_c, Gemstone* gem, int32_t damageType) {
+                GemController& c = handle_c.Target();
                 return c.RemoveGemstone(gem, Const::GemDamageType(damageType));
               })
-      .Method("RemoveGemstoneByNeighbor", &GemController::RemoveGemstoneByNeighbor)
-      .Method("hasUsingGemstone", &GemController::hasUsingGemstone)
-      .Method("hasUsingPlane", &GemController::hasUsingPlane)
+      .Method("RemoveGemstoneByNeighbor", Via<Board>(&GemController::RemoveGemstoneByNeighbor))
+      .Method("hasUsingGemstone", Via<Board>(&GemController::hasUsingGemstone))
+      .Method("hasUsingPlane", Via<Board>(&GemController::hasUsingPlane))
       .Method("hasUsingItem",
-              [](const GemController& c, int32_t type) { return c.hasUsingItem(Const::GemstoneType(type)); })
-      .Method("GetUsingGemstones", &GemController::GetUsingGemstones)
-      .Method("IsHasItemLock", &GemController::IsHasItemLock)
-      .Method("hasComboItemContainer", &GemController::hasComboItemContainer)
-      .Method("HasUnfinishBoardTimeEffect", &GemController::HasUnfinishBoardTimeEffect)
-      .Method("IsItemManagerCanEnterResult", &GemController::IsItemManagerCanEnterResult)
-      .Method("GetHasAddRatios", &GemController::GetHasAddRatios)
-      .Method("SetAddRationEnable", &GemController::SetAddRationEnable)
-      .Method("AddRationEnable", &GemController::AddRationEnable)
-      .Method("ShakeScreen", &GemController::ShakeScreen)
-      .Method("MakeBoardTop", &GemController::MakeBoardTop)
-      .Method("GetMask", &GemController::GetMask);
+              [](const Board& handle_c, int32_t type) {
+                GemController& c = handle_c.Target();
+                return c.hasUsingItem(Const::GemstoneType(type));
+              })
+      .Method("GetUsingGemstones", Via<Board>(&GemController::GetUsingGemstones))
+      .Method("IsHasItemLock", Via<Board>(&GemController::IsHasItemLock))
+      .Method("hasComboItemContainer", Via<Board>(&GemController::hasComboItemContainer))
+      .Method("HasUnfinishBoardTimeEffect", Via<Board>(&GemController::HasUnfinishBoardTimeEffect))
+      .Method("IsItemManagerCanEnterResult", Via<Board>(&GemController::IsItemManagerCanEnterResult))
+      .Method("GetHasAddRatios", Via<Board>(&GemController::GetHasAddRatios))
+      .Method("SetAddRationEnable", Via<Board>(&GemController::SetAddRationEnable))
+      .Method("AddRationEnable", Via<Board>(&GemController::AddRationEnable))
+      .Method("ShakeScreen", Via<Board>(&GemController::ShakeScreen))
+      .Method("MakeBoardTop", Via<Board>(&GemController::MakeBoardTop))
+      .Method("GetMask", Via<Board>(&GemController::GetMask));
 
   registry.Class<GemManager>("GemManager")
       .Property("PauseState", &GemManager::PauseState, &GemManager::set_PauseState)
       .Property("GameRunType", [](const GemManager& m) { return static_cast<int32_t>(m.GameRunType()); })
       .Property("LimitGameIsStart", &GemManager::LimitGameIsStart)
       .Property("CurLevelStr", &GemManager::CurLevelStr)
-      .Property("gemController", &GemManager::gemController)
+      .Property("gemController",
+                [](const GemManager& m) -> std::optional<Board> {
+                  return m.gemController() ? std::optional<Board>(Board{}) : std::nullopt;
+                })
       .Property("AllTargetNum", &GemManager::AllTargetNum)
       .Property("SilentMode", &GemManager::SilentMode)
       .Property("InitFinish", &GemManager::InitFinish)

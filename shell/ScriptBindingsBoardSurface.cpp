@@ -14,6 +14,7 @@
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/GemResult.h"
+#include "shell/ScriptBindingHandles.h"
 #include "shell/ScriptBindings.h"
 
 namespace Vantor {
@@ -22,6 +23,10 @@ namespace pf = platform;
 
 namespace {
 
+using script_handles::Board;
+using script_handles::Cell;
+using script_handles::PieceData;
+using script_handles::Via;
 using GemstoneType = Const::GemstoneType;
 
 void BindManagerSurface(pf::ScriptRegistry& registry) {
@@ -127,51 +132,63 @@ void BindManagerSurface(pf::ScriptRegistry& registry) {
 
 void BindControllerSurface(pf::ScriptRegistry& registry) {
   using C = GemController;
-  registry.Class<GemController>("GemController")
+  registry.Class<Board>("GemController")
       .Static("getSwipeType", &C::getSwipeType)
       .Static("getRandoIndexByRatio", &C::getRandoIndexByRatio)
       .Static("GetIsOpenFillInProps", &C::GetIsOpenFillInProps)
       .Static("GetIsTestNewFill", &C::GetIsTestNewFill)
-      .Method("initMap", &C::initMap)
-      .Method("CheckEnterScene", &C::CheckEnterScene)
-      .Method("SetGemstone", &C::SetGemstone)
-      .Method("addItemBg", &C::addItemBg)
-      .Method("AddItemMask", &C::AddItemMask)
-      .Method("UpdateDropFillPosition", &C::UpdateDropFillPosition)
-      .Method("SetItemMaskPosition", &C::SetItemMaskPosition)
-      .Method("InitTargetInventory", &C::InitTargetInventory)
-      .Method("removerAllStone", &C::removerAllStone)
-      .Method("SwapGemstone", &C::SwapGemstone)
-      .Method("SwapGemstoneWithNull", &C::SwapGemstoneWithNull)
-      .Method("ReplaceGemstone", [](C& c, int32_t column, int32_t row, Gemstone* gem,
-                                    bool destory) { c.ReplaceGemstone(column, row, gem, destory); })
-      .Method("ReplaceGemstoneWith", [](C& c, Gemstone* target, Gemstone* gem) { c.ReplaceGemstone(target, gem); })
-      .Method("GetUnfinishTargetGemstone", &C::GetUnfinishTargetGemstone)
+      .Method("initMap", Via<Board>(&C::initMap))
+      .Method("CheckEnterScene", Via<Board>(&C::CheckEnterScene))
+      .Method("SetGemstone", Via<Board>(&C::SetGemstone))
+      .Method("addItemBg", Via<Board>(&C::addItemBg))
+      .Method("AddItemMask", Via<Board>(&C::AddItemMask))
+      .Method("UpdateDropFillPosition", Via<Board>(&C::UpdateDropFillPosition))
+      .Method("SetItemMaskPosition", Via<Board>(&C::SetItemMaskPosition))
+      .Method("InitTargetInventory", Via<Board>(&C::InitTargetInventory))
+      .Method("removerAllStone", Via<Board>(&C::removerAllStone))
+      .Method("SwapGemstone", Via<Board>(&C::SwapGemstone))
+      .Method("SwapGemstoneWithNull", Via<Board>(&C::SwapGemstoneWithNull))
+      .Method("ReplaceGemstone",
+              [](const Board& handle_c, int32_t column, int32_t row, Gemstone* gem, bool destory) {
+                C& c = handle_c.Target();
+                c.ReplaceGemstone(column, row, gem, destory);
+              })
+      .Method("ReplaceGemstoneWith",
+              [](const Board& handle_c, Gemstone* target, Gemstone* gem) {
+                C& c = handle_c.Target();
+                c.ReplaceGemstone(target, gem);
+              })
+      .Method("GetUnfinishTargetGemstone", Via<Board>(&C::GetUnfinishTargetGemstone))
       .Method("GetCanFlyToTheGrid",
-              [](const C& c, CellGridInfo* cell, int32_t tiledId) { return c.GetCanFlyToTheGrid(cell, tiledId); })
-      .Method("addUsingGemstone", &C::addUsingGemstone)
-      .Method("removeUsingGemstone", &C::removeUsingGemstone)
-      .Method("GetUsingGemstonesByType", &C::GetUsingGemstonesByType)
-      .Method("AddUsingItemLock", &C::AddUsingItemLock)
-      .Method("RemoveUsingItemLock", &C::RemoveUsingItemLock)
-      .Method("AddItemUseQueue", &C::AddItemUseQueue)
+              [](const Board& board, const Cell& cell, int32_t tiledId) {
+                return board.Target().GetCanFlyToTheGrid(&cell.Target(), tiledId);
+              })
+      .Method("addUsingGemstone", Via<Board>(&C::addUsingGemstone))
+      .Method("removeUsingGemstone", Via<Board>(&C::removeUsingGemstone))
+      .Method("GetUsingGemstonesByType", Via<Board>(&C::GetUsingGemstonesByType))
+      .Method("AddUsingItemLock", Via<Board>(&C::AddUsingItemLock))
+      .Method("RemoveUsingItemLock", Via<Board>(&C::RemoveUsingItemLock))
+      .Method("AddItemUseQueue", Via<Board>(&C::AddItemUseQueue))
       .Method("CheckFillInGemstone",
-              [](C& c, std::optional<bool> forceNormal) { c.CheckFillInGemstone(forceNormal.value_or(false)); })
-      .Method("newFillInGemstone", &C::newFillInGemstone)
-      .Method("randomGemstone", &C::randomGemstone)
-      .Method("randomGemstoneTileid", &C::randomGemstoneTileid)
-      .Method("RandomGemstoneInResult", &C::RandomGemstoneInResult)
-      .Method("getSetData", &C::getSetData)
-      .Method("FillInHasGemstone", &C::FillInHasGemstone)
-      .Method("FillDefaultNewGemstoneType", &C::FillDefaultNewGemstoneType)
-      .Method("RandomNormalTileId", &C::RandomNormalTileId)
-      .Method("isSetDataContain", &C::isSetDataContain)
-      .Method("SetDataToTiledIdByCheckerboard", &C::SetDataToTiledIdByCheckerboard)
-      .Method("SetPlaceholderColors", &C::SetPlaceholderColors)
-      .Method("CheckCheckerboard", &C::CheckCheckerboard)
-      .Method("GetNeighborGem", &C::GetNeighborGem)
-      .Method("ReplaceGemToRandomGem", &C::ReplaceGemToRandomGem)
-      .Method("isInitMapFinished", &C::isInitMapFinished);
+              [](const Board& handle_c, std::optional<bool> forceNormal) {
+                C& c = handle_c.Target();
+                c.CheckFillInGemstone(forceNormal.value_or(false));
+              })
+      .Method("newFillInGemstone", Via<Board>(&C::newFillInGemstone))
+      .Method("randomGemstone", Via<Board>(&C::randomGemstone))
+      .Method("randomGemstoneTileid", Via<Board>(&C::randomGemstoneTileid))
+      .Method("RandomGemstoneInResult", Via<Board>(&C::RandomGemstoneInResult))
+      .Method("getSetData", Via<Board>(&C::getSetData))
+      .Method("FillInHasGemstone", Via<Board>(&C::FillInHasGemstone))
+      .Method("FillDefaultNewGemstoneType", Via<Board>(&C::FillDefaultNewGemstoneType))
+      .Method("RandomNormalTileId", Via<Board>(&C::RandomNormalTileId))
+      .Method("isSetDataContain", Via<Board>(&C::isSetDataContain))
+      .Method("SetDataToTiledIdByCheckerboard", Via<Board>(&C::SetDataToTiledIdByCheckerboard))
+      .Method("SetPlaceholderColors", Via<Board>(&C::SetPlaceholderColors))
+      .Method("CheckCheckerboard", Via<Board>(&C::CheckCheckerboard))
+      .Method("GetNeighborGem", Via<Board>(&C::GetNeighborGem))
+      .Method("ReplaceGemToRandomGem", Via<Board>(&C::ReplaceGemToRandomGem))
+      .Method("isInitMapFinished", Via<Board>(&C::isInitMapFinished));
 }
 
 void BindPieceSurface(pf::ScriptRegistry& registry) {
@@ -219,53 +236,71 @@ void BindPieceSurface(pf::ScriptRegistry& registry) {
       .Method("AniEvent", &G::AniEvent);
 
   using D = GemstoneDataModel;
-  registry.Class<GemstoneDataModel>("GemstoneDataModel")
-      .Property("DecLifeTime", &D::DecLifeTime)
-      .Property("swapGemstone", &D::swapGemstone)
-      .Method("Init", &D::Init)
-      .Method("Reset", &D::Reset)
-      .Method("SetPosition", &D::SetPosition)
-      .Method("ChangeDispose", &D::ChangeDispose)
-      .Method("ChangeIdle", [](D& d, std::optional<pf::Vector3> at) { return at ? d.ChangeIdle(*at) : d.ChangeIdle(); })
-      .Method("ChangeFallin", &D::ChangeFallin)
-      .Method("IsState", [](const D& d, int32_t state) { return d.IsState(GemstoneState(state)); })
-      .Method("BeHit", &D::BeHit)
-      .Method("DecLife", &D::DecLife)
+  registry.Class<PieceData>("GemstoneDataModel")
+      .Property("DecLifeTime", Via<PieceData>(&D::DecLifeTime))
+      .Property("swapGemstone",
+                [](const PieceData& handle) -> std::optional<PieceData> {
+                  GemstoneDataModel* partner = handle.Target().swapGemstone();
+                  if (partner == nullptr || partner->owner() == nullptr) return std::nullopt;
+                  return PieceData{pf::Ref<Gemstone>(partner->owner())};
+                })
+      .Method("Init", Via<PieceData>(&D::Init))
+      .Method("Reset", Via<PieceData>(&D::Reset))
+      .Method("SetPosition", Via<PieceData>(&D::SetPosition))
+      .Method("ChangeDispose", Via<PieceData>(&D::ChangeDispose))
+      .Method("ChangeIdle",
+              [](const PieceData& handle_d, std::optional<pf::Vector3> at) {
+                D& d = handle_d.Target();
+                return at ? d.ChangeIdle(*at) : d.ChangeIdle();
+              })
+      .Method("ChangeFallin", Via<PieceData>(&D::ChangeFallin))
+      .Method("IsState",
+              [](const PieceData& handle_d, int32_t state) {
+                D& d = handle_d.Target();
+                return d.IsState(GemstoneState(state));
+              })
+      .Method("BeHit", Via<PieceData>(&D::BeHit))
+      .Method("DecLife", Via<PieceData>(&D::DecLife))
       .Method("WaitNextFrame",
-              [](D& d, pf::ScriptFunction callback) {
+              [](const PieceData& handle_d, pf::ScriptFunction callback) {
+                D& d = handle_d.Target();
                 if (callback.IsAlive()) d.WaitNextFrame([callback] { callback.Call(); });
               })
-      .Method("Dispose", &D::Dispose)
-      .Method("setTriggerInfo", &D::setTriggerInfo)
-      .Method("CheckMatches", &D::CheckMatches)
-      .Method("IsSwapGemstoneUsingItem", &D::IsSwapGemstoneUsingItem)
-      .Method("DealGemstoneDrop", &D::DealGemstoneDrop)
-      .Method("CanFallin", &D::CanFallin)
-      .Method("GetFallinPos", &D::GetFallinPos)
-      .Method("getNextFallPoint", &D::getNextFallPoint)
-      .Method("CanNearFallTo", &D::CanNearFallTo)
-      .Method("readyToFallin", &D::readyToFallin)
-      .Method("fallInLength", &D::fallInLength)
-      .Method("IsVaildFallinPos", &D::IsVaildFallinPos)
-      .Method("CheckSelfOrEmpty", &D::CheckSelfOrEmpty)
-      .Method("CheckNextFallingGemstone", &D::CheckNextFallingGemstone)
-      .Method("CheckOverlayGemstone", [](D& d, float distance) { return d.CheckOverlayGemstone(distance); })
-      .Method("getFallTargetNextGemstone", &D::getFallTargetNextGemstone)
+      .Method("Dispose", Via<PieceData>(&D::Dispose))
+      .Method("setTriggerInfo", Via<PieceData>(&D::setTriggerInfo))
+      .Method("CheckMatches", Via<PieceData>(&D::CheckMatches))
+      .Method("IsSwapGemstoneUsingItem", Via<PieceData>(&D::IsSwapGemstoneUsingItem))
+      .Method("DealGemstoneDrop", Via<PieceData>(&D::DealGemstoneDrop))
+      .Method("CanFallin", Via<PieceData>(&D::CanFallin))
+      .Method("GetFallinPos", Via<PieceData>(&D::GetFallinPos))
+      .Method("getNextFallPoint", Via<PieceData>(&D::getNextFallPoint))
+      .Method("CanNearFallTo", Via<PieceData>(&D::CanNearFallTo))
+      .Method("readyToFallin", Via<PieceData>(&D::readyToFallin))
+      .Method("fallInLength", Via<PieceData>(&D::fallInLength))
+      .Method("IsVaildFallinPos", Via<PieceData>(&D::IsVaildFallinPos))
+      .Method("CheckSelfOrEmpty", Via<PieceData>(&D::CheckSelfOrEmpty))
+      .Method("CheckNextFallingGemstone", Via<PieceData>(&D::CheckNextFallingGemstone))
+      .Method("CheckOverlayGemstone",
+              [](const PieceData& handle_d, float distance) {
+                D& d = handle_d.Target();
+                return d.CheckOverlayGemstone(distance);
+              })
+      .Method("getFallTargetNextGemstone", Via<PieceData>(&D::getFallTargetNextGemstone))
       .Static("isOverlay", &D::isOverlay);
 }
 
 void BindCellSurface(pf::ScriptRegistry& registry) {
   using I = CellGridInfo;
-  registry.Class<CellGridInfo>("CellGridInfo")
-      .Method("SetGem", &I::SetGem)
-      .Method("RemoveGem", &I::RemoveGem)
-      .Method("RemoveGemFromGrid", &I::RemoveGemFromGrid)
-      .Method("MakeStoneToGemPos", &I::MakeStoneToGemPos)
-      .Method("AddOtherGem", &I::AddOtherGem)
-      .Method("MakeGemInDisposeList", &I::MakeGemInDisposeList)
-      .Method("DisposeAllGemstone", &I::DisposeAllGemstone)
-      .Method("RemoveFreeze", &I::RemoveFreeze)
-      .Method("ReduceFreezeTime", &I::ReduceFreezeTime);
+  registry.Class<Cell>("CellGridInfo")
+      .Method("SetGem", Via<Cell>(&I::SetGem))
+      .Method("RemoveGem", Via<Cell>(&I::RemoveGem))
+      .Method("RemoveGemFromGrid", Via<Cell>(&I::RemoveGemFromGrid))
+      .Method("MakeStoneToGemPos", Via<Cell>(&I::MakeStoneToGemPos))
+      .Method("AddOtherGem", Via<Cell>(&I::AddOtherGem))
+      .Method("MakeGemInDisposeList", Via<Cell>(&I::MakeGemInDisposeList))
+      .Method("DisposeAllGemstone", Via<Cell>(&I::DisposeAllGemstone))
+      .Method("RemoveFreeze", Via<Cell>(&I::RemoveFreeze))
+      .Method("ReduceFreezeTime", Via<Cell>(&I::ReduceFreezeTime));
 
   using G = CellGridManager;
   registry.Class<CellGridManager>("CellGridManager")
@@ -287,7 +322,8 @@ void BindCellSurface(pf::ScriptRegistry& registry) {
       .Static("RemoverGemstone", [](int32_t column, int32_t row,
                                     bool removeFromDict) { return G::RemoverGemstone(column, row, removeFromDict); })
       .Static("RemoverGemstoneFromBord", &G::RemoverGemstoneFromBord)
-      .Static("GetCellItem", [](int32_t column, int32_t row) { return &G::GetCellItem(column, row); })
+      .Static("GetCellItem",
+              [](int32_t column, int32_t row) { return script_handles::CellOf(&G::GetCellItem(column, row)); })
       .Static("GetGamestoneList", &G::GetGamestoneList)
       .Static("GetCountByType", &G::GetCountByType)
       .Static("ContainGemstone", &G::ContainGemstone)

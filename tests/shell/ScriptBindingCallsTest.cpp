@@ -7,6 +7,7 @@
 #include <string>
 
 #include "LuaFixture.h"
+#include "board/Gemstone.h"
 #include "board/GemstoneEvent.h"
 #include "foundation/RandomUtils.h"
 #include "platform/core/Listener.h"
@@ -37,14 +38,16 @@ TEST_F(ScriptBindingCallsTest, TheProxyTakesThreeNumbersOrOneVector) {
 }
 
 TEST_F(ScriptBindingCallsTest, AScriptListenerJoinsTheShapeOfItsEventName) {
-  GemstoneEvent bus;
+  auto* piece = pf::SceneObject::Create("Piece")->AddComponent<Gemstone>();
+  GemstoneEvent& bus = piece->Event();
   int32_t heardInCode = 0;
   bus.AddEventListener<int32_t>(
-      "LifeChange", pf::Listener<void(int32_t)>(pf::ListenerKey("code"), [&](int32_t life) { heardInCode = life; }));
-  Lua().SetGlobal("bus", &bus);
+      "TestLife", pf::Listener<void(int32_t)>(pf::ListenerKey("code"), [&](int32_t life) { heardInCode = life; }));
+  Lua().SetGlobal("piece", piece);
   Run(R"(
     heard = {}
-    lifeKey = bus:AddEventListener("LifeChange", function(life) heard[#heard + 1] = "life " .. life end)
+    bus = piece.Event
+    lifeKey = bus:AddEventListener("TestLife", function(life) heard[#heard + 1] = "life " .. life end)
     pingKey = bus:AddEventListener("Ping", function() heard[#heard + 1] = "ping" end, "none")
     unsaidKey = bus:AddEventListener("Pong", function() heard[#heard + 1] = "pong" end)
   )");
@@ -56,15 +59,32 @@ TEST_F(ScriptBindingCallsTest, AScriptListenerJoinsTheShapeOfItsEventName) {
   EXPECT_EQ(4, pongInCode);
   EXPECT_EQ(0, Lua().GetGlobal<int64_t>("unsaidKey"));
   EXPECT_TRUE(Logged(pf::LogType::Error, "\"Pong\" has no listener yet"));
-  bus.Invoke("LifeChange", 3);
+
+  bus.Invoke("TestLife", 3);
   Run(R"(bus:Invoke("Ping"))");
   bus.Invoke("Ping", 7);  // another shape than the name's: dropped
-  Run(R"(bus:RemoveEventListener("LifeChange", lifeKey))");
-  bus.Invoke("LifeChange", 2);
+  Run(R"(bus:RemoveEventListener("TestLife", lifeKey))");
+  bus.Invoke("TestLife", 2);
   Run("heardText = table.concat(heard, ', ')");
   EXPECT_EQ("life 3, ping", Lua().GetGlobal<std::string>("heardText"));
   EXPECT_EQ(2, heardInCode) << "the code's own listener stays";
   EXPECT_NE(0, Lua().GetGlobal<int64_t>("pingKey"));
+}
+
+TEST_F(ScriptBindingCallsTest, AKeptBusOrDataModelOfAGonePieceIsAScriptErrorNotACrash) {
+  auto* piece = pf::SceneObject::Create("Piece")->AddComponent<Gemstone>();
+  Lua().SetGlobal("piece", piece);
+  Run("bus = piece.Event; model = piece.DataModel; lifeBefore = model.life");
+  pf::Destroy(&piece->sceneObject());
+  Step();
+  Run(R"(
+    busOk, busError = pcall(function() bus:Invoke("Ping") end)
+    modelOk, modelError = pcall(function() return model.life end)
+  )");
+  EXPECT_FALSE(Lua().GetGlobal<bool>("busOk"));
+  EXPECT_NE(std::string::npos, Lua().GetGlobal<std::string>("busError").find("the piece of this handle is gone"));
+  EXPECT_FALSE(Lua().GetGlobal<bool>("modelOk"));
+  EXPECT_NE(std::string::npos, Lua().GetGlobal<std::string>("modelError").find("the piece of this handle is gone"));
 }
 
 TEST_F(ScriptBindingCallsTest, WholeBoundsDrawWholeNumbersAndOthersNumbers) {
