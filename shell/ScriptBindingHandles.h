@@ -3,12 +3,15 @@
 // What the scripts hold of the plain objects a level owns: a piece's data model, its event bus and its view
 // live and die with the piece, the cells with the board, the board with the level controller. A script may
 // keep a value longer than its target, so it never holds the object itself but a handle that finds it again
-// at each call (the piece through its weak Ref, a cell by its column and row, the board as the current one);
+// at each call (the piece through its weak Ref, a cell by its column and row, the board as the current one,
+// a result through its level);
 // a call on a handle whose target is gone is a script error, never a dangling pointer.
 //
 // Via<Handle>(&T::member) turns a member function (or a data member, read) into a callable on the handle.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,6 +23,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "play/GemController.h"
+#include "play/GemManager.h"
+#include "play/GemResult.h"
 #include "presentation/BaseDisplayModel.h"
 
 namespace Vantor::script_handles {
@@ -72,6 +77,19 @@ struct Board {
     return *board;
   }
   bool operator==(const Board&) const { return true; }
+};
+
+/// A level's result record: the running level's own (found through the level controller's Ref), or a copy
+/// handed to a script with a monitor's call.
+struct Result {
+  platform::Ref<GemManager> level;
+  std::shared_ptr<GemResult> copy;
+  GemResult& Target() const {
+    if (copy) return *copy;
+    if (!level) throw platform::NullReferenceError(platform::Format(kGone, "level"));
+    return level->GetGemResult();
+  }
+  bool operator==(const Result& other) const { return &Target() == &other.Target(); }
 };
 
 /// The handle of a cell, or none when there is no cell.

@@ -38,7 +38,9 @@ using script_handles::CellOf;
 using script_handles::PieceData;
 using script_handles::PieceEvent;
 using script_handles::PieceView;
+using script_handles::Result;
 using script_handles::Via;
+using script_handles::ViaSet;
 
 #define VANTOR_BIND_CONST_VALUE(name, value) .Value(#name, E::name)
 
@@ -355,31 +357,32 @@ void BindCells(pf::ScriptRegistry& registry) {
 }
 
 void BindLevel(pf::ScriptRegistry& registry) {
-  registry.Class<GemResult>("GemResult")
-      .Property("Level", &GemResult::Level)
-      .Property("kingdomLevel", &GemResult::kingdomLevel)
-      .Property("ButlerLevel", &GemResult::ButlerLevel)
-      .Property("StartTime", &GemResult::StartTime)
-      .Property("EndTime", &GemResult::EndTime)
-      .Property("UseMoveNum", &GemResult::UseMoveNum)
-      .Property("MoveNum", &GemResult::MoveNum)
-      .Property("AddMoveCount", &GemResult::AddMoveCount)
-      .Property("useBoostItems", &GemResult::useBoostItems)
-      .Property("useSkills", &GemResult::useSkills)
-      .Property("RandomSeed", &GemResult::RandomSeed)
-      .Property("gameLevelType", &GemResult::gameLevelType)
-      .Property("BuyEndItem", &GemResult::BuyEndItem)
-      .Property("lightingEventStartTime", &GemResult::lightingEventStartTime)
-      .Method("Reset", &GemResult::Reset)
-      .Method("AddResource", &GemResult::AddResource)
-      .Method("AddCollectCount", &GemResult::AddCollectCount)
-      .Method("GetCollectCount", &GemResult::GetCollectCount)
-      .Method("AddRewardAdCount", &GemResult::AddRewardAdCount)
-      .Method("SetLevelPassType", &GemResult::SetLevelPassType)
-      .Method("LevelPassType", &GemResult::LevelPassType)
-      .Method("AddComposeItem", &GemResult::AddComposeItem)
-      .Method("GetComposeItemCount", &GemResult::GetComposeItemCount)
-      .Method("ToString", &GemResult::ToString)
+  registry.Class<Result>("GemResult")
+      .Property("Level", Via<Result>(&GemResult::Level), ViaSet<Result>(&GemResult::Level))
+      .Property("kingdomLevel", Via<Result>(&GemResult::kingdomLevel), ViaSet<Result>(&GemResult::kingdomLevel))
+      .Property("ButlerLevel", Via<Result>(&GemResult::ButlerLevel), ViaSet<Result>(&GemResult::ButlerLevel))
+      .Property("StartTime", Via<Result>(&GemResult::StartTime), ViaSet<Result>(&GemResult::StartTime))
+      .Property("EndTime", Via<Result>(&GemResult::EndTime), ViaSet<Result>(&GemResult::EndTime))
+      .Property("UseMoveNum", Via<Result>(&GemResult::UseMoveNum), ViaSet<Result>(&GemResult::UseMoveNum))
+      .Property("MoveNum", Via<Result>(&GemResult::MoveNum), ViaSet<Result>(&GemResult::MoveNum))
+      .Property("AddMoveCount", Via<Result>(&GemResult::AddMoveCount), ViaSet<Result>(&GemResult::AddMoveCount))
+      .Property("useBoostItems", Via<Result>(&GemResult::useBoostItems), ViaSet<Result>(&GemResult::useBoostItems))
+      .Property("useSkills", Via<Result>(&GemResult::useSkills), ViaSet<Result>(&GemResult::useSkills))
+      .Property("RandomSeed", Via<Result>(&GemResult::RandomSeed), ViaSet<Result>(&GemResult::RandomSeed))
+      .Property("gameLevelType", Via<Result>(&GemResult::gameLevelType), ViaSet<Result>(&GemResult::gameLevelType))
+      .Property("BuyEndItem", Via<Result>(&GemResult::BuyEndItem), ViaSet<Result>(&GemResult::BuyEndItem))
+      .Property("lightingEventStartTime", Via<Result>(&GemResult::lightingEventStartTime),
+                ViaSet<Result>(&GemResult::lightingEventStartTime))
+      .Method("Reset", Via<Result>(&GemResult::Reset))
+      .Method("AddResource", Via<Result>(&GemResult::AddResource))
+      .Method("AddCollectCount", Via<Result>(&GemResult::AddCollectCount))
+      .Method("GetCollectCount", Via<Result>(&GemResult::GetCollectCount))
+      .Method("AddRewardAdCount", Via<Result>(&GemResult::AddRewardAdCount))
+      .Method("SetLevelPassType", Via<Result>(&GemResult::SetLevelPassType))
+      .Method("LevelPassType", Via<Result>(&GemResult::LevelPassType))
+      .Method("AddComposeItem", Via<Result>(&GemResult::AddComposeItem))
+      .Method("GetComposeItemCount", Via<Result>(&GemResult::GetComposeItemCount))
+      .Method("ToString", Via<Result>(&GemResult::ToString))
       .Static("GetCollectType",
               [](int32_t gemstoneType) { return GemResult::GetCollectType(Const::GemstoneType(gemstoneType)); });
 
@@ -458,7 +461,10 @@ void BindLevel(pf::ScriptRegistry& registry) {
       .Property("AllTargetNum", &GemManager::AllTargetNum)
       .Property("SilentMode", &GemManager::SilentMode)
       .Property("InitFinish", &GemManager::InitFinish)
-      .Method("GetGemResult", [](GemManager& m) { return &m.GetGemResult(); })
+      .Method("GetGemResult",
+              [](GemManager& m) {
+                return Result{pf::Ref<GemManager>(&m), nullptr};
+              })
       .Method("isAllGemIdle", &GemManager::isAllGemIdle)
       .Method("IsFinishMove", &GemManager::IsFinishMove)
       .Method("SetTouchEnable", &GemManager::SetTouchEnable)

@@ -26,6 +26,7 @@ namespace {
 using script_handles::Board;
 using script_handles::Cell;
 using script_handles::PieceData;
+using script_handles::Result;
 using script_handles::Via;
 using GemstoneType = Const::GemstoneType;
 
@@ -352,9 +353,10 @@ void BindCellSurface(pf::ScriptRegistry& registry) {
       .Static("TiledIdToGemstoneType", &G::TiledIdToGemstoneType);
 
   using R = GemResult;
-  registry.Class<GemResult>("GemResult")
+  registry.Class<Result>("GemResult")
       .Property("composeItemCount",
-                [](const R& r) {
+                [](const Result& handle_r) {
+                  R& r = handle_r.Target();
                   std::vector<int32_t> pairs;  // type, count, type, count...
                   for (const auto& [type, count] : r.composeItemCount) {
                     pairs.push_back(static_cast<int32_t>(type));

@@ -37,6 +37,7 @@
 #include "shell/LuaVariables.h"
 #include "shell/NetLuaAdapter.h"
 #include "shell/SceneService.h"
+#include "shell/ScriptBindingHandles.h"
 #include "shell/ScriptBindings.h"
 #include "shell/ShareDataService.h"
 #include "shell/WindowsUtils.h"
@@ -320,7 +321,14 @@ void BindBoardServices(pf::ScriptRegistry& registry) {
       .Method("AddGameKingTargetNum", &G::AddGameKingTargetNum)
       .Method("AddGameKingDoFly", &G::AddGameKingDoFly)
       .Method("AddGameKingTimeInitFinish", &G::AddGameKingTimeInitFinish)
-      .Method("AddReceiveCoinRewardMonitor", &G::AddReceiveCoinRewardMonitor)
+      // The record goes to the script as its own copy, which outlives the call safely.
+      .Method("AddReceiveCoinRewardMonitor",
+              [](G& s, pf::ScriptFunction monitor) {
+                if (!monitor.IsAlive()) return;
+                s.AddReceiveCoinRewardMonitor([monitor](const GemResult& result) {
+                  monitor.Call(script_handles::Result{{}, std::make_shared<GemResult>(result)});
+                });
+              })
       .Method("AddUseButlersGitMonitor", &G::AddUseButlersGitMonitor)
       // Targets and counts reach the script as tables: piece type -> count.
       .Method("AddTargetDataMonitor",

@@ -14,6 +14,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "play/GemResult.h"
 #include "shell/GemServices.h"
 
 namespace Vantor::test {
@@ -118,6 +119,22 @@ TEST_F(ScriptBindingCallsTest, AScriptFindsTheBoardServiceByItsClassAndHearsTheT
   targets.Set(5, 7);
   services->RefreshTargetData(targets, true);  // no level runs: state 0
   EXPECT_EQ("15 7 0 true", Lua().GetGlobal<std::string>("told"));
+}
+
+TEST_F(ScriptBindingCallsTest, ACoinRewardMonitorGetsItsOwnCopyOfTheResult) {
+  auto services = std::make_shared<GemServices>();
+  PlayServices::Container().Register<IGemServices>(services);
+  Run(R"(
+    Services:Resolve(IGemServices):AddReceiveCoinRewardMonitor(function(result) kept = result end)
+  )");
+  {
+    GemResult result;
+    result.Level = 7;
+    result.MoveNum = 20;
+    services->ReceiveCoinReward(result);
+  }  // the record told is gone; the script's copy stays
+  Run("kept.MoveNum = kept.MoveNum + 1; told = kept.Level .. ' ' .. kept.MoveNum");
+  EXPECT_EQ("7 21", Lua().GetGlobal<std::string>("told"));
 }
 
 TEST_F(ScriptBindingCallsTest, ACapturePathOutsideTheDataFolderIsRefusedAndNothingWritten) {
