@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "autoplay/GameAutoRun.h"
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
@@ -77,6 +78,16 @@ struct Board {
     return *board;
   }
   bool operator==(const Board&) const { return true; }
+};
+
+/// The automatic player, as the one in use now.
+struct AutoRun {
+  GameAutoRun& Target() const {
+    auto* player = dynamic_cast<GameAutoRun*>(IGameAutoRun::Get());
+    if (player == nullptr) throw platform::NullReferenceError(platform::Format(kGone, "automatic player"));
+    return *player;
+  }
+  bool operator==(const AutoRun&) const { return true; }
 };
 
 /// A level's result record: the running level's own (found through the level controller's Ref), or a copy

@@ -32,6 +32,7 @@ namespace pf = platform;
 
 namespace {
 
+using script_handles::AutoRun;
 using script_handles::Board;
 using script_handles::Cell;
 using script_handles::CellOf;
@@ -488,34 +489,46 @@ void BindLevel(pf::ScriptRegistry& registry) {
 }
 
 void BindAutoRun(pf::ScriptRegistry& registry) {
-  registry.Class<GameAutoRun>("GameAutoRun")
-      .StaticProperty("Instance", [] { return dynamic_cast<GameAutoRun*>(IGameAutoRun::Get()); })
-      .Property("autoEnable", &GameAutoRun::autoEnable)
-      .Property("skipGoldLevel", &GameAutoRun::skipGoldLevel)
-      .Property("levelList", &GameAutoRun::levelList)
-      .Property("isLvFromLvList", &GameAutoRun::isLvFromLvList)
-      .Property("StartLevel", &GameAutoRun::StartLevel)
-      .Property("EndLevel", &GameAutoRun::EndLevel)
-      .Property("IsCoinLevel", &GameAutoRun::IsCoinLevel)
-      .Property("MaxRetryCount", &GameAutoRun::MaxRetryCount)
-      .Property("autoLoopCount", &GameAutoRun::autoLoopCount)
-      .Property("IsAutoRunAll", &GameAutoRun::IsAutoRunAll)
-      .Property("AutoRunNums", &GameAutoRun::AutoRunNums)
-      .Property("SkipFailLevel", &GameAutoRun::SkipFailLevel)
-      .Method("SetAutoRunAllLevel", &GameAutoRun::SetAutoRunAllLevel)
-      .Method("SetAutoRunLevel", &GameAutoRun::SetAutoRunLevel)
-      .Method("SetAutoRunLevelRange", &GameAutoRun::SetAutoRunLevelRange)
-      .Method("SetAutoRunDefineLevel", &GameAutoRun::SetAutoRunDefineLevel)
-      .Method("SetAutoRunKingLevel", &GameAutoRun::SetAutoRunKingLevel)
-      .Method("StartMoveAdjust", [](GameAutoRun& run, int32_t start, int32_t end,
-                                    int32_t loops) { return run.StartMoveAdjust(start, end, loops); })
-      .Method("SetLoopCount", &GameAutoRun::SetLoopCount)
-      .Method("StartPassLevel", &GameAutoRun::StartPassLevel)
-      .Method("MockRun", &GameAutoRun::MockRun)
-      .Method("FinishRunLevel", &GameAutoRun::FinishRunLevel)
-      .Method("IsAutoEnable", &GameAutoRun::IsAutoEnable)
-      .Method("isTestRead", &GameAutoRun::isTestRead)
-      .Method("CurrentLevelNum", &GameAutoRun::CurrentLevelNum);
+  registry.Class<AutoRun>("GameAutoRun")
+      .StaticProperty("Instance",
+                      []() -> std::optional<AutoRun> {
+                        return dynamic_cast<GameAutoRun*>(IGameAutoRun::Get()) ? std::optional<AutoRun>(AutoRun{})
+                                                                               : std::nullopt;
+                      })
+      .Property("autoEnable", Via<AutoRun>(&GameAutoRun::autoEnable), ViaSet<AutoRun>(&GameAutoRun::autoEnable))
+      .Property("skipGoldLevel", Via<AutoRun>(&GameAutoRun::skipGoldLevel),
+                ViaSet<AutoRun>(&GameAutoRun::skipGoldLevel))
+      .Property("levelList", Via<AutoRun>(&GameAutoRun::levelList), ViaSet<AutoRun>(&GameAutoRun::levelList))
+      .Property("isLvFromLvList", Via<AutoRun>(&GameAutoRun::isLvFromLvList),
+                ViaSet<AutoRun>(&GameAutoRun::isLvFromLvList))
+      .Property("StartLevel", Via<AutoRun>(&GameAutoRun::StartLevel), ViaSet<AutoRun>(&GameAutoRun::StartLevel))
+      .Property("EndLevel", Via<AutoRun>(&GameAutoRun::EndLevel), ViaSet<AutoRun>(&GameAutoRun::EndLevel))
+      .Property("IsCoinLevel", Via<AutoRun>(&GameAutoRun::IsCoinLevel), ViaSet<AutoRun>(&GameAutoRun::IsCoinLevel))
+      .Property("MaxRetryCount", Via<AutoRun>(&GameAutoRun::MaxRetryCount),
+                ViaSet<AutoRun>(&GameAutoRun::MaxRetryCount))
+      .Property("autoLoopCount", Via<AutoRun>(&GameAutoRun::autoLoopCount),
+                ViaSet<AutoRun>(&GameAutoRun::autoLoopCount))
+      .Property("IsAutoRunAll", Via<AutoRun>(&GameAutoRun::IsAutoRunAll), ViaSet<AutoRun>(&GameAutoRun::IsAutoRunAll))
+      .Property("AutoRunNums", Via<AutoRun>(&GameAutoRun::AutoRunNums), ViaSet<AutoRun>(&GameAutoRun::AutoRunNums))
+      .Property("SkipFailLevel", Via<AutoRun>(&GameAutoRun::SkipFailLevel),
+                ViaSet<AutoRun>(&GameAutoRun::SkipFailLevel))
+      .Method("SetAutoRunAllLevel", Via<AutoRun>(&GameAutoRun::SetAutoRunAllLevel))
+      .Method("SetAutoRunLevel", Via<AutoRun>(&GameAutoRun::SetAutoRunLevel))
+      .Method("SetAutoRunLevelRange", Via<AutoRun>(&GameAutoRun::SetAutoRunLevelRange))
+      .Method("SetAutoRunDefineLevel", Via<AutoRun>(&GameAutoRun::SetAutoRunDefineLevel))
+      .Method("SetAutoRunKingLevel", Via<AutoRun>(&GameAutoRun::SetAutoRunKingLevel))
+      .Method("StartMoveAdjust",
+              [](const AutoRun& handle_run, int32_t start, int32_t end, int32_t loops) {
+                GameAutoRun& run = handle_run.Target();
+                return run.StartMoveAdjust(start, end, loops);
+              })
+      .Method("SetLoopCount", Via<AutoRun>(&GameAutoRun::SetLoopCount))
+      .Method("StartPassLevel", Via<AutoRun>(&GameAutoRun::StartPassLevel))
+      .Method("MockRun", Via<AutoRun>(&GameAutoRun::MockRun))
+      .Method("FinishRunLevel", Via<AutoRun>(&GameAutoRun::FinishRunLevel))
+      .Method("IsAutoEnable", Via<AutoRun>(&GameAutoRun::IsAutoEnable))
+      .Method("isTestRead", Via<AutoRun>(&GameAutoRun::isTestRead))
+      .Method("CurrentLevelNum", Via<AutoRun>(&GameAutoRun::CurrentLevelNum));
 }
 
 }  // namespace
