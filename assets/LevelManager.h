@@ -94,8 +94,12 @@ class LevelManager {
   bool checkFileExists(std::string_view level);
 
   int32_t currentLevel() const { return currentLevel_; }
-  /// The scripts' editor sets 0 after saving a level of its own.
-  void set_currentLevel(int32_t level) { currentLevel_ = level; }
+  /// The scripts' editor sets 0 after saving a level of its own. The next load reads the files again, so a level
+  /// saved under the name last loaded is not served from memory.
+  void set_currentLevel(int32_t level) {
+    currentLevel_ = level;
+    loadedKey_.reset();
+  }
   /// The level table's moves for the loaded level; 0 when the table has none.
   int32_t realMoveNum() const { return realMoveNum_; }
   /// The set record of the loaded level; none before the first load.

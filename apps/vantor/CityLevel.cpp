@@ -39,6 +39,7 @@
 #include "scene_effects/SceneEffectsModule.h"
 #include "shell/AutoRunWindow.h"
 #include "shell/ISceneService.h"
+#include "shell/LevelEditorWindow.h"
 #include "shell/LuaRuntime.h"
 #include "shell/SceneBase.h"
 #include "shell/WindowTexts.h"
@@ -235,6 +236,7 @@ void CityLevel::Update() {
   const bool playing = manager != nullptr && Playing(manager->NowGameState());
   if (playing && !inLevel_) OnLevelStarted();
   if (!playing && inLevel_) OnLevelLeft();
+  LevelEditorWindow::HandleKeys(input_, inLevel_);
   if (inLevel_) {
     // Keys 1 to 4 arm a tool for the next tap; 0 disarms.
     for (int32_t tool = 1; tool <= 4; ++tool)
