@@ -11,6 +11,7 @@
 #include "platform/scene/Transform.h"
 #include "play/PlayServices.h"
 #include "shell/LevelScripts.h"
+#include "shell/ListCellTables.h"
 #include "shell/LuaCallExtend.h"
 #include "shell/LuaSubWindow.h"
 #include "shell/LuaUtilsScene.h"
@@ -82,10 +83,7 @@ void BindShell(platform::ScriptRegistry& registry) {
   BindBoardScripts(registry);
   BindServiceScripts(registry);
   BindComponentScripts(registry);
-  SetListCellTableLookup([](platform::SceneObject& cell) -> std::optional<platform::ScriptTable> {
-    if (auto* variables = cell.GetComponent<LuaVariables>()) return variables->GetVariableTable();
-    return std::nullopt;
-  });
+  SetListCellTableLookup([](platform::SceneObject& cell) { return ListCellTable(cell); });
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/framework/GlobalWindowManager.h"
 #include "platform/framework/ScriptWindow.h"
 #include "platform/runtime/Application.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/PointerEventData.h"
@@ -26,10 +27,12 @@
 #include "shell/LuaSubWindow.h"
 #include "shell/LuaUtils.h"
 #include "shell/LuaUtilsLevel.h"
+#include "shell/LuaUtilsScene.h"
 #include "shell/SceneBase.h"
 #include "shell/SceneService.h"
 #include "shell/WindowsUtils.h"
 #include "ui/InputComponents.h"
+#include "ui/RecycleScrollList.h"
 #include "ui/TextEffects.h"
 
 namespace Vantor::test {
@@ -49,6 +52,7 @@ class ScriptBindingWalkTest : public LuaTest {
     UserDataManager::OnItemUpdate = nullptr;
     UserDataManager::OnUnlimitItemUpdate = nullptr;
     LuaUtilsLevel::levelManager = nullptr;
+    LuaUtilsScene::ResetScriptState();
   }
 
   /// Loads the walk and its handlers into the runtime as it is now.
@@ -209,6 +213,20 @@ TEST_F(ScriptBindingWalkTest, APointerHandlerGetsTheObjectAndACopyOfTheEventData
   data.position = {3.0f, 4.5f};
   EventTriggerListener::Get(button)->OnPointerDown(data);
   EXPECT_EQ("down Button 3.0 4.5", Calls());
+}
+
+TEST_F(ScriptBindingWalkTest, TheObjectExtensionMakesACellsTableTheFirstTimeTheListDrawsIt) {
+  auto* list = pf::SceneObject::CreateWithRect("List")->AddComponent<RecycleScrollList>();
+  pf::SceneObject* cell = pf::SceneObject::CreateWithRect("Cell7");
+  auto* rect = dynamic_cast<pf::RectTransform*>(&cell->transform());
+  ASSERT_NE(nullptr, rect);
+  LoadWalk();
+  Lua().SetGlobal("list", list);
+  Run("Handlers.extension(list)");
+  EXPECT_EQ("", Calls()) << "nothing made before the list draws";
+  list->onRefreshCellView(rect, 3, 0);
+  list->onRefreshCellView(rect, 4, 0);  // the same cell again: its table is reused
+  EXPECT_EQ("extend Cell7; draw Cell7 3; draw Cell7 4", Calls());
 }
 
 TEST_F(ScriptBindingWalkTest, SceneEventsReachTheScriptsWithPhaseAndSceneType) {

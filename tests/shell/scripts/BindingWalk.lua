@@ -317,6 +317,16 @@ Handlers = {
       return true
     end)
   end,
+  extension = function(list)
+    LuaUtils.SetExtendsGOAndLuaVar(function(go, t)
+      record("extend", go.name)
+      t.cellName = go.name
+      return t
+    end)
+    RecycleScrollListExtent.SetRefreshCellView(list, function(cell, dataIndex, cellIndex)
+      record("draw", cell.cellName, dataIndex)
+    end)
+  end,
   sceneEvent = function()
     LuaUtils.RegisterSceneEvent(function(phase, sceneType) record("scene", phase, sceneType) end)
   end,
