@@ -50,6 +50,13 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<Presenter
       out.push_back(std::move(key));
       return;
     }
+    case SDL_TEXTINPUT: {
+      PresenterEvent text;
+      text.type = PresenterEventType::Text;
+      text.text = event.text.text;
+      if (!text.text.empty()) out.push_back(std::move(text));
+      return;
+    }
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         height_ = event.window.data2;
