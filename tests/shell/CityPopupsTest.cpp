@@ -231,6 +231,16 @@ TEST_F(CityPopupsTest, TheVideoPopUpPlaysTheClipOnceAndCloses) {
   const auto* rect = static_cast<pf::RectTransform*>(&screen->transform());
   EXPECT_EQ(pf::Vector2(64, 36), rect->sizeDelta());
   EXPECT_EQ(1u, Lines("video pop-up: playing Assets/GameResources/City2/Common/Video/intro.json").size());
+  // The screen shows the clip's frames as they go by: its two colours in turn, 25 frames a second.
+  const pf::Color dark = pf::Color32(16, 32, 48, 255).ToColor();
+  bool sawDark = false, sawWhite = false;
+  for (int frame = 0; frame < 6; ++frame) {
+    Step(0.02f);
+    sawDark = sawDark || image->contentColor() == dark;
+    sawWhite = sawWhite || image->contentColor() == pf::Color::white();
+  }
+  EXPECT_TRUE(sawDark);
+  EXPECT_TRUE(sawWhite);
 
   // 50 frames at 25 a second: the pop-up goes after two seconds of playing.
   Step(0.5f, 3);
