@@ -25,7 +25,8 @@ struct PresenterEvent {
   int32_t width = 0, height = 0;
   // Wheel: notches turned, away from the player positive.
   float wheel = 0.0f;
-  // Text: what the keyboard typed, UTF-8 (only while the window's text input is on).
+  // Text: what the keyboard typed, UTF-8 (only while the window's text input is on); "\b" for each repeat of a
+  // held Backspace.
   std::string text;
 };
 

@@ -183,6 +183,7 @@ TEST_F(CityPopupsTest, TheSettingsTakeATypedNameTheirSwitchesAndTheSpeed) {
   EXPECT_TRUE(Find(window, kPage)->activeSelf());
   Click(Find(window, "Panel/CloseBtn"));
   EXPECT_TRUE(StepUntil([] { return !SettingsWindow::IsOpen(); }));
+  EXPECT_EQ(1, pf::Messenger::Default().Count("InputFieldError")) << "the window's script stopped listening";
 }
 
 // A window opened again shows what was saved: the name and the speed.

@@ -113,14 +113,18 @@ TEST(SdlEventTranslatorTest, TypedTextAndTheEditingKeys) {
   text.text.text[0] = '\0';
   translator.Translate(text, out);  // nothing typed: no event
   translator.Translate(Key(SDL_KEYDOWN, SDLK_BACKSPACE), out);
+  translator.Translate(Key(SDL_KEYDOWN, SDLK_BACKSPACE, 1), out);  // held: deletes on, as typing
   translator.Translate(Key(SDL_KEYDOWN, SDLK_RETURN), out);
+  translator.Translate(Key(SDL_KEYDOWN, SDLK_RETURN, 1), out);  // a held Return is done once
   translator.Translate(Key(SDL_KEYDOWN, SDLK_KP_ENTER), out);
-  ASSERT_EQ(out.size(), 4u);
+  ASSERT_EQ(out.size(), 5u);
   EXPECT_EQ(out[0].type, PresenterEventType::Text);
   EXPECT_EQ(out[0].text, "a\xC3\xA9");
   EXPECT_EQ(out[1].key, "Backspace");
-  EXPECT_EQ(out[2].key, "Return");
-  EXPECT_EQ(out[3].key, "Keypad Enter");
+  EXPECT_EQ(out[2].type, PresenterEventType::Text);
+  EXPECT_EQ(out[2].text, "\b");
+  EXPECT_EQ(out[3].key, "Return");
+  EXPECT_EQ(out[4].key, "Keypad Enter");
 }
 
 }  // namespace
