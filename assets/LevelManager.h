@@ -71,7 +71,8 @@ class LevelManager {
   static void SetDefaultTileTable(std::function<int32_t(int32_t)> table);
 
   /// A level name from outside as the file name it stands for: a whole number as its number ("007" is "7"),
-  /// a name of letters, digits and "_" as it is. Nothing, with an error log, for any other text.
+  /// a name of letters, digits, "_" and "-" (up to 200, as the level editor saves them) as it is. Nothing, with
+  /// an error log, for any other text.
   struct LevelName {
     bool numbered = false;
     int32_t number = 0;
