@@ -89,7 +89,13 @@ void BM_AutoPlayerSilentPlay(benchmark::State& state) {
     state.SkipWithError(ref.error.c_str());
     return;
   }
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "vantor-bench-autoplay";
+  // The play's result files go to memory where the machine has it: the benchmark weighs the play against the
+  // plain driver, which writes nothing, not the disk's sync of each result file.
+  std::error_code noShm;
+  const std::filesystem::path base =
+      std::filesystem::is_directory("/dev/shm", noShm) ? std::filesystem::path("/dev/shm")
+                                                       : std::filesystem::temp_directory_path();
+  const std::filesystem::path data = base / "vantor-bench-autoplay";
   HeadlessAutoPlay session(
       {std::filesystem::path(VANTOR_CONTENT_DIR) / "tables", VANTOR_BUILTIN_LEVEL_DIR, data, kFirstSeed});
   int64_t moves = 0;
