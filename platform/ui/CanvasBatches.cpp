@@ -13,6 +13,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransformUtility.h"
 
@@ -144,6 +145,7 @@ void AppendCanvasDrawItems(const std::vector<CanvasGraphic>& graphics, DrawList&
     const Camera* camera = nullptr;
     if (rect == nullptr || !CameraOf(*entry.canvas, camera)) continue;
     Color color = graphic.color() * graphic.tint();
+    if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) color = color * raw->contentColor();
     color.a *= entry.groupAlpha;
     if (!(color.a > 0.0f)) continue;
     const bool gray = graphic.material() != nullptr && graphic.material()->shader() == Graphic::kGrayShader;

@@ -14,9 +14,11 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Screen.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VertexHelper.h"
+#include "platform/video/VideoClip.h"
 
 namespace Vantor::platform {
 namespace {
@@ -95,6 +97,21 @@ TEST_F(InterfaceDrawTest, AHalfRadialFillShowsTheLeftHalf) {
   EXPECT_EQ(screen->ReadPixel(40, 40), kBlue);
   EXPECT_EQ(screen->ReadPixel(60, 60), kRed);
   EXPECT_EQ(screen->ReadPixel(60, 40), kRed);
+}
+
+// A video frame has no art to load: the raw image shows the colour its player filled the frame with, times
+// its own colour, and the next frame's colour as soon as it is drawn.
+TEST_F(InterfaceDrawTest, AVideoFrameShowsItsColourOnARawImage) {
+  auto* raw = MakeRect("Screen", *canvas_, {50, 50}, {20, 20})->sceneObject().AddComponent<RawImage>();
+  auto frame = std::make_shared<VideoTexture>("intro", 4, 2);
+  raw->set_texture(frame);
+  EXPECT_EQ(raw->contentColor(), Color::white()) << "before the first frame";
+  frame->Fill({0, 200, 0, 255}, 0);
+  EXPECT_EQ(Draw()->ReadPixel(50, 50), (Pixel{0, 200, 0, 255}));
+  frame->Fill({200, 100, 0, 255}, 1);
+  raw->set_color({0.5f, 1.0f, 1.0f, 1.0f});
+  EXPECT_EQ(Draw()->ReadPixel(50, 50), (Pixel{100, 100, 0, 255}));
+  EXPECT_EQ(Draw()->ReadPixel(35, 50), kBlue) << "only the image's own rectangle";
 }
 
 TEST_F(InterfaceDrawTest, AFadedGroupShowsTheWorld) {
