@@ -130,6 +130,7 @@ void Gemstone::set_gemstoneType(Const::GemstoneType value) {
 }
 
 void Gemstone::UpdateFrame(float deltaTime) {
+  if (sleep.dormantIn != nullptr) RouseDormantCell(sleep.dormantIn);
   liveTime += deltaTime;
   if (isDestroy) return;
   // A piece at rest: what follows would change nothing this frame. It sleeps until something of its own
