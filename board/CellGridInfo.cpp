@@ -16,6 +16,7 @@ using Slots = std::initializer_list<const GemstoneRef*>;
 
 CellGridInfo::~CellGridInfo() {
   Rouse();
+  SetFreeze(0.0f);
   // A live piece no longer counts this cell among those holding it.
   if (Gemstone* piece = gem_.get()) piece->LeaveMainSlot(this);
 }
@@ -40,7 +41,7 @@ void CellGridInfo::init(int32_t colIndex, int32_t row) {
   TouchMainGround();
   columnIndex = colIndex;
   rowIndex = row;
-  freezeTime = 0.0f;
+  SetFreeze(0.0f);
 }
 
 void CellGridInfo::SetGem(Gemstone* piece) {
@@ -209,7 +210,8 @@ void CellGridInfo::MakeGemInDisposeList() {
 void CellGridInfo::DisposeAllGemstone() {
   Rouse();
   TouchMainGround();
-  for (GemstoneRef* slot : std::initializer_list<GemstoneRef*>{&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw}) {
+  for (GemstoneRef* slot : std::initializer_list<GemstoneRef*>{&gem_, &grass, &icecream, &windupPaint, &chain, &glass,
+                                                               &jelly, &mapJigsaw}) {
     if (GemstoneRef piece = *slot) piece->KillSelf();
     if (slot == &gem_)
       ClearMain();
@@ -236,6 +238,7 @@ void CellGridInfo::TouchMainGround() {
 
 void CellGridInfo::CatchUp() {
   dormant_ = false;
+  CellGridManager::ClearDormantMark(dormantAt_.x, dormantAt_.y);
   const uint32_t end = CellGridManager::StepsTakenBy(dormantAt_.x, dormantAt_.y);
   const float* steps = CellGridManager::FrameSteps();
   auto catchUp = [&](Gemstone* piece) {
@@ -254,14 +257,14 @@ void RouseDormantCell(CellGridInfo* cell) { cell->Rouse(); }
 
 void CellGridInfo::SetFreezeTime(float time, Const::GridFreezeType type) {
   BoardVersion::Touch();
-  freezeTime = time;
+  SetFreeze(time);
   freezeType = type;
 }
 
 bool CellGridInfo::ReduceFreezeTime(float deltaTime) {
   if (freezeTime <= 0.0f) return true;
   BoardVersion::Touch();
-  freezeTime -= deltaTime;
+  SetFreeze(freezeTime - deltaTime);
   return freezeTime <= 0.0f;
 }
 
@@ -275,7 +278,7 @@ bool CellGridInfo::RemoveFreeze() {
   });
   if (sphereInUse) return false;
   BoardVersion::Touch();
-  freezeTime = 0.0f;
+  SetFreeze(0.0f);
   return true;
 }
 

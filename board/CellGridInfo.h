@@ -135,6 +135,8 @@ class CellGridInfo {
   /// True when the time already was at most 0, else lowers it and answers whether it reached 0.
   bool ReduceFreezeTime(float deltaTime);
   bool IsFrozen(Const::GridFreezeType type) const;
+  /// How many cells have a freeze running (the grid's frame skips the freeze pass when none has).
+  static int32_t FrozenCells() { return frozenCells_; }
   /// Ends the freeze, unless a light sphere in use stands on this cell (then false, and the freeze stays).
   bool RemoveFreeze();
 
@@ -143,6 +145,12 @@ class CellGridInfo {
   void SetMain(Gemstone* piece);
   void ClearMain();
   void CatchUp();
+  void SetFreeze(float time) {
+    const bool was = freezeTime > 0.0f;
+    freezeTime = time;
+    frozenCells_ += static_cast<int32_t>(freezeTime > 0.0f) - static_cast<int32_t>(was);
+  }
+  static inline int32_t frozenCells_ = 0;
 
   GemstoneRef gem_;
   uint64_t mainStamp_ = 0;

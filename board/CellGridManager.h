@@ -44,7 +44,6 @@ class CellGridManager {
   static inline std::map<int32_t, std::vector<GemstoneRef>> newFillGemstoneList;
   static inline bool isShuffle = false;
 
-
   // ---- building and clearing ----
   static void initCheckerboard(int32_t columnCount, int32_t rowCount);
   static void SetFillIndex(int32_t column, int32_t row, int32_t fillType);
@@ -164,6 +163,11 @@ class CellGridManager {
   /// walk has not passed the cell yet; and the steps themselves.
   static uint32_t StepsTakenBy(int32_t column, int32_t row);
   static const float* FrameSteps() { return frameSteps_.data(); }
+  /// The cell the walk found at (column, row) is dormant no more.
+  static void ClearDormantMark(int32_t column, int32_t row) {
+    const auto index = static_cast<size_t>(row) * static_cast<size_t>(walkColumns_) + static_cast<size_t>(column);
+    if (index < dormantMarks_.size()) dormantMarks_[index].dormant = false;
+  }
   /// The main piece of the cell (column, row) may have changed: the dormant cells standing on it wake.
   static void RouseAbove(int32_t column, int32_t row) {
     for (int32_t c = column - 1; c <= column + 1; ++c)
@@ -202,6 +206,13 @@ class CellGridManager {
   static inline bool walking_ = false;
   static inline int32_t walkRow_ = 0;
   static inline int32_t walkColumn_ = 0;
+  // The dormant cells again, row by row as the walk goes, so that it passes them by without reading them.
+  struct DormantMark {
+    uint64_t unlocated = 0;
+    bool dormant = false;
+    bool bare = false;
+  };
+  static inline std::vector<DormantMark> dormantMarks_;
   static void RouseAllCells();
   static void Doze(CellGridInfo& cell, int32_t column, int32_t row);
   static bool DormantCellHolds(CellGridInfo& cell, int32_t column, int32_t row);

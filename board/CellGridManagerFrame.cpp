@@ -89,6 +89,10 @@ void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row) {
   cell.dormantBelow_ = Gemstone::GroundBelow(column, row);
   cell.dormantPieces_ = pieces;
   cell.dormantAt_ = platform::Vector2Int(column, row);
+  DormantMark& flat = dormantMarks_[static_cast<size_t>(row * walkColumns_ + column)];
+  flat.dormant = true;
+  flat.bare = pieces == 0;
+  flat.unlocated = cell.dormantUnlocated_;
   // The walk passes these by from now on; their ages follow when the cell wakes.
   quietPieces_.resize(quietPieces_.size() - static_cast<size_t>(pieces));
 }
@@ -141,8 +145,8 @@ bool CellGridManager::StillQuiet() {
         continue;
       }
       if (Misplaced(cell->gem(), c, r)) return false;
-      for (Gemstone* p : {cell->gem(), cell->grass.get(), cell->icecream.get(), cell->windupPaint.get(), cell->chain.get(),
-                          cell->glass.get(), cell->jelly.get(), cell->mapJigsaw.get()})
+      for (Gemstone* p : {cell->gem(), cell->grass.get(), cell->icecream.get(), cell->windupPaint.get(),
+                          cell->chain.get(), cell->glass.get(), cell->jelly.get(), cell->mapJigsaw.get()})
         if (p != nullptr) pieces.push_back(p);
       for (size_t i = cell->others.size(); i-- > 0;)
         if (Gemstone* p = cell->others[i].get()) pieces.push_back(p);
@@ -164,6 +168,7 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
     stepCount_ = 0;
     walkColumns_ = columnNum;
     walkRows_ = rowNum;
+    dormantMarks_.assign(static_cast<size_t>(std::max(columnNum, 0)) * static_cast<size_t>(std::max(rowNum, 0)), {});
   }
   frameSteps_[stepCount_++] = deltaTime;
 
@@ -178,7 +183,9 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
   quietPieces_.clear();
 
   // Each cell's freeze runs down on its own, so the order of the cells does not matter here.
-  if (rowNum == cellRows_ && columnNum == cellColumns_) {
+  if (CellGridInfo::FrozenCells() == 0) {
+    // No cell has a freeze running.
+  } else if (rowNum == cellRows_ && columnNum == cellColumns_) {
     for (CellGridInfo* cell : cells_)
       if (cell->FreezeTime() > 0.0f) {
         cell->ReduceFreezeTime(deltaTime);
@@ -194,20 +201,20 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
   }
 
   walking_ = true;
+  const DormantMark* marks = dormantMarks_.data();
   for (int32_t r = 0; r < rowNum; ++r)
-    for (int32_t c = 0; c < columnNum; ++c) {
+    for (int32_t c = 0; c < columnNum; ++c, ++marks) {
+      // A dormant cell is passed by while nothing unknown changed (a change of a main piece below woke it at
+      // once): each of its pieces would only have aged.
+      if (marks->dormant && (marks->bare || marks->unlocated == BoardVersion::Unlocated())) {
+        assert(DormantCellHolds(*GetCellGrid(c, r), c, r) && DormantCellRests(*GetCellGrid(c, r), c, r));
+        continue;
+      }
       CellGridInfo* cell = GetCellGrid(c, r);
       if (cell == nullptr) continue;
       walkRow_ = r;
       walkColumn_ = c;
-      // A dormant cell whose ground held is passed by: each of its pieces would only have aged.
-      if (cell->Dormant()) {
-        if (DormantCellHolds(*cell, c, r)) {
-          assert(DormantCellRests(*cell, c, r));
-          continue;
-        }
-        cell->Rouse();
-      }
+      cell->Rouse();
       if (Gemstone* g = cell->gem(); Misplaced(g, c, r)) {
         Log::Error(Format(BoardTexts::PositionError, c, r, g->ColumnIndex(), g->RowIndex()));
         RemoverGemstone(c, r, false);

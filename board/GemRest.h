@@ -72,8 +72,8 @@ inline bool Gemstone::GridFrame(float deltaTime) {
   // check the answer against the update's own.
   if (sleep.asleep) {
     const uint64_t ground = BoardVersion::Ground();
-    if (sleep.ground == ground || (sleep.unlocated == BoardVersion::Unlocated() &&
-                                   sleep.below == GroundBelow(sleep.cell.x, sleep.cell.y))) {
+    if (sleep.ground == ground ||
+        (sleep.unlocated == BoardVersion::Unlocated() && sleep.below == GroundBelow(sleep.cell.x, sleep.cell.y))) {
       assert(!isDestroy && RestsThisFrame());
       sleep.ground = ground;
       liveTime += deltaTime;
