@@ -1,6 +1,7 @@
 #include "board/CellGridInfo.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "board/BoardServices.h"
 #include "board/CellGridManager.h"
@@ -239,6 +240,8 @@ void CellGridInfo::TouchMainGround() {
 void CellGridInfo::CatchUp() {
   dormant_ = false;
   CellGridManager::ClearDormantMark(dormantAt_.x, dormantAt_.y);
+  // The quiet frame of the whole board ages only the pieces of the cells walked: this one is again.
+  CellGridManager::NoteCellRoused();
   const uint32_t end = CellGridManager::StepsTakenBy(dormantAt_.x, dormantAt_.y);
   const float* steps = CellGridManager::FrameSteps();
   auto catchUp = [&](Gemstone* piece) {
@@ -246,6 +249,8 @@ void CellGridInfo::CatchUp() {
     piece->sleep.dormantIn = nullptr;
     piece->sleep.ground = dormantGround_;
     for (uint32_t i = dormantFrom_; i < end; ++i) piece->liveTime += steps[i];
+    // Exactly the age the walk would have given it, frame by frame (test builds age it so alongside).
+    assert(piece->liveTime == piece->eagerAge);
   };
   for (const GemstoneRef* slot : Slots{&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw})
     if (Gemstone* piece = slot->get()) catchUp(piece);

@@ -163,6 +163,8 @@ class CellGridManager {
   /// walk has not passed the cell yet; and the steps themselves.
   static uint32_t StepsTakenBy(int32_t column, int32_t row);
   static const float* FrameSteps() { return frameSteps_.data(); }
+  /// A dormant cell woke: the next frame walks the board (the pieces of the last quiet frame do not hold it).
+  static void NoteCellRoused() { roused_ = true; }
   /// The cell the walk found at (column, row) is dormant no more.
   static void ClearDormantMark(int32_t column, int32_t row) {
     const auto index = static_cast<size_t>(row) * static_cast<size_t>(walkColumns_) + static_cast<size_t>(column);
@@ -204,6 +206,7 @@ class CellGridManager {
   static inline int32_t walkColumns_ = -1;
   static inline int32_t walkRows_ = -1;
   static inline bool walking_ = false;
+  static inline bool roused_ = false;
   static inline int32_t walkRow_ = 0;
   static inline int32_t walkColumn_ = 0;
   // The dormant cells again, row by row as the walk goes, so that it passes them by without reading them.
@@ -217,6 +220,9 @@ class CellGridManager {
   static void Doze(CellGridInfo& cell, int32_t column, int32_t row);
   static bool DormantCellHolds(CellGridInfo& cell, int32_t column, int32_t row);
   static bool DormantCellRests(CellGridInfo& cell, int32_t column, int32_t row);
+#ifndef NDEBUG
+  static void AgeEagerly(CellGridInfo& cell, float deltaTime);
+#endif
   // Where isAllStandStill last found a moving cell.
   static inline platform::Vector2Int lastMovingCell_;
   static void SetPieceDepth(Gemstone* piece, float depth);

@@ -56,6 +56,14 @@ void EachPiece(CellGridInfo& cell, F&& f) {
 }
 }  // namespace
 
+#ifndef NDEBUG
+void CellGridManager::AgeEagerly(CellGridInfo& cell, float deltaTime) {
+  auto age = [deltaTime](Gemstone* p) { p->eagerAge += deltaTime; };
+  if (Gemstone* g = cell.gem()) age(g);
+  EachPiece(cell, age);
+}
+#endif
+
 uint32_t CellGridManager::StepsTakenBy(int32_t column, int32_t row) {
   // During the walk, a cell not yet passed has not taken the step of this frame.
   if (walking_ && (row > walkRow_ || (row == walkRow_ && column >= walkColumn_))) return stepCount_ - 1;
@@ -172,12 +180,19 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
   }
   frameSteps_[stepCount_++] = deltaTime;
 
-  if (quiet_ && quietVersion_ == BoardVersion::Board() && quietColumns_ == columnNum && quietRows_ == rowNum) {
+  if (quiet_ && !roused_ && quietVersion_ == BoardVersion::Board() && quietColumns_ == columnNum &&
+      quietRows_ == rowNum) {
     for (Gemstone* piece : quietPieces_) piece->liveTime += deltaTime;
+#ifndef NDEBUG
+    for (int32_t r = 0; r < rowNum; ++r)
+      for (int32_t c = 0; c < columnNum; ++c)
+        if (CellGridInfo* cell = GetCellGrid(c, r); cell != nullptr && cell->Dormant()) AgeEagerly(*cell, deltaTime);
+#endif
     assert(StillQuiet());
     return;
   }
   quiet_ = false;
+  roused_ = false;
   bool quiet = true;
   busyUpdates_ = 0;
   quietPieces_.clear();
@@ -208,6 +223,9 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
       // once): each of its pieces would only have aged.
       if (marks->dormant && (marks->bare || marks->unlocated == BoardVersion::Unlocated())) {
         assert(DormantCellHolds(*GetCellGrid(c, r), c, r) && DormantCellRests(*GetCellGrid(c, r), c, r));
+#ifndef NDEBUG
+        AgeEagerly(*GetCellGrid(c, r), deltaTime);
+#endif
         continue;
       }
       CellGridInfo* cell = GetCellGrid(c, r);
@@ -236,7 +254,7 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-  if (quiet && busyUpdates_ == 0) {
+  if (quiet && busyUpdates_ == 0 && !roused_) {
     quiet_ = true;
     quietVersion_ = BoardVersion::Board();
     quietColumns_ = columnNum;

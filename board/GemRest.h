@@ -77,6 +77,9 @@ inline bool Gemstone::GridFrame(float deltaTime) {
       assert(!isDestroy && RestsThisFrame());
       sleep.ground = ground;
       liveTime += deltaTime;
+#ifndef NDEBUG
+      eagerAge = liveTime;
+#endif
       return true;
     }
     // The ground moved under it: its stamps only grow, so this sleep never holds again.

@@ -56,6 +56,11 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   bool isUpTier = false;
   static constexpr int64_t MAX_POOL_LIFE_TIME = 300;
   float liveTime = 0.0f;
+#ifndef NDEBUG
+  /// Test builds: the age as a walk of every cell every frame would have it, step by step, to check the
+  /// catch-up of a dormant cell against.
+  float eagerAge = 0.0f;
+#endif
   /// Beside the age: the grid's frame of a sleeping piece reads and writes only these two.
   PieceSleep sleep;
   bool showGemstoneDisplay = true;
@@ -171,6 +176,9 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   virtual void ResetLiveStartTime() {
     if (sleep.dormantIn != nullptr) RouseDormantCell(sleep.dormantIn);
     liveTime = 0.0f;
+#ifndef NDEBUG
+    eagerAge = 0.0f;
+#endif
   }
   virtual bool CheckPoolLife() { return LiveTime() < static_cast<float>(MAX_POOL_LIFE_TIME); }
   virtual void RealDispose();
