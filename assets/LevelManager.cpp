@@ -12,6 +12,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/runtime/Application.h"
 
@@ -28,8 +29,8 @@ constexpr std::string_view kLevelAssetFolder = "Assets/Config/Level/";
 constexpr const char* kPlayerLevelFolder = "Level";
 constexpr const char* kLevelFileExtension = ".bytes";
 constexpr const char* kTempLevelFile = "Editor/Level/LevelTemp.bytes";
-// A name longer than this is no level of ours.
-constexpr size_t kMaxLevelNameLength = 64;
+// A name longer than this is no level of ours (nor a file name the level editor may save).
+constexpr size_t kMaxLevelNameLength = 200;
 
 constexpr int32_t kNoGemstoneType = -999;
 
@@ -56,8 +57,10 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
-bool IsNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+// The names the level editor saves under: a plain file name without a dot, so the name is the whole file
+// name before ".bytes" and what the editor saved reads back.
+bool IsLevelFileName(std::string_view text) {
+  return platform::IsSafeFileName(text) && text.find('.') == std::string_view::npos;
 }
 
 }  // namespace
@@ -89,7 +92,7 @@ void LevelManager::SetDefaultTileTable(std::function<int32_t(int32_t)> table) { 
 
 std::optional<LevelManager::LevelName> LevelManager::ParseLevelName(std::string_view text) {
   const auto refuse = [&]() -> std::optional<LevelName> {
-    Log::Error(Format("level name \"{0}\" refused: a level is a whole number or a name of letters, digits and _",
+    Log::Error(Format("level name \"{0}\" refused: a level is a whole number or a name of letters, digits, _ and -",
                       Printable(text)));
     return std::nullopt;
   };
@@ -107,8 +110,7 @@ std::optional<LevelManager::LevelName> LevelManager::ParseLevelName(std::string_
     level.name = std::to_string(level.number);
     return level;
   }
-  for (char c : text)
-    if (!IsNameChar(c)) return refuse();
+  if (!IsLevelFileName(text)) return refuse();
   LevelName level;
   level.name = std::string(text);
   return level;

@@ -71,7 +71,8 @@ class LevelManager {
   static void SetDefaultTileTable(std::function<int32_t(int32_t)> table);
 
   /// A level name from outside as the file name it stands for: a whole number as its number ("007" is "7"),
-  /// a name of letters, digits and "_" as it is. Nothing, with an error log, for any other text.
+  /// a name of letters, digits, "_" and "-" (up to 200, as the level editor saves them) as it is. Nothing, with
+  /// an error log, for any other text.
   struct LevelName {
     bool numbered = false;
     int32_t number = 0;
@@ -94,8 +95,12 @@ class LevelManager {
   bool checkFileExists(std::string_view level);
 
   int32_t currentLevel() const { return currentLevel_; }
-  /// The scripts' editor sets 0 after saving a level of its own.
-  void set_currentLevel(int32_t level) { currentLevel_ = level; }
+  /// The scripts' editor sets 0 after saving a level of its own. The next load reads the files again, so a level
+  /// saved under the name last loaded is not served from memory.
+  void set_currentLevel(int32_t level) {
+    currentLevel_ = level;
+    loadedKey_.reset();
+  }
   /// The level table's moves for the loaded level; 0 when the table has none.
   int32_t realMoveNum() const { return realMoveNum_; }
   /// The set record of the loaded level; none before the first load.

@@ -206,6 +206,25 @@ std::string SaveLevelTestData::saveData(const std::string& level, int32_t moveNu
   return path.string();
 }
 
+namespace {
+
+// A field with a comma, a quote or a line break is quoted and its quotes doubled, so that an item list such
+// as "[1,2]" stays one cell for a spreadsheet.
+void AppendCsvField(std::string& text, std::string_view field) {
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    text += field;
+    return;
+  }
+  text += '"';
+  for (const char c : field) {
+    if (c == '"') text += '"';
+    text += c;
+  }
+  text += '"';
+}
+
+}  // namespace
+
 bool SaveLevelTestData::DataTableToCsv(const DataTable& table, const std::string& file) {
   const fs::path path = file + ".csv";
   std::error_code ec;
@@ -215,13 +234,16 @@ bool SaveLevelTestData::DataTableToCsv(const DataTable& table, const std::string
     return false;
   }
   std::string text = "\xEF\xBB\xBF";
-  for (size_t i = 0; i < table.columns.size(); ++i) text += (i > 0 ? "," : "") + table.columns[i];
+  for (size_t i = 0; i < table.columns.size(); ++i) {
+    if (i > 0) text += ',';
+    AppendCsvField(text, table.columns[i]);
+  }
   text += '\n';
   for (const auto& row : table.rows) {
     for (size_t i = 0; i < table.columns.size(); ++i) {
       const auto it = row.find(table.columns[i]);
       if (i > 0) text += ',';
-      if (it != row.end()) text += platform::Trim(it->second);
+      if (it != row.end()) AppendCsvField(text, platform::Trim(it->second));
     }
     text += '\n';
   }

@@ -60,8 +60,8 @@ class SaveLevelTestData {
                               const std::vector<std::vector<int32_t>>& crossPoint);
 
   // ---- developer tools ----
-  /// Writes the table to `file` + ".csv" (a byte-order mark, names then rows joined by ","); a table without
-  /// columns is refused.
+  /// Writes the table to `file` + ".csv" (a byte-order mark, names then rows joined by ","; a field holding a
+  /// comma, a quote or a line break is quoted, its quotes doubled); a table without columns is refused.
   static bool DataTableToCsv(const DataTable& table, const std::string& file);
   /// The table of a CSV file: the first line names the columns; none for fewer than two lines.
   static std::optional<DataTable> ReadCSV(const std::filesystem::path& filePath);

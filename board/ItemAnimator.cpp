@@ -238,6 +238,9 @@ void ItemAnimator::Awake() {
   Configure(*description);
 }
 
-void ItemAnimator::RegisterType() { platform::ComponentRegistry::Register<ItemAnimator>("ItemAnimator"); }
+void ItemAnimator::RegisterType() {
+  platform::ComponentRegistry::Register<ItemAnimator>("ItemAnimator");
+  platform::ComponentRegistry::Register<ItemAnimatorEx>("ItemAnimatorEx");
+}
 
 }  // namespace Vantor

@@ -105,7 +105,8 @@ class ItemAnimator : public platform::Component {
   bool Configure(const nlohmann::json& description);
 
   void Serialize(platform::FieldSet& fields) override;
-  /// Makes "ItemAnimator" known to templates; the piece factory calls it when it first loads templates.
+  /// Makes "ItemAnimator" and "ItemAnimatorEx" known to templates; the piece factory calls it when it first
+  /// loads templates.
   static void RegisterType();
 
  protected:
@@ -118,5 +119,9 @@ class ItemAnimator : public platform::Component {
 
   std::string handlersText_;
 };
+
+/// The item animator under a second name that view templates use; it adds nothing, so the display
+/// components find it as an ItemAnimator.
+class ItemAnimatorEx : public ItemAnimator {};
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #include "shell/Launcher.h"
 
 #include <memory>
+#include <optional>
 
 #include "foundation/DontDestory.h"
 #include "foundation/FollowTransform.h"
@@ -70,14 +71,19 @@ void RegisterShellComponents() {
     return background != nullptr ? background->MapCamera.get() : nullptr;
   });
   // The interface helpers load their sprites through the resource manager.
+  // A sprite of an atlas ("<atlas>[<sprite>]") is there when its atlas is.
+  static constexpr auto spriteThere = [](GameResourceManager& facade, const std::string& path) {
+    const std::optional<AtlasSpriteKey> atlas = GameResourceManager::SplitAtlasKey(path);
+    return facade.IsVaildResourceKey(atlas ? atlas->atlasPath : path);
+  };
   InterfaceUtils::SetSpriteLoaders(
       [](const std::string& path) -> platform::Sprite* {
         GameResourceManager* facade = GameResourceManager::instance();
-        return facade && facade->IsVaildResourceKey(path) ? facade->LoadAsset<platform::Sprite>(path) : nullptr;
+        return facade && spriteThere(*facade, path) ? facade->LoadAsset<platform::Sprite>(path) : nullptr;
       },
       [](const std::string& path, std::function<void(platform::Sprite*)> arrived) {
         GameResourceManager* facade = GameResourceManager::instance();
-        if (facade == nullptr || !facade->IsVaildResourceKey(path)) {
+        if (facade == nullptr || !spriteThere(*facade, path)) {
           arrived(nullptr);
           return;
         }

@@ -217,9 +217,12 @@ void LuaUtilsLevel::AddUnlimitItemUpdateDelegate(const pf::ScriptTable& owner) {
   };
 }
 
+std::string LuaUtilsLevel::CapturePath(int32_t level) {
+  return pf::Application::dataPath() + "/CaptureRM/" + std::to_string(level) + ".png";
+}
+
 void LuaUtilsLevel::CaptureLevelScreen(int32_t level, std::function<void()> callback) {
-  const std::string path = pf::Application::dataPath() + "/CaptureRM/" + std::to_string(level) + ".png";
-  ScreenCaptureUtils::ScreenCapture(path, captureTextureFolder, std::move(callback));
+  ScreenCaptureUtils::ScreenCapture(CapturePath(level), captureTextureFolder, std::move(callback));
 }
 
 void LuaUtilsLevel::ShowRewardAd(const std::string& adKey) {

@@ -56,6 +56,8 @@ class LuaUtilsLevel {
   /// At the end of the frame, the whole screen into "<application data folder>/CaptureRM/<level>.png"; then
   /// the callback (also after a failed capture, which is logged).
   static void CaptureLevelScreen(int32_t level, std::function<void()> callback);
+  /// The capture file of a level: "<application data folder>/CaptureRM/<level>.png".
+  static std::string CapturePath(int32_t level);
   /// When a rewarded ad is ready, one more rewarded ad counted in the current level's result; the native SDK is
   /// asked to show the ad for the key in every case.
   static void ShowRewardAd(const std::string& adKey);

@@ -4,14 +4,21 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonAnimationState.h"
 #include "platform/framework/Bundle.h"
+#include "platform/framework/ScriptWindow.h"
+#include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
+#include "platform/script/ScriptState.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "shell/CityManager.h"
+#include "shell/LuaRuntime.h"
+#include "shell/LuaVariables.h"
 #include "ui/BlurEffectCtrl.h"
 
 namespace Vantor {
@@ -24,13 +31,32 @@ pf::RectTransform* RectOf(pf::SceneObject* object) {
   return object != nullptr ? object->GetComponent<pf::RectTransform>() : nullptr;
 }
 
+// The scripts' list-cell extension; a reference into a runtime that is gone reads as nil.
+pf::ScriptFunction& ExtendLua() {
+  static pf::ScriptFunction extend;
+  return extend;
+}
+
+// The binding of the object's script window or view, or null.
+pf::ScriptBinding* ScriptBindingOf(pf::SceneObject& object, pf::Component*& view) {
+  if (auto* window = object.GetComponent<pf::ScriptWindow>()) {
+    view = window;
+    return &window->script();
+  }
+  if (auto* plain = object.GetComponent<pf::ScriptView>()) {
+    view = plain;
+    return &plain->script();
+  }
+  return nullptr;
+}
+
 // The completion of this entry calls back with its own name and parameter.
 void OnComplete(const std::shared_ptr<pf::TrackEntry>& entry, const LuaUtilsScene::EntryCallback& callback,
                 const std::string& name, const std::string& param) {
   if (!entry || !callback) return;
-  entry->Complete.Add(pf::Listener<void(pf::TrackEntry&)>(
-      pf::ListenerKey(entry.get(), "LuaUtils.SkeletonComplete"),
-      [callback, name, param](pf::TrackEntry&) { callback(name, param); }));
+  entry->Complete.Add(
+      pf::Listener<void(pf::TrackEntry&)>(pf::ListenerKey(entry.get(), "LuaUtils.SkeletonComplete"),
+                                          [callback, name, param](pf::TrackEntry&) { callback(name, param); }));
 }
 
 // The node itself and everything below it, inactive objects too.
@@ -88,6 +114,77 @@ void LuaUtilsScene::UpdateChildrenOrder(int32_t baseOrder, pf::SceneObject* node
   AddOrder(node->transform(), baseOrder);
 }
 
+std::optional<std::vector<pf::Component*>> LuaUtilsScene::GetComponentsInChildren(pf::SceneObject* object,
+                                                                                  const std::string& typeName,
+                                                                                  bool includeInactive) {
+  if (object == nullptr) return std::nullopt;
+  std::vector<pf::Component*> found;
+  for (pf::Component* component : object->GetComponentsInChildren<pf::Component>(includeInactive))
+    if (pf::ComponentRegistry::NameOf(*component) == typeName) found.push_back(component);
+  return found;
+}
+
+pf::SceneObject* LuaUtilsScene::Instantiate(pf::SceneObject* source) {
+  if (source == nullptr) return nullptr;
+  pf::Transform& from = source->transform();
+  pf::SceneObject* copy = pf::Instantiate(*source, from.parent(), false);
+  copy->transform().set_localPosition(from.localPosition());
+  copy->transform().set_localScale(from.localScale());
+  return copy;
+}
+
+void LuaUtilsScene::SetRectTransformRect(pf::RectTransform* rect, float x, float y) {
+  if (rect != nullptr) rect->set_sizeDelta({x, y});
+}
+
+void LuaUtilsScene::SetBoxCollider2DSize(pf::SceneObject* object, float width, float height) {
+  if (object == nullptr) return;
+  auto* box = object->GetComponent<pf::BoxCollider2D>();
+  if (box == nullptr) box = object->AddComponent<pf::BoxCollider2D>();
+  box->set_size({width, height});
+}
+
+void LuaUtilsScene::SetSortingLayer(pf::SceneObject* object, const std::string& layer) {
+  auto* canvas = object != nullptr ? object->GetComponent<pf::Canvas>() : nullptr;
+  if (canvas != nullptr) canvas->set_sortingLayerName(layer);
+}
+
+std::optional<pf::ScriptTable> LuaUtilsScene::GetLuaVarTable(pf::Transform* transform) {
+  auto* variables = transform != nullptr ? transform->sceneObject().GetComponent<LuaVariables>() : nullptr;
+  if (variables == nullptr || LuaRuntime::Existing() == nullptr) return std::nullopt;
+  return variables->GetVariableTable();
+}
+
+std::optional<pf::ScriptTable> LuaUtilsScene::GetLuaView(pf::SceneObject* object) {
+  if (object == nullptr || LuaRuntime::Existing() == nullptr) return std::nullopt;
+  pf::Component* view = nullptr;
+  pf::ScriptBinding* binding = ScriptBindingOf(*object, view);
+  if (binding == nullptr) return std::nullopt;
+  // A view whose script object was never made (or was dropped) is bound from its class now.
+  if (binding->scriptObject == nullptr) pf::ScriptViewHooks::Raise(*view, pf::ScriptViewEvent::Loaded);
+  auto table = std::static_pointer_cast<pf::ScriptTable>(binding->scriptObject);
+  if (table == nullptr || !table->IsAlive()) return std::nullopt;
+  return *table;
+}
+
+void LuaUtilsScene::SetExtendsGOAndLuaVar(pf::ScriptFunction extend) { ExtendLua() = std::move(extend); }
+
+std::optional<pf::ScriptTable> LuaUtilsScene::DoExtendGO(pf::ScriptState& state, pf::SceneObject* object) {
+  const pf::ScriptFunction& extend = ExtendLua();
+  if (!extend.IsAlive()) return std::nullopt;
+  auto result = extend.Call<std::optional<pf::ScriptTable>>(object, state.NewTable());
+  if (!result.ok) return std::nullopt;
+  return result.value;
+}
+
+void LuaUtilsScene::ResetScriptState() { ExtendLua() = pf::ScriptFunction(); }
+
+pf::Vector3 LuaUtilsScene::MainCameraScreenToWorld(pf::Transform*, float x, float y) {
+  pf::Camera* camera = pf::Camera::main();
+  if (camera == nullptr) return {};
+  return camera->ScreenToWorldPoint({x, y, -camera->transform().position().z});
+}
+
 bool LuaUtilsScene::PlaySkeletonAnimation(pf::SkeletonAnimation* animation, const std::string& action, bool loop,
                                           int32_t track, EntryCallback callback, const std::string& callbackName,
                                           const std::string& callbackParam) {
@@ -115,8 +212,8 @@ void LuaUtilsScene::PlaySkeletonAnimationByParam(pf::SkeletonAnimation* animatio
   const auto& steps = holder->param.list;
   if (onlyLast) {
     const auto& last = steps.back();
-    PlaySkeletonAnimation(animation, last.ActionName, last.IsLoop, last.TrackIndex, callback,
-                          last.CallbackFunctionName, last.CallbackFunctionParam);
+    PlaySkeletonAnimation(animation, last.ActionName, last.IsLoop, last.TrackIndex, callback, last.CallbackFunctionName,
+                          last.CallbackFunctionParam);
     return;
   }
   const auto& first = steps.front();
@@ -132,9 +229,9 @@ void LuaUtilsScene::PlaySkeletonAnimationByParam(pf::SkeletonAnimation* animatio
 void LuaUtilsScene::SetSkeletonAnimationComplete(pf::SkeletonAnimation* animation,
                                                  std::function<void(const std::string&)> callback) {
   if (animation == nullptr || !callback) return;
-  animation->state().Complete.Add(pf::Listener<void(pf::TrackEntry&)>(
-      pf::ListenerKey(animation, "LuaUtils.SetSkeletonAnimationComplete"),
-      [callback](pf::TrackEntry& entry) { callback(entry.animationName()); }));
+  animation->state().Complete.Add(
+      pf::Listener<void(pf::TrackEntry&)>(pf::ListenerKey(animation, "LuaUtils.SetSkeletonAnimationComplete"),
+                                          [callback](pf::TrackEntry& entry) { callback(entry.animationName()); }));
 }
 
 void LuaUtilsScene::SetAnimatorIntTrigger(pf::Animator* animator, const std::string& name, int32_t value) {

@@ -30,6 +30,7 @@
 #include "play/PlayServices.h"
 #include "shell/ISceneService.h"
 #include "shell/LuaUtils.h"
+#include "shell/LuaUtilsScene.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/StartupSdk.h"
 #include "ui/InterfaceUtils.h"
@@ -338,6 +339,7 @@ void LuaUtils::BackToLogin() {
 void LuaUtils::Reset() {
   ClearImageConfig();
   Hooks() = ScriptHooks{};
+  LuaUtilsScene::ResetScriptState();
 }
 
 }  // namespace Vantor

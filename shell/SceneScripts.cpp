@@ -3,15 +3,25 @@
 
 #include <string>
 
+#include "platform/anim/AnimationEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/framework/Bundle.h"
-#include "platform/script/ScriptRef.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/script/ScriptRef.h"
 #include "platform/script/ScriptRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RawImage.h"
+#include "platform/video/VideoPlayer.h"
+#include "shell/LuaRuntime.h"
 #include "shell/LuaUtils.h"
 #include "shell/LuaUtilsScene.h"
 
@@ -26,6 +36,17 @@ LuaUtilsScene::EntryCallback EntryCallbackOf(const pf::ScriptFunction& callback)
   return [callback](const std::string& name, const std::string& param) { callback.Call(name, param); };
 }
 
+std::function<void()> ActionOf(const pf::ScriptFunction& action) {
+  if (!action.IsAlive()) return {};
+  return [action] { action.Call(); };
+}
+
+// The script function hears each animation event itself.
+LuaUtilsScene::AnimationEventAction AnimationActionOf(const pf::ScriptFunction& action) {
+  if (!action.IsAlive()) return {};
+  return [action](const pf::AnimationEvent& event) { action.Call(event); };
+}
+
 template <typename T>
 T BundleValue(const pf::Bundle* bundle, const std::string& key) {
   return bundle != nullptr ? bundle->Get<T>(key) : T{};
@@ -34,13 +55,22 @@ T BundleValue(const pf::Bundle* bundle, const std::string& key) {
 }  // namespace
 
 void BindSceneScripts(pf::ScriptRegistry& registry) {
-  registry.Class<pf::Bundle>("Bundle").Constructor<>().Method("Contains", [](const pf::Bundle& b, const std::string& k) {
-    return b.Contains(k);
-  });
+  registry.Class<pf::Bundle>("Bundle").Constructor<>().Method(
+      "Contains", [](const pf::Bundle& b, const std::string& k) { return b.Contains(k); });
   registry.Class<pf::Animator>("Animator").Base<pf::Component>();
   registry.Class<pf::SkeletonAnimation>("SkeletonAnimation").Base<pf::Component>();
   registry.Class<pf::Graphic>("Graphic").Base<pf::Component>();
   registry.Class<pf::RawImage>("RawImage").Base<pf::Graphic>();
+  registry.Class<pf::SkeletonGraphic>("SkeletonGraphic").Base<pf::SkeletonAnimation>();
+  registry.Class<pf::AnimationEvent>("AnimationEvent")
+      .Property("stringParameter", &pf::AnimationEvent::stringParameter)
+      .Property("intParameter", &pf::AnimationEvent::intParameter)
+      .Property("floatParameter", &pf::AnimationEvent::floatParameter);
+  registry.Class<pf::Renderer>("Renderer").Base<pf::Component>();
+  registry.Class<pf::SpriteRenderer>("SpriteRenderer").Base<pf::Renderer>();
+  registry.Class<pf::ParticleSystem>("ParticleSystem").Base<pf::Component>();
+  registry.Class<pf::Sprite>("Sprite").Base<pf::Object>();
+  registry.Class<pf::Material>("Material");
 
   registry.Class<LuaUtils>("LuaUtils")
       .Static("ClearAllChild", &LuaUtilsScene::ClearAllChild)
@@ -52,6 +82,21 @@ void BindSceneScripts(pf::ScriptRegistry& registry) {
       .Static("SetRectHeight", &LuaUtilsScene::SetRectHeight)
       .Static("SetLocalScale", &LuaUtilsScene::SetLocalScale)
       .Static("UpdateChildrenOrder", &LuaUtilsScene::UpdateChildrenOrder)
+      .Static("GetComponentsInChildren", &LuaUtilsScene::GetComponentsInChildren)
+      .Static("Instantiate", &LuaUtilsScene::Instantiate)
+      .Static("SetRectTransformRect", &LuaUtilsScene::SetRectTransformRect)
+      .Static("SetBoxCollider2DSize", &LuaUtilsScene::SetBoxCollider2DSize)
+      .Static("SetSortingLayer", &LuaUtilsScene::SetSortingLayer)
+      .Static("GetLuaVarTable", &LuaUtilsScene::GetLuaVarTable)
+      .Static("GetLuaView", &LuaUtilsScene::GetLuaView)
+      .Static("SetExtendsGOAndLuaVar", &LuaUtilsScene::SetExtendsGOAndLuaVar)
+      .Static("DoExtendGO",
+              [](pf::SceneObject* object) -> std::optional<pf::ScriptTable> {
+                LuaRuntime* runtime = LuaRuntime::Existing();
+                if (runtime == nullptr) return std::nullopt;
+                return LuaUtilsScene::DoExtendGO(runtime->state(), object);
+              })
+      .Static("MainCameraScreenToWorld", &LuaUtilsScene::MainCameraScreenToWorld)
       .Static("PlaySkeletonAnimation",
               [](pf::SkeletonAnimation* animation, const std::string& action, bool loop, int32_t track,
                  pf::ScriptFunction callback, const std::string& name, const std::string& param) {
@@ -74,6 +119,34 @@ void BindSceneScripts(pf::ScriptRegistry& registry) {
                 LuaUtilsScene::SetSkeletonAnimationComplete(
                     animation, [callback](const std::string& name) { callback.Call(name); });
               })
+      .Static("SetSkeletonGraphicComplete",
+              [](pf::SkeletonGraphic* graphic, pf::ScriptFunction callback) {
+                if (!callback.IsAlive()) return;
+                LuaUtilsScene::SetSkeletonGraphicComplete(graphic,
+                                                          [callback](const std::string& name) { callback.Call(name); });
+              })
+      .Static("AddSkeletonEvent",
+              [](pf::SkeletonAnimation* animation, const std::string& name, pf::ScriptFunction action) {
+                return LuaUtilsScene::AddSkeletonEvent(animation, name, ActionOf(action));
+              })
+      .Static("ChangeSortingLayer", &LuaUtilsScene::ChangeSortingLayer)
+      .Static("AddAnimationEventFunction",
+              [](pf::Animator* animator, pf::ScriptFunction action) {
+                return LuaUtilsScene::AddAnimationEventFunction(animator, AnimationActionOf(action));
+              })
+      .Static("PlayAnimation",
+              [](pf::Animator* animator, pf::ScriptFunction action) {
+                LuaUtilsScene::PlayAnimation(animator, AnimationActionOf(action));
+              })
+      .Static("SetParticleStartSize", &LuaUtilsScene::SetParticleStartSize)
+      .Static("SetParticleStartLifeTime", &LuaUtilsScene::SetParticleStartLifeTime)
+      .Static("SetParticleStartSpeed", &LuaUtilsScene::SetParticleStartSpeed)
+      .Static("SetMaterialTexture", &LuaUtilsScene::SetMaterialTexture)
+      .Static("SetVideoEvent",
+              [](pf::VideoPlayer* player, pf::ScriptFunction start, pf::ScriptFunction finish) {
+                LuaUtilsScene::SetVideoEvent(player, ActionOf(start), ActionOf(finish));
+              })
+      .Static("SetScreenBlur3D", &LuaUtilsScene::SetScreenBlur3D)
       .Static("SetAnimatorIntTrigger", &LuaUtilsScene::SetAnimatorIntTrigger)
       .Static("PlayAnimatorState", &LuaUtilsScene::PlayAnimatorState)
       .Static("MoveCameraCenterTo", &LuaUtilsScene::MoveCameraCenterTo)

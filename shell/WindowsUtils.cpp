@@ -356,12 +356,19 @@ void WindowsUtils::CloseAllPopup() {
   DismissAll(popups);
 }
 
-bool WindowsUtils::CloseTopPopup() {
+pf::Window* WindowsUtils::TopPopup() {
   pf::WindowContainer* main = Main();
-  if (main == nullptr) return false;
+  if (main == nullptr) return nullptr;
+  // The tips line stays over every screen as a pop-up; it is no window the player opened.
+  const pf::Window* tips = State().tipsUI.get();
   pf::Window* top = nullptr;
   for (pf::Window* window : main->Windows())
-    if (window->windowType() == pf::WindowType::Popup) top = window;
+    if (window->windowType() == pf::WindowType::Popup && window != tips) top = window;
+  return top;
+}
+
+bool WindowsUtils::CloseTopPopup() {
+  pf::Window* top = TopPopup();
   if (top == nullptr) return false;
   top->Dismiss(false);
   return true;

@@ -70,8 +70,9 @@ class WindowsUtils {
   static int32_t GetMaxOrder(int32_t layer);
   static int32_t GetWindowsCount();
   static void CloseAllPopup();
-  /// Dismisses the top-most pop-up of the main container; false when none is open (the back key then
-  /// falls through to whoever is beneath).
+  /// The top-most pop-up of the main container the player opened (the tips line is none), or null.
+  static platform::Window* TopPopup();
+  /// Dismisses TopPopup(); false when none is open (the back key then falls through to whoever is beneath).
   static bool CloseTopPopup();
   static void CloseViewByName(const std::string& name);
   static void CloseAll(bool includeMainUI);

@@ -4,28 +4,21 @@
 #include <cmath>
 #include <string>
 
-#include "assets/EventMsg.h"
-#include "assets/GameResourceManager.h"
 #include "assets/GameVibration.h"
-#include "assets/Global.h"
 #include "assets/GlobalDefine.h"
 #include "board/CellGridManager.h"
 #include "board/GemstoneEventType.h"
-#include "board/GemstoneModelFactory.h"
 #include "board/GemstoneState.h"
-#include "board/IHitStrategy.h"
-#include "board/IHitTargetStrategy.h"
 #include "foundation/EventMgr.h"
 #include "foundation/MathUtils.h"
 #include "foundation/RandomUtils.h"
-#include "platform/framework/Messenger.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/GemstoneSelector.h"
 #include "play/GemstoneUtils.h"
 #include "specials/BombItemModel.h"
 #include "specials/CircleDamager.h"
-#include "specials/ComboItemContainer.h"
+#include "specials/LightSphereSteps.h"
 #include "specials/SpecialsTexts.h"
 
 namespace Vantor {
@@ -42,10 +35,8 @@ constexpr float kFindTargetInterval = 0.1f;
 constexpr float kDisposeLock = 3.0f;
 constexpr float kCellFreeze = 30.0f;
 constexpr float kMaxDelayDispose = 30.0f;
-constexpr float kItemMaxDelayDispose = 5.0f;
 constexpr float kStartDelay = 0.1f;
 constexpr float kPairFreeze = 2.5f;
-constexpr float kPairDisposeTime = 1.89f;
 constexpr float kPairBlastDelay = 2.25f;
 constexpr float kPairRadiusStep = 0.8f;
 constexpr float kEndFreeze = 0.1f;
@@ -56,9 +47,6 @@ constexpr float kMaxRayTime = 0.2f;
 constexpr float kRayMargin = 0.1f;
 constexpr float kTargetLock = 20.0f;
 constexpr float kEndStepDelay = 0.1f;
-constexpr float kRemadeLock = 0.5f;
-constexpr float kRocketQueueDelay = 0.166f;
-constexpr float kPlaneQueueDelay = 0.066f;
 constexpr float kBombKillDelay = 0.03f;
 constexpr float kInitialWaitTween = 0.2f;
 // The blast-showing bombs: blocks of 3 columns by 4 rows, at least this many shown.
@@ -66,25 +54,13 @@ constexpr int32_t kBlockColumns = 3;
 constexpr int32_t kBlockRows = 4;
 constexpr int32_t kMinShown = 12;
 
+using LightSphereSteps::CellOf;
+using LightSphereSteps::IsCarrierKind;
+using LightSphereSteps::PublishExpandJelly;
+using LightSphereSteps::Registry;
+using LightSphereSteps::SendItemDispose;
+
 bool Is(const Gemstone* piece, GT type) { return piece != nullptr && piece->gemstoneType() == type; }
-bool IsCarrierKind(const Gemstone* piece) {
-  return Is(piece, GT::Rocket) || Is(piece, GT::Bomb) || Is(piece, GT::Plane);
-}
-
-Vector2Int CellOf(const Gemstone* piece) { return {piece->ColumnIndex(), piece->RowIndex()}; }
-
-void SendItemDispose(Gemstone* piece) {
-  Event::EventMgr::Instance().SendEvent(GemstoneEventType::ItemDispose, Ref<Gemstone>(piece));
-}
-
-void PublishExpandJelly(Vector2Int cell) {
-  platform::Messenger::Default().Publish(std::string(EventMsg::ExpandJelly), cell);
-}
-
-SpecialItemMgr* Registry() {
-  GemController* board = GemController::Instance();
-  return board != nullptr ? &board->GetSpecialItemMgr() : nullptr;
-}
 
 int32_t SortKey(const Gemstone* piece) { return 10 * piece->RowIndex() - piece->ColumnIndex() + 10; }
 
@@ -139,12 +115,6 @@ std::vector<Gemstone*> LightSphereItemModel::GetShowEffectTargets(const std::vec
 // ---- set-up ----
 
 void LightSphereItemModel::init(int32_t tileId) {
-  Gemstone::init(tileId);
-  set_gemstoneType(GT::LightSphere);
-  set_tiledId(tileId);
-  set_isItem(true);
-  targetGemstone.clear();
-  set_isUseing(false);
   isRuning_ = false;
   isKill_ = false;
   findTargetType_ = -1;
@@ -157,16 +127,7 @@ void LightSphereItemModel::init(int32_t tileId) {
   targetCallBack.clear();
   normalTargets.clear();
   timedOut_ = false;
-  hitTargetStrategy = std::make_unique<HitSelfStrategy>();
-  DataModel().set_HitStrategy(std::make_unique<DecLifeStrategy>());
-  gemDamageProcesser = std::make_unique<GemDamageProcesser>();
-  gemDamageProcesser->set_DamageType(Const::GemDamageType::Item);
-  gemDamageProcesser->SetDamageSource(this);
-  if (Global::ShowGemDisplay && CreateDisplayModel())
-    initDisplay(std::string(SpecialsTexts::LightSphereItem),
-                std::string(GameResourceManager::NEW_GEM_URL) + std::string(SpecialsTexts::LightSphereTemplate) +
-                    std::string(SpecialsTexts::TemplateExtension),
-                0.0f);
+  gemDamageProcesser = LightSphereSteps::Init(*this, GT::LightSphere, tileId, SpecialsTexts::LightSphereTemplate);
   WaitTime(kInitIdleDelay, [self = Ref<Gemstone>(this)] {
     Gemstone* piece = self.get();
     if (piece == nullptr || piece->firstIdleStop || !piece->DataModel().IsState(GemstoneState::Idle)) return;
@@ -181,10 +142,7 @@ bool LightSphereItemModel::HasSpecialPartner() const {
 }
 
 int32_t LightSphereItemModel::getTypeIndex() const {
-  std::vector<GT> candidates;
-  const SpecialItemMgr* registry = Registry();
-  for (GT colour : Candidates())
-    if (registry == nullptr || !registry->IsLightTarget(colour)) candidates.push_back(colour);
+  const std::vector<GT> candidates = LightSphereSteps::FreeColours(Registry());
   if (candidates.empty()) return -1;
   if (const Gemstone* partner = partner_.get())
     if (std::find(candidates.begin(), candidates.end(), partner->gemstoneType()) != candidates.end())
@@ -217,13 +175,7 @@ void LightSphereItemModel::OnDispose() {
     return;
   }
   const int32_t c = ColumnIndex(), r = RowIndex();
-  if (HasDamageParams()) {
-    expandJelly = GetDamageParams().ExpandJelly;
-  } else if (!expandJelly) {
-    expandJelly = (CellGridManager::HasJelly(c, r) && CellGridManager::gridContainsOwner(this, c, r)) ||
-                  (partner != nullptr && CellGridManager::HasJelly(partner->ColumnIndex(), partner->RowIndex()));
-  }
-  if (expandJelly) PublishExpandJelly({c, r});
+  expandJelly = LightSphereSteps::SpreadsJelly(*this, partner, expandJelly);
   set_isUseing(true);
   maxWaitTweenTime = kInitialWaitTween;
   CellGridManager::SetFreezeCellGrid(c, r, kCellFreeze, Const::GridFreezeType::Default);
@@ -233,9 +185,7 @@ void LightSphereItemModel::OnDispose() {
   if (board != nullptr) board->addUsingGemstone(this);
   const Ref<Gemstone> self(this);
   if (Is(partner, GT::LightSphere)) {
-    Event().Invoke(GemstoneEventType::LightLightPreTrigger, true);
-    partner->Event().Invoke(GemstoneEventType::LightLightPreTrigger, false);
-    ComboItemContainer::InitLightSphereLightSphere(this, partner, Const::gemRunRate * kPairFreeze, kPairDisposeTime);
+    LightSphereSteps::StartPairEffect(*this, *partner, Const::gemRunRate * kPairFreeze);
     WaitTime(Const::gemRunRate * kPairBlastDelay, [self] {
       if (auto* sphere = dynamic_cast<LightSphereItemModel*>(self.get()); sphere != nullptr && !sphere->isKill_)
         sphere->PairBlast();
@@ -384,19 +334,6 @@ void LightSphereItemModel::replaceTarget(Gemstone* target) {
   });
 }
 
-void LightSphereItemModel::AddTarget(Gemstone* piece) {
-  for (const GemstoneRef& ref : targetGemstone)
-    if (ref.get() == piece) return;
-  targetGemstone.emplace_back(piece);
-}
-
-std::vector<Gemstone*> LightSphereItemModel::TargetList() const {
-  std::vector<Gemstone*> list;
-  for (const GemstoneRef& ref : targetGemstone)
-    if (Gemstone* piece = ref.get(); piece != nullptr && !piece->isDestroy) list.push_back(piece);
-  return list;
-}
-
 void LightSphereItemModel::OnStrikeLand(Gemstone* target) {
   GameVibration::VibratePop(GlobalDefine::ShockBaseValue);
   if (expandJelly) PublishExpandJelly(CellOf(target));
@@ -407,19 +344,7 @@ void LightSphereItemModel::OnStrikeLand(Gemstone* target) {
     manager->RemoveSelectGemstone(target, Const::GemDamageType::Normal, true, this);
     return;
   }
-  int32_t tile = partner->tiledId();
-  if (tile == 20 || tile == 30) tile = targetGemstone.size() % 2 == 1 ? 20 : 30;
-  target->set_trigger(Trigger::LightSphereReplaceNormal);
-  target->Dispose();
-  manager->SetDelayDisposeStone(target, true, kItemMaxDelayDispose);
-  Gemstone* made = manager->CreateAndReplace(target, tile, false);
-  if (made == nullptr) return;
-  made->set_targetPosIndex({static_cast<float>(made->ColumnIndex()), static_cast<float>(made->RowIndex())});
-  manager->OnGemstoneRemove(target, this);
-  made->SetLock(kTargetLock);
-  made->SetGemstoneTriggerInfo(Trigger::LightSphere, this);
-  AddTarget(made);
-  made->OnHit();
+  Gemstone* made = LightSphereSteps::ReplaceByPartnerKind(*this, target, partner->tiledId(), true);
   if (Is(made, GT::Plane)) manager->DealTheCollectEvent(made, 1);
 }
 
@@ -427,25 +352,14 @@ void LightSphereItemModel::OnStrikeLand(Gemstone* target) {
 
 void LightSphereItemModel::EndStep() {
   Event().Invoke(GemstoneEventType::LightExplode);
-  float wait = 0.0f;
-  if (swapGemstoneType == GT::Rocket || swapGemstoneType == GT::Plane) wait = 0.3f;
-  if (swapGemstoneType == GT::Bomb) wait = 0.8f;
+  const float wait = LightSphereSteps::ExplodeWait(swapGemstoneType);
   Gemstone* partner = partner_.get();
-  GemManager* manager = GemManager::Instance();
-  if (IsCarrierKind(partner) && manager != nullptr) {
+  if (IsCarrierKind(partner) && GemManager::Instance() != nullptr) {
     const int32_t tile = partner->tiledId();
     CellGridManager::RemoverGemstone(partner);
     SendItemDispose(partner);
     partner->Dispose();
-    const Vector2Int cell = CellOf(this);
-    if (Gemstone* made = manager->addItem(cell.x, cell.y, tile)) {
-      made->set_targetPosIndex({static_cast<float>(cell.x), static_cast<float>(cell.y)});
-      made->SetLock(kRemadeLock);
-      made->SetGemstoneTriggerInfo(Trigger::LightSphere, this);
-      AddTarget(made);
-      CellGridManager::ReplaceGemstone(cell.x, cell.y, made);
-      manager->SetDelayDisposeStone(this, false, kItemMaxDelayDispose);
-    }
+    LightSphereSteps::RemakePartnerAtSphere(*this, tile);
   }
   isRuning_ = false;
   const Ref<Gemstone> self(this);
@@ -468,15 +382,10 @@ void LightSphereItemModel::findTargetComplete() {
   };
   const int32_t partnerTile = partner_ ? partner_->tiledId() : 0;
   if (swapGemstoneType == GT::Rocket || swapGemstoneType == GT::Plane) {
-    std::vector<Gemstone*> items = TargetList();
-    SortByFiringOrder(items);
-    if (board != nullptr)
-      board->AddItemUseQueue(items, swapGemstoneType == GT::Rocket ? kRocketQueueDelay : kPlaneQueueDelay);
-    if (manager != nullptr) manager->DealTheCollectEvent(tiledId(), partnerTile, transform().position());
-    targetGemstone.clear();
+    LightSphereSteps::FireMadeItems(*this, swapGemstoneType, partnerTile);
     destroyLater(false);
   } else if (swapGemstoneType == GT::Bomb) {
-    const std::vector<Gemstone*> bombs = TargetList();
+    const std::vector<Gemstone*> bombs = LightSphereSteps::LiveTargets(targetGemstone);
     for (Gemstone* bomb : GetShowEffectTargets(bombs)) bomb->Event().Invoke(GemstoneEventType::BombTrigger);
     for (Gemstone* bomb : bombs)
       bomb->WaitTime(kBombKillDelay, [held = GemstoneRef(bomb)] {
@@ -500,22 +409,7 @@ void LightSphereItemModel::findTargetComplete() {
     }
     destroyLater(false);
   } else {
-    std::vector<Gemstone*> items = TargetList();
-    int32_t reds = 0;
-    for (Gemstone* item : items) {
-      item->set_patternType(Const::PatternType::Simple);
-      if (Is(item, GT::Red)) ++reds;
-    }
-    if (reds > 0 && manager != nullptr) manager->DealTheCollectEvent(GT::Red, transform().position(), reds);
-    if (targetNormalTileId_ > 0 && board != nullptr && board->CheckBoardGem() != nullptr) {
-      const Vector2Int cell = CellOf(this);
-      if (Gemstone* gem = GemstoneModelFactory::createModel(cell.x, cell.y, targetNormalTileId_,
-                                                            &board->CheckBoardGem()->transform(), true)) {
-        gem->SetSkillTriggerInfo(Trigger::LightSphereReplaceSelf, InstanceId(), GT::None);
-        items.push_back(gem);
-      }
-    }
-    gemDamageProcesser->ApplyDamage(items, true, false);
+    LightSphereSteps::DamageStruckGems(*this, targetNormalTileId_, *gemDamageProcesser);
     // A special partner of another kind left the registry at the start: it goes with the sphere, so no
     // piece is left standing outside the board's registry.
     if (Gemstone* partner = partner_.get(); partner != nullptr && !partner->isNormal() && !partner->isDestroy)

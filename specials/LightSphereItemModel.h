@@ -57,8 +57,6 @@ class LightSphereItemModel : public Gemstone {
   void EndStep();
   void findTargetComplete();
   void DestorySelf(bool removeCellItem);
-  void AddTarget(Gemstone* piece);
-  std::vector<Gemstone*> TargetList() const;
 
   bool isRuning_ = false;
   float findTargetInterval = 0.033f;

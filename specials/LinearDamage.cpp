@@ -125,29 +125,9 @@ void LinearDamage::UpdateEntry(LinearDamageEntry& entry, float step) {
     default: return;
   }
   const Vector2Int head = getCurrentPos(entry);
-  const Vector2Int from = entry.gridPos;
-  passed_.clear();
-  watch_.clear();
-  auto pass = [this, head](int32_t column, int32_t row) {
-    if (!CellGridManager::isInGrid(column, row)) return;
-    passed_.push_back({{column, row}, column == head.x && row == head.y});
-  };
-  switch (entry.direction) {
-    case Direction::Up:
-      for (int32_t row = from.y; row <= head.y; ++row) pass(head.x, row);
-      for (int32_t row = from.y; row < CellGridManager::rowNum; ++row) watch_.emplace_back(head.x, row);
-      break;
-    case Direction::Down:
-      for (int32_t row = from.y; row >= head.y; --row) pass(head.x, row);
-      break;
-    case Direction::Left:
-      for (int32_t column = from.x; column >= head.x; --column) pass(column, head.y);
-      break;
-    case Direction::Right:
-      for (int32_t column = from.x; column <= head.x; ++column) pass(column, head.y);
-      break;
-    default: break;
-  }
+  // Cells inside the grid's bounds.
+  RocketAnimation::WalkLine(entry.direction, entry.gridPos, head, &CellGridManager::isInGrid,
+                            &CellGridManager::isInGrid, passed_, watch_);
   entry.gridPos = head;
   if (entry.direction == Direction::Up) {
     // A watched piece that has come below the head fell through the line.
@@ -162,16 +142,8 @@ void LinearDamage::UpdateEntry(LinearDamageEntry& entry, float step) {
   bool hitThisStep = false;
   for (const PassedCell& cell : passed_)
     if (!IsHit(cell.cell)) HandleCell(entry, cell, hitThisStep);
-  if (entry.direction == Direction::Up && !hitThisStep) {
-    for (const Vector2Int& cell : watch_) {
-      if (!CellGridManager::isInGrid(cell.x, cell.y) || IsHit(cell)) continue;
-      Gemstone* piece = TargetAt(cell.x, cell.y);
-      if (piece == nullptr) continue;
-      const int32_t id = piece->InstanceId();
-      if (std::find(upGemInstanceList.begin(), upGemInstanceList.end(), id) == upGemInstanceList.end())
-        upGemInstanceList.push_back(id);
-    }
-  }
+  if (entry.direction == Direction::Up && !hitThisStep)
+    RocketAnimation::WatchAbove(watch_, targetComponent.get(), upGemInstanceList);
 }
 
 void LinearDamage::HandleCell(LinearDamageEntry& entry, const PassedCell& passed, bool& hitThisStep) {

@@ -86,10 +86,7 @@ class LinearDamage {
   bool HasFlag(int32_t instanceId) const;
 
  private:
-  struct PassedCell {
-    platform::Vector2Int cell;
-    bool head = false;
-  };
+  using PassedCell = RocketAnimation::PassedCell;
 
   void UpdateEntry(LinearDamageEntry& entry, float step);
   platform::Vector2Int getCurrentPos(const LinearDamageEntry& entry) const;

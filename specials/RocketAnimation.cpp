@@ -277,28 +277,19 @@ void RocketAnimation::Update(float dt) {
   for (RocketEntry& entry : rocketTransformList) UpdateEntry(entry, step);
 }
 
-void RocketAnimation::UpdateEntry(RocketEntry& entry, float step) {
-  if (!entry.parent) return;  // the launching piece is gone
-  const Vector2 dir = getDirectionNormalVector(entry.direction);
-  const Vector3 move(dir.x * step, dir.y * step, 0.0f);
-  if (move.sqrMagnitude() >= kMinMoveSqr) {
-    entry.localPosition = entry.localPosition + move;
-    if (platform::Transform* node = entry.transform.get()) node->set_localPosition(node->localPosition() + move);
-  }
-  const Vector2Int head = getCurrentPos(entry);
-  const Vector2Int from = entry.gridPos;
-  // The cells from the last one handled to the head, along the entry's line, on the board only.
-  passed_.clear();
-  watch_.clear();
-  auto pass = [this, head](int32_t column, int32_t row) {
-    if (CellGridManager::GetCellGrid(column, row) == nullptr) return;
-    passed_.push_back({{column, row}, column == head.x && row == head.y});
+void RocketAnimation::WalkLine(Direction direction, Vector2Int from, Vector2Int head, CellTest onBoard,
+                               CellTest watched, std::vector<PassedCell>& passed, std::vector<Vector2Int>& watch) {
+  passed.clear();
+  watch.clear();
+  auto pass = [&passed, head, onBoard](int32_t column, int32_t row) {
+    if (!onBoard(column, row)) return;
+    passed.push_back({{column, row}, column == head.x && row == head.y});
   };
-  switch (entry.direction) {
+  switch (direction) {
     case Direction::Up:
       for (int32_t row = from.y; row <= head.y; ++row) pass(head.x, row);
       for (int32_t row = from.y; row < CellGridManager::rowNum; ++row)
-        if (CellGridManager::GetCellGrid(head.x, row) != nullptr) watch_.emplace_back(head.x, row);
+        if (watched(head.x, row)) watch.emplace_back(head.x, row);
       break;
     case Direction::Down:
       for (int32_t row = from.y; row >= head.y; --row) pass(head.x, row);
@@ -311,6 +302,35 @@ void RocketAnimation::UpdateEntry(RocketEntry& entry, float step) {
       break;
     default: break;
   }
+}
+
+void RocketAnimation::WatchAbove(const std::vector<Vector2Int>& watch, const GemstoneDamageTargetComponent* hits,
+                                 std::vector<int32_t>& watched) {
+  GemController* board = Board();
+  if (board == nullptr) return;
+  for (const Vector2Int& cell : watch) {
+    if (hits != nullptr && hits->ContainsPos(cell.x, cell.y)) continue;
+    Gemstone* piece = board->GetTargetGemstone(cell.x, cell.y);
+    if (piece == nullptr) continue;
+    const int32_t id = piece->InstanceId();
+    if (std::find(watched.begin(), watched.end(), id) == watched.end()) watched.push_back(id);
+  }
+}
+
+void RocketAnimation::UpdateEntry(RocketEntry& entry, float step) {
+  if (!entry.parent) return;  // the launching piece is gone
+  const Vector2 dir = getDirectionNormalVector(entry.direction);
+  const Vector3 move(dir.x * step, dir.y * step, 0.0f);
+  if (move.sqrMagnitude() >= kMinMoveSqr) {
+    entry.localPosition = entry.localPosition + move;
+    if (platform::Transform* node = entry.transform.get()) node->set_localPosition(node->localPosition() + move);
+  }
+  const Vector2Int head = getCurrentPos(entry);
+  // The cells from the last one handled to the head, along the entry's line, on the board only.
+  const CellTest hasCell = [](int32_t column, int32_t row) {
+    return CellGridManager::GetCellGrid(column, row) != nullptr;
+  };
+  WalkLine(entry.direction, entry.gridPos, head, hasCell, hasCell, passed_, watch_);
   entry.gridPos = head;
   if (entry.direction == Direction::Up) {
     // A watched piece that has come below the head fell through it.
@@ -327,17 +347,7 @@ void RocketAnimation::UpdateEntry(RocketEntry& entry, float step) {
   bool hitThisFrame = false;
   for (const PassedCell& cell : passed_)
     if (!IsHit(cell.cell)) HandleCell(entry, cell, hitThisFrame);
-  if (entry.direction == Direction::Up && !hitThisFrame) {
-    GemController* board = Board();
-    for (const Vector2Int& cell : watch_) {
-      if (IsHit(cell) || board == nullptr) continue;
-      Gemstone* piece = board->GetTargetGemstone(cell.x, cell.y);
-      if (piece == nullptr) continue;
-      const int32_t id = piece->InstanceId();
-      if (std::find(upGemInstanceList.begin(), upGemInstanceList.end(), id) == upGemInstanceList.end())
-        upGemInstanceList.push_back(id);
-    }
-  }
+  if (entry.direction == Direction::Up && !hitThisFrame) WatchAbove(watch_, targetComponent.get(), upGemInstanceList);
 }
 
 void RocketAnimation::HandleCell(RocketEntry& entry, const PassedCell& passed, bool& hitThisFrame) {

@@ -120,13 +120,24 @@ class RocketAnimation {
   GemDamageProcesser& DamageProcesser() { return gemDamageProcesser; }
   bool HasFlag(int32_t instanceId) const;
 
- private:
-  /// One cell the entry passed this frame; head marks the entry's head cell.
+  /// One cell a travelling line passed in a step; head marks the line's head cell.
   struct PassedCell {
     platform::Vector2Int cell;
     bool head = false;
   };
+  using CellTest = bool (*)(int32_t column, int32_t row);
+  /// The cells a travelling line (a rocket's entry or a line of damage) passed in one step, from the last cell
+  /// handled to its head along its direction: those `onBoard` keeps go to `passed`, the head marked. An upward
+  /// line also lists in `watch` the cells of its column from the last one handled to the top row that
+  /// `watched` keeps, since a piece there may fall through the line. Both lists are emptied first.
+  static void WalkLine(Direction direction, platform::Vector2Int from, platform::Vector2Int head, CellTest onBoard,
+                       CellTest watched, std::vector<PassedCell>& passed, std::vector<platform::Vector2Int>& watch);
+  /// An upward line that hit nothing this step starts watching the target pieces of the cells in `watch` that
+  /// `hits` has not marked: their instance ids join `watched`, each once.
+  static void WatchAbove(const std::vector<platform::Vector2Int>& watch, const GemstoneDamageTargetComponent* hits,
+                         std::vector<int32_t>& watched);
 
+ private:
   void UpdateEntry(RocketEntry& entry, float step);
   void HandleCell(RocketEntry& entry, const PassedCell& passed, bool& hitThisFrame);
   void AddFlag(int32_t instanceId);

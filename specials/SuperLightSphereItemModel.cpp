@@ -5,30 +5,22 @@
 #include <map>
 #include <string>
 
-#include "assets/EventMsg.h"
-#include "assets/GameResourceManager.h"
 #include "assets/GameVibration.h"
-#include "assets/Global.h"
 #include "assets/GlobalDefine.h"
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
 #include "board/GemstoneEventType.h"
 #include "board/GemstoneModelFactory.h"
-#include "board/GemstoneState.h"
-#include "board/IHitStrategy.h"
-#include "board/IHitTargetStrategy.h"
-#include "foundation/EventMgr.h"
 #include "foundation/MathUtils.h"
 #include "foundation/RandomUtils.h"
-#include "platform/framework/Messenger.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/GemstoneSelector.h"
 #include "play/GemstoneUtils.h"
 #include "specials/BombItemModel.h"
 #include "specials/CircleDamager.h"
-#include "specials/ComboItemContainer.h"
 #include "specials/LightSphereItemModel.h"
+#include "specials/LightSphereSteps.h"
 #include "specials/SpecialsTexts.h"
 
 namespace Vantor {
@@ -44,7 +36,6 @@ constexpr float kFindTargetInterval = 0.1f;
 constexpr float kDisposeLock = 3.0f;
 constexpr float kStartDelay = 0.1f;
 constexpr float kPairFreeze = 3.2f;
-constexpr float kPairDisposeTime = 1.89f;
 constexpr float kFirstBlastDelay = 2.25f;
 constexpr float kSecondBlastDelay = 2.95f;
 constexpr float kFirstRadiusStep = 0.8f;
@@ -57,30 +48,16 @@ constexpr float kRayMargin = 0.1f;
 constexpr float kRayLanding = 0.066f;
 constexpr float kTargetLock = 20.0f;
 constexpr float kEndStepDelay = 0.2f;
-constexpr float kRemadeLock = 0.5f;
-constexpr float kItemMaxDelayDispose = 5.0f;
-constexpr float kRocketQueueDelay = 0.166f;
-constexpr float kPlaneQueueDelay = 0.066f;
 constexpr float kBombLock = 0.7f;
 constexpr float kInitialWaitTween = 0.2f;
 constexpr std::string_view kUseSound = "lightning_use_sound2";
 constexpr std::string_view kCompleteSound = "lightning_use";
 
+using LightSphereSteps::CellOf;
+using LightSphereSteps::IsCarrierKind;
+using LightSphereSteps::Registry;
+
 bool Is(const Gemstone* piece, GT type) { return piece != nullptr && piece->gemstoneType() == type; }
-bool IsCarrierKind(const Gemstone* piece) {
-  return Is(piece, GT::Rocket) || Is(piece, GT::Bomb) || Is(piece, GT::Plane);
-}
-
-Vector2Int CellOf(const Gemstone* piece) { return {piece->ColumnIndex(), piece->RowIndex()}; }
-
-void SendItemDispose(Gemstone* piece) {
-  Event::EventMgr::Instance().SendEvent(GemstoneEventType::ItemDispose, Ref<Gemstone>(piece));
-}
-
-SpecialItemMgr* Registry() {
-  GemController* board = GemController::Instance();
-  return board != nullptr ? &board->GetSpecialItemMgr() : nullptr;
-}
 
 template <typename F>
 void Later(Gemstone* owner, float time, F step) {
@@ -93,12 +70,6 @@ void Later(Gemstone* owner, float time, F step) {
 }  // namespace
 
 void SuperLightSphereItemModel::init(int32_t tileId) {
-  Gemstone::init(tileId);
-  set_gemstoneType(GT::SuperLightSphere);
-  set_tiledId(tileId);
-  set_isItem(true);
-  targetGemstone.clear();
-  set_isUseing(false);
   isRuning_ = false;
   findTargetInterval = kFindTargetInterval;
   findTargetTime = 0.0f;
@@ -110,16 +81,8 @@ void SuperLightSphereItemModel::init(int32_t tileId) {
   maxRayTime = 0.0f;
   colorChange = false;
   targetCallBack.clear();
-  hitTargetStrategy = std::make_unique<HitSelfStrategy>();
-  DataModel().set_HitStrategy(std::make_unique<DecLifeStrategy>());
-  gemDamageProcesser = std::make_unique<GemDamageProcesser>();
-  gemDamageProcesser->set_DamageType(Const::GemDamageType::Item);
-  gemDamageProcesser->SetDamageSource(this);
-  if (Global::ShowGemDisplay && CreateDisplayModel())
-    initDisplay(std::string(SpecialsTexts::LightSphereItem),
-                std::string(GameResourceManager::NEW_GEM_URL) + std::string(SpecialsTexts::SuperLightSphereTemplate) +
-                    std::string(SpecialsTexts::TemplateExtension),
-                0.0f);
+  gemDamageProcesser =
+      LightSphereSteps::Init(*this, GT::SuperLightSphere, tileId, SpecialsTexts::SuperLightSphereTemplate);
 }
 
 bool SuperLightSphereItemModel::HasCarrierPartner() const { return IsCarrierKind(partner_.get()); }
@@ -127,9 +90,7 @@ bool SuperLightSphereItemModel::HasCarrierPartner() const { return IsCarrierKind
 void SuperLightSphereItemModel::refreshFindType() {
   findTargetType_.clear();
   SpecialItemMgr* registry = Registry();
-  std::vector<GT> candidates;
-  for (GT colour : LightSphereItemModel::Candidates())
-    if (registry == nullptr || !registry->IsLightTarget(colour)) candidates.push_back(colour);
+  const std::vector<GT> candidates = LightSphereSteps::FreeColours(registry);
   auto take = [&](GT colour) {
     findTargetType_.push_back(colour);
     if (registry != nullptr) registry->AddLightTarget(colour);
@@ -174,22 +135,13 @@ void SuperLightSphereItemModel::OnDispose() {
     KillSelf();
     return;
   }
-  const int32_t c = ColumnIndex(), r = RowIndex();
-  if (HasDamageParams()) {
-    expandJelly = GetDamageParams().ExpandJelly;
-  } else if (!expandJelly) {
-    expandJelly = (CellGridManager::HasJelly(c, r) && CellGridManager::gridContainsOwner(this, c, r)) ||
-                  (partner != nullptr && CellGridManager::HasJelly(partner->ColumnIndex(), partner->RowIndex()));
-  }
-  if (expandJelly) platform::Messenger::Default().Publish(std::string(EventMsg::ExpandJelly), Vector2Int(c, r));
+  expandJelly = LightSphereSteps::SpreadsJelly(*this, partner, expandJelly);
   set_isUseing(true);
   maxWaitTweenTime = kInitialWaitTween;
   if (GemController* board = GemController::Instance()) board->addUsingGemstone(this);
   PlaySound(std::string(kUseSound), false);
   if (Is(partner, GT::SuperLightSphere)) {
-    Event().Invoke(GemstoneEventType::LightLightPreTrigger, true);
-    partner->Event().Invoke(GemstoneEventType::LightLightPreTrigger, false);
-    ComboItemContainer::InitLightSphereLightSphere(this, partner, Const::gemRunRate * kPairFreeze, kPairDisposeTime);
+    LightSphereSteps::StartPairEffect(*this, *partner, Const::gemRunRate * kPairFreeze);
     Later(this, Const::gemRunRate * kFirstBlastDelay, [](SuperLightSphereItemModel* s) { s->FirstPairBlast(); });
     Later(this, Const::gemRunRate * kSecondBlastDelay, [](SuperLightSphereItemModel* s) { s->SecondPairBlast(); });
     return;
@@ -332,65 +284,29 @@ void SuperLightSphereItemModel::OnLightHit(int32_t instanceId) {
   });
 }
 
-void SuperLightSphereItemModel::AddTarget(Gemstone* piece) {
-  for (const GemstoneRef& ref : targetGemstone)
-    if (ref.get() == piece) return;
-  targetGemstone.emplace_back(piece);
-}
-
-std::vector<Gemstone*> SuperLightSphereItemModel::TargetList() const {
-  std::vector<Gemstone*> list;
-  for (const GemstoneRef& ref : targetGemstone)
-    if (Gemstone* piece = ref.get(); piece != nullptr && !piece->isDestroy) list.push_back(piece);
-  return list;
-}
-
 void SuperLightSphereItemModel::OnStrikeLand(Gemstone* target) {
   GameVibration::VibratePop(GlobalDefine::ShockBaseValue);
-  if (expandJelly) platform::Messenger::Default().Publish(std::string(EventMsg::ExpandJelly), CellOf(target));
+  if (expandJelly) LightSphereSteps::PublishExpandJelly(CellOf(target));
   Gemstone* partner = partner_.get();
   if (!IsCarrierKind(partner)) {
-    AddTarget(target);
+    LightSphereSteps::AddTarget(targetGemstone, target);
     target->OnHit();
     return;
   }
-  GemManager* manager = GemManager::Instance();
-  if (manager == nullptr) return;
-  int32_t tile = partner->tiledId();
-  if (tile == 20 || tile == 30) tile = targetGemstone.size() % 2 == 1 ? 20 : 30;
-  target->set_trigger(Trigger::LightSphereReplaceNormal);
-  target->Dispose();
-  manager->SetDelayDisposeStone(target, true, kItemMaxDelayDispose);
-  Gemstone* made = manager->CreateAndReplace(target, tile, false);
-  if (made == nullptr) return;
-  made->set_targetPosIndex({static_cast<float>(made->ColumnIndex()), static_cast<float>(made->RowIndex())});
-  made->SetLock(kTargetLock);
-  made->SetGemstoneTriggerInfo(Trigger::LightSphere, this);
-  AddTarget(made);
-  made->OnHit();
-  if (Is(made, GT::Plane)) manager->DealTheCollectEvent(tiledId(), partner->tiledId(), made->transform().position());
+  Gemstone* made = LightSphereSteps::ReplaceByPartnerKind(*this, target, partner->tiledId(), false);
+  if (Is(made, GT::Plane))
+    GemManager::Instance()->DealTheCollectEvent(tiledId(), partner->tiledId(), made->transform().position());
 }
 
 // ---- the end ----
 
 void SuperLightSphereItemModel::EndStep() {
   Event().Invoke(GemstoneEventType::LightExplode);
-  float wait = 0.0f;
-  if (swapGemstoneType == GT::Rocket || swapGemstoneType == GT::Plane) wait = 0.3f;
-  if (swapGemstoneType == GT::Bomb) wait = 0.8f;
+  const float wait = LightSphereSteps::ExplodeWait(swapGemstoneType);
   Gemstone* partner = partner_.get();
-  GemManager* manager = GemManager::Instance();
-  if (IsCarrierKind(partner) && manager != nullptr) {
+  if (IsCarrierKind(partner) && GemManager::Instance() != nullptr) {
     if (!Is(partner, GT::Bomb)) partner->Dispose();
-    const Vector2Int cell = CellOf(this);
-    if (Gemstone* made = manager->addItem(cell.x, cell.y, partner->tiledId())) {
-      made->set_targetPosIndex({static_cast<float>(cell.x), static_cast<float>(cell.y)});
-      made->SetLock(kRemadeLock);
-      made->SetGemstoneTriggerInfo(Trigger::LightSphere, this);
-      AddTarget(made);
-      CellGridManager::ReplaceGemstone(cell.x, cell.y, made);
-      manager->SetDelayDisposeStone(this, false, kItemMaxDelayDispose);
-    }
+    LightSphereSteps::RemakePartnerAtSphere(*this, partner->tiledId());
   }
   isRuning_ = false;
   Later(this, wait, [](SuperLightSphereItemModel* s) { s->findTargetComplete(); });
@@ -411,7 +327,7 @@ int32_t SuperLightSphereItemModel::DoBombDamage(const std::vector<Vector2Int>& c
     gemDamageProcesser->SetDamageSource(GemstoneModelFactory::GetAndIncreaseInstanceId(), CellOf(this));
     gemDamageProcesser->ClearTargetData();
   }
-  const std::vector<Gemstone*> targets = TargetList();
+  const std::vector<Gemstone*> targets = LightSphereSteps::LiveTargets(targetGemstone);
   auto isTarget = [&targets](const Gemstone* piece) {
     return std::find(targets.begin(), targets.end(), piece) != targets.end();
   };
@@ -453,18 +369,13 @@ void SuperLightSphereItemModel::findTargetComplete() {
   GemController* board = GemController::Instance();
   const int32_t partnerTile = partner_ ? partner_->tiledId() : 0;
   if (swapGemstoneType == GT::Rocket || swapGemstoneType == GT::Plane) {
-    std::vector<Gemstone*> items = TargetList();
-    LightSphereItemModel::SortByFiringOrder(items);
-    if (board != nullptr)
-      board->AddItemUseQueue(items, swapGemstoneType == GT::Rocket ? kRocketQueueDelay : kPlaneQueueDelay);
-    if (manager != nullptr) manager->DealTheCollectEvent(tiledId(), partnerTile, transform().position());
-    targetGemstone.clear();
+    LightSphereSteps::FireMadeItems(*this, swapGemstoneType, partnerTile);
     if (board != nullptr) board->RemoveUsingItemLock(this);
     Finish(true);
     return;
   }
   if (swapGemstoneType == GT::Bomb) {
-    const std::vector<Gemstone*> bombs = TargetList();
+    const std::vector<Gemstone*> bombs = LightSphereSteps::LiveTargets(targetGemstone);
     const std::vector<Gemstone*> shown = LightSphereItemModel::GetShowEffectTargets(bombs);
     for (Gemstone* bomb : bombs) {
       bomb->SetLock(kBombLock);
@@ -485,22 +396,7 @@ void SuperLightSphereItemModel::findTargetComplete() {
     });
     return;
   }
-  std::vector<Gemstone*> items = TargetList();
-  int32_t reds = 0;
-  for (Gemstone* item : items) {
-    item->set_patternType(Const::PatternType::Simple);
-    if (Is(item, GT::Red)) ++reds;
-  }
-  if (reds > 0 && manager != nullptr) manager->DealTheCollectEvent(GT::Red, transform().position(), reds);
-  if (targetNormalTileId > 0 && board != nullptr && board->CheckBoardGem() != nullptr) {
-    const Vector2Int cell = CellOf(this);
-    if (Gemstone* gem = GemstoneModelFactory::createModel(cell.x, cell.y, targetNormalTileId,
-                                                          &board->CheckBoardGem()->transform(), true)) {
-      gem->SetSkillTriggerInfo(Trigger::LightSphereReplaceSelf, InstanceId(), GT::None);
-      items.push_back(gem);
-    }
-  }
-  gemDamageProcesser->ApplyDamage(items, true, false);
+  LightSphereSteps::DamageStruckGems(*this, targetNormalTileId, *gemDamageProcesser);
   Gemstone* partner = partner_.get();
   if (partner != nullptr && manager != nullptr)
     manager->DealTheCollectEvent(tiledId(), partnerTile, transform().position());

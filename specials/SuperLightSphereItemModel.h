@@ -54,8 +54,6 @@ class SuperLightSphereItemModel : public Gemstone {
   void findTargetComplete();
   void SecondBombWave(std::vector<GemstoneRef> bombs, std::vector<GemstoneRef> shown);
   void Finish(bool killPartner);
-  void AddTarget(Gemstone* piece);
-  std::vector<Gemstone*> TargetList() const;
 
   bool isRuning_ = false;
   float findTargetTime = 0.0f;

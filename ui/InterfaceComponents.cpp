@@ -28,6 +28,7 @@
 #include "ui/TextEffects.h"
 #include "ui/TimeText.h"
 #include "ui/TimelineDirector.h"
+#include "ui/UIEventFilter.h"
 #include "ui/UIInfiniteTable.h"
 #include "ui/UIStateSwitch.h"
 #include "ui/WordShowEffect.h"
@@ -83,6 +84,7 @@ void RegisterInterfaceComponents() {
   InputNavigator::Register();
   UIStateSwitch::Register();
   UIStateControl::Register();
+  UIEventFilter::Register();
 }
 
 }  // namespace Vantor

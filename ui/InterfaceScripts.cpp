@@ -175,9 +175,9 @@ void SetListCellTableLookup(std::function<std::optional<pf::ScriptTable>(pf::Sce
 }
 
 void BindInterfaceScripts(pf::ScriptRegistry& registry) {
-  registry.Class<pf::Transform>("Transform").Method("Find", [](pf::Transform& t, const std::string& path) {
-    return t.Find(path);
-  });
+  registry.Class<pf::Transform>("Transform")
+      .Method("Find", [](pf::Transform& t, const std::string& path) { return t.Find(path); })
+      .Property("position", [](pf::Transform& t) { return t.position(); });
   if (registry.Find(typeid(pf::Image)) == nullptr) registry.Class<pf::Image>("Image").Base<pf::Component>();
 
   registry.Class<InterfaceUtils>("InterfaceUtils")

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "platform/input/GestureRecognizer.h"
@@ -91,12 +92,18 @@ void BindTextAndInputScripts(pf::ScriptRegistry& registry) {
       .Method("AddAnimatorTrigger", &TimelineDirector::AddAnimatorTrigger)
       .Method("PlayTrack",
               [](TimelineDirector& d, const std::string& name, pf::ScriptFunction finish, pf::ScriptFunction effect) {
-                d.PlayTrack(name, [finish] { finish.Call(); }, [effect] { effect.Call(); });
+                // A script leaves either action out with nil.
+                std::function<void()> onFinish, onEffect;
+                if (finish.IsAlive()) onFinish = [finish] { finish.Call(); };
+                if (effect.IsAlive()) onEffect = [effect] { effect.Call(); };
+                d.PlayTrack(name, std::move(onFinish), std::move(onEffect));
               })
       .Method("PlayFinal", &TimelineDirector::PlayFinal)
       .Method("PlayAll",
               [](TimelineDirector& d, pf::ScriptFunction f) {
-                d.PlayAll([f](const std::string& what) { f.Call(what); });
+                std::function<void(const std::string&)> onFinish;
+                if (f.IsAlive()) onFinish = [f](const std::string& what) { f.Call(what); };
+                d.PlayAll(std::move(onFinish));
               })
       .Method("SetAllFinishEffectActive", &TimelineDirector::SetAllFinishEffectActive)
       .Method("Reset", &TimelineDirector::Reset)

@@ -235,6 +235,7 @@ void TextMeshTitleHook::ModifyMesh(VertexHelper& vh) {
 void TextMeshTitle::Serialize(platform::FieldSet& fields) {
   fields.Field("circelRadius", circelRadius);
   fields.Field("currentStyle", currentStyle);
+  fields.Field("textMeshProUGUIs", textMeshProUGUIs);
 }
 
 void BlendFlash::Start() {

@@ -30,10 +30,21 @@ void TimelineAnimator::Register() { platform::ComponentRegistry::Register<Timeli
 void TimelineAnimator::Serialize(platform::FieldSet& fields) {
   fields.Field("animator", animator);
   fields.Field("shapeSpriteRenderer", shapeSpriteRenderer);
+  fields.Field("finishPoints", finishPoints);
   fields.Field("finishEffectControl", finishEffectControl);
 }
 
-void TimelineDirector::Register() { platform::ComponentRegistry::Register<TimelineDirector>("TimelineDirector"); }
+void TimelineSub::Serialize(platform::FieldSet& fields) {
+  fields.Field("Name", Name);
+  fields.Field("Time", Time);
+  fields.Field("Root", Root);
+}
+
+void TimelineDirector::Register() {
+  // A director's scene and its tracks play on timeline players, so templates that carry one carry those too.
+  platform::TimelinePlayer::Register();
+  platform::ComponentRegistry::Register<TimelineDirector>("TimelineDirector");
+}
 
 void TimelineDirector::SetMapCameraSource(std::function<platform::Camera*()> source) {
   MapCameraSource() = std::move(source);
@@ -218,6 +229,8 @@ void TimelineDirector::Update() {
 
 void TimelineDirector::Serialize(platform::FieldSet& fields) {
   fields.Field("playableDirector", playableDirector);
+  fields.Records("timelineSubs", timelineSubs);
+  platform::SerializeTimelineAsset(fields, "finalAsset", finalAsset);
   fields.Field("allAnimationTime", allAnimationTime);
   fields.Field("finishEffectAnimationTime", finishEffectAnimationTime);
   fields.Field("finishCurveTargetPos", finishCurveTargetPos);

@@ -31,8 +31,11 @@ class TimelineAnimator : public platform::Component {
   platform::Ref<EffectControl> finishEffectControl;
 };
 
-/// One track: a timeline player below `Root` and the pieces under it.
+/// One track: a timeline player below `Root` and the pieces under it. Its template fields are "Name", "Time"
+/// and "Root"; the player and the pieces are found under `Root` when the director wakes.
 struct TimelineSub {
+  void Serialize(platform::FieldSet& fields);
+
   std::string Name;
   float Time = 0.0f;
   platform::Ref<platform::Transform> Root;
@@ -42,6 +45,10 @@ struct TimelineSub {
 
 /// Plays a cut scene track by track, tells the scripts when a track or the whole scene ends, and flies the
 /// track's finish points from the city map into the interface.
+///
+/// Template fields: "playableDirector", "timelineSubs" (records of TimelineSub), "finalAsset" (the timeline
+/// document PlayAll plays), "allAnimationTime", "finishEffectAnimationTime", "finishCurveTargetPos",
+/// "FinishTailEffectTemp".
 class TimelineDirector : public platform::Component {
  public:
   static void Register();

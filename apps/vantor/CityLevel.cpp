@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "BoardCamera.h"
+#include "CityScreenKeys.h"
 #include "LevelOverlay.h"
 #include "assets/Const.h"
 #include "assets/LevelManager.h"
@@ -38,6 +39,7 @@
 #include "scene_effects/SceneEffectsModule.h"
 #include "shell/AutoRunWindow.h"
 #include "shell/ISceneService.h"
+#include "shell/LevelEditorWindow.h"
 #include "shell/LuaRuntime.h"
 #include "shell/SceneBase.h"
 #include "shell/WindowTexts.h"
@@ -48,13 +50,7 @@ namespace Vantor {
 namespace {
 
 /// A pop-up is open over the city: Escape is the back key then, not the way out.
-bool PopupOpen() {
-  platform::WindowContainer* main = WindowsUtils::mainContainer();
-  if (main == nullptr) return false;
-  for (platform::Window* window : main->Windows())
-    if (window->windowType() == platform::WindowType::Popup) return true;
-  return false;
-}
+bool PopupOpen() { return WindowsUtils::TopPopup() != nullptr; }
 
 using namespace platform;
 using GS = Const::GameState;
@@ -240,6 +236,7 @@ void CityLevel::Update() {
   const bool playing = manager != nullptr && Playing(manager->NowGameState());
   if (playing && !inLevel_) OnLevelStarted();
   if (!playing && inLevel_) OnLevelLeft();
+  LevelEditorWindow::HandleKeys(input_, inLevel_);
   if (inLevel_) {
     // Keys 1 to 4 arm a tool for the next tap; 0 disarms.
     for (int32_t tool = 1; tool <= 4; ++tool)
@@ -267,6 +264,7 @@ void CityLevel::Update() {
   }
   if (input_.GetKeyDown("N"))
     kLumenSDK::KLumenSDK::Instance()->RequestTimerNotice("1", "Vantor", "Your lives are full again", 3);
+  HandleCityScreenKeys(input_);
   if (input_.GetKeyDown("K") && camera_) {
     ISceneService* scenes = Scenes();
     if (scenes == nullptr) return;

@@ -40,7 +40,8 @@ struct CityLevelDef {
 /// level runs (and back where the city had it afterwards), hands the program's seed, boosters and butler level
 /// to each play, and takes the keys: 1 to 4 arm a tool and 0 disarms during a level, K goes from the city to
 /// the kingdom scene and Escape back, R shows a rewarded ad and N asks for a notice (stand-ins for the city's
-/// buttons); Escape elsewhere ends the program.
+/// buttons); Escape elsewhere ends the program. E opens the level editor over the city and C captures the screen
+/// of the level in play (LevelEditorWindow::HandleKeys).
 ///
 /// Make it with the engine that runs the start-up, before the start-up scene loads; it hears the city's
 /// "EnterGame" each time the city is entered. Work per frame is one look at the level controller's state.

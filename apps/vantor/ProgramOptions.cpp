@@ -1,6 +1,8 @@
 #include "ProgramOptions.h"
 
+#include <charconv>
 #include <limits>
+#include <string>
 
 #include "apps/cli/CommandLine.h"
 
@@ -9,6 +11,21 @@ namespace {
 
 /// Whole numbers from `min` to `max`; the help names the range in the option's text instead.
 CLI::Validator Between(int32_t min, int32_t max) { return CLI::Range(min, max).description(""); }
+
+/// "id:count" with a positive item id and a count of 1 to 999999; none for anything else.
+std::optional<std::pair<int32_t, int32_t>> BagEntry(const std::string& text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  int32_t id = 0, count = 0;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto [idEnd, idError] = std::from_chars(begin, begin + colon, id);
+  auto [countEnd, countError] = std::from_chars(begin + colon + 1, end, count);
+  if (idError != std::errc() || idEnd != begin + colon || countError != std::errc() || countEnd != end)
+    return std::nullopt;
+  if (id <= 0 || count < 1 || count > 999999) return std::nullopt;
+  return std::make_pair(id, count);
+}
 
 }  // namespace
 
@@ -64,7 +81,16 @@ std::optional<int> ParseProgramOptions(int argc, char** argv, ProgramOptions& op
                      "few gifts and none come)")
           ->type_name("N")
           ->check(Between(0, 99));
+  std::vector<std::string> bag;
+  app.add_option("--bag", bag,
+                 "window: puts items in the player's bag when the city first shows, id:count comma separated "
+                 "(1000001 rocket, 1000002 bomb, 1000003 light sphere, 1000021 coins; kept with the player)")
+      ->type_name("ID:N,..")
+      ->delimiter(',')
+      ->check(CLI::Validator(
+          [](std::string& entry) { return BagEntry(entry) ? std::string() : "not id:count (count 1 to 999999)"; }, ""));
   if (auto stop = apps::ParseCommandLine(app, argc, argv)) return stop;
+  for (const std::string& entry : bag) options.bag.push_back(*BagEntry(entry));
   if (butlerOption->count() > 0) options.butlerLevel = butlerLevel;
   if (framesOption->count() > 0) options.frames = frames;
   if (seedOption->count() > 0) options.level.seed = seed;

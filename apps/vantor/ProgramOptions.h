@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelPlayDemo.h"
@@ -28,6 +29,8 @@ struct ProgramOptions {
   std::vector<int32_t> boosters;
   /// Window: the butler gift level the level is played with; none keeps the player's own.
   std::optional<int32_t> butlerLevel;
+  /// Window: items put in the player's bag when the city first shows (item id, count); kept with the player.
+  std::vector<std::pair<int32_t, int32_t>> bag;
 };
 
 /// Reads the command line into `options` through the programs' shared parser. Returns the exit code to stop

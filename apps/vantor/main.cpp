@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CityLevel.h"
+#include "CityScreenKeys.h"
 #include "DriftDemo.h"
 #include "LevelCheckDemo.h"
 #include "LevelPlayDemo.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     city.seed = options.level.seed;
     city.boosters = options.boosters;
     city.butlerLevel = options.butlerLevel;
+    SetStartingBag(options.bag);
     return RunGameInWindow(*presenter, city) != 0 ? 1 : result;
   }
   // Headless, the start-up runs to the city first, whose Play starts the level played below.

@@ -25,6 +25,10 @@ local words = {
   Target13 = "Grass",
   Target21 = "Coin",
   GuideSwap = "Swap two gems to line up three of a colour",
+  Items = "Items",
+  ItemsHint = "Tap an item to use one",
+  NoItems = "No items yet",
+  Levels = "Levels",
 }
 function GetWord(key)
   return words[key] or key

@@ -7,6 +7,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipAnimation.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/anim/TimelinePlayer.h"
 #include "platform/core/Ref.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Time.h"
@@ -71,6 +73,8 @@ void AnimationSystem::RegisterComponents() {
   ComponentRegistry::Register<Animator>("Animator");
   ComponentRegistry::Register<ClipAnimation>("ClipAnimation");
   ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
+  ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic");
+  TimelinePlayer::Register();
 }
 
 void AnimationSystem::Add(AnimatedComponent* component) {

@@ -18,5 +18,6 @@ class SkeletonData;
 class TrackEntry;
 class SkeletonAnimationState;
 class SkeletonAnimation;
+class SkeletonGraphic;
 
 }  // namespace Vantor::platform

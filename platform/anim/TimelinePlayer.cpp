@@ -5,6 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Fields.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
@@ -18,15 +20,18 @@ double TimelineAsset::duration() const {
 }
 
 TimelineAsset TimelineAsset::FromJson(const std::string& text) {
-  TimelineAsset asset;
   std::string error;
   std::optional<Json> parsed = JsonUtils::TryParse(text, &error);
   if (!parsed) {
     Log::Error("timeline document refused: " + error);
     return {};
   }
+  return FromDocument(*parsed);
+}
+
+TimelineAsset TimelineAsset::FromDocument(const Json& doc) {
+  TimelineAsset asset;
   try {
-    const Json& doc = *parsed;
     asset.name = doc.value("name", std::string());
     for (const auto& t : doc.at("tracks")) {
       TimelineTrack track;
@@ -47,6 +52,32 @@ TimelineAsset TimelineAsset::FromJson(const std::string& text) {
   }
   return asset;
 }
+
+Json TimelineAsset::ToDocument() const {
+  Json tracksOut = Json::array();
+  for (const TimelineTrack& track : tracks) {
+    Json clipsOut = Json::array();
+    for (const TimelineClip& clip : track.clips)
+      clipsOut.push_back(
+          {{"start", clip.start}, {"duration", clip.duration}, {"target", clip.target}, {"activation", clip.activation}});
+    tracksOut.push_back({{"name", track.name}, {"clips", std::move(clipsOut)}});
+  }
+  return {{"name", name}, {"tracks", std::move(tracksOut)}};
+}
+
+void SerializeTimelineAsset(FieldSet& fields, std::string_view name, std::shared_ptr<TimelineAsset>& asset) {
+  Json doc = asset ? asset->ToDocument() : Json();
+  fields.Field(name, doc);
+  if (!fields.reading()) return;
+  if (doc.is_object())
+    asset = std::make_shared<TimelineAsset>(TimelineAsset::FromDocument(doc));
+  else if (!doc.is_null())
+    Log::Error("field '" + std::string(name) + "' is not a timeline document; it keeps its value");
+}
+
+void TimelinePlayer::Register() { ComponentRegistry::Register<TimelinePlayer>("TimelinePlayer"); }
+
+void TimelinePlayer::Serialize(FieldSet& fields) { SerializeTimelineAsset(fields, "playableAsset", playableAsset); }
 
 void TimelinePlayer::Play() {
   state_ = PlayState::Playing;

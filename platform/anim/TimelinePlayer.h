@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/data/Fwd.h"
 #include "platform/scene/Component.h"
 
 namespace Vantor::platform {
@@ -29,14 +31,26 @@ struct TimelineAsset {
   /// From a JSON document {"name", "tracks": [{"name", "clips": [{"start", "duration", "target",
   /// "activation"}]}]}; a bad document logs an error and gives an empty asset.
   static TimelineAsset FromJson(const std::string& text);
+  /// The same from a parsed document.
+  static TimelineAsset FromDocument(const Json& doc);
+  /// The document form that FromDocument reads back.
+  Json ToDocument() const;
 };
+
+/// Reads or writes a timeline asset as its document in the field `name`; a field that holds no document is
+/// logged and keeps the asset.
+void SerializeTimelineAsset(FieldSet& fields, std::string_view name, std::shared_ptr<TimelineAsset>& asset);
 
 enum class PlayState : int32_t { Paused = 0, Playing = 1 };
 
 /// Plays a timeline asset on its object, in scaled time; stops at the end (time back to 0).
+/// Template field: "playableAsset", the timeline document itself (the form of TimelineAsset::FromDocument).
 class TimelinePlayer : public Component {
  public:
   std::shared_ptr<TimelineAsset> playableAsset;
+
+  static void Register();
+  void Serialize(FieldSet& fields) override;
 
   void Play();
   void Play(std::shared_ptr<TimelineAsset> asset);

@@ -21,7 +21,9 @@ namespace Vantor::platform {
 ///     void Serialize(FieldSet& f) override { f.Field("speed", speed); f.Field("target", target); }
 ///
 /// Supported: bool, integers, enums (as numbers), float, double, std::string, Vector2/3/4, Vector2Int,
-/// Color, Quaternion (as [x, y, z, w]), std::vector of these, and Ref<T> to scene objects or components.
+/// Color, Quaternion (as [x, y, z, w]), std::vector of these, Ref<T> to scene objects or components, and
+/// nlohmann::json for a document kept as it stands (a timeline, say). `Records` reads and writes a list of
+/// plain records that list their own fields.
 /// In a template a reference is {"ref": "child/path"} (relative to the template's root, "" for the root)
 /// with "component": "TypeName" for a component ("Transform" or "RectTransform" for the object's transform). A field missing from the document keeps its value;
 /// a field of the wrong type is logged as an error and keeps its value.
@@ -60,6 +62,38 @@ class FieldSet {
     }
   }
 
+  /// A list of plain records as an array of objects: each record lists its fields in its own
+  /// `Serialize(FieldSet&)`, and references inside resolve as this set's do. A document that is no array is
+  /// logged and keeps the list.
+  template <typename T>
+  void Records(std::string_view name, std::vector<T>& items) {
+    std::string key(name);
+    if (mode_ == Mode::Write) {
+      nlohmann::json out = nlohmann::json::array();
+      for (T& item : items) {
+        nlohmann::json one = nlohmann::json::object();
+        FieldSet inner(mode_, one, context_, reader_, writer_);
+        item.Serialize(inner);
+        out.push_back(std::move(one));
+      }
+      data_[key] = std::move(out);
+      return;
+    }
+    if (!data_.is_object()) return;
+    auto it = data_.find(key);
+    if (it == data_.end()) return;
+    if (!it->is_array()) {
+      ReportError(key, "an array");
+      return;
+    }
+    std::vector<T> read(it->size());
+    for (size_t i = 0; i < it->size(); ++i) {
+      FieldSet inner(mode_, (*it)[i], context_ + " " + key + "[" + std::to_string(i) + "]", reader_, writer_);
+      read[i].Serialize(inner);
+    }
+    items = std::move(read);
+  }
+
  private:
   template <typename T>
   struct IsVector : std::false_type {};
@@ -86,7 +120,7 @@ class FieldSet {
   template <typename T>
   nlohmann::json ToJson(const T& v) const {
     if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_floating_point_v<T> ||
-                  std::is_same_v<T, std::string>) {
+                  std::is_same_v<T, std::string> || std::is_same_v<T, nlohmann::json>) {
       return v;
     } else if constexpr (std::is_enum_v<T>) {
       return static_cast<int64_t>(v);
@@ -115,7 +149,9 @@ class FieldSet {
 
   template <typename T>
   void FromJson(const nlohmann::json& j, T& v) const {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (std::is_same_v<T, nlohmann::json>) {
+      v = j;
+    } else if constexpr (std::is_same_v<T, bool>) {
       if (!j.is_boolean()) Fail("true or false");
       v = j.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {

@@ -48,7 +48,7 @@ TEST_F(ProgramTest, HelpListsTheOptionsAndEndsWell) {
   EXPECT_EQ(0, run.exitCode);
   EXPECT_NE(std::string::npos, run.out.find("Usage: vantor"));
   for (const char* option : {"--headless", "--demo", "--frames N", "--data-dir DIR", "--level N", "--seed S",
-                             "--play-hints K", "--boosters", "--butler-level N", "--help"})
+                             "--play-hints K", "--boosters", "--butler-level N", "--bag", "--help"})
     EXPECT_NE(std::string::npos, run.out.find(option)) << option;
   EXPECT_EQ("", run.err);
 }
@@ -68,6 +68,9 @@ TEST_F(ProgramTest, ACommandLineThatDoesNotReadIsNamedWithTheUsage) {
       {{"--boosters", "2,5"}, "--boosters"},
       {{"--boosters", "rocket"}, "--boosters"},
       {{"--butler-level", "-1"}, "--butler-level"},
+      {{"--bag", "1000001"}, "--bag"},
+      {{"--bag", "1000001:0"}, "--bag"},
+      {{"--bag", "1000001:3,x:1"}, "--bag"},
       {{"--level"}, "--level"},
       {{"--window"}, "--window"},
       {{"level1"}, "level1"},

@@ -133,8 +133,9 @@ TEST_F(LevelManagerTest, LevelNamesFromScriptsNeverLeaveTheLevelFolders) {
   WriteFile(root_.path() / "x.bytes", GemLevel(5));
   WriteFile(content() / "sub" / "y.bytes", GemLevel(5));
   WriteFile(root_.path() / "persistent" / "x.bytes", GemLevel(5));
-  for (const char* name : {"../x", "..", "sub/y", "sub\\y", "/tmp/x", "", " 12", "12 ", "1.5", "x.bytes", "-", "--1",
-                           "99999999999", "%2e%2e%2fx", "a\nb"}) {
+  const std::string tooLong(201, 'a');
+  for (const char* name : {"../x", "..", "sub/y", "sub\\y", "/tmp/x", "", " 12", "12 ", "1.5", "x.bytes", ".x",
+                           "99999999999", "%2e%2e%2fx", "a\nb", "a b", "a+b", tooLong.c_str()}) {
     SCOPED_TRACE(name);
     log_.Clear();
     EXPECT_FALSE(levels.loadLevelData(std::string_view(name)));
@@ -143,6 +144,22 @@ TEST_F(LevelManagerTest, LevelNamesFromScriptsNeverLeaveTheLevelFolders) {
   }
   EXPECT_EQ(0, levels.currentLevel());
   EXPECT_FALSE(levels.dataReader().isLoaded());
+}
+
+// The level editor saves under a name of letters, digits, "_" and "-" up to 200 long; each such level reads back.
+TEST_F(LevelManagerTest, ANameTheLevelEditorSavesUnderReadsBack) {
+  LevelManager levels(Def());
+  const std::string longest(200, 'z');
+  int32_t moves = 3;
+  for (const std::string name : {"my-level", "w7-2", "-", "--1", "a_B-9", "-x", longest.c_str()}) {
+    SCOPED_TRACE(name);
+    WriteFile(player() / (name + ".bytes"), GemLevel(++moves));
+    EXPECT_TRUE(levels.checkFileExists(name));
+    ASSERT_TRUE(levels.loadLevelData(std::string_view(name)));
+    EXPECT_EQ(0, levels.currentLevel());
+    EXPECT_EQ(moves, levels.getMoveNum());
+  }
+  EXPECT_EQ(0u, log_.Count(LogType::Error));
 }
 
 TEST_F(LevelManagerTest, WholeNumbersAndPlainNamesAreLevels) {

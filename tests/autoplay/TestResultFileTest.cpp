@@ -192,6 +192,32 @@ TEST_F(TestResultFileTest, ReadCsvCases) {
   EXPECT_EQ("\xEF\xBB\xBFx,y\n1,2\n", platform::ReadWholeFile(folder.path() / "out.csv").value_or(""));
 }
 
+TEST_F(TestResultFileTest, ACsvFieldWithACommaAQuoteOrALineBreakIsQuoted) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain", "plain"},
+      {"[1,2]", "\"[1,2]\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"\"", "\"\"\"\""},
+      {"a\nb", "\"a\nb\""},
+      {"a\rb", "\"a\rb\""},
+      {" x,y ", "\"x,y\""},  // trimmed first, as every cell
+      {"", ""},
+  };
+  for (const auto& [cell, written] : cases) {
+    DataTable out;
+    out.columns = {"v"};
+    out.rows = {{{"v", cell}}};
+    ASSERT_TRUE(SaveLevelTestData::DataTableToCsv(out, (folder.path() / "cell").string()));
+    EXPECT_EQ("\xEF\xBB\xBFv\n" + written + "\n", platform::ReadWholeFile(folder.path() / "cell.csv").value_or(""))
+        << cell;
+  }
+  DataTable named;
+  named.columns = {"a,b", "c"};
+  named.rows = {{{"a,b", "1"}, {"c", "2,3"}}};
+  ASSERT_TRUE(SaveLevelTestData::DataTableToCsv(named, (folder.path() / "named").string()));
+  EXPECT_EQ("\xEF\xBB\xBF\"a,b\",c\n1,\"2,3\"\n", platform::ReadWholeFile(folder.path() / "named.csv").value_or(""));
+}
+
 TEST_F(TestResultFileTest, TheItemExportTakesLevels500To6100InOrder) {
   const auto csv = folder.path() / "level_Item.csv";
   SaveLevelTestData::FillAutoRunLevelGemData();
@@ -200,9 +226,11 @@ TEST_F(TestResultFileTest, TheItemExportTakesLevels500To6100InOrder) {
                                             R"({"6101": {"in500": "x", "inFlishItems": "y"},
                                                 "6100": {"in500": 3, "inFlishItems": "c"},
                                                 "499": {"in500": "x", "inFlishItems": "y"},
-                                                "500": {"in500": "a", "inFlishItems": "b"}})"));
+                                                "500": {"in500": "a", "inFlishItems": "b"},
+                                                "501": {"in500": [7, 8], "inFlishItems": null}})"));
   SaveLevelTestData::FillAutoRunLevelGemData();
-  EXPECT_EQ("\xEF\xBB\xBF关卡,在500关内的道具,已经实现了的道具\n500,a,b\n6100,3,c\n",
+  // A list of items stays one cell.
+  EXPECT_EQ("\xEF\xBB\xBF关卡,在500关内的道具,已经实现了的道具\n500,a,b\n501,\"[7,8]\",\n6100,3,c\n",
             platform::ReadWholeFile(csv).value_or(""));
 }
 

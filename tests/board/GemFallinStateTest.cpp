@@ -9,7 +9,7 @@
 #include "board/GemSwapState.h"
 #include "board/GemstoneEventType.h"
 #include "foundation/EventMgr.h"
-#include "tests/board/PlayFixture.h"
+#include "tests/board/PieceFramesFixture.h"
 
 namespace Vantor::testing {
 namespace {
@@ -19,7 +19,7 @@ using platform::Vector3;
 
 float FallLength(float t) { return GlobalDefine::DropParam1 * t * t + GlobalDefine::DropParam2 * t; }
 
-class GemFallinStateTest : public PlayTest {};
+class GemFallinStateTest : public PieceFramesTest {};
 
 TEST_F(GemFallinStateTest, AGemFallsAndLandsAtItsRowInTheFormulasTime) {
   auto pieces = Layout({"R", ".", ".", ".", "."});

@@ -16,7 +16,7 @@
 #include "board/PlaneBirthFlyState.h"
 #include "board/SnailItemComponent.h"
 #include "foundation/RandomUtils.h"
-#include "tests/board/PlayFixture.h"
+#include "tests/board/PieceFramesFixture.h"
 
 namespace Vantor::testing {
 namespace {
@@ -51,7 +51,7 @@ class TestSnailComponent : public SnailItemComponent {
   void OnDetach() override {}
 };
 
-class GemFlyStatesTest : public PlayTest {
+class GemFlyStatesTest : public PieceFramesTest {
  protected:
   GemFlyStatesTest() { BoardServices::SetGame(&game); }
   ~GemFlyStatesTest() override {
@@ -153,7 +153,7 @@ TEST_F(GemFlyStatesTest, APlaneDrawsItsFlightThenItsWaitFromTheLevelGenerator) {
   EXPECT_NEAR(plane->DataModel().LocalPosition().y, from.y + 1.22f, 1e-5f);
 }
 
-class SnailTest : public PlayTest {
+class SnailTest : public PieceFramesTest {
  protected:
   /// A one-row board of five cells with the snail at `column` rolling right and `ahead` in the next cell.
   TestSnail* Setup(int32_t column, Gemstone* ahead) {

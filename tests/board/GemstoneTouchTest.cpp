@@ -11,7 +11,7 @@
 #include "board/ItemSwapArgs.h"
 #include "platform/framework/Messenger.h"
 #include "platform/runtime/Screen.h"
-#include "tests/board/PlayFixture.h"
+#include "tests/board/PieceFramesFixture.h"
 
 namespace Vantor::testing {
 namespace {
@@ -49,7 +49,7 @@ class FakeGuide : public IGuideServices {
   }
 };
 
-class GemstoneTouchTest : public PlayTest {
+class GemstoneTouchTest : public PieceFramesTest {
  protected:
   GemstoneTouchTest() {
     BoardServices::SetGemController(&controller2);

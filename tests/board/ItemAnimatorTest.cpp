@@ -196,6 +196,27 @@ TEST_F(ItemAnimatorTest, HandlersComeFromTheViewTemplate) {
   EXPECT_TRUE(copy->transform().Find("crack")->sceneObject().activeSelf());
 }
 
+TEST_F(ItemAnimatorTest, TheSecondNameIsTheSameAnimator) {
+  const nlohmann::json document = {
+      {"name", "view"},
+      {"children", {{{"name", "crack"}, {"active", false}}}},
+      {"components",
+       {{{"type", "ItemAnimatorEx"},
+         {"fields",
+          {{"handlers",
+            R"({"life": [{"life": 2, "actions": [{"kind": "ObjectActiveAction", "Go": "crack", "Active": true}]}]})"}}}}}}};
+  GemstoneModelFactory::LoadGemstoneTemplates();
+  platform::SceneObject* copy = platform::Template::FromJson(document, "view")->Instantiate(nullptr);
+  auto* found = copy->GetComponent<ItemAnimator>();
+  ASSERT_NE(found, nullptr);
+  EXPECT_NE(dynamic_cast<ItemAnimatorEx*>(found), nullptr);
+  found->gemstoneEntity = entity;
+  found->HandleLifeChange(1);
+  EXPECT_FALSE(copy->transform().Find("crack")->sceneObject().activeSelf());
+  found->HandleLifeChange(2);
+  EXPECT_TRUE(copy->transform().Find("crack")->sceneObject().activeSelf());
+}
+
 TEST_F(ItemAnimatorTest, EntityBusFramesAndComponentLife) {
   std::vector<std::string> frames;
   auto first = std::make_unique<RecordingComponent>("first");

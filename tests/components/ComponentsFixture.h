@@ -14,7 +14,7 @@
 #include "components/Components.h"
 #include "foundation/TimeManager.h"
 #include "tests/board/FactoryFixture.h"
-#include "tests/board/PlayFixture.h"
+#include "tests/board/PieceFramesFixture.h"
 
 namespace Vantor::testing {
 
@@ -25,7 +25,7 @@ class CollectingGame : public IGameServices {
   void PlayTargetEffect(GT type) override { effects.push_back(type); }
 };
 
-class ComponentsTest : public PlayTest {
+class ComponentsTest : public PieceFramesTest {
  protected:
   /// The mechanism table's tile of a component-built type: this plus the type.
   static constexpr int32_t kTypeTiles = 30000;

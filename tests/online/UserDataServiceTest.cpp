@@ -59,7 +59,9 @@ class UserDataServiceTest : public OnlineTest {
   /// Logs in and steps until the answer is merged.
   void LogIn(GatewayProcess& gateway) {
     UseGateway(gateway);
-    Manager();
+    // No gateway here is silent, so the usual time-out stays: on a loaded machine a one-second one turns a
+    // late answer into a second try, which takes the scenario's next outcome and sends the message twice.
+    Manager().client().webReqTimeout = 10;
     LoginRequest::RequestLogin();
     ASSERT_TRUE(StepUntil([] { return Global::LoginSuccess; }));
   }
@@ -82,17 +84,11 @@ class UserDataServiceTest : public OnlineTest {
     }
     return done();
   }
-  /// Frames without game time for about `ms` of real time.
-  void Settle(int ms = 250) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    Pump([&] { return std::chrono::steady_clock::now() >= until; });
-  }
-  /// One sync step, and frames until the gateway has taken `requests` requests and a little more for the
-  /// answer to come back.
-  void SyncAndWait(GatewayProcess& gateway, size_t requests) {
-    service->SyncData();
-    Pump([&] { return gateway.Requests().size() >= requests; });
-    Settle();
+  /// Frames without game time until every queued message has gone out and its answer (or failure) has been
+  /// handed on; the gateway writes its line before it answers, so what it took is all in Requests() by then.
+  [[nodiscard]] bool Idle() {
+    const HttpClient& client = HttpManager::Instance()->client();
+    return Pump([&] { return client.sendList().empty() && client.receiveList().empty(); });
   }
 
   PlayerStore store;
@@ -124,7 +120,7 @@ TEST_F(UserDataServiceTest, AHigherServerLevelReplacesTheLocalItems) {
   EXPECT_EQ(saved->GetString("BagItem"), R"([{"Key":7,"Value":9},{"Key":1000020,"Value":4}])");
   // Nothing goes back: the server's copy is what the player has now.
   service->SyncData();
-  Settle();
+  ASSERT_TRUE(Idle());
   EXPECT_EQ(gateway.Requests().size(), 1u);
   EXPECT_TRUE(Sent(gateway, "user_data_save").empty());
   EXPECT_TRUE(Sent(gateway, "item_save").empty());
@@ -170,24 +166,26 @@ TEST_F(UserDataServiceTest, ChangesWithinASecondLeaveInOneUpdateWithTheFinalCoun
   service->AddBagItem(1000021, 5, "shop");
   UseGateway(gateway);
   service->SyncData();
-  Settle();
+  ASSERT_TRUE(Idle());
   EXPECT_TRUE(gateway.Requests().empty());
   EXPECT_FALSE(service->syncDataTimer);
   LogIn(gateway);
   ASSERT_TRUE(service->syncDataTimer);
   EXPECT_TRUE(service->syncDataTimer->isRunning());
   // The login's own comparison: equal levels, no items from the server, an empty update.
-  ASSERT_TRUE(Pump([&] { return Sent(gateway, "item_save").size() == 1; }));
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(Sent(gateway, "item_save").size(), 1u);
   EXPECT_EQ(Sent(gateway, "item_save")[0], Json::parse(R"({"type":0,"items":[],"limit_items":[],"uuid":"device-1"})"));
   EXPECT_EQ(service->GetLife(), 5);
   service->AddBagItem(1000021, 5, "shop");
   service->AddBagItem(1000021, 7, "shop");
   service->SubLife(1);
-  // A second and a bit of frames: the timer's tick (or two) send one update.
+  // A second and a bit of frames: the timer's tick (or two) send one update; a second more sends nothing.
   Step(1.0f / 60.0f, 70);
-  Pump([&] { return Sent(gateway, "item_save").size() > 1; });
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Sent(gateway, "item_save").size(), 2u);
   Step(1.0f / 60.0f, 70);
-  Settle();
+  ASSERT_TRUE(Idle());
   const std::vector<Json> updates = Sent(gateway, "item_save");
   ASSERT_EQ(updates.size(), 2u);
   EXPECT_EQ(updates.back(), Json::parse(R"({"type":0,"items":[{"id":1000021,"count":27},{"id":1000020,"count":4}],)"
@@ -198,20 +196,23 @@ TEST_F(UserDataServiceTest, AGatewayFailingWithStatus500LosesNoChange) {
   LocalPlayer(2, ItemCounts{{1000021, 10}});
   GatewayProcess gateway(key, Json{{"item_save", {"ok", "500"}}}, Json{{"level", 2}});
   LogIn(gateway);
-  ASSERT_TRUE(Pump([&] { return Sent(gateway, "item_save").size() == 1; }));  // the login's comparison: ok
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(Sent(gateway, "item_save").size(), 1u);  // the login's comparison: ok
   service->AddBagItem(1000021, 1, "shop");
-  SyncAndWait(gateway, 3);  // sent, answered 500 and failed at once: marked again
+  service->SyncData();
+  ASSERT_TRUE(Idle());  // sent, answered 500 and failed at once: marked again
   ASSERT_EQ(Sent(gateway, "item_save").size(), 2u);
   EXPECT_EQ(service->updateBagItem, std::vector<int32_t>{1000021});
   service->AddBagItem(7, 1, "shop");
-  SyncAndWait(gateway, 4);
+  service->SyncData();
+  ASSERT_TRUE(Idle());
   const std::vector<Json> updates = Sent(gateway, "item_save");
   ASSERT_EQ(updates.size(), 3u);
   EXPECT_EQ(updates[1]["items"], Json::parse(R"([{"id":1000021,"count":11}])"));
   // The failed change goes out again beside the new one.
   EXPECT_EQ(updates[2]["items"], Json::parse(R"([{"id":1000021,"count":11},{"id":7,"count":1}])"));
   service->SyncData();
-  Settle();
+  ASSERT_TRUE(Idle());
   EXPECT_EQ(Sent(gateway, "item_save").size(), 3u);  // answered: nothing more to send
 }
 

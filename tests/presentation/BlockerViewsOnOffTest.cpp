@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "play/PlayFixture.h"
 #include "presentation/Presentation.h"
 #include "presentation/ViewAssets.h"
+#include "tests/presentation/ContentTemplates.h"
 
 namespace Vantor::testing {
 namespace {
@@ -32,19 +31,6 @@ class BlockerViewsOnOffTest : public PlayTest, public ::testing::WithParamInterf
   BlockerViewsOnOffTest() {
     RegisterObstacles();
     RegisterPresentation();
-    ViewAssets::SetTemplateLoader([this](const std::string& key) -> const platform::Template* {
-      if (auto it = templates.find(key); it != templates.end()) return it->second.get();
-      std::ifstream in(SourceRoot() / "content" / key);
-      if (!in) return nullptr;
-      std::stringstream text;
-      text << in.rdbuf();
-      return (templates[key] = platform::Template::Parse(text.str(), key)).get();
-    });
-    ViewAssets::SetSpriteLoader([](const std::string&) -> platform::Sprite* { return nullptr; });
-  }
-  ~BlockerViewsOnOffTest() override {
-    ViewAssets::SetTemplateLoader(nullptr);
-    ViewAssets::SetSpriteLoader(nullptr);
   }
 
   void Listen(Gemstone* piece, std::vector<std::string>& heard) {
@@ -57,7 +43,7 @@ class BlockerViewsOnOffTest : public PlayTest, public ::testing::WithParamInterf
     for (int32_t i = 0; i < count; ++i) manager->DoUpdate(1.0f / 60.0f);
   }
 
-  std::map<std::string, std::unique_ptr<platform::Template>> templates;
+  ContentViewAssets views;
 };
 
 TEST_P(BlockerViewsOnOffTest, TheSameHitsRaiseTheSameEventsAndCounts) {

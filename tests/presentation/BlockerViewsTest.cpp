@@ -18,20 +18,6 @@ namespace {
 
 class BlockerViewsTest : public ViewTest {
  protected:
-  /// A piece of the kind made from the content's piece template, set up for the tile with its view.
-  template <typename Kind>
-  Kind* Shown(int32_t tile) {
-    const platform::Template* source = Template(GemstoneModelFactory::kGemstonePrefab);
-    EXPECT_NE(source, nullptr);
-    auto* piece = source->Instantiate()->AddComponent<Kind>();
-    piece->set_InstanceId(nextInstanceId++);
-    piece->init(tile);
-    return piece;
-  }
-  template <typename View>
-  static View* ViewOf(Gemstone* piece) {
-    return dynamic_cast<View*>(piece->DisplayModel());
-  }
   static std::string Sheet(const std::string& sheet, const std::string& sprite) {
     return "Assets/ArtRes/Gem/Texture/" + sheet + ".spriteatlas[" + sprite + "]";
   }

@@ -198,16 +198,7 @@ TEST_F(BreakEffectsTest, AFlyingGemSwitchesToTheInterfaceCameraAtTheTopRow) {
   EXPECT_EQ(CameraSwitch::GetUIWorldPos({0, 0, 0}), Vector3(-100, -100, -100));
 
   CellGridManager::initCheckerboard(9, 9);
-  SceneObject* sceneObject = SceneObject::Create("Main Camera");
-  sceneObject->transform().set_position({0, 0, -10});
-  auto* scene = sceneObject->AddComponent<platform::Camera>();
-  scene->set_orthographicSize(7.0f);
-  SceneObject* uiObject = SceneObject::Create("Camera");
-  uiObject->transform().set_position({100, 0, -10});
-  auto* ui = uiObject->AddComponent<platform::Camera>();
-  ui->set_orthographicSize(5.0f);
-  CameraSwitch::sceneCamera = scene;
-  CameraSwitch::uiCamera = ui;
+  TwoCameras();
 
   // Row floor((y + 6.35) / 1.22): y 3.0 is row 7, y 3.5 row 8, the top row of nine.
   SceneObject* gem = SceneObject::Create("gem");

@@ -22,19 +22,6 @@ class CoverViewsTest : public ViewTest {
     LeafDisplayModel::SetFruitLoader(nullptr);
     Global::BoolData.erase("LeafAnimation");
   }
-  template <typename Kind>
-  Kind* Shown(int32_t tile) {
-    const platform::Template* source = Template(GemstoneModelFactory::kGemstonePrefab);
-    EXPECT_NE(source, nullptr);
-    auto* piece = source->Instantiate()->AddComponent<Kind>();
-    piece->set_InstanceId(nextInstanceId++);
-    piece->init(tile);
-    return piece;
-  }
-  template <typename View>
-  static View* ViewOf(Gemstone* piece) {
-    return dynamic_cast<View*>(piece->DisplayModel());
-  }
   static bool Active(platform::SceneObject* node) { return node != nullptr && node->activeSelf(); }
 };
 

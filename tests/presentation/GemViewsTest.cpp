@@ -229,17 +229,7 @@ TEST_F(GemViewsTest, AGemWithNowhereToFlyGoesAtOnce) {
 }
 
 TEST_F(GemViewsTest, ATargetGemCrossesTheBoardThenLandsOnItsIconUnderTheInterfaceCamera) {
-  // The board camera shows 7 units above and below the board's centre; the interface camera, set apart, 5.
-  SceneObject* sceneObject = SceneObject::Create("Main Camera");
-  sceneObject->transform().set_position({0, 0, -10});
-  auto* scene = sceneObject->AddComponent<platform::Camera>();
-  scene->set_orthographicSize(7.0f);
-  SceneObject* uiObject = SceneObject::Create("Camera");
-  uiObject->transform().set_position({100, 0, -10});
-  auto* ui = uiObject->AddComponent<platform::Camera>();
-  ui->set_orthographicSize(5.0f);
-  CameraSwitch::sceneCamera = scene;
-  CameraSwitch::uiCamera = ui;
+  TwoCameras();
   counter.at = {101.0f, 4.0f, 5.0f};  // the target's icon under the interface camera
   target = true;
 

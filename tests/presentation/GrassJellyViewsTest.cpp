@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "presentation/GrassJellyDisplayModels.h"
 #include "presentation/Presentation.h"
 #include "presentation/ViewAssets.h"
+#include "tests/presentation/ContentTemplates.h"
 
 namespace Vantor::testing {
 namespace {
@@ -36,19 +35,6 @@ class GrassJellyViewsTest : public ObstaclesTest {
   GrassJellyViewsTest() {
     RegisterPresentation();
     TimeManager::Instance();
-    ViewAssets::SetTemplateLoader([this](const std::string& key) -> const platform::Template* {
-      if (auto it = templates.find(key); it != templates.end()) return it->second.get();
-      std::ifstream in(SourceRoot() / "content" / key);
-      if (!in) return nullptr;
-      std::stringstream text;
-      text << in.rdbuf();
-      return (templates[key] = platform::Template::Parse(text.str(), key)).get();
-    });
-    ViewAssets::SetSpriteLoader([](const std::string&) -> platform::Sprite* { return nullptr; });
-  }
-  ~GrassJellyViewsTest() override {
-    ViewAssets::SetTemplateLoader(nullptr);
-    ViewAssets::SetSpriteLoader(nullptr);
   }
   void Start(const std::map<Cell, std::map<std::string, int32_t>>& layers) {
     Global::ShowGemDisplay = true;
@@ -79,7 +65,7 @@ class GrassJellyViewsTest : public ObstaclesTest {
     return out;
   }
 
-  std::map<std::string, std::unique_ptr<platform::Template>> templates;
+  ContentViewAssets views;
 };
 
 // Two lives at (4, 4) beside one life at (5, 4): the life-1 layers join along the shared edge, the life-2

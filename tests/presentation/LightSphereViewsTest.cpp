@@ -73,7 +73,13 @@ TEST_F(LightSphereViewsTest, AStrikeDrawsOneBeamPerPieceInItsColourAndPops) {
   // The same piece struck again keeps its first beam.
   owner->Event().Invoke(GemstoneEventType::LightRayTarget, platform::Ref<Gemstone>(target), 0.15f);
   EXPECT_EQ(1u, view->trailEffectDic.size());
+  // The burst: the content's effect beside the sphere, whose own picture goes.
   owner->Event().Invoke(GemstoneEventType::LightExplode);
+  platform::Transform* burst = board->transform().Find("guagnqiu_bao");
+  ASSERT_NE(nullptr, burst);
+  EXPECT_EQ(owner->transform().localPosition(), burst->localPosition());
+  EXPECT_FALSE(owner->getGemstoneObj()->activeSelf());
+  EXPECT_EQ(0u, log_.Count(platform::LogType::Error));
   platform::DestroyImmediate(&target->sceneObject());
 }
 

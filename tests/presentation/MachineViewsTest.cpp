@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "presentation/MachineDisplayComponents.h"
 #include "presentation/Presentation.h"
 #include "presentation/ViewAssets.h"
+#include "tests/presentation/ContentTemplates.h"
 
 namespace Vantor::testing {
 namespace {
@@ -34,14 +33,6 @@ class MachineViewsTest : public ObstaclesTest {
     RegisterComponents();
     RegisterPresentation();
     TimeManager::Instance();
-    ViewAssets::SetTemplateLoader([this](const std::string& key) -> const platform::Template* {
-      if (auto it = templates.find(key); it != templates.end()) return it->second.get();
-      std::ifstream in(SourceRoot() / "content" / key);
-      if (!in) return nullptr;
-      std::stringstream text;
-      text << in.rdbuf();
-      return (templates[key] = platform::Template::Parse(text.str(), key)).get();
-    });
     // Sprites from the content's sheets, so the views measure them.
     ViewAssets::SetSpriteLoader([this](const std::string& key) -> platform::Sprite* {
       const size_t open = key.find('[');
@@ -49,27 +40,18 @@ class MachineViewsTest : public ObstaclesTest {
       const std::string sheet = key.substr(0, open);
       auto it = atlases.find(sheet);
       if (it == atlases.end()) {
-        std::ifstream in(SourceRoot() / "content" / sheet);
-        std::stringstream text;
-        text << in.rdbuf();
-        it = atlases.emplace(sheet, in ? platform::SpriteAtlas::Parse(text.str(), sheet) : nullptr).first;
+        const std::optional<std::string> text = ContentText(sheet);
+        it = atlases.emplace(sheet, text ? platform::SpriteAtlas::Parse(*text, sheet) : nullptr).first;
       }
       return it->second ? it->second->GetSprite(key.substr(open + 1, key.size() - open - 2)) : nullptr;
     });
     // The machines' own templates come through the piece factory.
     GemstoneModelFactory::SetTemplateLoader([](const std::string& location) -> std::unique_ptr<platform::Template> {
-      std::ifstream in(SourceRoot() / "content" / location);
-      if (!in) return nullptr;
-      std::stringstream text;
-      text << in.rdbuf();
-      return platform::Template::Parse(text.str(), location);
+      const std::optional<std::string> text = ContentText(location);
+      return text ? platform::Template::Parse(*text, location) : nullptr;
     });
   }
-  ~MachineViewsTest() override {
-    GemstoneModelFactory::SetTemplateLoader(nullptr);
-    ViewAssets::SetTemplateLoader(nullptr);
-    ViewAssets::SetSpriteLoader(nullptr);
-  }
+  ~MachineViewsTest() override { GemstoneModelFactory::SetTemplateLoader(nullptr); }
   void Start(const std::map<Cell, int32_t>& tiles, const std::vector<std::pair<int32_t, int32_t>>& targets) {
     Global::ShowGemDisplay = true;
     AddLevel(7, LevelDoc(NineByNine(tiles), 20, targets, 0));
@@ -82,8 +64,9 @@ class MachineViewsTest : public ObstaclesTest {
     return entity != nullptr ? entity->GetEntityComponent<T>() : nullptr;
   }
 
-  std::map<std::string, std::unique_ptr<platform::Template>> templates;
   std::map<std::string, std::unique_ptr<platform::SpriteAtlas>> atlases;
+  // Last, so the loaders it set are cleared before the sheets they read go.
+  ContentViewAssets views;
 };
 
 TEST(MachineViewRulesTest, GloveLengthAnglesAndIceFill) {

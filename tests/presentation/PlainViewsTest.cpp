@@ -83,7 +83,9 @@ TEST_F(PlainViewsTest, TheTemplateByPieceKind) {
     EXPECT_EQ(chosen.node, c.node) << static_cast<int>(c.type);
     EXPECT_EQ(chosen.templateName, c.templateName) << static_cast<int>(c.type);
     // Every template named here is in the content.
-    if (*c.templateName) EXPECT_NE(Template(ViewAssets::PieceTemplateKey(c.templateName)), nullptr) << c.templateName;
+    if (*c.templateName) {
+      EXPECT_NE(Template(ViewAssets::PieceTemplateKey(c.templateName)), nullptr) << c.templateName;
+    }
   }
 }
 

@@ -67,17 +67,9 @@ class SpawnerViewsTest : public ViewTest {
 
   template <typename Kind>
   Kind* Shown(int32_t tile) {
-    const platform::Template* source = Template(GemstoneModelFactory::kGemstonePrefab);
-    EXPECT_NE(source, nullptr);
-    auto* piece = source->Instantiate()->AddComponent<Kind>();
-    piece->set_InstanceId(nextInstanceId++);
-    piece->init(tile);
+    Kind* piece = ViewTest::Shown<Kind>(tile);
     Step(1.0f / 60.0f);  // the animators wake
     return piece;
-  }
-  template <typename View>
-  static View* ViewOf(Gemstone* piece) {
-    return dynamic_cast<View*>(piece->DisplayModel());
   }
 };
 

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +22,7 @@
 #include "presentation/Presentation.h"
 #include "presentation/TwoByTwoViews.h"
 #include "presentation/ViewAssets.h"
+#include "tests/presentation/ContentTemplates.h"
 
 namespace Vantor::testing {
 namespace {
@@ -36,19 +35,6 @@ class TwoByTwoViewsTest : public ObstaclesTest {
   TwoByTwoViewsTest() {
     RegisterPresentation();
     TimeManager::Instance();
-    ViewAssets::SetTemplateLoader([this](const std::string& key) -> const platform::Template* {
-      if (auto it = templates.find(key); it != templates.end()) return it->second.get();
-      std::ifstream in(SourceRoot() / "content" / key);
-      if (!in) return nullptr;
-      std::stringstream text;
-      text << in.rdbuf();
-      return (templates[key] = platform::Template::Parse(text.str(), key)).get();
-    });
-    ViewAssets::SetSpriteLoader([](const std::string&) -> platform::Sprite* { return nullptr; });
-  }
-  ~TwoByTwoViewsTest() override {
-    ViewAssets::SetTemplateLoader(nullptr);
-    ViewAssets::SetSpriteLoader(nullptr);
   }
   void Start(const std::map<Cell, int32_t>& tiles, const std::vector<std::pair<int32_t, int32_t>>& targets,
              bool shown = true) {
@@ -71,7 +57,7 @@ class TwoByTwoViewsTest : public ObstaclesTest {
     manager->RemoveSelectGemstone(piece, params);
   }
 
-  std::map<std::string, std::unique_ptr<platform::Template>> templates;
+  ContentViewAssets views;
 };
 
 TEST_F(TwoByTwoViewsTest, TheJamMachineLightsOneMoreLightPerLostLife) {

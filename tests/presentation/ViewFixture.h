@@ -7,11 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "assets/DataManager.h"
@@ -22,29 +20,19 @@
 #include "foundation/TimeManager.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/anim/ClipAnimation.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "presentation/BaseDisplayModel.h"
+#include "presentation/CameraSwitch.h"
 #include "presentation/EffectsPool.h"
 #include "presentation/Presentation.h"
 #include "presentation/ViewAssets.h"
 #include "tests/board/BoardFixture.h"
+#include "tests/presentation/ContentTemplates.h"
 
 namespace Vantor::testing {
-
-inline std::filesystem::path ViewSourceDir() {
-  const char* dir = std::getenv("VANTOR_SOURCE_DIR");
-  return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
-
-inline std::optional<std::string> ContentText(const std::string& location) {
-  std::ifstream in(ViewSourceDir() / "content" / location);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class ViewTest : public BoardTest {
  protected:
@@ -78,6 +66,8 @@ class ViewTest : public BoardTest {
     GameVibration::ClearRecords();
   }
   ~ViewTest() override {
+    CameraSwitch::sceneCamera = nullptr;
+    CameraSwitch::uiCamera = nullptr;
     ViewAssets::SetTemplateLoader(nullptr);
     ViewAssets::SetSpriteLoader(nullptr);
     platform::AnimationLibrary::Clear();
@@ -117,7 +107,35 @@ class ViewTest : public BoardTest {
     piece->initDisplay(templateName, ViewAssets::PieceTemplateKey(templateName), 1.0f);
     return piece;
   }
-  static BaseDisplayModel* ViewOf(Gemstone* piece) { return dynamic_cast<BaseDisplayModel*>(piece->DisplayModel()); }
+  /// The board camera, showing 7 units above and below the board's centre, and the interface camera set apart
+  /// at x 100, showing 5: both handed to CameraSwitch (and taken back when the test ends).
+  static void TwoCameras() {
+    platform::SceneObject* sceneObject = platform::SceneObject::Create("Main Camera");
+    sceneObject->transform().set_position({0, 0, -10});
+    auto* scene = sceneObject->AddComponent<platform::Camera>();
+    scene->set_orthographicSize(7.0f);
+    platform::SceneObject* uiObject = platform::SceneObject::Create("Camera");
+    uiObject->transform().set_position({100, 0, -10});
+    auto* ui = uiObject->AddComponent<platform::Camera>();
+    ui->set_orthographicSize(5.0f);
+    CameraSwitch::sceneCamera = scene;
+    CameraSwitch::uiCamera = ui;
+  }
+  /// A piece of the kind made from the content's piece template, set up for the tile with its view.
+  template <typename Kind>
+  Kind* Shown(int32_t tile) {
+    const platform::Template* source = Template(GemstoneModelFactory::kGemstonePrefab);
+    EXPECT_NE(source, nullptr);
+    auto* piece = source->Instantiate()->AddComponent<Kind>();
+    piece->set_InstanceId(nextInstanceId++);
+    piece->init(tile);
+    return piece;
+  }
+  /// The piece's view as the given kind; null for another kind or no piece.
+  template <typename View = BaseDisplayModel>
+  static View* ViewOf(Gemstone* piece) {
+    return piece != nullptr ? dynamic_cast<View*>(piece->DisplayModel()) : nullptr;
+  }
 
   static constexpr const char* kAtlas = "Assets/ArtRes/Gem/Texture/GemArt.spriteatlas";
   std::unique_ptr<platform::SpriteAtlas> atlas;

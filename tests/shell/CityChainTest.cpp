@@ -31,6 +31,8 @@
 #include "shell/LuaVariables.h"
 #include "shell/ShellFixture.h"
 #include "shell/WindowsUtils.h"
+#include "ui/TextEffects.h"
+#include "ui/TimelineDirector.h"
 
 namespace Vantor::test {
 namespace {
@@ -97,6 +99,15 @@ TEST_F(CityChainTest, TheStartUpEndsInTheCityWithItsWindowsAndPlayStartsTheLevel
   EXPECT_NE(nullptr, hud->script().scriptObject);
   EXPECT_EQ("Level 1", TextOf(hud, "Top/LevelText"));
   EXPECT_EQ("Lives 5", TextOf(hud, "Top/LifeText"));
+  // The city's name pops in on its ring as the window opens, once: 9 characters, (9 + 11) x 0.033 s.
+  auto* title = hud->transform().Find("CityTitle")->sceneObject().GetComponent<TextMeshTitle>();
+  ASSERT_NE(nullptr, title);
+  EXPECT_EQ("Marrowick", TextOf(hud, "CityTitle"));
+  EXPECT_EQ(TitleStyle::ScaleAnimate, title->currentStyle);
+  EXPECT_NEAR(0.66f, title->maxTime, 1e-5f);
+  Step(1.0f / 60.0f, 60);
+  EXPECT_FALSE(title->animate);
+  EXPECT_GT(title->currentTime, title->maxTime);
   EXPECT_NE(sdk_->events.end(), std::find(sdk_->events.begin(), sdk_->events.end(), "attribution loading_end"));
   EXPECT_NE(sdk_->events.end(), std::find(sdk_->events.begin(), sdk_->events.end(), "analytics loading_end=1"));
   EXPECT_EQ(50, platform::Time::targetFrameRate());
@@ -257,6 +268,7 @@ TEST_F(CityChainTest, PlayStartsTheLevelOnTheCityBoardAndTheResultLeadsBackToThe
   EXPECT_EQ(Const::GameState::IsLost, board->NowGameState());
   EXPECT_EQ("Out of moves", TextOf(result, "Panel/Title"));
   EXPECT_EQ("Level 1", TextOf(result, "Panel/Detail"));
+  EXPECT_TRUE(Lines("level: the win's cut scene plays").empty()) << "a loss plays no cut scene";
   press(result, "Panel/OkBtn");
   Step(1.0f / 60.0f, 30);
   EXPECT_EQ(Const::GameState::InMenu, board->NowGameState());
@@ -272,15 +284,44 @@ TEST_F(CityChainTest, PlayStartsTheLevelOnTheCityBoardAndTheResultLeadsBackToThe
   EXPECT_EQ(1, handOvers) << "the start-up hands over once";
   const LevelTargetRecord targets = board->GetTargetData();
   for (const auto& [type, count] : targets) board->AddTargetCount(static_cast<Const::GemstoneType>(type), -count);
+  // The win's cut scene plays first; its stars fly to the HUD's targets and the result window follows it.
+  ASSERT_TRUE(StepUntil([] { return WindowsUtils::GetWindowByName("WinCutScene") != nullptr; }))
+      << ::testing::PrintToString(Errors());
+  platform::ScriptWindow* cut = WindowsUtils::GetWindowByName("WinCutScene");
+  EXPECT_EQ(nullptr, WindowsUtils::GetWindowByName("GameResultWindow")) << "the result waits for the scene";
+  EXPECT_EQ("Well done!", TextOf(cut, "Banner/Label"));
+  auto* director = cut->sceneObject().GetComponent<TimelineDirector>();
+  ASSERT_NE(nullptr, director);
+  platform::ScriptWindow* playing = WindowsUtils::GetWindowByName("GameHUD");
+  ASSERT_NE(nullptr, playing);
+  const platform::Vector3 hudTargets = playing->transform().Find("Top/TargetText")->position();
+  EXPECT_EQ(hudTargets, director->finishCurveTargetPos);
+  ASSERT_TRUE(StepUntil([&] { return director->flights() == 3u; }));
+  ASSERT_TRUE(StepUntil([&] { return director->flights() == 0u; }));
+  platform::Vector3 landed = cut->transform().Find("Stars/Star2")->position();
+  EXPECT_NEAR(hudTargets.x, landed.x, 1e-3f);
+  EXPECT_NEAR(hudTargets.y, landed.y, 1e-3f);
+  EXPECT_EQ(nullptr, WindowsUtils::GetWindowByName("GameResultWindow"));
   result = resultWindow();
   ASSERT_NE(nullptr, result) << ::testing::PrintToString(Errors());
   EXPECT_EQ("Well done!", TextOf(result, "Panel/Title"));
+  EXPECT_TRUE(StepUntil([] { return WindowsUtils::GetWindowByName("WinCutScene") == nullptr; }));
+  EXPECT_EQ(1u, Lines("level: the win's cut scene plays").size());
   press(result, "Panel/OkBtn");
   Step(1.0f / 60.0f, 30);
   EXPECT_EQ(Const::GameState::InMenu, board->NowGameState());
   EXPECT_TRUE(hud->Visibility());
   EXPECT_EQ("Level 2", TextOf(hud, "Top/LevelText"));
   EXPECT_EQ("Lives 4", TextOf(hud, "Top/LifeText"));
+
+  // A level closed past the result window, as the automatic player's run ends, lets Play start the next one.
+  ASSERT_NE(nullptr, playFromTheCity());
+  board->exitGame(false);
+  PlayServices::Resolve<IGemServices>()->FinishLevel();
+  Step(1.0f / 60.0f, 30);
+  EXPECT_TRUE(hud->Visibility());
+  ASSERT_NE(nullptr, playFromTheCity()) << ::testing::PrintToString(Errors());
+  EXPECT_EQ(2, board->CurrentLv());
   EXPECT_TRUE(Errors().empty() || Lines("onLoginError").size() == 1u) << ::testing::PrintToString(Errors());
 }
 

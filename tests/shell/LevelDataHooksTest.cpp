@@ -78,6 +78,14 @@ class LevelDataHooksTest : public LuaTest {
     return text.str();
   }
 
+  // The built-in editor script, reachable as require("game.LevelEditorData").
+  void PreloadEditorScript() {
+    auto editor = Lua().Load(EditorScript(), "game.LevelEditorData");
+    ASSERT_TRUE(editor) << editor.error;
+    Lua().GetGlobal<platform::ScriptTable>("package").Get<platform::ScriptTable>("preload").Set(
+        "game.LevelEditorData", editor.value);
+  }
+
   std::unique_ptr<LevelManager> manager_;
   StateRecorder recorder_;
 };
@@ -160,6 +168,20 @@ TEST_F(LevelDataHooksTest, ALevelReadConvertedAndSavedUnderANewNumberPlaysTheSam
   EXPECT_EQ(original.getSetData(), manager_->getSetData());
   EXPECT_EQ(original.getGiftChestRation(), manager_->dataReader().getGiftChestRation());
   EXPECT_EQ(4, manager_->GetLuckLockerReward());
+}
+
+TEST_F(LevelDataHooksTest, ALevelSavedAgainUnderTheNumberLastLoadedIsReadFromItsNewFile) {
+  WriteLevel(LevelFile("plain"), json::parse(kLevel));
+  PreloadEditorScript();
+  Run(R"(
+    LuaUtils.getLevelData("plain", function(d) seen = d end, {})
+    LuaUtils.saveLevelData(705, require("game.LevelEditorData").ToSaveTable(seen, 31))
+  )");
+  ASSERT_TRUE(manager_->loadLevelData(705));
+  EXPECT_EQ(31, manager_->getMoveNum());
+  Run(R"(LuaUtils.saveLevelData(705, require("game.LevelEditorData").ToSaveTable(seen, 33)))");
+  ASSERT_TRUE(manager_->loadLevelData(705));
+  EXPECT_EQ(33, manager_->getMoveNum());
 }
 
 TEST_F(LevelDataHooksTest, SwitchesListenersAndTheGuideLog) {

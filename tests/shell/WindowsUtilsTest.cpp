@@ -253,6 +253,32 @@ TEST_F(WindowsUtilsTest, CloseAllKeepsTheMainAndTipsWindowsUnlessAsked) {
   EXPECT_NE(nullptr, WindowsUtils::GetMainUI());
 }
 
+TEST_F(WindowsUtilsTest, TheBackKeyClosesTheTopPopUpButNeverTheTipsLine) {
+  pf::RegisterFrameworkComponents();
+  for (const char* name : {"Tips", "Ask", "Shop"})
+    templates[name] = pf::Template::FromJson(
+        {{"name", name}, {"components", {{{"type", "ScriptWindow"}, {"fields", {{"windowType", 1}}}}}}}, name);
+  WindowsUtils::initMainContainer();
+  auto tips = WindowsUtils::ShowTipsUI("Tips");
+  Frames();
+  ASSERT_NE(nullptr, WindowsUtils::GetTipsPopupWindow());
+  EXPECT_EQ(nullptr, WindowsUtils::TopPopup());
+  EXPECT_FALSE(WindowsUtils::CloseTopPopup());
+  Show("Ask", 300, 0);
+  Show("Shop", 300, 0);
+  Frames();
+  ASSERT_NE(nullptr, WindowsUtils::TopPopup());
+  EXPECT_EQ(WindowsUtils::GetWindowByName("Shop"), WindowsUtils::TopPopup());
+  EXPECT_TRUE(WindowsUtils::CloseTopPopup());
+  Frames();
+  EXPECT_EQ(nullptr, WindowsUtils::GetWindowByName("Shop"));
+  EXPECT_EQ(WindowsUtils::GetWindowByName("Ask"), WindowsUtils::TopPopup());
+  EXPECT_TRUE(WindowsUtils::CloseTopPopup());
+  Frames();
+  EXPECT_FALSE(WindowsUtils::CloseTopPopup());
+  EXPECT_NE(nullptr, WindowsUtils::GetTipsPopupWindow());
+}
+
 // A main window whose images get their sprites from the content: all set before its script is created, kept
 // under the window's name, and given back when the window goes.
 TEST_F(WindowsUtilsTest, TheMainWindowsListedImagesGetTheirSpritesAtOnce) {

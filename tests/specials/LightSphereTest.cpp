@@ -95,7 +95,9 @@ TEST_F(LightSphereTest, TheColourIsAFreePartnerColourElseTheFirstLargestCount) {
     }
     manager->AutoUseItem(sphere);
     EXPECT_EQ(c.colour, sphere->findTargetType()) << c.colour;
-    if (c.colour > 0) EXPECT_TRUE(registry.IsLightTarget(static_cast<GT>(c.colour)));
+    if (c.colour > 0) {
+      EXPECT_TRUE(registry.IsLightTarget(static_cast<GT>(c.colour)));
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/anim/TimelinePlayer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Template.h"
 #include "support/SceneFixture.h"
 #include "ui/TimelineDirector.h"
 
@@ -148,6 +149,88 @@ TEST_F(TimelineDirectorTest, TimelineDocumentsAndActivationClips) {
   EXPECT_EQ(player->state(), platform::PlayState::Paused);
   EXPECT_TRUE(platform::TimelineAsset::FromJson("{broken").tracks.empty());
   EXPECT_EQ(log_.Count(platform::LogType::Error), 1u);
+}
+
+// A cut scene made from a template: a banner the whole scene shows, one track "win" whose star flies from
+// (0, 4, 0) to (0, 10, 0).
+const char* kCutScene = R"({
+  "name": "Cut",
+  "components": [
+    {"type": "TimelinePlayer"},
+    {"type": "TimelineDirector", "fields": {
+      "timelineSubs": [{"Name": "win", "Time": 0.5, "Root": {"ref": "Stars", "component": "Transform"}}],
+      "finalAsset": {"name": "all", "tracks": [{"name": "banner",
+                     "clips": [{"start": 0, "duration": 2.5, "target": "Banner", "activation": true}]}]},
+      "allAnimationTime": 2, "finishCurveTargetPos": [0, 10, 0]}}
+  ],
+  "children": [
+    {"name": "Banner", "active": false},
+    {"name": "Stars",
+     "components": [{"type": "TimelinePlayer", "fields": {"playableAsset": {"name": "stars", "tracks": [
+       {"name": "s", "clips": [{"start": 0, "duration": 3, "target": "Star", "activation": true}]}]}}}],
+     "children": [{"name": "Star", "active": false, "position": [0, 4, 0],
+                   "components": [{"type": "TimelineAnimator",
+                                   "fields": {"finishPoints": [{"ref": "Stars/Star", "component": "Transform"}]}}]}]}
+  ]
+})";
+
+TEST_F(TimelineDirectorTest, ACutSceneFromATemplatePlaysItsTracksAndFliesItsPoints) {
+  TimelineAnimator::Register();
+  TimelineDirector::Register();
+  auto made = platform::Template::Parse(kCutScene);
+  ASSERT_NE(made, nullptr);
+  SceneObject* cut = made->Instantiate();
+  auto* director = cut->GetComponent<TimelineDirector>();
+  ASSERT_NE(director, nullptr);
+  ASSERT_EQ(director->timelineSubs.size(), 1u);
+  TimelineSub* win = director->FindTrack("win");
+  ASSERT_NE(win, nullptr);
+  EXPECT_FLOAT_EQ(win->Time, 0.5f);
+  EXPECT_EQ(win->Director.get(), cut->transform().Find("Stars")->sceneObject().GetComponent<platform::TimelinePlayer>());
+  ASSERT_EQ(win->AnimatorList.size(), 1u);
+  SceneObject& star = cut->transform().Find("Stars/Star")->sceneObject();
+  SceneObject& banner = cut->transform().Find("Banner")->sceneObject();
+
+  std::vector<std::string> calls;
+  director->PlayAll([&](const std::string& what) { calls.push_back(what); });
+  director->PlayTrack("win", [&] { calls.push_back("finish"); }, [&] { calls.push_back("effect"); });
+  EXPECT_TRUE(banner.activeSelf());
+  EXPECT_TRUE(star.activeSelf());
+  // The track's finish at 0.5 + 0.7 = 1.2 s; the star then flies 6 units: 0.6 s, landing at 1.8 s.
+  Step(1.1f);
+  EXPECT_TRUE(calls.empty());
+  Step(0.2f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"finish"}));
+  Step(0.3f);  // 1.6 s: the whole scene's first call (2 - 0.3 = 1.7) not yet
+  EXPECT_EQ(calls, (std::vector<std::string>{"finish"}));
+  Step(0.3f);  // 1.9 s
+  EXPECT_EQ(calls, (std::vector<std::string>{"finish", "finish_p1", "effect"}));
+  EXPECT_EQ(star.transform().position(), Vector3(0, 10, 0));
+  Step(0.2f);  // 2.1 s
+  EXPECT_EQ(calls, (std::vector<std::string>{"finish", "finish_p1", "effect", "finish_all"}));
+  EXPECT_TRUE(banner.activeSelf());  // the banner's clip runs to 2.5 s
+  Step(0.5f);
+  EXPECT_FALSE(banner.activeSelf());
+
+  // A copy of the live scene keeps its tracks, pointing into the copy, and its final document.
+  SceneObject* again = platform::Instantiate(*cut);
+  auto* copied = again->GetComponent<TimelineDirector>();
+  ASSERT_EQ(copied->timelineSubs.size(), 1u);
+  EXPECT_EQ(copied->timelineSubs[0].Root.get(), again->transform().Find("Stars"));
+  ASSERT_NE(copied->finalAsset, nullptr);
+  EXPECT_DOUBLE_EQ(copied->finalAsset->duration(), 2.5);
+  EXPECT_EQ(log_.Count(platform::LogType::Error), 0u);
+}
+
+TEST_F(TimelineDirectorTest, TracksAndDocumentsOfTheWrongShapeAreLoggedAndLeftOut) {
+  TimelineDirector::Register();
+  auto made = platform::Template::Parse(R"({"name": "Cut", "components": [
+    {"type": "TimelineDirector", "fields": {"timelineSubs": 5, "finalAsset": "win"}}]})");
+  SceneObject* cut = made->Instantiate();
+  auto* director = cut->GetComponent<TimelineDirector>();
+  EXPECT_TRUE(director->timelineSubs.empty());
+  EXPECT_EQ(director->finalAsset, nullptr);
+  EXPECT_EQ(log_.Count(platform::LogType::Error), 2u);
 }
 
 }  // namespace

@@ -11,12 +11,46 @@ local InLevel = 2
 
 LevelFlow.HudWindow = "Assets/ArtRes/UI/Prefab/GameHUD"
 LevelFlow.ResultWindow = "Assets/ArtRes/UI/Prefab/GameResultWindow"
+LevelFlow.WinScene = "Assets/ArtRes/UI/Prefab/WinCutScene"
+-- The cut scene's track whose stars fly to the level's targets on the HUD.
+LevelFlow.WinTrack = "Stars"
 
 -- The level being played (0 between levels) and the outcome of the last one ({ won, level }).
 LevelFlow.level = 0
 LevelFlow.outcome = nil
 
 local listening = false
+
+local function showResult()
+  WindowsUtils.ShowWindow(LevelFlow.ResultWindow, false, nil, 300, InLevel)
+end
+
+-- A win first plays the short cut scene: its stars fly to the HUD's targets, and the result window opens when
+-- the whole scene has played. A scene that cannot play opens the result window at once.
+local function playWinScene()
+  WindowsUtils.ShowWindow(LevelFlow.WinScene, false, function(window)
+    local director = LuaCallExtend.GetComponent(window.gameObject, "TimelineDirector")
+    if director == nil then
+      window:Dismiss()
+      showResult()
+      return
+    end
+    ViewHelper.SetText(window, "Banner/Label", GetWord("Win"))
+    local hud = WindowsUtils.GetWindowByName("GameHUD")
+    local targets = hud and hud.gameObject.transform:Find("Top/TargetText")
+    if targets ~= nil then
+      director:SetFinishCurveTargetPos(targets.position)
+    end
+    director:PlayTrack(LevelFlow.WinTrack, nil, nil)
+    director:PlayAll(function(step)
+      if step == "finish_all" then
+        window:Dismiss()
+        showResult()
+      end
+    end)
+    print("level: the win's cut scene plays")
+  end, 300, InLevel)
+end
 
 local function onGameOver(state)
   if LevelFlow.level == 0 or LevelFlow.outcome ~= nil then
@@ -38,12 +72,20 @@ local function onGameOver(state)
     PlayerData.SubLife()
     print("level: level " .. tostring(level) .. " lost; lives " .. tostring(PlayerData.GetLife()))
   end
-  WindowsUtils.ShowWindow(LevelFlow.ResultWindow, false, nil, 300, InLevel)
+  if won then
+    playWinScene()
+  else
+    showResult()
+  end
 end
 
 -- Starts a level on the city's board; false (the city stays) when there is no board or the level does not start.
 function LevelFlow.Play(level)
   local manager = GemManager.Instance
+  -- A level that ended past the result window (the automatic player's run closes the level itself) is over.
+  if manager ~= nil and LevelFlow.level ~= 0 and manager:NowGameState() == GameState.InMenu then
+    LevelFlow.level = 0
+  end
   if manager == nil or LevelFlow.level ~= 0 then
     return false
   end

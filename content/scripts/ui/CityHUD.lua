@@ -4,6 +4,9 @@ local TipsPopup = require("ui.TipsPopup")
 local LevelFlow = require("game.LevelFlow")
 local CityHUD = {}
 
+-- The title's pop-in style (TextMeshTitle's ScaleAnimate).
+CityHUD.TitlePopIn = 1
+
 function CityHUD.new(cls, window)
   return extends(window, cls)
 end
@@ -28,6 +31,12 @@ function CityHUD:onCreate(bundle)
     self.lifeTimer:SetFormatText("{mm}:{ss}")
   end
   self:refresh()
+  -- The city's name pops in on its ring, once for the window's life.
+  local titleNode = self.target.gameObject.transform:Find("CityTitle")
+  local title = titleNode and LuaCallExtend.GetComponent(titleNode.gameObject, "TextMeshTitle")
+  if title ~= nil then
+    title:SetText(ViewHelper.GetText(self.target, "CityTitle"), CityHUD.TitlePopIn)
+  end
   -- A trail flies up over the city as it opens.
   local city = CityBackground.Instance
   if city ~= nil then

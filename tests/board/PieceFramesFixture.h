@@ -15,7 +15,7 @@
 
 namespace Vantor::testing {
 
-class PlayLevel : public FakeLevel {
+class PieceFramesLevel : public FakeLevel {
  public:
   int32_t moves = 10;
   std::vector<std::pair<int32_t, platform::Vector2Int>> swaps;  // (instance id, target cell)
@@ -66,10 +66,10 @@ class PlayLevel : public FakeLevel {
   void AutoUseItem(const Ref<Gemstone>& g) override { autoUsed.push_back(g ? g->InstanceId() : 0); }
 };
 
-class PlayTest : public BoardTest {
+class PieceFramesTest : public BoardTest {
  protected:
-  PlayTest() { BoardServices::SetGemManager(&play); }
-  ~PlayTest() override { BoardServices::SetGemManager(&level); }
+  PieceFramesTest() { BoardServices::SetGemManager(&play); }
+  ~PieceFramesTest() override { BoardServices::SetGemManager(&level); }
 
   /// One level frame: the engine (tweens, animation), the board's pieces, then the level's time tasks.
   void Frame(float dt = 1.0f / 60.0f) {
@@ -83,7 +83,7 @@ class PlayTest : public BoardTest {
 
   static platform::Vector3 CellAt(int32_t c, int32_t r) { return GemstoneDataModel::CellToLocalPosition(c, r); }
 
-  PlayLevel play;
+  PieceFramesLevel play;
 };
 
 }  // namespace Vantor::testing
