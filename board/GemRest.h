@@ -71,6 +71,9 @@ inline bool Gemstone::GridFrame(float deltaTime) {
   // since. What remains is the ground: the cells below it, whose main pieces could open a fall. Test builds
   // check the answer against the update's own.
   if (sleep.asleep) {
+    // Also held by a dormant cell (a piece in two cells): that cell takes its steps first, as the walk
+    // would have given them.
+    if (sleep.dormantIn != nullptr) RouseDormantCell(sleep.dormantIn);
     const uint64_t ground = BoardVersion::Ground();
     if (sleep.ground == ground ||
         (sleep.unlocated == BoardVersion::Unlocated() && sleep.below == GroundBelow(sleep.cell.x, sleep.cell.y))) {
