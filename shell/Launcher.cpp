@@ -30,6 +30,7 @@
 #include "shell/PatchState.h"
 #include "shell/PrefabSpriteManager.h"
 #include "shell/SFXPlayer.h"
+#include "shell/SettingsWindow.h"
 #include "shell/SpriteScaler.h"
 #include "shell/StartupManagerBase.h"
 #include "shell/UpdateManifestState.h"
@@ -123,6 +124,7 @@ void RegisterShellComponents() {
   NotchAdapter::Register();
   ImageVideoPlay::Register();
   SFXPlayer::Register();
+  SettingsPanel::Register();
   RegisterLuaComponents();
   InstallWindowStack();
 }

@@ -11,6 +11,7 @@
 #include "platform/scene/Transform.h"
 #include "play/PlayServices.h"
 #include "shell/LevelScripts.h"
+#include "shell/ListCellTables.h"
 #include "shell/LuaCallExtend.h"
 #include "shell/LuaSubWindow.h"
 #include "shell/LuaUtilsScene.h"
@@ -18,6 +19,8 @@
 #include "shell/LuaVariables.h"
 #include "shell/NetLuaAdapter.h"
 #include "shell/SceneScripts.h"
+#include "shell/ScriptBindingHooks.h"
+#include "shell/ScriptBindings.h"
 #include "shell/SceneObjectAssetReference.h"
 #include "shell/ShareDataService.h"
 #include "shell/ShellTexts.h"
@@ -77,10 +80,10 @@ void BindShell(platform::ScriptRegistry& registry) {
   BindInterfaceScripts(registry);
   BindLevelScripts(registry);
   BindSceneScripts(registry);
-  SetListCellTableLookup([](platform::SceneObject& cell) -> std::optional<platform::ScriptTable> {
-    if (auto* variables = cell.GetComponent<LuaVariables>()) return variables->GetVariableTable();
-    return std::nullopt;
-  });
+  BindBoardScripts(registry);
+  BindServiceScripts(registry);
+  BindComponentScripts(registry);
+  SetListCellTableLookup([](platform::SceneObject& cell) { return ListCellTable(cell); });
 }
 
 }  // namespace
@@ -96,6 +99,7 @@ platform::ScriptRegistry& LuaRuntime::Registry() {
   static platform::ScriptRegistry* registry = [] {
     auto* made = new platform::ScriptRegistry();  // lives to the end of the program, past every state
     BindShell(*made);
+    ScriptBindingHooks::RunAll(*made);
     return made;
   }();
   return *registry;

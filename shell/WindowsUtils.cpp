@@ -132,6 +132,14 @@ void WindowsUtils::initMainContainer() {
 
 pf::WindowContainer* WindowsUtils::mainContainer() { return Main(); }
 
+void WindowsUtils::set_mainContainer(pf::WindowContainer* container) {
+  State().mainContainer = pf::Ref<pf::WindowContainer>(container);
+}
+
+void WindowsUtils::set_slaveContainer(pf::WindowContainer* container) {
+  State().slaveContainer = pf::Ref<pf::WindowContainer>(container);
+}
+
 pf::WindowContainer* WindowsUtils::slaveContainer() {
   pf::WindowContainer* slave = State().slaveContainer.get();
   if (slave == nullptr || slave->isDestroying()) slave = pf::WindowContainer::Find(kSlaveContainer);

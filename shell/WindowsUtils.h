@@ -52,6 +52,9 @@ class WindowsUtils {
   static void ShowSlaveContainer();
   static platform::WindowContainer* mainContainer();
   static platform::WindowContainer* slaveContainer();
+  /// The scripts may hand the stack another container (null goes back to the one found by name).
+  static void set_mainContainer(platform::WindowContainer* container);
+  static void set_slaveContainer(platform::WindowContainer* container);
 
   /// Shows the main interface window, loading it once; a hidden one is shown again, not loaded.
   static platform::Task<void> ShowMainUI(std::string name, platform::Bundle bundle = {});

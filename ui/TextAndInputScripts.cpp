@@ -5,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/script/ScriptRef.h"
 #include "platform/script/ScriptRegistry.h"
+#include "platform/ui/PointerEventData.h"
 #include "ui/InputComponents.h"
 #include "ui/InterfaceScripts.h"
 #include "ui/TextEffects.h"
@@ -20,13 +21,26 @@ namespace {
 
 /// A script handler of a pointer event: true unless it answers false.
 UIEvent::Handler EventHandler(pf::ScriptFunction f) {
-  return [f](pf::SceneObject* go, pf::PointerEventData*) {
-    auto result = f.Call<bool>(go);
+  return [f](pf::SceneObject* go, pf::PointerEventData* data) {
+    // The script gets its own copy of the event data, safe to keep past the call.
+    auto result = data ? f.Call<bool>(go, *data) : f.Call<bool>(go);
     return !result.ok || result.value;
   };
 }
 
 void BindEvent(pf::ScriptRegistry& registry) {
+  // A pointer event as the handlers get it: a copy of the event data (its objects held weakly).
+  registry.Class<pf::PointerEventData>("PointerEventData")
+      .Constructor<>()
+      .Property("pointerId", &pf::PointerEventData::pointerId)
+      .Property("position", &pf::PointerEventData::position)
+      .Property("delta", &pf::PointerEventData::delta)
+      .Property("pressPosition", &pf::PointerEventData::pressPosition)
+      .Property("pointerEnter", [](const pf::PointerEventData& e) { return e.pointerEnter.get(); })
+      .Property("pointerPress", [](const pf::PointerEventData& e) { return e.pointerPress.get(); })
+      .Property("pointerDrag", [](const pf::PointerEventData& e) { return e.pointerDrag.get(); })
+      .Property("dragging", &pf::PointerEventData::dragging)
+      .Property("eligibleForClick", &pf::PointerEventData::eligibleForClick);
   registry.Class<UIEvent>("UIEvent")
       .Method("AddListener", [](UIEvent& e, pf::ScriptFunction f) { return e.AddListener(EventHandler(f)); })
       .Method("RemoveListener", [](UIEvent& e, int32_t key) { e.RemoveListener(key); })

@@ -114,17 +114,23 @@ void TextCarousel::Register() { platform::ComponentRegistry::Register<TextCarous
 void TextCarousel::SetText(const std::string& str) {
   platform::Text* one = Txt1.get();
   if (one == nullptr) return;
+  auto* rect1 = one->rectTransform();
+  // Where the first label stands before any scrolling: a short text after a long one goes back there.
+  if (!restKept_ && rect1 != nullptr) {
+    restKept_ = true;
+    restPosition_ = rect1->anchoredPosition();
+  }
   one->set_text(str);
   const float pw = one->preferredWidth();
   isCarousel = one->characterCount() >= strLen || (strWidth != -1.0f && pw > strWidth);
   platform::Text* two = Txt2.get();
   if (!isCarousel) {
+    if (rect1 != nullptr) rect1->set_anchoredPosition(restPosition_);
     if (two != nullptr) two->sceneObject().SetActive(false);
     return;
   }
   auto* own = dynamic_cast<platform::RectTransform*>(&transform());
   const float rw = own != nullptr ? own->rect().width : 0.0f;
-  auto* rect1 = one->rectTransform();
   const float x1 = pw - rw / 2.0f;
   if (rect1 != nullptr) rect1->set_anchoredPosition({x1, rect1->anchoredPosition().y});
   offset = 2.0f * pw + rw / 2.0f;
@@ -144,12 +150,13 @@ void TextCarousel::Update() {
   platform::RectTransform* rects[2] = {one->rectTransform(), two->rectTransform()};
   if (rects[0] == nullptr || rects[1] == nullptr) return;
   const float step = speed * platform::Time::deltaTime();
-  for (int i = 0; i < 2; ++i) {
-    Vector2 p = rects[i]->anchoredPosition();
-    p.x -= step;
-    if (p.x < -target) p.x = rects[1 - i]->anchoredPosition().x + offset;
-    rects[i]->set_anchoredPosition(p);
-  }
+  Vector2 p[2] = {rects[0]->anchoredPosition(), rects[1]->anchoredPosition()};
+  // Both move before either jumps, so a label that went past lands exactly one offset behind the other.
+  for (Vector2& q : p) q.x -= step;
+  for (int i = 0; i < 2; ++i)
+    if (p[i].x < -target) p[i].x = p[1 - i].x + offset;
+  rects[0]->set_anchoredPosition(p[0]);
+  rects[1]->set_anchoredPosition(p[1]);
 }
 
 void TextCarousel::Serialize(platform::FieldSet& fields) {

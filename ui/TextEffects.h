@@ -50,7 +50,8 @@ class TextGradient : public platform::MeshModifier {
   std::vector<platform::UIVertex> stream_;
 };
 
-/// A marquee: a text too long for its place scrolls left in two copies.
+/// A marquee: a text too long for its place scrolls left in two copies, the first label placed for a right
+/// pivot (its text starts at the left edge). A short text shows the first label alone where it stood at first.
 class TextCarousel : public platform::Component {
  public:
   static void Register();
@@ -66,6 +67,10 @@ class TextCarousel : public platform::Component {
 
  protected:
   void Update() override;
+
+ private:
+  bool restKept_ = false;
+  platform::Vector2 restPosition_;
 };
 
 enum class TitleStyle : int32_t { None = 0, ScaleAnimate = 1 };

@@ -6,6 +6,7 @@
 
 #include "BoardCamera.h"
 #include "CityScreenKeys.h"
+#include "CityWindowKeys.h"
 #include "LevelOverlay.h"
 #include "assets/Const.h"
 #include "assets/LevelManager.h"
@@ -255,6 +256,7 @@ void CityLevel::Update() {
     if (Screen::width() != screenWidth_ || Screen::height() != screenHeight_) Frame();
     return;
   }
+  if (CityWindowKeys(input_)) return;
   // Stand-ins for the city's ad and notice buttons: R shows a rewarded ad once one is loaded, N asks for a
   // notice in three seconds.
   if (input_.GetKeyDown("R")) {

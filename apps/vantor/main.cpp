@@ -28,6 +28,7 @@
 #include "play/IUserDataService.h"
 #include "play/PlayServices.h"
 #include "scene_effects/CameraCtrl.h"
+#include "scene_effects/SceneEffectsScripts.h"
 #include "shell/LuaUtilsLevel.h"
 #include "shell/LuaUtilsScene.h"
 #include "specials/SpecialItems.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   RegisterSpecialItems();
   RegisterObstacles();
   RegisterComponents();
+  RegisterSceneEffectsScripts();
   SortingLayers::LoadFile(std::string(VANTOR_CONTENT_DIR) + "/sorting_layers.json");
 
   PresenterDef presenterDef;

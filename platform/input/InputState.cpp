@@ -23,6 +23,11 @@ bool Has(const std::vector<T>& list, const T& value) {
 
 void Erase(std::vector<std::string>& list, const std::string& value) { std::erase(list, value); }
 
+// The editing keys as they appear in the typed text (the names are already lower case).
+constexpr std::string_view kBackspace = "backspace";
+constexpr std::string_view kReturn = "return";
+constexpr std::string_view kKeypadEnter = "keypad enter";
+
 }  // namespace
 
 void InputState::Push(InputEvent event) {
@@ -56,7 +61,12 @@ void InputState::Push(InputEvent event) {
       event.fingerId = 0;
       break;
     case InputEventType::KeyDown:
+      event.key = KeyName(event.key);
+      if (event.key == kBackspace) typed_ += '\b';
+      if (event.key == kReturn || event.key == kKeypadEnter) typed_ += '\n';
+      break;
     case InputEventType::KeyUp: event.key = KeyName(event.key); break;
+    case InputEventType::Text: typed_ += event.text; return;
     default: break;
   }
   queue_.push_back({std::move(event), fromMouse});
@@ -72,6 +82,8 @@ void InputState::BeginFrame() {
   down_.clear();
   up_.clear();
   scroll_ = 0.0f;
+  inputString_ = std::move(typed_);
+  typed_.clear();
 
   std::vector<Queued> events = std::move(queue_);
   queue_.clear();
@@ -148,6 +160,8 @@ bool InputState::Apply(const Queued& queued, std::vector<int32_t>& lockedFingers
 
 void InputState::Reset() {
   queue_.clear();
+  typed_.clear();
+  inputString_.clear();
   mouseHeld_ = false;
   touches_.clear();
   held_.clear();

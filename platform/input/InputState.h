@@ -40,6 +40,11 @@ class InputState {
   /// Went up this frame.
   bool GetKeyUp(std::string_view name) const;
 
+  /// The text typed this frame, in the order it was typed: the typed characters (UTF-8), "\b" for each press of
+  /// Backspace and "\n" for each press of Return or the keypad's Enter. Typing is a stream, not a key state:
+  /// it never waits for the next frame.
+  const std::string& inputString() const { return inputString_; }
+
   /// Last known mouse position, in screen pixels; moves with or without a button.
   Vector2 mousePosition() const { return mousePosition_; }
   /// The mouse wheel's turn this frame, in notches (away from the player positive).
@@ -57,6 +62,8 @@ class InputState {
   bool Apply(const Queued& queued, std::vector<int32_t>& lockedFingers, std::vector<std::string>& lockedKeys);
 
   std::vector<Queued> queue_;
+  std::string typed_;  // typed since the last BeginFrame
+  std::string inputString_;
   bool mouseHeld_ = false;  // as of the last pushed event
   std::vector<Touch> touches_;
   std::vector<std::string> held_, down_, up_;

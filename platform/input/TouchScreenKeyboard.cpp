@@ -1,5 +1,8 @@
 #include "platform/input/TouchScreenKeyboard.h"
 
+#include "platform/core/Text.h"
+#include "platform/input/TextInput.h"
+
 namespace Vantor::platform {
 namespace {
 
@@ -35,6 +38,19 @@ void TouchScreenKeyboard::Done() {
 
 void TouchScreenKeyboard::set_text(const std::string& text) {
   if (State().visible) State().text = text;
+}
+
+void TouchScreenKeyboard::Type(std::string_view typed) {
+  if (!State().visible || typed.empty()) return;
+  ForEachTyped(typed, [](TypedKind kind, std::string_view character) {
+    KeyboardState& state = State();
+    switch (kind) {
+      case TypedKind::Character: state.text += character; return true;
+      case TypedKind::Backspace: state.text = std::string(WithoutLastUtf8Char(state.text)); return true;
+      case TypedKind::Return: Done(); return false;
+    }
+    return true;
+  });
 }
 
 TouchScreenKeyboardStatus TouchScreenKeyboard::status() { return State().status; }

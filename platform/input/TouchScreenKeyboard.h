@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Vantor::platform {
 
@@ -30,6 +31,10 @@ class TouchScreenKeyboard {
   static void set_text(const std::string& text);
   /// Closes the keyboard by its done key.
   static void Done();
+  /// The desktop's typing while the keyboard is open (InputState::inputString): characters are added,
+  /// Backspace takes off the last one, Return is the done key (what follows it is dropped). Nothing while
+  /// the keyboard is closed.
+  static void Type(std::string_view typed);
 };
 
 }  // namespace Vantor::platform

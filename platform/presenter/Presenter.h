@@ -24,6 +24,9 @@ class Presenter {
   virtual void Present(const DrawList& list) = 0;
   /// Reads what happened since the last call into the event queue.
   virtual void PollEvents() {}
+  /// Turns the keyboard's text input on (typed text arrives as Text events) or off. Off at first.
+  virtual void SetTextInput(bool on) { textInput_ = on; }
+  bool textInput() const { return textInput_; }
 
   /// The events gathered so far, oldest first; the queue is empty afterwards.
   std::vector<PresenterEvent> TakeEvents() { return std::exchange(events_, {}); }
@@ -37,6 +40,7 @@ class Presenter {
  protected:
   int64_t frameCount_ = 0;
   int32_t width_ = 0, height_ = 0;
+  bool textInput_ = false;
   std::vector<PresenterEvent> events_;
 };
 

@@ -5,7 +5,7 @@
 
 namespace Vantor::platform {
 
-enum class PresenterEventType : int32_t { Touch = 0, KeyDown = 1, KeyUp = 2, Resize = 3, Quit = 4, Wheel = 5 };
+enum class PresenterEventType : int32_t { Touch = 0, KeyDown = 1, KeyUp = 2, Resize = 3, Quit = 4, Wheel = 5, Text = 6 };
 
 enum class PointerPhase : int32_t { Began = 0, Moved = 1, Ended = 2 };
 
@@ -25,6 +25,9 @@ struct PresenterEvent {
   int32_t width = 0, height = 0;
   // Wheel: notches turned, away from the player positive.
   float wheel = 0.0f;
+  // Text: what the keyboard typed, UTF-8 (only while the window's text input is on); "\b" for each repeat of a
+  // held Backspace.
+  std::string text;
 };
 
 }  // namespace Vantor::platform

@@ -41,13 +41,29 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<Presenter
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      if (event.key.repeat != 0) return;
+      if (event.key.repeat != 0) {
+        // A held Backspace goes on deleting, as typing; the key itself stays down.
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) {
+          PresenterEvent erase;
+          erase.type = PresenterEventType::Text;
+          erase.text = "\b";
+          out.push_back(std::move(erase));
+        }
+        return;
+      }
       const char* name = SDL_GetKeyName(event.key.keysym.sym);
       if (name == nullptr || name[0] == '\0') return;
       PresenterEvent key;
       key.type = event.type == SDL_KEYDOWN ? PresenterEventType::KeyDown : PresenterEventType::KeyUp;
       key.key = name;
       out.push_back(std::move(key));
+      return;
+    }
+    case SDL_TEXTINPUT: {
+      PresenterEvent text;
+      text.type = PresenterEventType::Text;
+      text.text = event.text.text;
+      if (!text.text.empty()) out.push_back(std::move(text));
       return;
     }
     case SDL_WINDOWEVENT:

@@ -9,7 +9,7 @@
 namespace Vantor::platform {
 
 /// Turns SDL's window, mouse and keyboard events into presenter events: the mouse as finger 0, positions
-/// flipped to y up, key names, resizes and quit. Kept apart from the window so that it runs in tests.
+/// flipped to y up, key names, typed text, resizes and quit. Kept apart from the window so that it runs in tests.
 class SdlEventTranslator {
  public:
   /// `height` is the window's height in pixels, needed to flip positions to y up.

@@ -74,7 +74,19 @@ bool SdlWindowPresenter::Open(const PresenterDef& def) {
   textures_ = std::make_unique<TextureCache>(renderer_.get(), def.textureFolder);
   SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
   translator_.set_height(height_);
+  // SDL starts with text input on; keys typed outside a text field must not arrive as text.
+  SDL_StopTextInput();
+  textInput_ = false;
   return true;
+}
+
+void SdlWindowPresenter::SetTextInput(bool on) {
+  if (!isOpen() || on == textInput_) return;
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+  textInput_ = on;
 }
 
 void SdlWindowPresenter::Present(const DrawList& list) {

@@ -10,8 +10,8 @@
 
 namespace Vantor::platform {
 
-/// A desktop window that draws each frame's DrawList and reports the mouse as a touch, the keys, resizes and
-/// the close button. Falls back to SDL's software renderer when no accelerated one starts.
+/// A desktop window that draws each frame's DrawList and reports the mouse as a touch, the keys, typed text
+/// (while text input is on), resizes and the close button. Falls back to SDL's software renderer when no accelerated one starts.
 class SdlWindowPresenter : public Presenter {
  public:
   /// True when a real window can be opened: a video driver other than "dummy" or "offscreen" starts and
@@ -33,6 +33,8 @@ class SdlWindowPresenter : public Presenter {
   /// Clears to the background colour, draws the list and shows the frame. Nothing when not open.
   void Present(const DrawList& list) override;
   void PollEvents() override;
+  /// Starts or stops SDL's text input (typed text, and an input method where the system has one).
+  void SetTextInput(bool on) override;
 
   void set_clearColor(DrawColor color) { clearColor_ = color; }
 

@@ -1,5 +1,6 @@
 #include "platform/render/PresenterBridge.h"
 
+#include "platform/input/TextInput.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Screen.h"
@@ -7,6 +8,8 @@
 namespace Vantor::platform {
 
 void ForwardPresenterEvents(Presenter& presenter, InputState& input) {
+  // Typed text only while a field or the on-screen keyboard wants it.
+  presenter.SetTextInput(TextInput::wanted());
   presenter.PollEvents();
   for (const PresenterEvent& event : presenter.TakeEvents()) {
     Vector2 at{event.x, event.y};
@@ -29,6 +32,7 @@ void ForwardPresenterEvents(Presenter& presenter, InputState& input) {
         break;
       case PresenterEventType::Quit: Application::Quit(); break;
       case PresenterEventType::Wheel: input.Push(InputEvent::Wheel(event.wheel)); break;
+      case PresenterEventType::Text: input.Push(InputEvent::Text(event.text)); break;
     }
   }
 }

@@ -13,6 +13,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransformUtility.h"
 
 namespace Vantor::platform {
@@ -24,7 +26,15 @@ struct WalkState {
   SortKey key;
   CanvasGroup::State group;
   const GraphicRaycaster* raycaster = nullptr;
+  bool clipped = false;
+  DrawRect clip;
 };
+
+// The camera of a canvas for drawing and hits; false for a world canvas no camera can show.
+bool CameraOf(const Canvas& canvas, const Camera*& camera) {
+  camera = canvas.eventCamera();
+  return camera != nullptr || canvas.isOverlay();
+}
 
 void Walk(const Transform& node, WalkState state, std::vector<CanvasGraphic>& out) {
   const SceneObject& object = node.sceneObject();
@@ -58,15 +68,19 @@ void Walk(const Transform& node, WalkState state, std::vector<CanvasGraphic>& ou
     entry.groupAlpha = state.group.alpha;
     entry.hittable = state.group.blocksRaycasts && state.raycaster != nullptr;
     entry.ignoreReversed = state.raycaster == nullptr || state.raycaster->ignoreReversedGraphics();
+    entry.clipped = state.clipped;
+    entry.clip = state.clip;
     out.push_back(entry);
   }
+  // A mask clips what lies below it, not the graphics beside it on its own object.
+  const Camera* camera = nullptr;
+  for (const RectMask* mask : object.GetComponents<RectMask>()) {
+    if (!mask->IsAlive() || !mask->enabled() || state.canvas == nullptr || !CameraOf(*state.canvas, camera)) continue;
+    const DrawRect area = mask->ScreenRect(camera);
+    state.clip = state.clipped ? RectMask::Intersect(state.clip, area) : area;
+    state.clipped = true;
+  }
   for (const Transform* child : node.children()) Walk(*child, state, out);
-}
-
-// The camera of a canvas for drawing and hits; false for a world canvas no camera can show.
-bool CameraOf(const Canvas& canvas, const Camera*& camera) {
-  camera = canvas.eventCamera();
-  return camera != nullptr || canvas.isOverlay();
 }
 
 }  // namespace
@@ -88,10 +102,15 @@ std::vector<CanvasGraphic> CollectCanvasGraphics() {
 
 namespace {
 
+void Clip(DrawItem& item, const DrawRect& clip) {
+  item.clipped = true;
+  item.clip = clip;
+}
+
 /// A graphic's mesh as textured triangles, each vertex's colour times the graphic's.
 template <typename ToScreen>
 void AppendMeshTriangles(const VertexHelper& mesh, const std::vector<std::string>& pages, Color color, bool gray,
-                         const SortKey& key, const ToScreen& toScreen, DrawList& out) {
+                         const CanvasGraphic& entry, const ToScreen& toScreen, DrawList& out) {
   const auto& vertices = mesh.vertices();
   const auto& indices = mesh.indices();
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -112,7 +131,8 @@ void AppendMeshTriangles(const VertexHelper& mesh, const std::vector<std::string
       if (gray) c.r = c.g = c.b = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
       item.cornerColors[k] = {c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a};
     }
-    item.key = key;
+    item.key = entry.key;
+    if (entry.clipped) Clip(item, entry.clip);
   }
 }
 
@@ -125,6 +145,7 @@ void AppendCanvasDrawItems(const std::vector<CanvasGraphic>& graphics, DrawList&
     const Camera* camera = nullptr;
     if (rect == nullptr || !CameraOf(*entry.canvas, camera)) continue;
     Color color = graphic.color() * graphic.tint();
+    if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) color = color * raw->contentColor();
     color.a *= entry.groupAlpha;
     if (!(color.a > 0.0f)) continue;
     const bool gray = graphic.material() != nullptr && graphic.material()->shader() == Graphic::kGrayShader;
@@ -141,7 +162,7 @@ void AppendCanvasDrawItems(const std::vector<CanvasGraphic>& graphics, DrawList&
     float pixelsPerUnit = (toScreen({0.0f, 1.0f}) - toScreen({0.0f, 0.0f})).magnitude();
     const std::vector<UiQuad>& quads = graphic.quads(pixelsPerUnit);
     if (const VertexHelper* mesh = graphic.mesh()) {
-      AppendMeshTriangles(*mesh, graphic.meshPages(), color, gray, entry.key, toScreen, out);
+      AppendMeshTriangles(*mesh, graphic.meshPages(), color, gray, entry, toScreen, out);
       continue;
     }
     for (const UiQuad& quad : quads) {
@@ -157,6 +178,7 @@ void AppendCanvasDrawItems(const std::vector<CanvasGraphic>& graphics, DrawList&
       item.useUvs = quad.useUvs;
       item.color = {color.r, color.g, color.b, color.a};
       item.key = entry.key;
+      if (entry.clipped) Clip(item, entry.clip);
     }
   }
 }
@@ -170,6 +192,9 @@ std::vector<RaycastResult> RaycastCanvasGraphics(const std::vector<CanvasGraphic
     const Camera* camera = nullptr;
     if (!entry.hittable || !graphic.raycastTarget() || rect == nullptr || !CameraOf(*entry.canvas, camera)) continue;
     if (camera != nullptr && !camera->pixelRect().Contains(screenPoint)) continue;
+    if (entry.clipped && !(screenPoint.x >= entry.clip.x && screenPoint.x < entry.clip.x + entry.clip.width &&
+                           screenPoint.y >= entry.clip.y && screenPoint.y < entry.clip.y + entry.clip.height))
+      continue;
     Vector3 view = camera != nullptr ? camera->transform().forward() : Vector3::forward();
     if (entry.ignoreReversed && Vector3::Dot(view, rect->forward()) < 0.0f) continue;
     Vector3 world;

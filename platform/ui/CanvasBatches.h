@@ -23,11 +23,14 @@ struct CanvasGraphic {
   bool hittable = true;
   /// The raycaster above it turns away graphics that face away.
   bool ignoreReversed = true;
+  /// A rectangular mask above it: drawn and hit only inside `clip` (screen pixels from the bottom-left).
+  bool clipped = false;
+  DrawRect clip;
 };
 
 /// Every enabled graphic on an active object under an enabled canvas, in draw order: canvases by their
 /// sort keys (equal keys in the order the canvases were made), then hierarchy order within a canvas.
-/// World canvases without a camera are left out.
+/// World canvases without a camera are left out. Rectangular masks above a graphic give it their overlap.
 std::vector<CanvasGraphic> CollectCanvasGraphics();
 
 /// The draw items of the graphics, in screen pixels with their canvases' keys.

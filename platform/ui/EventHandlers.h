@@ -4,6 +4,8 @@
 
 namespace Vantor::platform {
 
+class InputState;
+
 // The pointer events an interface component can take: a component derives from the handlers it wants and
 // the event system calls them on enabled components of active objects.
 
@@ -60,6 +62,27 @@ class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+/// The object becomes the selected one (the one the keyboard's typing goes to); a press on it selects it.
+class ISelectHandler {
+ public:
+  virtual ~ISelectHandler() = default;
+  virtual void OnSelect() = 0;
+};
+
+/// The object stops being the selected one.
+class IDeselectHandler {
+ public:
+  virtual ~IDeselectHandler() = default;
+  virtual void OnDeselect() = 0;
+};
+
+/// Called on the selected object once a frame, after the pointer events, with the frame's input.
+class IUpdateSelectedHandler {
+ public:
+  virtual ~IUpdateSelectedHandler() = default;
+  virtual void OnUpdateSelected(const InputState& input) = 0;
 };
 
 }  // namespace Vantor::platform

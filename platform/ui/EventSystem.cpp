@@ -107,6 +107,10 @@ void EventSystem::Process(const InputState& input) {
     // Graphics may have moved, appeared or gone in the handlers.
     graphics = CollectCanvasGraphics();
   }
+  if (!isActiveAndEnabled()) return;
+  if (SceneObject* selected = selected_.get())
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(
+        selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(input); });
 }
 
 void EventSystem::Press(PointerEventData& pointer) {
@@ -118,6 +122,8 @@ void EventSystem::Press(PointerEventData& pointer) {
   SceneObject* hit = pointer.pointerCurrentRaycast.gameObject.get();
   // A touch enters what it lands on as it comes down.
   EnterAndExit(pointer, hit);
+  // What the press lands on takes the selection, or nothing does.
+  SetSelectedGameObject(ExecuteEvents::GetEventHandler<ISelectHandler>(hit));
   SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
       hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer); });
   if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
@@ -202,6 +208,14 @@ void EventSystem::Serialize(FieldSet& fields) { fields.Field("pixelDragThreshold
 
 SceneObject* EventSystem::currentSelectedGameObject() const { return selected_.get(); }
 
-void EventSystem::SetSelectedGameObject(SceneObject* selected) { selected_ = Ref<SceneObject>(selected); }
+void EventSystem::SetSelectedGameObject(SceneObject* selected) {
+  SceneObject* old = selected_.get();
+  if (old == selected) return;
+  selected_ = Ref<SceneObject>(selected);
+  if (old != nullptr) ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+  // A deselect handler may have chosen another object meanwhile; only the one still chosen hears its select.
+  if (selected != nullptr && selected_.get() == selected)
+    ExecuteEvents::Execute<ISelectHandler>(selected, [](ISelectHandler& h) { h.OnSelect(); });
+}
 
 }  // namespace Vantor::platform

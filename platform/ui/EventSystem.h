@@ -21,6 +21,8 @@ class InputState;
 ///    then loses its click) and drag events follow each move;
 ///  - release: up to the pressed object, click when released on the object that took the press and no drag
 ///    began, end of drag, exit from everything under the finger. A cancelled touch clicks nothing.
+/// A press also moves the selection: to the first object from the hit upwards that takes selection (a text
+/// field), or to nothing. The selected object hears its update once a frame after the pointer events.
 /// Disabling the component is the switch that turns all interface input off: pressed objects get their up
 /// (no click), hovered ones their exit, and touches already down are ignored until they end.
 /// The interface system processes the current event system once a frame, right after the input is read.
@@ -42,6 +44,8 @@ class EventSystem : public Component {
 
   /// The selected object (the field keys go to), or null once it is gone.
   SceneObject* currentSelectedGameObject() const;
+  /// The old selected object hears its deselect, then the new one its select; the same object again does
+  /// nothing.
   void SetSelectedGameObject(SceneObject* selected);
 
   /// Sends this frame's pointer events. Does nothing while disabled.

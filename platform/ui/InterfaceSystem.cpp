@@ -13,6 +13,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RecyclingScroller.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
@@ -69,6 +70,7 @@ void RegisterInterfaceComponents() {
   ComponentRegistry::Register<RecyclingCellView>(RecyclingCellView::kTypeName);
   ComponentRegistry::Register<HorizontalLayoutGroup>(HorizontalLayoutGroup::kTypeName);
   ComponentRegistry::Register<VerticalLayoutGroup>(VerticalLayoutGroup::kTypeName);
+  ComponentRegistry::Register<RectMask>(RectMask::kTypeName);
   ComponentRegistry::Register<EventSystem>(UiNames::EventSystem);
 }
 

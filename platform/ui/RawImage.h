@@ -19,6 +19,10 @@ class RawImage : public Graphic {
 
   /// The rectangle takes the size of the texture's part in pixels (anchors closed to their minimum).
   void SetNativeSize() override;
+  /// What the texture shows over the whole image when the presenter has no art for it: a video player's
+  /// frame, which the video stand-in fills with one colour (drawn as a plain quad in that colour times the
+  /// image's own). White for any other texture, and for a video texture before its first frame.
+  Color contentColor() const;
 
   void Serialize(FieldSet& fields) override;
 

@@ -15,7 +15,14 @@ namespace {
 // A clip document is a few lines; anything far larger is not one.
 constexpr uint64_t kMaxClipDocumentBytes = 1u << 20;
 
-std::shared_ptr<VideoClip> ReadClipFile(const std::string& url) {
+VideoPlayer::UrlLoader& urlLoader() {
+  static VideoPlayer::UrlLoader loader = &VideoPlayer::ReadClipFile;
+  return loader;
+}
+
+}  // namespace
+
+std::shared_ptr<VideoClip> VideoPlayer::ReadClipFile(const std::string& url) {
   std::string error;
   const auto text = ReadWholeFile(url, &error, kMaxClipDocumentBytes);
   if (!text) {
@@ -25,14 +32,9 @@ std::shared_ptr<VideoClip> ReadClipFile(const std::string& url) {
   return VideoClip::Parse(*text, url);
 }
 
-VideoPlayer::UrlLoader& urlLoader() {
-  static VideoPlayer::UrlLoader loader = ReadClipFile;
-  return loader;
+void VideoPlayer::SetUrlLoader(UrlLoader loader) {
+  urlLoader() = loader ? std::move(loader) : UrlLoader(&VideoPlayer::ReadClipFile);
 }
-
-}  // namespace
-
-void VideoPlayer::SetUrlLoader(UrlLoader loader) { urlLoader() = loader ? std::move(loader) : ReadClipFile; }
 
 template <typename Event, typename... Args>
 void VideoPlayer::Raise(const Event& event, const Args&... args) {

@@ -35,6 +35,8 @@ class VideoPlayer : public Component {
   /// Turns urls into clips; the default reads the file at the url as a clip document. A null loader puts
   /// the default back.
   static void SetUrlLoader(UrlLoader loader);
+  /// The default loader: the clip document in the file at `url` (null, with the reason logged, without one).
+  static std::shared_ptr<VideoClip> ReadClipFile(const std::string& url);
 
   const std::shared_ptr<VideoClip>& clip() const { return clip_; }
   void set_clip(std::shared_ptr<VideoClip> clip);

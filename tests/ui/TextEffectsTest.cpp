@@ -257,6 +257,52 @@ TEST_F(TextEffectsTest, CarouselScrollsOnlyLongTexts) {
   EXPECT_NEAR(one->rectTransform()->anchoredPosition().x, pw - 150, 1e-3f);
 }
 
+// A 200-wide carousel whose first label rests at x 100. The long text's width pw is the font's; with the
+// speed set so that one 0.5 s frame moves 2pw + 1, the first label passes -(pw + 100) on the first frame.
+TEST_F(TextEffectsTest, CarouselLongThenShortFrameByFrame) {
+  SceneObject* root = SceneObject::CreateWithRect("Carousel");
+  dynamic_cast<RectTransform*>(&root->transform())->set_sizeDelta({200, 40});
+  auto* carousel = root->AddComponent<TextCarousel>();
+  Text* one = MakeText("");
+  Text* two = MakeText("");
+  one->rectTransform()->set_anchoredPosition({100, 5});
+  carousel->Txt1 = platform::Ref<Text>(one);
+  carousel->Txt2 = platform::Ref<Text>(two);
+  auto x1 = [&] { return one->rectTransform()->anchoredPosition().x; };
+  auto x2 = [&] { return two->rectTransform()->anchoredPosition().x; };
+
+  carousel->SetText("a tip long enough to scroll");
+  ASSERT_TRUE(carousel->isCarousel);
+  const float pw = one->preferredWidth();
+  ASSERT_GT(pw, 100.0f);
+  carousel->speed = (2.0f * pw + 1.0f) / 0.5f;
+  // First label at pw - 100, the second one offset 2pw + 100 behind it, at 3pw.
+  EXPECT_NEAR(x1(), pw - 100.0f, 1e-3f);
+  EXPECT_NEAR(x2(), 3.0f * pw, 1e-3f);
+  EXPECT_EQ(two->text(), "a tip long enough to scroll");
+  Step(0.5f);
+  // Both move 2pw + 1: the second stands at pw - 1; the first reached -pw - 101, past -(pw + 100), and
+  // lands one offset behind the second: pw - 1 + 2pw + 100.
+  EXPECT_NEAR(x2(), pw - 1.0f, 1e-2f);
+  EXPECT_NEAR(x1(), 3.0f * pw + 99.0f, 1e-2f);
+  Step(0.5f);
+  // The first at pw + 98, the second at -pw - 2: not yet past -(pw + 100).
+  EXPECT_NEAR(x1(), pw + 98.0f, 1e-2f);
+  EXPECT_NEAR(x2(), -pw - 2.0f, 1e-2f);
+  Step(0.5f);
+  // The first at -pw + 97; the second reached -3pw - 3 and lands behind it: -pw + 97 + 2pw + 100.
+  EXPECT_NEAR(x1(), -pw + 97.0f, 1e-2f);
+  EXPECT_NEAR(x2(), pw + 197.0f, 1e-2f);
+
+  // A short text: the first label back where it stood, the copy hidden, nothing moves.
+  carousel->SetText("short");
+  EXPECT_FALSE(carousel->isCarousel);
+  EXPECT_EQ(one->rectTransform()->anchoredPosition(), (Vector2{100, 5}));
+  EXPECT_FALSE(two->sceneObject().activeSelf());
+  Step(0.5f);
+  EXPECT_EQ(x1(), 100.0f);
+}
+
 TEST_F(TextEffectsTest, TitleScaleCurveAtChosenTimes) {
   struct Case {
     float t;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace Vantor::platform {
 namespace {
 
@@ -98,6 +100,31 @@ TEST(SdlEventTranslatorTest, KeysByNameWithoutRepeatsAndQuit) {
   EXPECT_EQ(out[1].type, PresenterEventType::KeyUp);
   EXPECT_EQ(out[2].key, "Escape");
   EXPECT_EQ(out[3].type, PresenterEventType::Quit);
+}
+
+// Typed text arrives as its own event; the editing keys keep the names the input's typing looks for.
+TEST(SdlEventTranslatorTest, TypedTextAndTheEditingKeys) {
+  SdlEventTranslator translator(100);
+  std::vector<PresenterEvent> out;
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof(text.text.text), "%s", "a\xC3\xA9");
+  translator.Translate(text, out);
+  text.text.text[0] = '\0';
+  translator.Translate(text, out);  // nothing typed: no event
+  translator.Translate(Key(SDL_KEYDOWN, SDLK_BACKSPACE), out);
+  translator.Translate(Key(SDL_KEYDOWN, SDLK_BACKSPACE, 1), out);  // held: deletes on, as typing
+  translator.Translate(Key(SDL_KEYDOWN, SDLK_RETURN), out);
+  translator.Translate(Key(SDL_KEYDOWN, SDLK_RETURN, 1), out);  // a held Return is done once
+  translator.Translate(Key(SDL_KEYDOWN, SDLK_KP_ENTER), out);
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_EQ(out[0].type, PresenterEventType::Text);
+  EXPECT_EQ(out[0].text, "a\xC3\xA9");
+  EXPECT_EQ(out[1].key, "Backspace");
+  EXPECT_EQ(out[2].type, PresenterEventType::Text);
+  EXPECT_EQ(out[2].text, "\b");
+  EXPECT_EQ(out[3].key, "Return");
+  EXPECT_EQ(out[4].key, "Keypad Enter");
 }
 
 }  // namespace

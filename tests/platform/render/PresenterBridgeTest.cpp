@@ -4,6 +4,7 @@
 
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/InputHook.h"
+#include "platform/input/TextInput.h"
 #include "platform/presenter/NullPresenter.h"
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -57,6 +58,26 @@ TEST_F(PresenterBridgeTest, WindowEventsBecomeInputScreenSizeAndQuit) {
   ForwardPresenterEvents(presenter, input);
   EXPECT_TRUE(Application::isQuitRequested());
   Application::ResetQuitRequest();
+}
+
+// The window's text input follows what the program wants each frame; what it typed becomes the frame's typing.
+TEST_F(PresenterBridgeTest, TypedTextReachesTheInputWhileAFieldWantsIt) {
+  NullPresenter presenter;
+  InputState input;
+  ForwardPresenterEvents(presenter, input);
+  EXPECT_FALSE(presenter.textInput());
+  TextInput::Start();
+  PresenterEvent typed;
+  typed.type = PresenterEventType::Text;
+  typed.text = "hi";
+  presenter.PushEvent(typed);
+  ForwardPresenterEvents(presenter, input);
+  EXPECT_TRUE(presenter.textInput());
+  input.BeginFrame();
+  EXPECT_EQ(input.inputString(), "hi");
+  TextInput::Stop();
+  ForwardPresenterEvents(presenter, input);
+  EXPECT_FALSE(presenter.textInput());
 }
 
 TEST_F(PresenterBridgeTest, AClickOnAColliderIsATapThatNamesIt) {

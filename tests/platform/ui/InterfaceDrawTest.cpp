@@ -14,8 +14,11 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Screen.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VertexHelper.h"
+#include "platform/video/VideoClip.h"
 
 namespace Vantor::platform {
 namespace {
@@ -96,6 +99,21 @@ TEST_F(InterfaceDrawTest, AHalfRadialFillShowsTheLeftHalf) {
   EXPECT_EQ(screen->ReadPixel(60, 40), kRed);
 }
 
+// A video frame has no art to load: the raw image shows the colour its player filled the frame with, times
+// its own colour, and the next frame's colour as soon as it is drawn.
+TEST_F(InterfaceDrawTest, AVideoFrameShowsItsColourOnARawImage) {
+  auto* raw = MakeRect("Screen", *canvas_, {50, 50}, {20, 20})->sceneObject().AddComponent<RawImage>();
+  auto frame = std::make_shared<VideoTexture>("intro", 4, 2);
+  raw->set_texture(frame);
+  EXPECT_EQ(raw->contentColor(), Color::white()) << "before the first frame";
+  frame->Fill({0, 200, 0, 255}, 0);
+  EXPECT_EQ(Draw()->ReadPixel(50, 50), (Pixel{0, 200, 0, 255}));
+  frame->Fill({200, 100, 0, 255}, 1);
+  raw->set_color({0.5f, 1.0f, 1.0f, 1.0f});
+  EXPECT_EQ(Draw()->ReadPixel(50, 50), (Pixel{100, 100, 0, 255}));
+  EXPECT_EQ(Draw()->ReadPixel(35, 50), kBlue) << "only the image's own rectangle";
+}
+
 TEST_F(InterfaceDrawTest, AFadedGroupShowsTheWorld) {
   canvas_->sceneObject().AddComponent<CanvasGroup>()->set_alpha(0.0f);
   EXPECT_EQ(Draw()->ReadPixel(50, 50), kRed);
@@ -161,6 +179,86 @@ TEST_F(InterfaceDrawTest, AnImageWithTheGrayShaderIsDrawnInGrey) {
   EXPECT_EQ(Draw()->ReadPixel(50, 50), (Pixel{29, 29, 29, 255}));
   image_->set_material(std::make_shared<Material>("UI/Default"));
   EXPECT_EQ(Draw()->ReadPixel(50, 50), kBlue);
+}
+
+// The panel (screen 30..70 both ways) becomes a mask. A green 20 x 20 child placed at (40, 20) from the
+// panel's lower-left corner covers screen x 60..80, y 40..60: only its left half, x 60..70, is inside.
+class RectMaskTest : public InterfaceDrawTest {
+ protected:
+  RectMaskTest() {
+    WritePng("green", 0, 255, 0);
+    green_ = Sprite::Create(Texture::Create("green", 4, 4), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f, "green");
+    image_->sceneObject().AddComponent<RectMask>();
+    child_ = MakeRect("Child", *image_, {40, 20}, {20, 20});
+    child_->sceneObject().AddComponent<Image>()->set_sprite(green_.get());
+  }
+  // The recorded item drawing `texture` (one image: one quad).
+  DrawItem Recorded(const std::string& texture) {
+    Step();
+    DrawList list;
+    BuildDrawList(list);
+    for (const DrawItem& item : list.items())
+      if (item.texture == texture) return item;
+    ADD_FAILURE() << "nothing draws " << texture;
+    return {};
+  }
+
+  std::unique_ptr<Sprite> green_;
+  RectTransform* child_ = nullptr;
+};
+
+constexpr Pixel kGreen{0, 255, 0, 255};
+
+TEST_F(RectMaskTest, AChildHalfOutsideIsClippedToTheMask) {
+  const DrawItem child = Recorded("green");
+  EXPECT_TRUE(child.clipped);
+  EXPECT_EQ(child.clip.x, 30.0f);
+  EXPECT_EQ(child.clip.y, 30.0f);
+  EXPECT_EQ(child.clip.width, 40.0f);
+  EXPECT_EQ(child.clip.height, 40.0f);
+  EXPECT_FALSE(Recorded("blue").clipped);  // the mask's own image stays whole
+
+  auto screen = Draw();
+  EXPECT_EQ(screen->ReadPixel(65, 50), kGreen);  // inside both
+  EXPECT_EQ(screen->ReadPixel(75, 50), kRed);    // the child's outer half: the world shows
+  EXPECT_EQ(screen->ReadPixel(55, 50), kBlue);   // the panel beside the child
+
+  // Switched off, the mask clips nothing.
+  image_->sceneObject().GetComponent<RectMask>()->set_enabled(false);
+  EXPECT_FALSE(Recorded("green").clipped);
+  EXPECT_EQ(Draw()->ReadPixel(75, 50), kGreen);
+}
+
+TEST_F(RectMaskTest, MasksInsideMasksLeaveTheOverlap) {
+  // The child masks too; its own 40 x 10 grandchild at (20, 10) from the child's corner covers x 60..100,
+  // y 45..55. Child x 60..80, y 40..60 over the panel x 30..70: x 60..70, y 40..60.
+  child_->sceneObject().AddComponent<RectMask>();
+  MakeRect("Grandchild", *child_, {20, 10}, {40, 10})->sceneObject().AddComponent<Image>()->set_sprite(blue_.get());
+  Step();
+  DrawList list;
+  BuildDrawList(list);
+  const DrawItem* grandchild = nullptr;
+  for (const DrawItem& item : list.items())
+    if (item.texture == "blue" && item.clipped) grandchild = &item;
+  ASSERT_NE(grandchild, nullptr);
+  EXPECT_EQ(grandchild->clip.x, 60.0f);
+  EXPECT_EQ(grandchild->clip.y, 40.0f);
+  EXPECT_EQ(grandchild->clip.width, 10.0f);
+  EXPECT_EQ(grandchild->clip.height, 20.0f);
+
+  auto screen = Draw();
+  EXPECT_EQ(screen->ReadPixel(65, 50), kBlue);   // the grandchild inside all three
+  EXPECT_EQ(screen->ReadPixel(75, 50), kRed);    // outside the panel
+  EXPECT_EQ(screen->ReadPixel(65, 42), kGreen);  // the child below the grandchild
+}
+
+TEST_F(RectMaskTest, TheClippedPartTakesNoClick) {
+  child_->sceneObject().AddComponent<Button>()->onClick().AddListener(
+      Listener<void()>(ListenerKey("child"), [this] { clicks_ += "child;"; }));
+  Click({75, 50});
+  EXPECT_EQ(clicks_, "");
+  Click({65, 50});
+  EXPECT_EQ(clicks_, "child;");
 }
 
 }  // namespace
