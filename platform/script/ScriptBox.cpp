@@ -333,7 +333,7 @@ int BoxEq(lua_State* L) {
   if (ReadBox(L, 1, &a) && ReadBox(L, 2, &b) && same(a.kind) == same(b.kind)) {
     switch (same(a.kind)) {
       case BoxKind::Object: equal = a.object == b.object; break;  // two destroyed objects compare equal
-      case BoxKind::Service:  // not reached: compared as pointers
+      case BoxKind::Service:                                      // not reached: compared as pointers
       case BoxKind::Pointer: {
         if (a.pointer == nullptr || b.pointer == nullptr) {  // a service no longer registered
           equal = a.pointer == b.pointer && a.cls == b.cls;

@@ -124,8 +124,7 @@ TEST_F(ScriptFrameworkTest, AKeptServiceIsFoundAgainAtEachCall) {
   // Called from the game: a script error, logged, the caller told; nothing touches the freed greeter.
   auto gone = state_->DoString("return Greet()", "call");
   EXPECT_FALSE(gone);
-  EXPECT_EQ(0u, gone.error.rfind(
-                    "[string \"keep\"]:4: the service IGreeter of this handle is no longer registered", 0))
+  EXPECT_EQ(0u, gone.error.rfind("[string \"keep\"]:4: the service IGreeter of this handle is no longer registered", 0))
       << gone.error;
   ASSERT_EQ(1u, log_.Count(LogType::Error));
   EXPECT_EQ(0u, log_.entries()[0].text.rfind(
