@@ -548,6 +548,9 @@ bool WindupPaintItemMgr::HandleNormalGemstoneDispose(ItemModel* gemstone) {
   Later(delay, [tile] {
     if (GemController* now = GemController::Instance()) now->GetSpecialItemMgr().RefreshTargetNum(tile);
   });
+  // A gem taken here is no longer ended by its own disposal, so it goes now (its copy does the flying); a gem
+  // being made into a special item is ended by that making.
+  if (!gemstone->isInItemCompose() && !gemstone->isDestroy) gemstone->KillSelf();
   return true;
 }
 

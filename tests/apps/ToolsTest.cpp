@@ -180,6 +180,15 @@ TEST_F(ToolsTest, EveryToolExplainsItselfAndRefusesUnknownOptions) {
   EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
 }
 
+// Without --level-dir the automatic player plays the packed built-in levels of this build: level 1 is one play.
+TEST_F(ToolsTest, AutoplayPlaysTheBuiltInLevelsByDefault) {
+  const ProgramRun run =
+      RunProgram({Tool("autoplay"), "--levels", "1", "--runs", "1", "--seed", "1", "--data-dir", root_.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "autoplay: 1 plays; results in " + root_.string() + "\n") << run.err;
+  EXPECT_TRUE(fs::exists(root_ / "TestDataAllLevel" / "TestRunAllLevel.json"));
+}
+
 // The lint over a small tree of its own: a file stream in a game folder, an include that climbs a floor.
 TEST_F(ToolsTest, LintFindsFileAccessAndIncludesThatClimbAFloor) {
   Write("CMakeLists.txt", "set(VANTOR_FOLDERS\n  platform/core platform/data\n  foundation play\n  apps)\n");

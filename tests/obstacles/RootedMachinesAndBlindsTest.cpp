@@ -57,6 +57,7 @@ class RootedMachinesAndBlindsTest : public ObstaclesTest {
     piece->set_TriggerInstanceId(source);
     piece->Dispose();
   }
+  void CordTakesARedGem(bool shown);
 };
 
 // ---- refrigerator ----
@@ -223,6 +224,30 @@ TEST_F(RootedMachinesAndBlindsTest, ABlindWithTargetThreeOpensOnTheThirdGemAndCo
   Frames(30);
   EXPECT_FALSE(log_.Contains(platform::LogType::Warning, "数据错误或者目标已完成！！！！！"));
 }
+
+// A gem the cord takes is counted there and leaves the board like any cleared gem, shown or not: before, it
+// stayed on its cell marked as disposing, so the board never came to rest after the move.
+void RootedMachinesAndBlindsTest::CordTakesARedGem(bool shown) {
+  Global::ShowGemDisplay = shown;
+  Start({}, {{1, 50}}, {{1, 113, 3, 6, 6, 2, 2}});
+  MainWindupPaint* cord = Cord(1);
+  ASSERT_NE(cord, nullptr);
+  const GemstoneRef red(At(2, 0));
+  ASSERT_NE(red.get(), nullptr);
+  ASSERT_EQ(red->tiledId(), 3);
+  red->Dispose();
+  EXPECT_EQ(cord->RealTargetNum(), 2);
+  Frames(120);
+  // The gem above has fallen into the emptied cell.
+  EXPECT_NE(At(2, 0), red.get());
+  ASSERT_NE(At(2, 0), nullptr);
+  EXPECT_EQ(At(2, 0)->tiledId(), 5);
+  EXPECT_EQ(cord->TargetNum(), 2);
+  EXPECT_TRUE(manager->IsFinishMove());
+}
+
+TEST_F(RootedMachinesAndBlindsTest, AGemTheCordTakesLeavesTheBoardWithoutViews) { CordTakesARedGem(false); }
+TEST_F(RootedMachinesAndBlindsTest, AGemTheCordTakesLeavesTheBoardWithViews) { CordTakesARedGem(true); }
 
 TEST_F(RootedMachinesAndBlindsTest, RefillStopsAtABlindAndResumesOnceItOpens) {
   // The blind spans the whole width, so no gem can slide past it sideways.
