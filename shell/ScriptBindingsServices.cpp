@@ -1,6 +1,7 @@
 // The script services, the board's and guide's services, the player's data, the scenes and the transform
 // proxy as the scripts see them. Services are reached through the shared container ("Services:Resolve(
-// IGemServices)") and are borrowed: the container outlives every script state.
+// IGemServices)"); what a script keeps finds the registered service again at each call, so one dropped later
+// (the player's data at a return to the login) is a script error there, not a dangling pointer.
 #include <map>
 #include <optional>
 #include <string>

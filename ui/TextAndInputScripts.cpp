@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Errors.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/script/ScriptRef.h"
@@ -28,6 +29,21 @@ UIEvent::Handler EventHandler(pf::ScriptFunction f) {
   };
 }
 
+/// One event of a trigger listener as scripts hold it: the listener by weak Ref and the event found in it again
+/// at each call. A script may keep the event past its object; a call then is a script error, never a use of
+/// the freed component.
+struct TriggerEvent {
+  pf::Ref<EventTriggerListener> owner;
+  UIEvent EventTriggerListener::*member = nullptr;
+  UIEvent& Target() const {
+    if (!owner) throw pf::NullReferenceError("the listener of this event is gone");
+    return (*owner).*member;
+  }
+  bool operator==(const TriggerEvent& other) const {
+    return owner.get() == other.owner.get() && member == other.member;
+  }
+};
+
 void BindEvent(pf::ScriptRegistry& registry) {
   // A pointer event as the handlers get it: a copy of the event data (its objects held weakly).
   registry.Class<pf::PointerEventData>("PointerEventData")
@@ -41,11 +57,12 @@ void BindEvent(pf::ScriptRegistry& registry) {
       .Property("pointerDrag", [](const pf::PointerEventData& e) { return e.pointerDrag.get(); })
       .Property("dragging", &pf::PointerEventData::dragging)
       .Property("eligibleForClick", &pf::PointerEventData::eligibleForClick);
-  registry.Class<UIEvent>("UIEvent")
-      .Method("AddListener", [](UIEvent& e, pf::ScriptFunction f) { return e.AddListener(EventHandler(f)); })
-      .Method("RemoveListener", [](UIEvent& e, int32_t key) { e.RemoveListener(key); })
-      .Method("RemoveAllListeners", [](UIEvent& e) { e.RemoveAllListeners(); })
-      .Method("Invoke", [](UIEvent& e, pf::SceneObject* go) { return e.Invoke(go, nullptr); });
+  registry.Class<TriggerEvent>("UIEvent")
+      .Method("AddListener",
+              [](const TriggerEvent& e, pf::ScriptFunction f) { return e.Target().AddListener(EventHandler(f)); })
+      .Method("RemoveListener", [](const TriggerEvent& e, int32_t key) { e.Target().RemoveListener(key); })
+      .Method("RemoveAllListeners", [](const TriggerEvent& e) { e.Target().RemoveAllListeners(); })
+      .Method("Invoke", [](const TriggerEvent& e, pf::SceneObject* go) { return e.Target().Invoke(go, nullptr); });
   auto trigger = registry.Class<EventTriggerListener>("EventTriggerListener");
   trigger.Base<pf::Component>()
       .Static("Get", [](pf::SceneObject* go) { return EventTriggerListener::Get(go); })
@@ -66,7 +83,9 @@ void BindEvent(pf::ScriptRegistry& registry) {
   };
   for (const Named& e : kEvents) {
     auto member = e.member;
-    trigger.Property(e.name, [member](EventTriggerListener& l) { return &(l.*member); });
+    trigger.Property(e.name, [member](EventTriggerListener& l) {
+      return TriggerEvent{pf::Ref<EventTriggerListener>(&l), member};
+    });
   }
 }
 

@@ -72,6 +72,10 @@ class ServiceContainer {
 
   void Clear();
 
+  /// Reads as this container while it lives and as expired once it is gone, for holders that may outlive it
+  /// (a script's service handle finds its service again through it at each call).
+  std::weak_ptr<const ServiceContainer> Watch() const { return self_; }
+
  private:
   struct Entry {
     std::type_index type = typeid(void);
@@ -106,6 +110,8 @@ class ServiceContainer {
   // Look-ups only, never iterated.
   std::unordered_map<std::type_index, Entry> types_;
   std::unordered_map<std::string, Entry> names_;
+  // Owns nothing: it only tells watchers whether the container is still there.
+  std::shared_ptr<const ServiceContainer> self_{this, [](const ServiceContainer*) {}};
 };
 
 }  // namespace Vantor::platform

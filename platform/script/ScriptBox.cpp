@@ -3,10 +3,13 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "platform/core/Format.h"
+#include "platform/framework/ServiceContainer.h"
 #include "platform/script/ScriptBinder.h"
 #include "platform/script/ScriptCore.h"
 #include "platform/script/ScriptNames.h"
@@ -24,6 +27,12 @@ const char kObjectCache = 0;
 
 namespace {
 
+/// Where a service handle finds its service: the container (which may go first) and the key it was resolved by.
+struct ServiceLink {
+  std::weak_ptr<const ServiceContainer> services;
+  std::optional<std::string> name;  // none: by the class's own type
+};
+
 /// The userdata of one bound instance; a value's payload follows at kPayload.
 struct Box {
   const ScriptClassInfo* cls = nullptr;
@@ -31,10 +40,19 @@ struct Box {
   bool built = false;  // a value box's payload has been constructed
   void* pointer = nullptr;
   Ref<Object> object;
+  std::unique_ptr<ServiceLink> service;  // Service boxes
 };
 constexpr size_t kPayload = (sizeof(Box) + alignof(void*) - 1) / alignof(void*) * alignof(void*);
 
 void* PayloadOf(Box* box) { return reinterpret_cast<char*>(box) + kPayload; }
+
+/// The pointer a box stands for now: a service handle asks its container again (null once it is gone).
+void* PointerOf(const Box& box) {
+  if (box.kind != BoxKind::Service) return box.pointer;
+  std::shared_ptr<const ServiceContainer> services = box.service->services.lock();
+  if (!services) return nullptr;
+  return box.cls->findService(*services, box.service->name ? &*box.service->name : nullptr);
+}
 
 std::string Demangle(const char* name) {
   int status = 0;
@@ -111,7 +129,7 @@ bool ReadBox(lua_State* L, int idx, BoxView* out) {
   auto* box = static_cast<Box*>(lua_touserdata(L, idx));
   out->kind = box->kind;
   out->cls = box->cls;
-  out->pointer = box->pointer;
+  out->pointer = PointerOf(*box);
   out->object = box->kind == BoxKind::Object ? box->object.get() : nullptr;
   return true;
 }
@@ -163,6 +181,15 @@ void PushPointer(lua_State* L, void* pointer, const ScriptClassInfo& cls) {
   box->built = true;
 }
 
+void PushService(lua_State* L, const ServiceContainer& services, const std::string* name, const ScriptClassInfo& cls) {
+  auto link = std::make_unique<ServiceLink>();
+  link->services = services.Watch();
+  if (name != nullptr) link->name = *name;
+  Box* box = NewBox(L, sizeof(Box), cls, BoxKind::Service);
+  box->service = std::move(link);
+  box->built = true;
+}
+
 void PushValue(lua_State* L, const void* value, const ScriptClassInfo& cls) {
   if (cls.copyValue == nullptr) throw ScriptError(cls.name + " cannot go to scripts by value");
   Box* box = NewBox(L, kPayload + cls.valueSize, cls, BoxKind::Value);
@@ -173,14 +200,19 @@ void PushValue(lua_State* L, const void* value, const ScriptClassInfo& cls) {
 
 std::string TypeNameAt(lua_State* L, int idx) {
   BoxView box;
-  if (ReadBox(L, idx, &box))
-    return box.kind == BoxKind::Object && box.object == nullptr ? box.cls->name + " (destroyed)" : box.cls->name;
+  if (ReadBox(L, idx, &box)) {
+    if (box.kind == BoxKind::Object && box.object == nullptr) return box.cls->name + " (destroyed)";
+    if (box.kind == BoxKind::Service && box.pointer == nullptr) return box.cls->name + " (no longer registered)";
+    return box.cls->name;
+  }
   return lua_typename(L, lua_type(L, idx));
 }
 
 void ThrowTypeError(lua_State* L, int idx, std::string_view expected) {
   throw ScriptTypeError(std::string(expected) + " expected, got " + TypeNameAt(L, idx));
 }
+
+void ThrowServiceGone(const BoxView& box) { throw ScriptError(Format(ScriptNames::kServiceGone, box.cls->name)); }
 
 std::string BadArgument(int position, const std::string& function, const char* why) {
   return Format(ScriptNames::kBadArgument, position, function, why);
@@ -296,10 +328,17 @@ int BoxGc(lua_State* L) {
 int BoxEq(lua_State* L) {
   BoxView a, b;
   bool equal = false;
-  if (ReadBox(L, 1, &a) && ReadBox(L, 2, &b) && a.kind == b.kind) {
-    switch (a.kind) {
+  // A service handle and a borrowed pointer to the same service are the same object.
+  const auto same = [](BoxKind k) { return k == BoxKind::Service ? BoxKind::Pointer : k; };
+  if (ReadBox(L, 1, &a) && ReadBox(L, 2, &b) && same(a.kind) == same(b.kind)) {
+    switch (same(a.kind)) {
       case BoxKind::Object: equal = a.object == b.object; break;  // two destroyed objects compare equal
+      case BoxKind::Service:                                      // not reached: compared as pointers
       case BoxKind::Pointer: {
+        if (a.pointer == nullptr || b.pointer == nullptr) {  // a service no longer registered
+          equal = a.pointer == b.pointer && a.cls == b.cls;
+          break;
+        }
         void* pa = Upcast(a, *b.cls);
         equal = pa != nullptr ? pa == b.pointer : Upcast(b, *a.cls) == a.pointer;
         break;
@@ -323,6 +362,12 @@ int BoxToString(lua_State* L) {
         lua_pushliteral(L, "null");
       break;
     case BoxKind::Pointer: lua_pushfstring(L, "%s: %p", box->cls->name.c_str(), box->pointer); break;
+    case BoxKind::Service:
+      if (void* service = PointerOf(*box))
+        lua_pushfstring(L, "%s: %p", box->cls->name.c_str(), service);
+      else
+        lua_pushfstring(L, "%s (no longer registered)", box->cls->name.c_str());
+      break;
     case BoxKind::Value: lua_pushstring(L, box->cls->name.c_str()); break;
   }
   return 1;

@@ -21,6 +21,7 @@ inline constexpr std::string_view kNoConstructor = "{0} cannot be constructed fr
 inline constexpr std::string_view kNotBound = "type {0} is not bound to scripts";
 inline constexpr std::string_view kBoundTwice = "script name '{0}' is bound twice";
 inline constexpr std::string_view kBaseFirst = "the base class of {0} must be bound before it";
+inline constexpr std::string_view kServiceGone = "the service {0} of this handle is no longer registered";
 inline constexpr std::string_view kBadArgument = "bad argument #{0} to '{1}' ({2})";
 inline constexpr std::string_view kBadSelf = "calling '{0}' on bad self ({1})";
 inline constexpr std::string_view kBadResult = "the script returned {0}";

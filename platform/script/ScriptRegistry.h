@@ -17,7 +17,8 @@
 // constructor live on the class table: `Class.Static(...)`, `Class.field`, `Class(...)`. Members of the base
 // class are reachable from a derived one; statics are not inherited. Reading an unknown member gives nil,
 // writing one is an error. An engine object always shows as its most derived bound class; a borrowed plain
-// object shows as the class it was handed over as, and passes where one of that class's bases is asked.
+// object shows as the class it was handed over as, and passes where one of that class's bases is asked. A
+// service resolved from a container is a handle that finds the registered service again at each use.
 // The registry must outlive every state that uses it.
 
 #include <cstddef>
@@ -67,6 +68,8 @@ struct ScriptClassInfo {
 
   /// Pushes the service registered for this class (by name when given); false when there is none.
   bool (*resolve)(lua_State* L, const ServiceContainer& services, const std::string* name) = nullptr;
+  /// The service registered for this class now (by name when given), as a pointer of this class; null when none.
+  void* (*findService)(const ServiceContainer& services, const std::string* name) = nullptr;
 
   /// This class, or one derived from `other`.
   bool IsA(const ScriptClassInfo& other) const {
@@ -234,11 +237,24 @@ class ScriptRegistry {
 
 namespace script_detail {
 
+/// A handle on the service of cls in the container (under the name when given): each use finds the service
+/// again, so a script may keep it past an unregistration; a use once none is registered is a script error.
+void PushService(lua_State* L, const ServiceContainer& services, const std::string* name, const ScriptClassInfo& cls);
+
+template <typename T>
+void* FindService(const ServiceContainer& services, const std::string* name) {
+  T* service = name != nullptr ? services.Resolve<T>(*name) : services.Resolve<T>();
+  return static_cast<void*>(service);
+}
+
 template <typename T>
 bool ResolveService(lua_State* L, const ServiceContainer& services, const std::string* name) {
-  T* service = name != nullptr ? services.Resolve<T>(*name) : services.Resolve<T>();
+  T* service = static_cast<T*>(FindService<T>(services, name));
   if (service == nullptr) return false;
-  ScriptTraits<T*>::Push(L, service);
+  if constexpr (std::is_base_of_v<Object, T>)
+    ScriptTraits<T*>::Push(L, service);  // an engine object is held by weak Ref already
+  else
+    PushService(L, services, name, ScriptTraits<T>::Class(L));
   return true;
 }
 
@@ -265,6 +281,7 @@ ScriptClass<T> ScriptRegistry::Class(const std::string& name) {
       };
   }
   info->resolve = &script_detail::ResolveService<T>;
+  info->findService = &script_detail::FindService<T>;
   return ScriptClass<T>(*this, Add(std::move(info)));
 }
 

@@ -11,7 +11,8 @@
 //   std::optional   nil is the empty optional
 //   std::vector     an array table from index 1
 //   classes         userdata of a class bound in the registry: engine Objects by weak Ref (a destroyed one
-//                   reads as nil), other classes by pointer (borrowed) or by value (a copy owned by the script)
+//                   reads as nil), other classes by pointer (borrowed) or by value (a copy owned by the script);
+//                   a service from a container by a handle finding it again at each use (gone: a script error)
 
 #include <cmath>
 #include <cstdint>
@@ -64,12 +65,12 @@ const std::string& ClassName(const ScriptClassInfo& cls);
 /// The class's script name, or the C++ name of a type that is not bound.
 std::string ExpectedName(const ScriptClassInfo* cls, const std::type_info& type);
 
-enum class BoxKind : uint8_t { Object = 0, Pointer = 1, Value = 2 };
+enum class BoxKind : uint8_t { Object = 0, Pointer = 1, Value = 2, Service = 3 };
 
 struct BoxView {
   BoxKind kind = BoxKind::Pointer;
   const ScriptClassInfo* cls = nullptr;
-  void* pointer = nullptr;   // Pointer and Value boxes
+  void* pointer = nullptr;   // Pointer and Value boxes; a Service box's service as registered now (null: gone)
   Object* object = nullptr;  // Object boxes; null once destroyed
 };
 
@@ -88,6 +89,8 @@ void PushValue(lua_State* L, const void* value, const ScriptClassInfo& cls);
 /// "number", "no value", or the bound class of a box.
 std::string TypeNameAt(lua_State* L, int idx);
 [[noreturn]] void ThrowTypeError(lua_State* L, int idx, std::string_view expected);
+/// A ScriptError: the service behind the handle is no longer registered.
+[[noreturn]] void ThrowServiceGone(const BoxView& box);
 
 template <typename T>
 T ReadInteger(lua_State* L, int idx) {
@@ -149,6 +152,8 @@ struct ScriptTraits<T*, std::enable_if_t<std::is_class_v<T>>> {
         if constexpr (std::is_polymorphic_v<U>) {
           if (auto* p = dynamic_cast<U*>(box.object)) return p;
         }
+      } else if (box.kind == script_detail::BoxKind::Service && box.pointer == nullptr) {
+        script_detail::ThrowServiceGone(box);
       } else if (cls != nullptr) {
         if (void* p = script_detail::Upcast(box, *cls)) return static_cast<U*>(p);
       }

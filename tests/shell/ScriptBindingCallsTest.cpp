@@ -1,5 +1,6 @@
 // The binding's own choices, called from scripts: one script name for a proxy operation's two forms, a
-// script listener joining a piece bus's shape, whole or fractional draws, and the refused capture paths.
+// script listener joining a piece bus's shape, whole or fractional draws, the refused capture paths, and a
+// kept service outliving its registration.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "platform/scene/Transform.h"
 #include "play/GemResult.h"
 #include "shell/GemServices.h"
+#include "support/NullUserDataService.h"
 
 namespace Vantor::test {
 namespace {
@@ -135,6 +137,64 @@ TEST_F(ScriptBindingCallsTest, ACoinRewardMonitorGetsItsOwnCopyOfTheResult) {
   }  // the record told is gone; the script's copy stays
   Run("kept.MoveNum = kept.MoveNum + 1; told = kept.Level .. ' ' .. kept.MoveNum");
   EXPECT_EQ("7 21", Lua().GetGlobal<std::string>("told"));
+}
+
+// A window script keeps the player's data; a return to the login drops it (the container held the last share).
+TEST_F(ScriptBindingCallsTest, ThePlayerDataKeptPastAReturnToTheLoginIsAScriptErrorNotACrash) {
+  struct Player : testing::NullUserDataService {
+    int32_t level = 0;
+    int32_t GetLevel() override { return level; }
+  };
+  auto player = std::make_shared<Player>();
+  player->level = 12;
+  PlayServices::Container().Register<IUserDataService>(player);
+  player.reset();
+  Run(R"(
+    player = Services:Resolve(IUserDataService)
+    before = player:GetLevel()
+    function ShowLevel() shown = player:GetLevel() end
+    LuaUtils.BackToLogin()
+    afterOk, afterError = pcall(ShowLevel)
+  )");
+  EXPECT_EQ(12, Lua().GetGlobal<int32_t>("before"));
+  EXPECT_FALSE(Lua().GetGlobal<bool>("afterOk"));
+  EXPECT_EQ("[string \"test\"]:4: the service IUserDataService of this handle is no longer registered",
+            Lua().GetGlobal<std::string>("afterError"));
+
+  // The next frame's call from the game: logged, the game goes on.
+  auto show = Lua().GetGlobal<pf::ScriptFunction>("ShowLevel");
+  EXPECT_FALSE(show.Call());
+  EXPECT_TRUE(Logged(pf::LogType::Error, "the service IUserDataService of this handle is no longer registered"));
+
+  // Logged in again: the kept value reaches the new player's data.
+  auto next = std::make_shared<Player>();
+  next->level = 3;
+  PlayServices::Container().Register<IUserDataService>(next);
+  Run("ShowLevel()");
+  EXPECT_EQ(3, Lua().GetGlobal<int32_t>("shown"));
+}
+
+TEST_F(ScriptBindingCallsTest, AKeptEventOfAGoneTriggerListenerIsAScriptErrorNotACrash) {
+  pf::SceneObject* button = pf::SceneObject::Create("Button");
+  Lua().SetGlobal("button", button);
+  Run(R"(
+    click = EventTriggerListener.Get(button).onClick
+    heard = 0
+    key = click:AddListener(function(go) heard = heard + 1; return true end)
+    click:Invoke(button)
+    same = click == EventTriggerListener.Get(button).onClick
+  )");
+  EXPECT_EQ(1, Lua().GetGlobal<int32_t>("heard"));
+  EXPECT_TRUE(Lua().GetGlobal<bool>("same"));
+  pf::Destroy(button);
+  Step();
+  Run(R"(
+    addOk, addError = pcall(function() click:AddListener(function() return true end) end)
+    removeOk = pcall(function() click:RemoveListener(key) end)
+  )");
+  EXPECT_FALSE(Lua().GetGlobal<bool>("addOk"));
+  EXPECT_EQ("[string \"test\"]:2: the listener of this event is gone", Lua().GetGlobal<std::string>("addError"));
+  EXPECT_FALSE(Lua().GetGlobal<bool>("removeOk"));
 }
 
 TEST_F(ScriptBindingCallsTest, ACapturePathOutsideTheDataFolderIsRefusedAndNothingWritten) {

@@ -110,5 +110,60 @@ TEST_F(ScriptFrameworkTest, ServicesResolveByNameOrByClass) {
       wrong.error);
 }
 
+// A script may keep what it resolved for as long as it likes; the container may drop the service any time
+// (the player's data goes at a return to the login). The kept value finds the service again at each call.
+TEST_F(ScriptFrameworkTest, AKeptServiceIsFoundAgainAtEachCall) {
+  ASSERT_TRUE(state_->DoString(R"(
+    byClass = Services:Resolve(IGreeter)
+    byName = Services:Resolve("greeter")
+    function Greet() return byClass:Hello() end
+  )",
+                               "keep"));
+  services_.Unregister<IGreeter>();  // the container's share was the last: the greeter is freed
+
+  // Called from the game: a script error, logged, the caller told; nothing touches the freed greeter.
+  auto gone = state_->DoString("return Greet()", "call");
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(0u, gone.error.rfind("[string \"keep\"]:4: the service IGreeter of this handle is no longer registered", 0))
+      << gone.error;
+  ASSERT_EQ(1u, log_.Count(LogType::Error));
+  EXPECT_EQ(0u, log_.entries()[0].text.rfind(
+                    "LUA▲▲▲[string \"keep\"]:4: the service IGreeter of this handle is no longer registered", 0));
+
+  // Caught by the script itself; the one kept by name is still there.
+  auto caught = state_->DoString(R"(
+    local ok, err = pcall(Greet)
+    return ok, err, tostring(byClass), byClass == byClass, byName:Hello()
+  )",
+                                 "catch");
+  ASSERT_TRUE(caught) << caught.error;
+  EXPECT_EQ(false, caught.value.at(0).To<bool>());
+  EXPECT_EQ("[string \"keep\"]:4: the service IGreeter of this handle is no longer registered",
+            caught.value.at(1).To<std::string>());
+  EXPECT_EQ("IGreeter (no longer registered)", caught.value.at(2).To<std::string>());
+  EXPECT_EQ(true, caught.value.at(3).To<bool>());
+  EXPECT_EQ("hello from the name", caught.value.at(4).To<std::string>());
+
+  // Registered again (a new login): the kept value reaches the new service.
+  services_.Register<IGreeter>(std::make_shared<Greeter>("the new login"));
+  auto again = state_->DoString("return Greet(), byClass == Services:Resolve(IGreeter)", "again");
+  ASSERT_TRUE(again) << again.error;
+  EXPECT_EQ("hello from the new login", again.value.at(0).To<std::string>());
+  EXPECT_EQ(true, again.value.at(1).To<bool>());
+}
+
+TEST(ScriptServiceHandleTest, AServiceKeptPastItsContainerIsAScriptError) {
+  LogCapture log;
+  ScriptRegistry registry;
+  registry.Class<IGreeter>("IGreeter").Method("Hello", &IGreeter::Hello);
+  auto services = std::make_unique<ServiceContainer>();
+  services->Register<IGreeter>(std::make_shared<Greeter>("a short-lived container"));
+  ScriptState state(ScriptStateDef{&registry, services.get()});
+  ASSERT_TRUE(state.DoString("kept = Services:Resolve(IGreeter); Services = nil", "keep"));
+  services.reset();
+  auto gone = state.DoString("return kept:Hello()", "call");
+  EXPECT_EQ("[string \"call\"]:1: the service IGreeter of this handle is no longer registered", gone.error);
+}
+
 }  // namespace
 }  // namespace Vantor::platform
