@@ -2,11 +2,13 @@
 
 #include "foundation/TimeManager.h"
 #include "platform/core/Mathf.h"
+#include "platform/framework/BinaryFilePreferences.h"
 #include "platform/runtime/PreferenceStore.h"
 #include "platform/runtime/Screen.h"
 
 namespace Vantor {
 
+using platform::BinaryFilePreferences;
 using platform::Prefs;
 using platform::Screen;
 
@@ -28,33 +30,37 @@ void GameSetting::applyDeviceSetting() { Screen::set_sleepTimeout(Screen::NeverS
 
 void GameSetting::setGrass(int32_t value) { showGrass = value != 0; }
 
+// The switches live in the framework's global store, beside the rest of the player's data. Earlier runs
+// kept them in the engine's store, so a switch the global store lacks is taken from there, then the default.
 void GameSetting::LoadSwitches() {
-  sound_music_vol = Prefs::GetFloat(kMusicKey, 0.5f);
-  sound_fx_vol = Prefs::GetFloat(kFxKey, 1.0f);
-  vibration = Prefs::GetFloat(kVibrationKey, 1.0f);
-  hint = Prefs::GetInt(kHintKey, 1);
+  const BinaryFilePreferences& store = BinaryFilePreferences::Global();
+  sound_music_vol = store.GetFloat(kMusicKey, Prefs::GetFloat(kMusicKey, 0.5f));
+  sound_fx_vol = store.GetFloat(kFxKey, Prefs::GetFloat(kFxKey, 1.0f));
+  vibration = store.GetFloat(kVibrationKey, Prefs::GetFloat(kVibrationKey, 1.0f));
+  hint = store.GetInt(kHintKey, Prefs::GetInt(kHintKey, 1));
 }
 
 void GameSetting::SetSwitch(Switch which, bool on) {
+  BinaryFilePreferences& store = BinaryFilePreferences::Global();
   switch (which) {
     case Switch::Music:
       sound_music_vol = on ? 0.5f : 0.0f;
-      Prefs::SetFloat(kMusicKey, sound_music_vol);
+      store.SetFloat(kMusicKey, sound_music_vol);
       break;
     case Switch::Fx:
       sound_fx_vol = on ? 1.0f : 0.0f;
-      Prefs::SetFloat(kFxKey, sound_fx_vol);
+      store.SetFloat(kFxKey, sound_fx_vol);
       break;
     case Switch::Vibration:
       vibration = on ? 1.0f : 0.0f;
-      Prefs::SetFloat(kVibrationKey, vibration);
+      store.SetFloat(kVibrationKey, vibration);
       break;
     case Switch::Hint:
       hint = on ? 1 : 0;
-      Prefs::SetInt(kHintKey, hint);
+      store.SetInt(kHintKey, hint);
       break;
   }
-  Prefs::Save();
+  store.Save();
 }
 
 }  // namespace Vantor

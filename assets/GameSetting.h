@@ -8,7 +8,8 @@ namespace Vantor {
 
 /// The player's settings and display values with their defaults. The four switches (music, effects,
 /// vibration, hint) are persistent: the player data code loads them with LoadSwitches and every change
-/// made through SetSwitch is written to the preference store and saved at once.
+/// made through SetSwitch (the scripts' switch operations go through it) is written to the framework's
+/// global preference store and saved at once.
 struct GameSetting {
   static inline bool editorMode = false;
   static inline float gravity = 10.0f;
@@ -45,10 +46,11 @@ struct GameSetting {
   /// Non-zero shows the grass.
   static void setGrass(int32_t value);
 
-  /// Reads the four switches from the preference store (defaults 0.5, 1.0, 1.0 and 1).
+  /// Reads the four switches from the global preference store; a switch it lacks comes from the engine's
+  /// store, where earlier runs kept them, else its default (0.5, 1.0, 1.0 and 1).
   static void LoadSwitches();
   enum class Switch : int32_t { Music = 0, Fx = 1, Vibration = 2, Hint = 3 };
-  /// Turns a switch on or off, writes it under its key and saves the store at once.
+  /// Turns a switch on or off, writes it under its key in the global preference store and saves it at once.
   static void SetSwitch(Switch which, bool on);
 };
 

@@ -1,6 +1,7 @@
 #include "board/CellGridInfo.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "board/BoardServices.h"
 #include "board/CellGridManager.h"
@@ -10,12 +11,19 @@ namespace Vantor {
 
 using GT = Const::GemstoneType;
 
+namespace {
+using Slots = std::initializer_list<const GemstoneRef*>;
+}  // namespace
+
 CellGridInfo::~CellGridInfo() {
+  Rouse();
+  SetFreeze(0.0f);
   // A live piece no longer counts this cell among those holding it.
   if (Gemstone* piece = gem_.get()) piece->LeaveMainSlot(this);
 }
 
 void CellGridInfo::SetMain(Gemstone* piece) {
+  Rouse();
   if (Gemstone* old = gem_.get()) old->LeaveMainSlot(this);
   gem_ = piece;
   if (piece != nullptr) piece->EnterMainSlot(this);
@@ -23,16 +31,18 @@ void CellGridInfo::SetMain(Gemstone* piece) {
 }
 
 void CellGridInfo::ClearMain() {
+  Rouse();
   if (Gemstone* old = gem_.get()) old->LeaveMainSlot(this);
   gem_.reset();
   TouchMainGround();
 }
 
 void CellGridInfo::init(int32_t colIndex, int32_t row) {
+  Rouse();
   TouchMainGround();
   columnIndex = colIndex;
   rowIndex = row;
-  freezeTime = 0.0f;
+  SetFreeze(0.0f);
 }
 
 void CellGridInfo::SetGem(Gemstone* piece) {
@@ -65,6 +75,7 @@ bool TakeFromList(std::vector<GemstoneRef>& list, Gemstone* piece) {
 
 bool CellGridInfo::RemoveGemFromGrid(Gemstone* piece, bool isDispose) {
   if (piece == nullptr) return false;
+  Rouse();
   if (gem_.get() == piece) {
     if (!isDispose) OnGemstoneExit.Invoke(GemstoneRef(piece), false);
     ClearMain();
@@ -89,6 +100,7 @@ bool CellGridInfo::RemoveGemFromGrid(Gemstone* piece, bool isDispose) {
 
 void CellGridInfo::MakeStoneToGemPos(Gemstone* piece) {
   if (gem_ || piece == nullptr || !Contains(piece->InstanceId())) return;
+  Rouse();
   for (GemstoneRef* slot : {&grass, &icecream, &chain, &glass, &jelly, &mapJigsaw, &windupPaint}) {
     if (slot->get() == piece) {
       slot->reset();
@@ -100,7 +112,7 @@ void CellGridInfo::MakeStoneToGemPos(Gemstone* piece) {
 }
 
 bool CellGridInfo::Contains(int32_t instanceId) const {
-  for (const GemstoneRef* slot : {&gem_, &grass, &icecream, &chain, &glass, &jelly, &mapJigsaw, &windupPaint})
+  for (const GemstoneRef* slot : Slots{&gem_, &grass, &icecream, &chain, &glass, &jelly, &mapJigsaw, &windupPaint})
     if (const Gemstone* p = slot->get(); p != nullptr && p->InstanceId() == instanceId) return true;
   for (const auto& p : others)
     if (p && p->InstanceId() == instanceId) return true;
@@ -108,7 +120,7 @@ bool CellGridInfo::Contains(int32_t instanceId) const {
 }
 
 bool CellGridInfo::Contains(Const::GemstoneType type) const {
-  for (const GemstoneRef* slot : {&gem_, &grass, &icecream, &chain, &glass, &jelly, &mapJigsaw, &windupPaint})
+  for (const GemstoneRef* slot : Slots{&gem_, &grass, &icecream, &chain, &glass, &jelly, &mapJigsaw, &windupPaint})
     if (const Gemstone* p = slot->get(); p != nullptr && p->gemstoneType() == type) return true;
   for (const auto& p : others)
     if (p && p->gemstoneType() == type) return true;
@@ -117,7 +129,7 @@ bool CellGridInfo::Contains(Const::GemstoneType type) const {
 
 const std::vector<Gemstone*>& CellGridInfo::GetAllGemstone() {
   gemstones.clear();
-  for (const GemstoneRef* slot : {&gem_, &grass, &icecream, &chain, &glass, &jelly, &mapJigsaw, &windupPaint})
+  for (const GemstoneRef* slot : Slots{&gem_, &grass, &icecream, &chain, &glass, &jelly, &mapJigsaw, &windupPaint})
     if (Gemstone* p = slot->get()) gemstones.push_back(p);
   for (const auto& p : others)
     if (p) gemstones.push_back(p.get());
@@ -183,6 +195,7 @@ bool CellGridInfo::HasItemGemstone() const {
 
 void CellGridInfo::AddOtherGem(Gemstone* piece) {
   if (piece == nullptr) return;
+  Rouse();
   others.emplace_back(piece);
   BoardVersion::Touch();
   piece->SetPosition(columnIndex, rowIndex, false);
@@ -196,8 +209,10 @@ void CellGridInfo::MakeGemInDisposeList() {
 }
 
 void CellGridInfo::DisposeAllGemstone() {
+  Rouse();
   TouchMainGround();
-  for (GemstoneRef* slot : {&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw}) {
+  for (GemstoneRef* slot : std::initializer_list<GemstoneRef*>{&gem_, &grass, &icecream, &windupPaint, &chain, &glass,
+                                                               &jelly, &mapJigsaw}) {
     if (GemstoneRef piece = *slot) piece->KillSelf();
     if (slot == &gem_)
       ClearMain();
@@ -216,16 +231,45 @@ void CellGridInfo::DisposeAllGemstone() {
   inDisposeGemstone.clear();
 }
 
+void CellGridInfo::TouchMainGround() {
+  ++mainStamp_;
+  BoardVersion::TouchGround();
+  CellGridManager::RouseAbove(columnIndex, rowIndex);
+}
+
+void CellGridInfo::CatchUp() {
+  dormant_ = false;
+  CellGridManager::ClearDormantMark(dormantAt_.x, dormantAt_.y);
+  // The quiet frame of the whole board ages only the pieces of the cells walked: this one is again.
+  CellGridManager::NoteCellRoused();
+  const uint32_t end = CellGridManager::StepsTakenBy(dormantAt_.x, dormantAt_.y);
+  const float* steps = CellGridManager::FrameSteps();
+  auto catchUp = [&](Gemstone* piece) {
+    if (piece->sleep.dormantIn != this) return;
+    piece->sleep.dormantIn = nullptr;
+    piece->sleep.ground = dormantGround_;
+    for (uint32_t i = dormantFrom_; i < end; ++i) piece->liveTime += steps[i];
+    // Exactly the age the walk would have given it, frame by frame (test builds age it so alongside).
+    assert(piece->liveTime == piece->eagerAge);
+  };
+  for (const GemstoneRef* slot : Slots{&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw})
+    if (Gemstone* piece = slot->get()) catchUp(piece);
+  for (const GemstoneRef& ref : others)
+    if (Gemstone* piece = ref.get()) catchUp(piece);
+}
+
+void RouseDormantCell(CellGridInfo* cell) { cell->Rouse(); }
+
 void CellGridInfo::SetFreezeTime(float time, Const::GridFreezeType type) {
   BoardVersion::Touch();
-  freezeTime = time;
+  SetFreeze(time);
   freezeType = type;
 }
 
 bool CellGridInfo::ReduceFreezeTime(float deltaTime) {
   if (freezeTime <= 0.0f) return true;
   BoardVersion::Touch();
-  freezeTime -= deltaTime;
+  SetFreeze(freezeTime - deltaTime);
   return freezeTime <= 0.0f;
 }
 
@@ -239,7 +283,7 @@ bool CellGridInfo::RemoveFreeze() {
   });
   if (sphereInUse) return false;
   BoardVersion::Touch();
-  freezeTime = 0.0f;
+  SetFreeze(0.0f);
   return true;
 }
 

@@ -8,10 +8,25 @@
 #include "board/GemstoneRef.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vector.h"
 
 namespace Vantor {
 
 class Gemstone;
+class CellGridInfo;
+
+/// A layer slot of a cell: a weak handle to the piece that also makes a dormant cell walk again when written.
+class CellSlot : public GemstoneRef {
+ public:
+  explicit CellSlot(CellGridInfo* cell) : cell_(cell) {}
+  CellSlot(const CellSlot&) = delete;
+  inline CellSlot& operator=(const CellSlot& other);
+  inline CellSlot& operator=(const GemstoneRef& piece);
+  inline void reset();
+
+ private:
+  CellGridInfo* cell_;
+};
 
 /// One cell of the board: the main piece, one slot per cover or floor layer, further pieces, the pieces still
 /// playing their removal, and a freeze timer. The cell owns no piece: slots are weak, so a destroyed piece
@@ -29,13 +44,14 @@ class CellGridInfo {
   platform::Delegate<void(GemstoneRef, bool)> OnGemstoneExit;
 
   // Layer slots, written by the grid by the piece's type (see CellGridManager::SetCellItem).
-  GemstoneRef grass;
-  GemstoneRef icecream;
-  GemstoneRef windupPaint;
-  GemstoneRef chain;
-  GemstoneRef glass;
-  GemstoneRef jelly;
-  GemstoneRef mapJigsaw;
+  CellSlot grass{this};
+  CellSlot icecream{this};
+  CellSlot windupPaint{this};
+  CellSlot chain{this};
+  CellSlot glass{this};
+  CellSlot jelly{this};
+  CellSlot mapJigsaw{this};
+  /// Written by the cell only (AddOtherGem, RemoveGemFromGrid, MakeStoneToGemPos, DisposeAllGemstone).
   std::vector<GemstoneRef> others;
   /// Pieces that left the main slot while disposing and still play out.
   std::vector<GemstoneRef> inDisposeGemstone;
@@ -44,11 +60,8 @@ class CellGridInfo {
   /// Moves on whenever what the main slot reads as may have changed: a piece set or taken, or the piece there
   /// given another type or destroyed. Resting pieces above compare it to learn that their ground held.
   uint64_t MainStamp() const { return mainStamp_; }
-  /// The main piece as read may have changed.
-  void TouchMainGround() {
-    ++mainStamp_;
-    BoardVersion::TouchGround();
-  }
+  /// The main piece as read may have changed (the dormant cells above, which stand on it, wake).
+  void TouchMainGround();
   float FreezeTime() const { return freezeTime; }
   Const::GridFreezeType FreezeType() const { return freezeType; }
   int32_t ColumnIndex() const { return columnIndex; }
@@ -103,21 +116,41 @@ class CellGridInfo {
   const std::vector<GemstoneRef>& GetInDisposeGemstonList() const { return inDisposeGemstone; }
   /// Updates main, grass, icecream, windupPaint, chain, glass, jelly, mapJigsaw, then the others from the last.
   void UpdateFrame(float deltaTime);
-  /// The same, adding each piece updated to `updated` (when given) in the order of the updates.
-  void UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated);
+  /// The same, adding each piece updated to `updated` (when given) in the order of the updates. Answers
+  /// whether every piece sleeps after it, standing in this cell (so the cell may turn dormant).
+  bool UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated);
   /// Kills every piece of the cell and empties it.
   void DisposeAllGemstone();
+
+  /// Dormant: every piece of the cell slept through the grid's walk, and the walk passes the cell by while
+  /// nothing of it changes and the ground below holds. Its pieces' ages then lag; reading one (LiveTime),
+  /// waking one, writing a slot or updating the cell adds the frames passed by, one by one as the walk would
+  /// have, and the cell is walked again.
+  bool Dormant() const { return dormant_; }
+  void Rouse() {
+    if (dormant_) CatchUp();
+  }
 
   void SetFreezeTime(float time, Const::GridFreezeType type);
   /// True when the time already was at most 0, else lowers it and answers whether it reached 0.
   bool ReduceFreezeTime(float deltaTime);
   bool IsFrozen(Const::GridFreezeType type) const;
+  /// How many cells have a freeze running (the grid's frame skips the freeze pass when none has).
+  static int32_t FrozenCells() { return frozenCells_; }
   /// Ends the freeze, unless a light sphere in use stands on this cell (then false, and the freeze stays).
   bool RemoveFreeze();
 
  private:
+  friend class CellGridManager;
   void SetMain(Gemstone* piece);
   void ClearMain();
+  void CatchUp();
+  void SetFreeze(float time) {
+    const bool was = freezeTime > 0.0f;
+    freezeTime = time;
+    frozenCells_ += static_cast<int32_t>(freezeTime > 0.0f) - static_cast<int32_t>(was);
+  }
+  static inline int32_t frozenCells_ = 0;
 
   GemstoneRef gem_;
   uint64_t mainStamp_ = 0;
@@ -126,6 +159,31 @@ class CellGridInfo {
   int32_t columnIndex = 0;
   int32_t rowIndex = 0;
   std::vector<Gemstone*> gemstones;
+  // While dormant: the first frame step its pieces have not taken, and the ground the walk last found holding.
+  bool dormant_ = false;
+  uint32_t dormantFrom_ = 0;
+  uint64_t dormantGround_ = 0;
+  uint64_t dormantUnlocated_ = 0;
+  uint64_t dormantBelow_ = 0;
+  int32_t dormantPieces_ = 0;
+  platform::Vector2Int dormantAt_;
 };
+
+inline CellSlot& CellSlot::operator=(const GemstoneRef& piece) {
+  cell_->Rouse();
+  GemstoneRef::operator=(piece);
+  return *this;
+}
+
+inline CellSlot& CellSlot::operator=(const CellSlot& other) {
+  cell_->Rouse();
+  GemstoneRef::operator=(other);
+  return *this;
+}
+
+inline void CellSlot::reset() {
+  cell_->Rouse();
+  GemstoneRef::reset();
+}
 
 }  // namespace Vantor

@@ -44,7 +44,6 @@ class CellGridManager {
   static inline std::map<int32_t, std::vector<GemstoneRef>> newFillGemstoneList;
   static inline bool isShuffle = false;
 
-
   // ---- building and clearing ----
   static void initCheckerboard(int32_t columnCount, int32_t rowCount);
   static void SetFillIndex(int32_t column, int32_t row, int32_t fillType);
@@ -160,6 +159,23 @@ class CellGridManager {
 
   static Const::GemstoneType TiledIdToGemstoneType(int32_t tiledId);
 
+  /// The frame steps a dormant cell's pieces have taken by now: the frames so far, less this one while the
+  /// walk has not passed the cell yet; and the steps themselves.
+  static uint32_t StepsTakenBy(int32_t column, int32_t row);
+  static const float* FrameSteps() { return frameSteps_.data(); }
+  /// A dormant cell woke: the next frame walks the board (the pieces of the last quiet frame do not hold it).
+  static void NoteCellRoused() { roused_ = true; }
+  /// The cell the walk found at (column, row) is dormant no more.
+  static void ClearDormantMark(int32_t column, int32_t row) {
+    const auto index = static_cast<size_t>(row) * static_cast<size_t>(walkColumns_) + static_cast<size_t>(column);
+    if (index < dormantMarks_.size()) dormantMarks_[index].dormant = false;
+  }
+  /// The main piece of the cell (column, row) may have changed: the dormant cells standing on it wake.
+  static void RouseAbove(int32_t column, int32_t row) {
+    for (int32_t c = column - 1; c <= column + 1; ++c)
+      if (CellGridInfo* cell = GetCellGrid(c, row + 1); cell != nullptr && cell->Dormant()) cell->Rouse();
+  }
+
  private:
   static void RemoveFromNewFillList(Gemstone* piece);
   static void ResetFlatCells();
@@ -182,6 +198,31 @@ class CellGridManager {
   static inline std::vector<Gemstone*> quietPieces_;
   static inline int32_t busyUpdates_ = 0;
   static bool StillQuiet();
+  // The steps of the frames since the last reset; a dormant cell's pieces take them when it wakes. The walk's
+  // place tells which cells have taken the step of the frame being walked.
+  static constexpr uint32_t kMaxSteps = 16384;
+  static inline std::array<float, kMaxSteps> frameSteps_{};
+  static inline uint32_t stepCount_ = 0;
+  static inline int32_t walkColumns_ = -1;
+  static inline int32_t walkRows_ = -1;
+  static inline bool walking_ = false;
+  static inline bool roused_ = false;
+  static inline int32_t walkRow_ = 0;
+  static inline int32_t walkColumn_ = 0;
+  // The dormant cells again, row by row as the walk goes, so that it passes them by without reading them.
+  struct DormantMark {
+    uint64_t unlocated = 0;
+    bool dormant = false;
+    bool bare = false;
+  };
+  static inline std::vector<DormantMark> dormantMarks_;
+  static void RouseAllCells();
+  static void Doze(CellGridInfo& cell, int32_t column, int32_t row);
+  static bool DormantCellHolds(CellGridInfo& cell, int32_t column, int32_t row);
+  static bool DormantCellRests(CellGridInfo& cell, int32_t column, int32_t row);
+#ifndef NDEBUG
+  static void AgeEagerly(CellGridInfo& cell, float deltaTime);
+#endif
   // Where isAllStandStill last found a moving cell.
   static inline platform::Vector2Int lastMovingCell_;
   static void SetPieceDepth(Gemstone* piece, float depth);

@@ -20,10 +20,13 @@ using GT = Const::GemstoneType;
 void CellGridInfo::UpdateFrame(float deltaTime) { UpdateFrame(deltaTime, nullptr); }
 
 // Here rather than with the cell, so that the frame loop below takes it in.
-void CellGridInfo::UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated) {
-  auto update = [deltaTime, updated](Gemstone* piece) {
+bool CellGridInfo::UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated) {
+  Rouse();
+  const platform::Vector2Int here(columnIndex, rowIndex);
+  bool sleeps = true;
+  auto update = [deltaTime, updated, here, &sleeps](Gemstone* piece) {
     if (updated != nullptr) updated->push_back(piece);
-    piece->GridFrame(deltaTime);
+    if (!piece->GridFrame(deltaTime) || piece->sleep.cell != here) sleeps = false;
   };
   // Each slot is read when its turn comes: an update may move a piece out of the cell.
   if (Gemstone* piece = gem_.get()) update(piece);
@@ -38,6 +41,92 @@ void CellGridInfo::UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated)
     if (i >= others.size()) continue;
     if (Gemstone* piece = others[i].get()) update(piece);
   }
+  return sleeps;
+}
+
+namespace {
+// Calls `f` on each live piece of the cell, in the order of its walk.
+template <typename F>
+void EachPiece(CellGridInfo& cell, F&& f) {
+  for (const GemstoneRef* slot : std::initializer_list<const GemstoneRef*>{
+           &cell.grass, &cell.icecream, &cell.windupPaint, &cell.chain, &cell.glass, &cell.jelly, &cell.mapJigsaw})
+    if (Gemstone* p = slot->get()) f(p);
+  for (size_t i = cell.others.size(); i-- > 0;)
+    if (Gemstone* p = cell.others[i].get()) f(p);
+}
+}  // namespace
+
+#ifndef NDEBUG
+void CellGridManager::AgeEagerly(CellGridInfo& cell, float deltaTime) {
+  auto age = [deltaTime](Gemstone* p) { p->eagerAge += deltaTime; };
+  if (Gemstone* g = cell.gem()) age(g);
+  EachPiece(cell, age);
+}
+#endif
+
+uint32_t CellGridManager::StepsTakenBy(int32_t column, int32_t row) {
+  // During the walk, a cell not yet passed has not taken the step of this frame.
+  if (walking_ && (row > walkRow_ || (row == walkRow_ && column >= walkColumn_))) return stepCount_ - 1;
+  return stepCount_;
+}
+
+void CellGridManager::RouseAllCells() {
+  const bool walking = walking_;
+  walking_ = false;
+  for (CellGridInfo* cell : cells_) cell->Rouse();
+  walking_ = walking;
+}
+
+void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row) {
+  // The cells below wake this one when their main piece changes; they must know where they stand.
+  for (int32_t c = column - 1; c <= column + 1; ++c)
+    if (const CellGridInfo* below = GetCellGrid(c, row - 1);
+        below != nullptr && (below->ColumnIndex() != c || below->RowIndex() != row - 1))
+      return;
+  int32_t pieces = 0;
+  auto mark = [&cell, &pieces](Gemstone* p) {
+    p->sleep.dormantIn = &cell;
+    ++pieces;
+  };
+  if (Gemstone* g = cell.gem()) mark(g);
+  EachPiece(cell, mark);
+  cell.dormant_ = true;
+  cell.dormantFrom_ = stepCount_;
+  cell.dormantGround_ = BoardVersion::Ground();
+  cell.dormantUnlocated_ = BoardVersion::Unlocated();
+  cell.dormantBelow_ = Gemstone::GroundBelow(column, row);
+  cell.dormantPieces_ = pieces;
+  cell.dormantAt_ = platform::Vector2Int(column, row);
+  DormantMark& flat = dormantMarks_[static_cast<size_t>(row * walkColumns_ + column)];
+  flat.dormant = true;
+  flat.bare = pieces == 0;
+  flat.unlocated = cell.dormantUnlocated_;
+  // The walk passes these by from now on; their ages follow when the cell wakes.
+  quietPieces_.resize(quietPieces_.size() - static_cast<size_t>(pieces));
+}
+
+bool CellGridManager::DormantCellHolds(CellGridInfo& cell, int32_t column, int32_t row) {
+  // A change of a main piece below wakes the cell at once (RouseAbove); only a change somewhere unknown is
+  // left to find here.
+  (void)column, (void)row;
+  assert(cell.dormantPieces_ == 0 || cell.dormantUnlocated_ != BoardVersion::Unlocated() ||
+         cell.dormantBelow_ == Gemstone::GroundBelow(column, row));
+  return cell.dormantPieces_ == 0 || cell.dormantUnlocated_ == BoardVersion::Unlocated();
+}
+
+bool CellGridManager::DormantCellRests(CellGridInfo& cell, int32_t column, int32_t row) {
+  // What the walk would find: every piece asleep in this cell, resting, marked as passed by.
+  bool rests = cell.dormantAt_ == platform::Vector2Int(column, row);
+  int32_t pieces = 0;
+  auto check = [&](Gemstone* p) {
+    ++pieces;
+    if (!p->sleep.asleep || p->sleep.dormantIn != &cell || p->sleep.cell != platform::Vector2Int(column, row) ||
+        p->isDestroy || !p->RestsThisFrame())
+      rests = false;
+  };
+  if (Gemstone* g = cell.gem()) check(g);
+  EachPiece(cell, check);
+  return rests && pieces <= cell.dormantPieces_;
 }
 
 namespace {
@@ -58,9 +147,14 @@ bool CellGridManager::StillQuiet() {
     for (int32_t c = 0; c < columnNum; ++c) {
       CellGridInfo* cell = GetCellGrid(c, r);
       if (cell == nullptr) continue;
-      if (cell->FreezeTime() > 0.0f || Misplaced(cell->gem(), c, r)) return false;
-      for (Gemstone* p : {cell->gem(), cell->grass.get(), cell->icecream.get(), cell->windupPaint.get(), cell->chain.get(),
-                          cell->glass.get(), cell->jelly.get(), cell->mapJigsaw.get()})
+      if (cell->FreezeTime() > 0.0f) return false;
+      if (cell->Dormant()) {
+        if (!DormantCellRests(*cell, c, r)) return false;
+        continue;
+      }
+      if (Misplaced(cell->gem(), c, r)) return false;
+      for (Gemstone* p : {cell->gem(), cell->grass.get(), cell->icecream.get(), cell->windupPaint.get(),
+                          cell->chain.get(), cell->glass.get(), cell->jelly.get(), cell->mapJigsaw.get()})
         if (p != nullptr) pieces.push_back(p);
       for (size_t i = cell->others.size(); i-- > 0;)
         if (Gemstone* p = cell->others[i].get()) pieces.push_back(p);
@@ -76,18 +170,37 @@ bool CellGridManager::StillQuiet() {
 void CellGridManager::updateGemstonesByFrame(float deltaTime) {
   // A board whose every piece rested through a whole frame, and that has not changed since, rests again: its
   // pieces only grow older. (Test builds check that the board really is as it was.)
-  if (quiet_ && quietVersion_ == BoardVersion::Board() && quietColumns_ == columnNum && quietRows_ == rowNum) {
+  // The frame's step, for the cells the walk passes by.
+  if (stepCount_ == kMaxSteps || columnNum != walkColumns_ || rowNum != walkRows_) {
+    RouseAllCells();
+    stepCount_ = 0;
+    walkColumns_ = columnNum;
+    walkRows_ = rowNum;
+    dormantMarks_.assign(static_cast<size_t>(std::max(columnNum, 0)) * static_cast<size_t>(std::max(rowNum, 0)), {});
+  }
+  frameSteps_[stepCount_++] = deltaTime;
+
+  if (quiet_ && !roused_ && quietVersion_ == BoardVersion::Board() && quietColumns_ == columnNum &&
+      quietRows_ == rowNum) {
     for (Gemstone* piece : quietPieces_) piece->liveTime += deltaTime;
+#ifndef NDEBUG
+    for (int32_t r = 0; r < rowNum; ++r)
+      for (int32_t c = 0; c < columnNum; ++c)
+        if (CellGridInfo* cell = GetCellGrid(c, r); cell != nullptr && cell->Dormant()) AgeEagerly(*cell, deltaTime);
+#endif
     assert(StillQuiet());
     return;
   }
   quiet_ = false;
+  roused_ = false;
   bool quiet = true;
   busyUpdates_ = 0;
   quietPieces_.clear();
 
   // Each cell's freeze runs down on its own, so the order of the cells does not matter here.
-  if (rowNum == cellRows_ && columnNum == cellColumns_) {
+  if (CellGridInfo::FrozenCells() == 0) {
+    // No cell has a freeze running.
+  } else if (rowNum == cellRows_ && columnNum == cellColumns_) {
     for (CellGridInfo* cell : cells_)
       if (cell->FreezeTime() > 0.0f) {
         cell->ReduceFreezeTime(deltaTime);
@@ -102,17 +215,33 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
         }
   }
 
+  walking_ = true;
+  const DormantMark* marks = dormantMarks_.data();
   for (int32_t r = 0; r < rowNum; ++r)
-    for (int32_t c = 0; c < columnNum; ++c) {
+    for (int32_t c = 0; c < columnNum; ++c, ++marks) {
+      // A dormant cell is passed by while nothing unknown changed (a change of a main piece below woke it at
+      // once): each of its pieces would only have aged.
+      if (marks->dormant && (marks->bare || marks->unlocated == BoardVersion::Unlocated())) {
+        assert(DormantCellHolds(*GetCellGrid(c, r), c, r) && DormantCellRests(*GetCellGrid(c, r), c, r));
+#ifndef NDEBUG
+        AgeEagerly(*GetCellGrid(c, r), deltaTime);
+#endif
+        continue;
+      }
       CellGridInfo* cell = GetCellGrid(c, r);
       if (cell == nullptr) continue;
+      walkRow_ = r;
+      walkColumn_ = c;
+      cell->Rouse();
       if (Gemstone* g = cell->gem(); Misplaced(g, c, r)) {
         Log::Error(Format(BoardTexts::PositionError, c, r, g->ColumnIndex(), g->RowIndex()));
         RemoverGemstone(c, r, false);
         quiet = false;
       }
-      cell->UpdateFrame(deltaTime, &quietPieces_);
+      if (cell->UpdateFrame(deltaTime, &quietPieces_) && cell->ColumnIndex() == c && cell->RowIndex() == r)
+        Doze(*cell, c, r);
     }
+  walking_ = false;
 
   for (auto& [column, list] : newFillGemstoneList) {
     if (!list.empty()) quiet = false;
@@ -125,7 +254,7 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-  if (quiet && busyUpdates_ == 0) {
+  if (quiet && busyUpdates_ == 0 && !roused_) {
     quiet_ = true;
     quietVersion_ = BoardVersion::Board();
     quietColumns_ = columnNum;

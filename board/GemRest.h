@@ -66,21 +66,30 @@ inline uint64_t Gemstone::GroundBelow(int32_t column, int32_t row) {
   return stamp(column - 1, row - 1) + stamp(column, row - 1) + stamp(column + 1, row - 1);
 }
 
-inline void Gemstone::GridFrame(float deltaTime) {
+inline bool Gemstone::GridFrame(float deltaTime) {
   // Asleep: the piece rested through its last update, and every write to what that update reads woke it
   // since. What remains is the ground: the cells below it, whose main pieces could open a fall. Test builds
   // check the answer against the update's own.
   if (sleep.asleep) {
+    // Also held by a dormant cell (a piece in two cells): that cell takes its steps first, as the walk
+    // would have given them.
+    if (sleep.dormantIn != nullptr) RouseDormantCell(sleep.dormantIn);
     const uint64_t ground = BoardVersion::Ground();
-    if (sleep.ground == ground || (sleep.unlocated == BoardVersion::Unlocated() &&
-                                   sleep.below == GroundBelow(sleep.cell.x, sleep.cell.y))) {
+    if (sleep.ground == ground ||
+        (sleep.unlocated == BoardVersion::Unlocated() && sleep.below == GroundBelow(sleep.cell.x, sleep.cell.y))) {
       assert(!isDestroy && RestsThisFrame());
       sleep.ground = ground;
       liveTime += deltaTime;
-      return;
+#ifndef NDEBUG
+      eagerAge = liveTime;
+#endif
+      return true;
     }
+    // The ground moved under it: its stamps only grow, so this sleep never holds again.
+    sleep.asleep = false;
   }
   UpdateFrame(deltaTime);
+  return sleep.asleep;
 }
 
 }  // namespace Vantor

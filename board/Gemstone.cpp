@@ -130,7 +130,11 @@ void Gemstone::set_gemstoneType(Const::GemstoneType value) {
 }
 
 void Gemstone::UpdateFrame(float deltaTime) {
+  if (sleep.dormantIn != nullptr) RouseDormantCell(sleep.dormantIn);
   liveTime += deltaTime;
+#ifndef NDEBUG
+  eagerAge = liveTime;
+#endif
   if (isDestroy) return;
   // A piece at rest: what follows would change nothing this frame. It sleeps until something of its own
   // changes or the board's ground does.

@@ -56,6 +56,11 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   bool isUpTier = false;
   static constexpr int64_t MAX_POOL_LIFE_TIME = 300;
   float liveTime = 0.0f;
+#ifndef NDEBUG
+  /// Test builds: the age as a walk of every cell every frame would have it, step by step, to check the
+  /// catch-up of a dormant cell against.
+  float eagerAge = 0.0f;
+#endif
   /// Beside the age: the grid's frame of a sleeping piece reads and writes only these two.
   PieceSleep sleep;
   bool showGemstoneDisplay = true;
@@ -158,14 +163,24 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   int32_t FallInWidth() const { return dataModel->FallInWidth(); }
   int32_t FallInHeight() const { return dataModel->FallInHeight(); }
   bool isDispose() const { return dataModel->isDispose(); }
-  float LiveTime() const { return liveTime; }
+  /// The age (a piece of a dormant cell first takes the frames the walk passed it by).
+  float LiveTime() const {
+    if (sleep.dormantIn != nullptr) RouseDormantCell(sleep.dormantIn);
+    return liveTime;
+  }
   /// True while this piece's main piece (following the links up) is falling, so every part of a multi-cell
   /// piece counts as falling while its main piece falls.
   inline bool isFallIn() const;
 
   // ---- virtual operations ----
-  virtual void ResetLiveStartTime() { liveTime = 0.0f; }
-  virtual bool CheckPoolLife() { return liveTime < static_cast<float>(MAX_POOL_LIFE_TIME); }
+  virtual void ResetLiveStartTime() {
+    if (sleep.dormantIn != nullptr) RouseDormantCell(sleep.dormantIn);
+    liveTime = 0.0f;
+#ifndef NDEBUG
+    eagerAge = 0.0f;
+#endif
+  }
+  virtual bool CheckPoolLife() { return LiveTime() < static_cast<float>(MAX_POOL_LIFE_TIME); }
   virtual void RealDispose();
   virtual void SetObjParent(platform::Transform* parent);
   virtual void InitEvent();
@@ -179,14 +194,16 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   inline bool RestsThisFrame();
   /// The grid's frame of the piece: a piece asleep (it rested, nothing of its own changed since, and the
   /// board's ground is as it was then) only ages, exactly as its update would leave it; any other piece
-  /// updates. Defined in GemRest.h.
-  inline void GridFrame(float deltaTime);
+  /// updates. Answers whether the piece sleeps after it (it only aged, or it rested and fell asleep). Defined
+  /// in GemRest.h.
+  inline bool GridFrame(float deltaTime);
   /// The ground a resting piece at (column, row) stands on, as GridFrame compares it.
   static inline uint64_t GroundBelow(int32_t column, int32_t row);
   /// The cells whose main slot holds the piece count it (CellGridInfo calls these).
   void EnterMainSlot(CellGridInfo* cell) {
     mainCell_ = ++mainSlots_ == 1 ? cell : nullptr;
     sleep.asleep = false;
+    if (sleep.dormantIn != nullptr) RouseDormantCell(sleep.dormantIn);
   }
   void LeaveMainSlot(CellGridInfo* cell) {
     (void)cell;

@@ -31,6 +31,7 @@ GemstoneDataModel::~GemstoneDataModel() = default;
 void GemstoneDataModel::TouchGround() {
   BoardVersion::TouchGround();
   sleep_->asleep = false;
+  if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
   if (owner_ != nullptr) owner_->TouchHeldCells();
 }
 

@@ -23,8 +23,12 @@
 
 namespace Vantor {
 
+class CellGridInfo;
 class Gemstone;
 class GemstoneConfig;
+
+/// Makes the dormant cell walk again (CellGridInfo::Rouse), for the headers that only declare the cell.
+void RouseDormantCell(CellGridInfo* cell);
 
 /// A resting piece's sleep (see Gemstone::GridFrame): asleep while it rested through its last update and no
 /// write to what that update reads came since; with the ground it stood on then: the board's ground version,
@@ -37,6 +41,8 @@ struct PieceSleep {
   uint64_t ground = 0;
   uint64_t unlocated = 0;
   uint64_t below = 0;
+  /// The dormant cell whose walk passes the piece by (its age then lags; see CellGridInfo::Dormant).
+  CellGridInfo* dormantIn = nullptr;
 };
 
 /// The plain data half of a board piece: its cell and local position, type and tile id, behaviour flags, life,
@@ -206,6 +212,7 @@ class GemstoneDataModel {
   void Touch() {
     BoardVersion::Touch();
     sleep_->asleep = false;
+    if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
   }
   /// The same for a write that may change what the cells holding the piece read as (its type, its end).
   void TouchGround();

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "assets/DataManager.h"
 #include "assets/Global.h"
+#include "assets/MechanismDataConfig.h"
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
 #include "board/DamageParams.h"
@@ -12,6 +14,7 @@
 #include "board/GemstoneEntity.h"
 #include "board/GemstoneEventType.h"
 #include "board/GemstoneHelper.h"
+#include "board/GemstoneModelFactory.h"
 #include "foundation/ListExtensions.h"
 #include "foundation/RandomUtils.h"
 #include "platform/core/Format.h"
@@ -29,7 +32,8 @@ void LimitTimeDiposeComponent::OnAttach() {
   AddEventListener(E::LifeChange, platform::Listener<void(int32_t)>(this, &LimitTimeDiposeComponent::OnLifeChange));
   AddEventListener(E::Dispose, platform::Listener<void()>(this, &LimitTimeDiposeComponent::OnDispose));
   if (gemstoneEntity != nullptr && gemstoneEntity->gemstoneConfig().defaultDisposeFunction)
-    platform::Log::Error(platform::Format("gemstone:{0} use defaultDisposeFunction!!!", gemstoneEntity->gemstoneType()));
+    platform::Log::Error(
+        platform::Format("gemstone:{0} use defaultDisposeFunction!!!", gemstoneEntity->gemstoneType()));
 }
 
 void LimitTimeDiposeComponent::OnDetach() {
@@ -62,7 +66,8 @@ void LimitTimeDiposeComponent::OnUpdateFrame(float deltaTime) {
 
 void FishReleaseComponent::OnDetach() {
   if (generator_ != nullptr)
-    generator_->OnGeneratorEvent.Remove(platform::Listener<void(GeneratorEvent)>(this, &FishReleaseComponent::OnGenerator));
+    generator_->OnGeneratorEvent.Remove(
+        platform::Listener<void(GeneratorEvent)>(this, &FishReleaseComponent::OnGenerator));
   generator_ = nullptr;
 }
 
@@ -91,8 +96,32 @@ void FishReleaseComponent::FinishTank() {
   finished_ = true;
   // The parts on the other cells go with it, whether the board or a generator made them.
   GemstoneHelper::TryDisposeConnectChildren(gemstoneEntity);
+  EndStrayParts();
   gemstoneEntity->DefaultDispose(false);
   if (Global::ShowGemDisplay) gemstoneEntity->PlaySound("Gemstone/hetunhezi1", false);
+}
+
+void FishReleaseComponent::EndStrayParts() {
+  // A medium tank falls as one piece while its second cell stays where it was; such a part no longer finds its
+  // tank by its offset, takes its hits itself and would stay on the board, disposed, for the rest of the level.
+  const MechanismDataConfig* mechanism = DataManager::Instance().MechanismDataConfig();
+  if (mechanism == nullptr || gemstoneEntity == nullptr) return;
+  const Const::GemstoneType type = gemstoneEntity->gemstoneType();
+  for (Gemstone* part : CellGridManager::GetGemstoneListByType(type)) {
+    if (part == nullptr || part == gemstoneEntity || part->isDestroy) continue;
+    const int32_t tile = part->tiledId();
+    if (GemstoneModelFactory::isMainGemstone(tile) || !mechanism->HasConnectTiledData(tile)) continue;
+    const GridPoint offset = mechanism->GetConnectTiledOffset(tile);
+    const Gemstone* owner =
+        CellGridManager::GetGemstone(part->ColumnIndex() - offset.x, part->RowIndex() - offset.y, true, true);
+    const bool owned = owner != nullptr && owner != gemstoneEntity && !owner->isDestroy &&
+                       owner->gemstoneType() == type && GemstoneModelFactory::isMainGemstone(owner->tiledId());
+    if (owned) continue;
+    const platform::Ref<Gemstone> stray(part);
+    part->WaitTime(0.0f, [stray] {
+      if (Gemstone* left = stray.get(); left != nullptr && !left->isDestroy) left->KillSelf();
+    });
+  }
 }
 
 void FishTankItemComponent::OnAttach() {

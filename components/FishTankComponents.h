@@ -44,6 +44,8 @@ class FishReleaseComponent : public GemstoneComponent {
   void FinishTank();
 
  private:
+  /// Ends the parts of this kind whose tank is no longer at their offset.
+  void EndStrayParts();
   void OnGenerator(GeneratorEvent event);
   GemstoneGeneratorComponent* generator_ = nullptr;
   bool finished_ = false;

@@ -178,6 +178,8 @@ float WindupPaintItemModel::MoveToTop() {
 void WindupPaintItemModel::KillWindupPaintItem() {
   DataModel().BeHit();
   const platform::Vector2Int cell(ColumnIndex(), RowIndex());
+  // Each piece of an opened blind finishes and counts for a blind target, as every finishing piece does.
+  BoardServices::GemManager().hitCellItem(platform::Ref<Gemstone>(this));
   KillSelf();
   BoardServices::GemManager().CheckMatches(cell, kMatchRadius, false, GT::None);
 }
@@ -287,7 +289,8 @@ void MainWindupPaint::ShowCount() {
   SceneObject* end = endNode.get();
   if (end == nullptr) return;
   if (Transform* text = end->transform().Find(kCountText))
-    if (auto* label = text->sceneObject().GetComponent<platform::TextMesh>()) label->set_text(std::to_string(targetNum));
+    if (auto* label = text->sceneObject().GetComponent<platform::TextMesh>())
+      label->set_text(std::to_string(targetNum));
 }
 
 void MainWindupPaint::AddWinNode(WindupPaintItemModel* piece) {
@@ -337,8 +340,9 @@ void MainWindupPaint::OpenWinUp() {
       if (link == nullptr) continue;
       for (auto* joint : link->GetComponents<platform::HingeJoint2D>()) joint->set_enabled(false);
       if (auto* body = link->GetComponent<platform::Rigidbody2D>())
-        body->AddForce({RandomUtils::Range(-kLooseImpulse, kLooseImpulse), RandomUtils::Range(-kLooseImpulse, kLooseImpulse)},
-                       platform::ForceMode2D::Impulse);
+        body->AddForce(
+            {RandomUtils::Range(-kLooseImpulse, kLooseImpulse), RandomUtils::Range(-kLooseImpulse, kLooseImpulse)},
+            platform::ForceMode2D::Impulse);
     }
   });
   float longest = 0.0f;
@@ -358,9 +362,9 @@ void MainWindupPaint::OpenWinUp() {
 void MainWindupPaint::ShowBreakEffects() {
   GameResourceManager* resources = GameResourceManager::instance();
   const platform::Template* effect =
-      resources != nullptr
-          ? resources->LoadAsset<platform::Template>(std::string(GameResourceManager::EFFECT_GEM_BORKE_URL) + kBreakEffect + ".prefab")
-          : nullptr;
+      resources != nullptr ? resources->LoadAsset<platform::Template>(
+                                 std::string(GameResourceManager::EFFECT_GEM_BORKE_URL) + kBreakEffect + ".prefab")
+                           : nullptr;
   if (effect == nullptr) return;
   for (const GemstoneRef& ref : winNode) {
     auto* piece = dynamic_cast<WindupPaintItemModel*>(ref.get());
@@ -394,10 +398,10 @@ void MainWindupPaint::RemovePieces(bool opening) {
 void MainWindupPaint::Start() {
   restPosition = transform().localPosition();
   auto& messenger = platform::Messenger::Default();
-  guideSubscription = messenger.Subscribe<int32_t>(std::string("NewItemGuide"), Ref<platform::Object>(this),
-                                                    [this](int32_t type) {
-                                                      if (type == kGuideType) MoveToInterface(true);
-                                                    });
+  guideSubscription =
+      messenger.Subscribe<int32_t>(std::string("NewItemGuide"), Ref<platform::Object>(this), [this](int32_t type) {
+        if (type == kGuideType) MoveToInterface(true);
+      });
   guideEndSubscription = messenger.Subscribe(std::string("GuideEnd"), [self = Ref<MainWindupPaint>(this)] {
     if (MainWindupPaint* cord = self.get()) cord->MoveToInterface(false);
   });
@@ -504,7 +508,8 @@ void WindupPaintItemMgr::BoardInit() {
           continue;
         }
         if (cell->windupPaint) continue;
-        SceneObject* object = GemstoneModelFactory::InstantiateGemstoneGo(layer != nullptr ? &layer->transform() : nullptr);
+        SceneObject* object =
+            GemstoneModelFactory::InstantiateGemstoneGo(layer != nullptr ? &layer->transform() : nullptr);
         auto* piece = object->AddComponent<WindupPaintItemModel>();
         piece->set_InstanceId(GemstoneModelFactory::GetAndIncreaseInstanceId());
         piece->SetPosition(c, r, false);
@@ -536,9 +541,10 @@ bool WindupPaintItemMgr::HandleNormalGemstoneDispose(ItemModel* gemstone) {
     for (IMainWindupPaint* cord : registry.GetMainWindupPaintList())
       if (target == nullptr && cord->TargetId() == tile && cord->TargetEndNodeTrans() != nullptr) target = cord;
     SceneObject* layer = board->CheckBoardGem();
-    Gemstone* copy = target != nullptr ? GemstoneModelFactory::createModel(gemstone->ColumnIndex(), gemstone->RowIndex(),
-                                                                           tile, layer != nullptr ? &layer->transform() : nullptr, true)
-                                       : nullptr;
+    Gemstone* copy = target != nullptr
+                         ? GemstoneModelFactory::createModel(gemstone->ColumnIndex(), gemstone->RowIndex(), tile,
+                                                             layer != nullptr ? &layer->transform() : nullptr, true)
+                         : nullptr;
     if (copy != nullptr) {
       copy->transform().set_localPosition(gemstone->transform().localPosition());
       registry.FlyToTargetWinChain(copy, target, 1.0f);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "assets/GameVibration.h"
 #include "assets/GlobalDefine.h"
@@ -23,7 +24,7 @@ namespace {
 using platform::Vector3;
 
 constexpr const char* kUseSound = "Bomb_use_sound";
-constexpr const char* kBlastEffect = "BombItemBroke_5x5";
+constexpr std::string_view kBlastEffect = PresentationTexts::BombBlastEffect;
 constexpr float kShadowShare = 0.65f / 0.15f;
 constexpr float kShadowDepth = 0.01f;
 
@@ -82,7 +83,8 @@ void BombLooks::ShakeScreen(float multiple, int32_t shakeNum, float shakeInterva
 void BombLooks::LoneBlast(BaseDisplayModel& view) {
   SoundFxManager::Instance().PlaySound(kUseSound, false);
   GameVibration::VibrationTimes(kLoneVibrations, kBlastVibrationInterval, GlobalDefine::ShockBaseValue);
-  if (Gemstone* piece = view.GetOwner()) view.PlayNormalEffect(kBlastEffect, piece->transform().localPosition(), nullptr);
+  if (Gemstone* piece = view.GetOwner())
+    view.PlayNormalEffect(std::string(kBlastEffect), piece->transform().localPosition(), nullptr);
   // The bomb itself is gone before the shake: the clock's timer, not the piece's, runs it.
   TimeManager::addOnceTimer(kLoneShakeDelay, TimeManager::CallBack([](const TimerDatas&) {
                               ShakeScreen(kLoneShakeMultiple, kLoneShakeSteps, kLoneShakeInterval);
@@ -97,7 +99,8 @@ void BombLooks::BuildUp(float time) {
 void BombLooks::PairBlast(BaseDisplayModel& view) {
   GameVibration::VibrationTimes(kPairVibrations, kBlastVibrationInterval, GlobalDefine::ShockBaseValue);
   ShakeScreen(kPairShakeMultiple, kPairShakeSteps, kPairShakeInterval);
-  if (Gemstone* piece = view.GetOwner()) view.PlayNormalEffect(kBlastEffect, piece->transform().localPosition(), nullptr);
+  if (Gemstone* piece = view.GetOwner())
+    view.PlayNormalEffect(std::string(kBlastEffect), piece->transform().localPosition(), nullptr);
 }
 
 void BombLooks::RocketStart() {
@@ -118,14 +121,16 @@ void BombDisplayModel::DoInit() {
   bornScaleAnimation = aniRoot != nullptr ? aniRoot->sceneObject().GetComponent<platform::ClipAnimation>() : nullptr;
   if (platform::Animator* animator = bombAni.get()) {
     if (animator->HasParameter(kBirthTrigger)) animator->SetTrigger(kBirthTrigger);
-    animator->events().SetHandler(kLoopEndEvent, [piece = platform::Ref<Gemstone>(owner)](const platform::AnimationEvent&) {
-      if (auto* view = ViewOfPiece<BombDisplayModel>(piece)) view->PlayInitAniNotFall();
-    });
+    animator->events().SetHandler(kLoopEndEvent,
+                                  [piece = platform::Ref<Gemstone>(owner)](const platform::AnimationEvent&) {
+                                    if (auto* view = ViewOfPiece<BombDisplayModel>(piece)) view->PlayInitAniNotFall();
+                                  });
   }
   if (platform::ClipAnimation* born = bornScaleAnimation.get()) born->Play();
   ShowShadow(false);
   initAnimationFinish = true;
-  Listen(GemstoneEventType::BombTrigger, [](BaseDisplayModel& v) { static_cast<BombDisplayModel&>(v).onBombTakeEffect(); });
+  Listen(GemstoneEventType::BombTrigger,
+         [](BaseDisplayModel& v) { static_cast<BombDisplayModel&>(v).onBombTakeEffect(); });
   Listen(GemstoneEventType::BombBombTrigger,
          [](BaseDisplayModel& v) { static_cast<BombDisplayModel&>(v).onBombBombTakeEffect(); });
   Listen<int32_t>(GemstoneEventType::BombBombPreTrigger, [](BaseDisplayModel& v, int32_t seconds) {
@@ -203,8 +208,8 @@ void BombSkeletonDisplayModel::DoInit() {
     return;
   }
   entrancePlaying = true;
-  entrance->Complete.Add(platform::Listener<void(platform::TrackEntry&)>(
-      [piece = platform::Ref<Gemstone>(owner)](platform::TrackEntry&) {
+  entrance->Complete.Add(
+      platform::Listener<void(platform::TrackEntry&)>([piece = platform::Ref<Gemstone>(owner)](platform::TrackEntry&) {
         if (auto* bomb = ViewOfPiece<BombSkeletonDisplayModel>(piece)) bomb->OnEntranceComplete();
       }));
 }

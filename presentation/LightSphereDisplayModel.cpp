@@ -1,6 +1,7 @@
 #include "presentation/LightSphereDisplayModel.h"
 
 #include <string>
+#include <string_view>
 
 #include "assets/GameVibration.h"
 #include "assets/GlobalDefine.h"
@@ -30,7 +31,7 @@ constexpr const char* kLoop = "loop";
 constexpr const char* kIdle = "idle";
 constexpr const char* kFirstEnd = "maoxian_animation1_end";
 constexpr const char* kRaySound = "lightning_ray";
-constexpr const char* kExplodeEffect = "guagnqiu_bao";
+constexpr std::string_view kExplodeEffect = PresentationTexts::LightSphereExplodeEffect;
 constexpr const char* kRayObject = "LightSphereRay";
 constexpr float kRayAlpha = 0.8f;
 constexpr float kRaySpeed = 1.0f;
@@ -120,7 +121,7 @@ platform::SceneObject* LightSphereDisplayModel::onLightRayTarget(Gemstone* targe
 }
 
 void LightSphereDisplayModel::onLightExplode() {
-  if (owner != nullptr) PlayNormalEffect(kExplodeEffect, owner->transform().localPosition(), nullptr);
+  if (owner != nullptr) PlayNormalEffect(std::string(kExplodeEffect), owner->transform().localPosition(), nullptr);
   HideGemstoneObjActive();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "assets/GameVibration.h"
 #include "assets/GlobalDefine.h"
@@ -40,8 +42,8 @@ constexpr const char* kIdle = "idle";
 constexpr const char* kLand = "xiajiang";
 constexpr const char* kTakeOff = "qifei_01";
 constexpr const char* kTakeOffLoop = "qifei_02";
-constexpr const char* kTakeOffEffect = "luoxuan_shizi";
-constexpr const char* kArrivalEffect = "luoxuan_zhuangji";
+constexpr std::string_view kTakeOffEffect = PresentationTexts::PlaneTakeOffEffect;
+constexpr std::string_view kArrivalEffect = PresentationTexts::PlaneArrivalEffect;
 constexpr const char* kPropellerSound = "luoxuanjiang";
 constexpr const char* kTakeOffSoundPrefix = "Gemstone/feizeiqifei";
 
@@ -106,16 +108,17 @@ void FlyThiefDisplayModel::DoInit() {
         [piece = platform::Ref<Gemstone>(owner)](platform::TrackEntry& entry) {
           if (auto* plane = ViewOfPiece<FlyThiefDisplayModel>(piece)) plane->OnAnimationComplete(entry.animationName());
         }));
-    if (owner != nullptr && std::find(std::begin(kBirthTiles), std::end(kBirthTiles), owner->tiledId()) !=
-                                std::end(kBirthTiles)) {
+    if (owner != nullptr &&
+        std::find(std::begin(kBirthTiles), std::end(kBirthTiles), owner->tiledId()) != std::end(kBirthTiles)) {
       playingInitAnim = true;
       PlayOnce(kBirth);
     }
   }
   if (owner != nullptr) owner->transform().set_localRotation(platform::Quaternion::identity());
   if (platform::SceneObject* seat = Seat()) seat->transform().set_localScale({1.0f, 1.0f, 1.0f});
-  Listen<bool>(GemstoneEventType::PlaneFlyStart,
-               [](BaseDisplayModel& v, bool showEffect) { static_cast<FlyThiefDisplayModel&>(v).OnPlaneFlyStart(showEffect); });
+  Listen<bool>(GemstoneEventType::PlaneFlyStart, [](BaseDisplayModel& v, bool showEffect) {
+    static_cast<FlyThiefDisplayModel&>(v).OnPlaneFlyStart(showEffect);
+  });
   Listen(GemstoneEventType::PlaneStartHit,
          [](BaseDisplayModel& v) { static_cast<FlyThiefDisplayModel&>(v).OnPlaneStartHit(); });
   Listen(GemstoneEventType::PlaneCrossDamage,
@@ -185,13 +188,14 @@ void FlyThiefDisplayModel::OnStopToFall() {
 }
 
 void PlaneDisplayBase::TakeOffLooks(bool showEffect) {
-  if (showEffect && owner != nullptr) PlayNormalEffect(kTakeOffEffect, owner->transform().localPosition(), nullptr);
+  if (showEffect && owner != nullptr)
+    PlayNormalEffect(std::string(kTakeOffEffect), owner->transform().localPosition(), nullptr);
   SoundFxManager::Instance().PlaySound(kPropellerSound, false);
   GameVibration::VibratePop(GlobalDefine::ShockBaseValue);
 }
 
 void PlaneDisplayBase::ArrivalLooks() {
-  if (owner != nullptr) PlayNormalEffect(kArrivalEffect, owner->transform().localPosition(), nullptr);
+  if (owner != nullptr) PlayNormalEffect(std::string(kArrivalEffect), owner->transform().localPosition(), nullptr);
   GameVibration::VibratePop(GlobalDefine::ShockBaseValue);
 }
 
@@ -255,7 +259,7 @@ void FlyThiefDisplayModel::OnPlaneStartHit() {
 }
 
 void FlyThiefDisplayModel::OnPlanePlaneCrossDamage() {
-  if (owner != nullptr) PlayNormalEffect(kTakeOffEffect, owner->transform().localPosition(), nullptr);
+  if (owner != nullptr) PlayNormalEffect(std::string(kTakeOffEffect), owner->transform().localPosition(), nullptr);
 }
 
 // ---- the older animator variant ----
@@ -275,9 +279,10 @@ void PlantDisplayModel::DoInit() {
   itemTransform = ViewChild(kPlantTilt);
   if (platform::Animator* animator = planeAni.get()) {
     animator->Play(kPlantBirthLoop);
-    animator->events().SetHandler(kPlantLoopEvent, [piece = platform::Ref<Gemstone>(owner)](const platform::AnimationEvent&) {
-      if (auto* plane = ViewOfPiece<PlantDisplayModel>(piece)) plane->OnBirthLoopEnd();
-    });
+    animator->events().SetHandler(kPlantLoopEvent,
+                                  [piece = platform::Ref<Gemstone>(owner)](const platform::AnimationEvent&) {
+                                    if (auto* plane = ViewOfPiece<PlantDisplayModel>(piece)) plane->OnBirthLoopEnd();
+                                  });
   }
   if (owner != nullptr) owner->transform().set_localRotation(platform::Quaternion::identity());
   if (platform::SceneObject* seat = Seat()) seat->transform().set_localScale({1.0f, 1.0f, 1.0f});

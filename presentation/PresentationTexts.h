@@ -44,6 +44,10 @@ inline constexpr std::string_view LightSphereHitEffect = "zhuzi_sandian";
 inline constexpr std::string_view SpawnerNewStoneEffect = "ef_jiesuantuowei_vfx02";
 inline constexpr std::string_view LightSphereBreakEffect = "guagnqiu_zhubao";
 inline constexpr std::string_view BoxBreakEffectPart = "BoxItemBrokeEffect";
+inline constexpr std::string_view LightSphereExplodeEffect = "guagnqiu_bao";
+inline constexpr std::string_view BombBlastEffect = "BombItemBroke_5x5";
+inline constexpr std::string_view PlaneTakeOffEffect = "luoxuan_shizi";
+inline constexpr std::string_view PlaneArrivalEffect = "luoxuan_zhuangji";
 
 // ---- sounds ----
 inline constexpr std::string_view WoodBoxBroken = "woodboxbroken";

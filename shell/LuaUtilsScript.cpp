@@ -8,6 +8,7 @@
 #include "platform/script/ScriptRef.h"
 #include "platform/script/ScriptRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/video/VideoPlayer.h"
 #include "play/GemManager.h"
@@ -18,6 +19,8 @@
 #include "shell/CityManager.h"
 #include "shell/LuaRuntime.h"
 #include "shell/LuaUtils.h"
+#include "shell/TargetArt.h"
+#include "ui/InterfaceUtils.h"
 
 namespace Vantor {
 
@@ -153,6 +156,9 @@ void BindLuaUtilsScripts(pf::ScriptRegistry& registry) {
                 services->AddGameOverMonitor([monitor](int32_t overState) { monitor.Call(overState); });
                 return true;
               })
+      // A target's art and name for the level's window.
+      .Static("TargetArt", [](int32_t type) { return TargetArt::SpriteOf(type); })
+      .Static("TargetName", [](int32_t type) { return TargetArt::NameOf(type); })
       .Static("SetGameTarget",
               [](int32_t id, pf::SceneObject* target) {
                 if (IGemServices* services = PlayServices::Resolve<IGemServices>()) services->SetGameTarget(id, target);
@@ -194,6 +200,23 @@ void BindLuaUtilsScripts(pf::ScriptRegistry& registry) {
                 pf::SceneObject* child = ChildOf(root, path);
                 auto* label = child ? child->GetComponentInChildren<pf::Text>(true) : nullptr;
                 return label ? label->text() : std::string();
+              })
+      .Static("SetActive",
+              [](pf::Component* root, const std::string& path, bool on) {
+                pf::SceneObject* child = ChildOf(root, path);
+                if (child == nullptr) return false;
+                child->SetActive(on);
+                return true;
+              })
+      // Shows the sprite at the key on the child's image; false (the image left empty) when it is not there.
+      .Static("SetImage",
+              [](pf::Component* root, const std::string& path, const std::string& sprite) {
+                pf::SceneObject* child = ChildOf(root, path);
+                auto* image = child ? child->GetComponent<pf::Image>() : nullptr;
+                if (image == nullptr || sprite.empty()) return false;
+                image->set_sprite(nullptr);
+                InterfaceUtils::LoadImage(image, sprite, false);
+                return image->sprite() != nullptr;
               })
       .Static("OnClick",
               [](pf::Component* root, const std::string& path, pf::ScriptFunction handler) {

@@ -59,12 +59,6 @@ ScriptHooks& Hooks() {
 
 pf::BinaryFilePreferences& Store() { return pf::BinaryFilePreferences::Global(); }
 
-void SaveFloat(std::string_view key, float value) {
-  pf::BinaryFilePreferences& store = Store();
-  store.SetFloat(key, value);
-  store.Save();
-}
-
 bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int32_t DaysInMonth(int32_t year, int32_t month) {
@@ -131,27 +125,13 @@ int64_t TicksOf(const pf::DateTime& date) {
 // ---- settings and preferences ----
 
 void LuaUtils::OperationMusic(bool isOn) {
-  GameSetting::sound_music_vol = isOn ? 0.5f : 0.0f;
+  GameSetting::SetSwitch(GameSetting::Switch::Music, isOn);
   SoundFxManager::Instance().setMusicVol(GameSetting::sound_music_vol);
-  SaveFloat(GameSetting::kMusicKey, GameSetting::sound_music_vol);
 }
 
-void LuaUtils::OperationSoundEffect(bool isOn) {
-  GameSetting::sound_fx_vol = isOn ? 1.0f : 0.0f;
-  SaveFloat(GameSetting::kFxKey, GameSetting::sound_fx_vol);
-}
-
-void LuaUtils::OperationVibration(bool isOn) {
-  GameSetting::vibration = isOn ? 1.0f : 0.0f;
-  SaveFloat(GameSetting::kVibrationKey, GameSetting::vibration);
-}
-
-void LuaUtils::OperationHint(bool isOn) {
-  GameSetting::hint = isOn ? 1 : 0;
-  pf::BinaryFilePreferences& store = Store();
-  store.SetInt(GameSetting::kHintKey, GameSetting::hint);
-  store.Save();
-}
+void LuaUtils::OperationSoundEffect(bool isOn) { GameSetting::SetSwitch(GameSetting::Switch::Fx, isOn); }
+void LuaUtils::OperationVibration(bool isOn) { GameSetting::SetSwitch(GameSetting::Switch::Vibration, isOn); }
+void LuaUtils::OperationHint(bool isOn) { GameSetting::SetSwitch(GameSetting::Switch::Hint, isOn); }
 
 float LuaUtils::GetMusicVol() { return GameSetting::sound_music_vol; }
 float LuaUtils::GetSoundEffVol() { return GameSetting::sound_fx_vol; }

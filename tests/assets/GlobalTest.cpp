@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "support/SceneFixture.h"
 #include "assets/AniClipEventBase.h"
 #include "assets/GameSetting.h"
 #include "assets/Global.h"
+#include "platform/framework/BinaryFilePreferences.h"
 #include "platform/runtime/PreferenceStore.h"
 #include "platform/runtime/Screen.h"
 
 namespace Vantor {
 namespace {
 
+using platform::BinaryFilePreferences;
 using platform::Prefs;
 using platform::Screen;
 using platform::SceneObject;
@@ -79,14 +84,41 @@ TEST_F(GlobalTest, SameResolutionScaleRecordsTheOriginOnly) {
   EXPECT_TRUE(Screen::neverSleep());
 }
 
+// The global preference store on a file of the test's own; Restart opens it again as a new run does.
+// Leaves the switches at their defaults and the stand-in store when it goes.
+class SwitchStore {
+ public:
+  explicit SwitchStore(const std::string& folder) : file_(folder + "/player.prefs") {
+    Prefs::Close();  // the engine's store of this test's data folder
+    Restart();
+  }
+  ~SwitchStore() {
+    BinaryFilePreferences::SetGlobal(nullptr);
+    Prefs::Close();
+    GameSetting::sound_music_vol = 0.5f;
+    GameSetting::sound_fx_vol = 1.0f;
+    GameSetting::vibration = 1.0f;
+    GameSetting::hint = 1;
+  }
+  BinaryFilePreferences& Restart() {
+    BinaryFilePreferences::SetGlobal(std::make_unique<BinaryFilePreferences>(file_, kKey));
+    return BinaryFilePreferences::Global();
+  }
+
+ private:
+  static constexpr const char* kKey = "00112233445566778899aabbccddeeff";
+  std::string file_;
+};
+
 TEST_F(GlobalTest, SwitchesPersistThroughThePreferenceStore) {
+  SwitchStore store(dataRoot());
   GameSetting::SetSwitch(GameSetting::Switch::Vibration, false);
   GameSetting::SetSwitch(GameSetting::Switch::Music, false);
   GameSetting::SetSwitch(GameSetting::Switch::Hint, false);
   EXPECT_FLOAT_EQ(GameSetting::vibration, 0.0f);
 
   // A new run reads what the last one saved.
-  Prefs::Close();
+  store.Restart();
   GameSetting::vibration = 1.0f;
   GameSetting::sound_music_vol = 0.5f;
   GameSetting::hint = 1;
@@ -99,8 +131,31 @@ TEST_F(GlobalTest, SwitchesPersistThroughThePreferenceStore) {
   GameSetting::SetSwitch(GameSetting::Switch::Vibration, true);
   GameSetting::SetSwitch(GameSetting::Switch::Music, true);
   GameSetting::SetSwitch(GameSetting::Switch::Hint, true);
+  store.Restart();
   GameSetting::LoadSwitches();
   EXPECT_FLOAT_EQ(GameSetting::vibration, 1.0f);
+  EXPECT_FLOAT_EQ(GameSetting::sound_music_vol, 0.5f);
+  EXPECT_EQ(GameSetting::hint, 1);
+}
+
+// Switches saved in the engine's store by an earlier run still count where the global store has none.
+TEST_F(GlobalTest, SwitchesTheGlobalStoreLacksComeFromTheEngineStore) {
+  SwitchStore store(dataRoot());
+  Prefs::SetFloat(GameSetting::kMusicKey, 0.0f);
+  Prefs::SetFloat(GameSetting::kVibrationKey, 0.0f);
+  Prefs::SetInt(GameSetting::kHintKey, 0);
+  ASSERT_TRUE(Prefs::Save());
+  BinaryFilePreferences& global = store.Restart();
+  global.SetFloat(GameSetting::kMusicKey, 0.5f);  // turned on again since, through the settings window
+  ASSERT_TRUE(global.Save());
+
+  Prefs::Close();
+  store.Restart();
+  GameSetting::LoadSwitches();
+  EXPECT_FLOAT_EQ(GameSetting::sound_music_vol, 0.5f);  // the global store's
+  EXPECT_FLOAT_EQ(GameSetting::sound_fx_vol, 1.0f);     // in neither: the default
+  EXPECT_FLOAT_EQ(GameSetting::vibration, 0.0f);        // the engine store's
+  EXPECT_EQ(GameSetting::hint, 0);
 }
 
 TEST(FreeLifeTest, EqualWhenAllThreeFieldsAre) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/CellGridManager.h"
+#include "board/DamageParams.h"
 #include "board/GemstoneEntity.h"
 #include "board/GemstoneEventType.h"
 #include "components/Components.h"
@@ -101,8 +102,9 @@ TEST_F(GeneratorKindsTest, AdjacentStonesChargeEachOtherOnce) {
   auto* right = Part<EnergyStoneItemComponent>(4, 4);
   ASSERT_TRUE(left != nullptr && right != nullptr);
   std::vector<std::string> shown;
-  At(3, 4)->Event().AddEventListener(GemstoneEventType::DisplayEvent, platform::Listener<void(std::string)>(
-      "test", [&shown](std::string action) { shown.push_back(action); }));
+  At(3, 4)->Event().AddEventListener(
+      GemstoneEventType::DisplayEvent,
+      platform::Listener<void(std::string)>("test", [&shown](std::string action) { shown.push_back(action); }));
   for (int32_t i = 0; i < 3; ++i) At(3, 4)->Dispose();
   EXPECT_EQ(right->Energy(), 0);
   RunFor(1.0f);  // the last gem started at 0.726 s: the pass comes at 1.026 s
@@ -207,8 +209,9 @@ TEST_F(GeneratorKindsTest, TheDisplayTimersStopWithTheManager) {
   ASSERT_NE(cabinets, nullptr);
   EXPECT_FALSE(cabinets->TimersRunning());
   std::vector<std::string> shown;
-  At(1, 4)->Event().AddEventListener(GemstoneEventType::DisplayEvent, platform::Listener<void(std::string)>(
-      "test", [&shown](std::string action) { shown.push_back(action); }));
+  At(1, 4)->Event().AddEventListener(
+      GemstoneEventType::DisplayEvent,
+      platform::Listener<void(std::string)>("test", [&shown](std::string action) { shown.push_back(action); }));
   Global::ShowGemDisplay = true;
   cabinets->BoardInit();
   Global::ShowGemDisplay = false;
@@ -272,7 +275,7 @@ TEST_F(GeneratorKindsTest, ABigTankBurstsAboutOnePointTwoSecondsAfterItsLastLife
   EXPECT_EQ(CellGridManager::GetGemstoneByInstanceId(tank->InstanceId()), nullptr);
   EXPECT_EQ(static_cast<int32_t>(CellGridManager::GetGemstoneListByType(GT::FishTankMedium).size()), 4);
   // Its other cells go with it.
-  for (const Cell cell : {Cell{3, 3}, Cell{4, 3}, Cell{3, 4}, Cell{4, 4}}) {
+  for (const Cell& cell : {Cell{3, 3}, Cell{4, 3}, Cell{3, 4}, Cell{4, 4}}) {
     Gemstone* left = CellGridManager::GetCellGrid(cell.first, cell.second)->gem();
     EXPECT_TRUE(left == nullptr || left->gemstoneType() != GT::FishTankBig) << cell.first << "," << cell.second;
   }
@@ -287,8 +290,9 @@ TEST_F(GeneratorKindsTest, AFishStrikesEachOfFewerThanFiveCellsOnce) {
   ASSERT_NE(fish, nullptr);
   ASSERT_EQ(fish->gemstoneType(), GT::Fish);
   std::vector<platform::Vector2Int> struck;
-  fish->Event().AddEventListener(GemstoneEventType::FishDamage, platform::Listener<void(platform::Vector2Int, float)>(
-      "test", [&struck](platform::Vector2Int cell, float) { struck.push_back(cell); }));
+  fish->Event().AddEventListener(GemstoneEventType::FishDamage,
+                                 platform::Listener<void(platform::Vector2Int, float)>(
+                                     "test", [&struck](platform::Vector2Int cell, float) { struck.push_back(cell); }));
   fish->Dispose();
   fish->Dispose();
   EXPECT_TRUE(fish->isDispose());
@@ -304,6 +308,60 @@ TEST_F(GeneratorKindsTest, AFishStrikesEachOfFewerThanFiveCellsOnce) {
   EXPECT_EQ(manager->GetTargetDataByType(GT::Fish), 0);
 }
 
+// A medium tank with room for its fish releases them and leaves with its upper cell: nothing of the tank stays
+// on the board, and the column above it fills again.
+TEST_F(GeneratorKindsTest, AMediumTankLeavesWithItsSecondCell) {
+  Start({{{4, 4}, 1088}, {{4, 5}, 1087}}, {{static_cast<int32_t>(GT::Fish), 2}});
+  Gemstone* tank = At(4, 4);
+  ASSERT_NE(tank, nullptr);
+  ASSERT_EQ(tank->gemstoneType(), GT::FishTankMedium);
+  Gemstone* upper = At(4, 5);
+  ASSERT_NE(upper, nullptr);
+  ASSERT_EQ(upper->tiledId(), 1087);
+  const int32_t tankId = tank->InstanceId();
+  const int32_t upperId = upper->InstanceId();
+  tank->Dispose();
+  tank->Dispose();
+  RunFor(3.0f);
+  EXPECT_EQ(CellGridManager::GetGemstoneByInstanceId(tankId), nullptr);
+  EXPECT_EQ(CellGridManager::GetGemstoneByInstanceId(upperId), nullptr);
+  for (const Cell& cell : {Cell{4, 4}, Cell{4, 5}}) {
+    Gemstone* left = At(cell.first, cell.second);
+    ASSERT_NE(left, nullptr) << cell.first << "," << cell.second;
+    EXPECT_NE(left->gemstoneType(), GT::FishTankMedium) << cell.first << "," << cell.second;
+    EXPECT_FALSE(left->isDispose()) << cell.first << "," << cell.second;
+  }
+}
+
+// A standing tank falls into the cell freed below it and its upper part stays where it was; that part then
+// takes a hit itself. When the tank goes the part goes too and the column fills again.
+TEST_F(GeneratorKindsTest, AMediumTankThatFellTakesItsLeftPartWithIt) {
+  Start({{{4, 4}, 1088}, {{4, 5}, 1087}}, {{static_cast<int32_t>(GT::Fish), 2}});
+  Gemstone* tank = At(4, 4);
+  ASSERT_NE(tank, nullptr);
+  const int32_t tankId = tank->InstanceId();
+  const int32_t upperId = At(4, 5)->InstanceId();
+  DamageParams hit = DamageParams::Default();
+  hit.DamageType = Const::GemDamageType::Item;
+  manager->RemoveSelectGemstone(platform::Vector2Int(4, 3), hit);
+  RunFor(2.0f);
+  ASSERT_EQ(At(4, 3), tank);
+  ASSERT_EQ(At(4, 4), nullptr);
+  ASSERT_EQ(At(4, 5)->InstanceId(), upperId);
+  manager->RemoveSelectGemstone(platform::Vector2Int(4, 5), hit);
+  manager->RemoveSelectGemstone(platform::Vector2Int(4, 5), hit);
+  tank->Dispose();
+  tank->Dispose();
+  RunFor(3.0f);
+  EXPECT_EQ(CellGridManager::GetGemstoneByInstanceId(tankId), nullptr);
+  EXPECT_EQ(CellGridManager::GetGemstoneByInstanceId(upperId), nullptr);
+  EXPECT_TRUE(CellGridManager::GetGemstoneListByType(GT::FishTankMedium).empty());
+  for (int32_t r = 3; r <= 5; ++r) {
+    Gemstone* left = At(4, r);
+    ASSERT_NE(left, nullptr) << r;
+    EXPECT_FALSE(left->isDispose()) << r;
+  }
+}
 
 // A medium tank that finds no room for its fish keeps trying every second, and is finished after 5 s.
 TEST_F(GeneratorKindsTest, AMediumTankWithoutRoomIsFinishedAfterFiveSeconds) {

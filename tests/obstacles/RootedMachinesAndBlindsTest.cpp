@@ -7,8 +7,8 @@
 
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
-#include "obstacles/ObstaclesFixture.h"
 #include "foundation/VariablesComponent.h"
+#include "obstacles/ObstaclesFixture.h"
 #include "obstacles/RootedMachineItemModels.h"
 #include "obstacles/ShutterSpriteScaler.h"
 #include "obstacles/WindupPaint.h"
@@ -36,8 +36,14 @@ class RootedMachinesAndBlindsTest : public ObstaclesTest {
     if (!blinds.empty()) {
       nlohmann::json list = nlohmann::json::array();
       for (const Blind& b : blinds)
-        list.push_back({{"Id", b.id}, {"ColorId", b.color}, {"Target", b.target}, {"CellCount", b.width * b.height},
-                        {"Width", b.width}, {"Height", b.height}, {"MinX", b.minX}, {"MinY", b.minY}});
+        list.push_back({{"Id", b.id},
+                        {"ColorId", b.color},
+                        {"Target", b.target},
+                        {"CellCount", b.width * b.height},
+                        {"Width", b.width},
+                        {"Height", b.height},
+                        {"MinX", b.minX},
+                        {"MinY", b.minY}});
       doc["windupPaintData"] = list;
     }
     AddLevel(7, doc);
@@ -145,7 +151,8 @@ TEST_F(RootedMachinesAndBlindsTest, ARootWithoutSegmentsIsRemovedAndCountedAtSet
   Start({{{4, 4}, 141}, {{6, 4}, 145}}, {{38, 2}, {1, 50}});
   EXPECT_EQ(MachineAt<RefriMachineItemModel>(4, 4), nullptr);
   EXPECT_EQ(manager->GetTargetDataByType(GT::RefriMachine), 1);
-  EXPECT_TRUE(log_.Contains(platform::LogType::Error, "RefriMachine root at (4, 4) has no segment next to it: removed and counted"));
+  EXPECT_TRUE(log_.Contains(platform::LogType::Error,
+                            "RefriMachine root at (4, 4) has no segment next to it: removed and counted"));
 }
 
 // ---- window shades ----
@@ -225,6 +232,18 @@ TEST_F(RootedMachinesAndBlindsTest, ABlindWithTargetThreeOpensOnTheThirdGemAndCo
   EXPECT_FALSE(log_.Contains(platform::LogType::Warning, "数据错误或者目标已完成！！！！！"));
 }
 
+// Each of the four pieces of an opened blind counts once for a blind target of five: one is left.
+TEST_F(RootedMachinesAndBlindsTest, TheOpenedBlindsPiecesCountForABlindTarget) {
+  Start({}, {{static_cast<int32_t>(GT::WindupPaint), 5}, {1, 50}}, {{1, 113, 1, 6, 6, 2, 2}});
+  MainWindupPaint* cord = Cord(1);
+  ASSERT_NE(cord, nullptr);
+  EXPECT_EQ(manager->GetTargetDataByType(GT::WindupPaint), 5);
+  At(2, 0)->Dispose();
+  Frames(60);
+  EXPECT_TRUE(cord->IsOpen());
+  EXPECT_EQ(manager->GetTargetDataByType(GT::WindupPaint), 1);
+}
+
 // A gem the cord takes is counted there and leaves the board like any cleared gem, shown or not: before, it
 // stayed on its cell marked as disposing, so the board never came to rest after the move.
 void RootedMachinesAndBlindsTest::CordTakesARedGem(bool shown) {
@@ -272,11 +291,11 @@ TEST_F(RootedMachinesAndBlindsTest, ABlindOfAColourWithoutGemsIsRefusedAndPinkCo
   Start({}, {{1, 50}}, {{1, 150, 2, 0, 0, 1, 1}, {2, 177, 2, 8, 8, 1, 1}});
   EXPECT_EQ(Cord(1), nullptr);
   EXPECT_EQ(CellAt(0, 0).windupPaint.get(), nullptr);
-  EXPECT_TRUE(log_.Contains(platform::LogType::Error, "wind-up paint 1: colour 150 is no blind colour; no blind built"));
+  EXPECT_TRUE(
+      log_.Contains(platform::LogType::Error, "wind-up paint 1: colour 150 is no blind colour; no blind built"));
   ASSERT_NE(Cord(2), nullptr);
   EXPECT_EQ(Cord(2)->TargetId(), 5);
 }
-
 
 // With the board shown a cord of a blind two cells high hangs as 2 × 3 links from its node, with the end node
 // under the last; a count pushes the end node sideways and down.

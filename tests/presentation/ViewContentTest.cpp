@@ -14,6 +14,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
+#include "play/PlayTexts.h"
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
 #include "presentation/PresentationTexts.h"
@@ -73,8 +74,15 @@ TEST_F(ViewContentTest, GemTemplatesHaveTheirIconAndLightning) {
 }
 
 TEST_F(ViewContentTest, EveryEffectTheViewsNameIsThere) {
-  for (std::string_view name : {T::EnterEffect, T::LightSphereHitEffect})
-    EXPECT_NE(Build(ViewAssets::NormalEffectKey(std::string(name))), nullptr);
+  // The effects played beside a piece: its entrance, the light sphere's hit and burst, the bomb's blast, the
+  // plane's take-off and strike, and the flash of a special item made out of its match.
+  for (std::string_view name :
+       {T::EnterEffect, T::LightSphereHitEffect, T::LightSphereExplodeEffect, T::BombBlastEffect, T::PlaneTakeOffEffect,
+        T::PlaneArrivalEffect, PlayTexts::ComposeEffect}) {
+    SceneObject* effect = Build(ViewAssets::NormalEffectKey(std::string(name)));
+    ASSERT_NE(effect, nullptr) << name;
+    EXPECT_EQ(effect->name(), std::string(name) + "(Clone)");
+  }
   EXPECT_NE(Build(ViewAssets::EffectKey(std::string(T::SpawnerNewStoneEffect))), nullptr);
   SceneObject* lightSphereBreak = Build(ViewAssets::BreakEffectKey(std::string(T::LightSphereBreakEffect)));
   ASSERT_NE(lightSphereBreak, nullptr);
@@ -95,8 +103,8 @@ TEST_F(ViewContentTest, EverySoundTheViewsPlayIsThere) {
   std::vector<std::string_view> sounds = GemBrokeEffectBase::BrokeSounds();
   sounds.push_back(T::WoodBoxBroken);
   for (std::string_view sound : sounds)
-    EXPECT_TRUE(std::filesystem::exists(ViewSourceDir() / "content/Assets/ArtRes/Sound" /
-                                        (std::string(sound) + ".wav")))
+    EXPECT_TRUE(
+        std::filesystem::exists(ViewSourceDir() / "content/Assets/ArtRes/Sound" / (std::string(sound) + ".wav")))
         << sound;
 }
 

@@ -16,8 +16,10 @@
 #include "platform/input/TouchGestures.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/video/VideoClip.h"
 #include "platform/video/VideoPlayer.h"
@@ -64,6 +66,22 @@ std::string TextOf(platform::Component* root, const std::string& path) {
   platform::Transform* found = root ? root->transform().Find(path) : nullptr;
   auto* text = found ? found->sceneObject().GetComponent<platform::Text>() : nullptr;
   return text ? text->text() : std::string();
+}
+
+// A target slot of the level's window as the player sees it: "<sprite> <count>", "<name> <count>" when it shows
+// a name instead of art, empty when the slot is hidden.
+std::string SlotOf(platform::Component* hud, int slot) {
+  const std::string path = "Top/Targets/Target" + std::to_string(slot);
+  platform::Transform* found = hud ? hud->transform().Find(path) : nullptr;
+  if (found == nullptr || !found->sceneObject().activeSelf()) return {};
+  platform::Transform* icon = found->Find("Icon");
+  auto* image = icon ? icon->sceneObject().GetComponent<platform::Image>() : nullptr;
+  std::string shown;
+  if (image != nullptr && icon->sceneObject().activeSelf() && image->sprite() != nullptr)
+    shown = image->sprite()->name();
+  if (platform::Transform* name = found->Find("Name"); name != nullptr && name->sceneObject().activeSelf())
+    shown += (shown.empty() ? "" : "+") + TextOf(hud, path + "/Name");
+  return shown + " " + TextOf(hud, path + "/Count");
 }
 
 TEST_F(CityChainTest, TheStartUpEndsInTheCityWithItsWindowsAndPlayStartsTheLevel) {
@@ -246,13 +264,19 @@ TEST_F(CityChainTest, PlayStartsTheLevelOnTheCityBoardAndTheResultLeadsBackToThe
   const int32_t moves = board->MoveNum();
   EXPECT_GT(moves, 0);
   EXPECT_EQ("Moves " + std::to_string(moves), TextOf(gameHud, "Top/MoveText"));
-  // Level 1 asks for 20 blue and 20 red gems.
-  EXPECT_EQ("Blue 20  Red 20", TextOf(gameHud, "Top/TargetText"));
+  // Level 1 asks for 20 blue and 20 red gems: the two gems' art, each with its count, in type order.
+  EXPECT_EQ("gem_blue 20", SlotOf(gameHud, 1));
+  EXPECT_EQ("gem_red 20", SlotOf(gameHud, 2));
+  EXPECT_EQ("", SlotOf(gameHud, 3));
   // A change tells only the target that changed; the others stay as they were.
   LevelTargetRecord red;
   red[4] = 17;
   PlayServices::Resolve<IGemServices>()->RefreshTargetData(red, false);
-  EXPECT_EQ("Blue 20  Red 17", TextOf(gameHud, "Top/TargetText"));
+  EXPECT_EQ("gem_blue 20", SlotOf(gameHud, 1));
+  EXPECT_EQ("gem_red 17", SlotOf(gameHud, 2));
+  // Collected gems fly to their own target's picture.
+  EXPECT_EQ(gameHud->transform().Find("Top/Targets/Target2/Icon")->position(),
+            PlayServices::Resolve<IGemServices>()->GetGameTarget(4));
   ASSERT_TRUE(StepUntil([] { return WindowsUtils::GetWindowByName("GuideWindow") != nullptr; }));
   EXPECT_EQ(410, WindowsUtils::GetWindowByName("GuideWindow")->sortingOrder());
   EXPECT_GE(IndexOf("level: level 1 entered with"), 0);
@@ -294,7 +318,7 @@ TEST_F(CityChainTest, PlayStartsTheLevelOnTheCityBoardAndTheResultLeadsBackToThe
   ASSERT_NE(nullptr, director);
   platform::ScriptWindow* playing = WindowsUtils::GetWindowByName("GameHUD");
   ASSERT_NE(nullptr, playing);
-  const platform::Vector3 hudTargets = playing->transform().Find("Top/TargetText")->position();
+  const platform::Vector3 hudTargets = playing->transform().Find("Top/Targets")->position();
   EXPECT_EQ(hudTargets, director->finishCurveTargetPos);
   ASSERT_TRUE(StepUntil([&] { return director->flights() == 3u; }));
   ASSERT_TRUE(StepUntil([&] { return director->flights() == 0u; }));
@@ -322,6 +346,55 @@ TEST_F(CityChainTest, PlayStartsTheLevelOnTheCityBoardAndTheResultLeadsBackToThe
   EXPECT_TRUE(hud->Visibility());
   ASSERT_NE(nullptr, playFromTheCity()) << ::testing::PrintToString(Errors());
   EXPECT_EQ(2, board->CurrentLv());
+  EXPECT_TRUE(Errors().empty() || Lines("onLoginError").size() == 1u) << ::testing::PrintToString(Errors());
+}
+
+// The level's window shows each target by the piece's own art and the count still needed. Level 10 asks for
+// 3 gift chests (type 43) and 15 yellow gems (type 6); a target the window knows no art for shows its name.
+TEST_F(CityChainTest, TheLevelsTargetsShowTheirPiecesArtWithTheirCounts) {
+  ASSERT_TRUE(RunToTheCity()) << ::testing::PrintToString(Errors());
+  LevelManagerDef levelDef;
+  levelDef.tiledIdToGemstoneType = [](int32_t id) {
+    return static_cast<int32_t>(TiledIdTable::TiledIdToGemstoneType(id));
+  };
+  LevelManager levels(levelDef);
+  ASSERT_TRUE(StepUntil([] { return GemManager::Instance() != nullptr; }));
+  LuaRuntime::set_chosenLevel(10);
+  WindowsUtils::GetMainUI()
+      ->transform()
+      .Find("PlayBtn")
+      ->sceneObject()
+      .GetComponent<platform::Button>()
+      ->onClick()
+      .Invoke();
+  LuaRuntime::set_chosenLevel(0);
+  ASSERT_TRUE(StepUntil([] { return WindowsUtils::GetWindowByName("GameHUD") != nullptr; }))
+      << ::testing::PrintToString(Errors());
+  Step(1.0f / 60.0f, 30);
+  platform::ScriptWindow* gameHud = WindowsUtils::GetWindowByName("GameHUD");
+  ASSERT_EQ(10, GemManager::Instance()->CurrentLv());
+  EXPECT_EQ("gem_yellow 15", SlotOf(gameHud, 1));
+  EXPECT_EQ("giftchest 3", SlotOf(gameHud, 2));
+  EXPECT_EQ("", SlotOf(gameHud, 3));
+
+  // Two chests opened, the yellow count overshot: a met target shows 0.
+  IGemServices* services = PlayServices::Resolve<IGemServices>();
+  LevelTargetRecord changed;
+  changed[43] = 1;
+  changed[6] = -2;
+  services->RefreshTargetData(changed, false);
+  EXPECT_EQ("gem_yellow 0", SlotOf(gameHud, 1));
+  EXPECT_EQ("giftchest 1", SlotOf(gameHud, 2));
+
+  // A new set of targets: a giant bird (type 24, no art of its own) shows its name; the slot that showed the
+  // chest shows no chest any more.
+  LevelTargetRecord reset;
+  reset[24] = 4;
+  reset[1002] = 2;
+  services->RefreshTargetData(reset, true);
+  EXPECT_EQ("Giant bird 4", SlotOf(gameHud, 1));
+  EXPECT_EQ("crusher_base 2", SlotOf(gameHud, 2));
+  EXPECT_EQ("", SlotOf(gameHud, 3));
   EXPECT_TRUE(Errors().empty() || Lines("onLoginError").size() == 1u) << ::testing::PrintToString(Errors());
 }
 

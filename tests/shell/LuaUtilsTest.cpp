@@ -15,12 +15,14 @@
 #include "foundation/TimeManager.h"
 #include "online/HttpManager.h"
 #include "online/LuaSDKListener.h"
+#include "online/UserDataManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/framework/BinaryFilePreferences.h"
 #include "platform/framework/Messenger.h"
 #include "platform/input/TouchScreenKeyboard.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/PreferenceStore.h"
 #include "play/PlayServices.h"
 #include "shell/LuaUtils.h"
 #include "support/NullUserDataService.h"
@@ -108,6 +110,58 @@ TEST_F(LuaUtilsTest, SwitchesStoreTheirValueAndSaveUnderTheirKey) {
   EXPECT_FALSE(LuaUtils::GetBoolPreferences("missing"));
   LuaUtils::SetIntPreferences("level", 7);
   EXPECT_EQ(7, LuaUtils::GetIntPreferences("level"));
+}
+
+// A switch turned in the settings window is the one the next run starts with, and a switch the game
+// saved itself is the one the scripts and the window find after a restart.
+TEST_F(LuaUtilsTest, SwitchesSurviveARestart) {
+  const std::string file = dataRoot() + "/player.prefs";
+  constexpr const char* kKey = "00112233445566778899aabbccddeeff";
+  // A new run: the player's file opened again, the settings loaded as the player data does at start.
+  auto restart = [&] {
+    pf::BinaryFilePreferences::SetGlobal(std::make_unique<pf::BinaryFilePreferences>(file, kKey));
+    GameSetting::sound_music_vol = -1.0f;  // nothing of the last run is left in memory
+    GameSetting::sound_fx_vol = -1.0f;
+    GameSetting::vibration = -1.0f;
+    GameSetting::hint = -1;
+    UserDataManager::InitGameSetting();
+  };
+  pf::Prefs::Close();  // the engine's store of this test's data folder, empty
+  restart();
+  EXPECT_FLOAT_EQ(0.5f, LuaUtils::GetMusicVol()) << "a first run: the defaults";
+  EXPECT_EQ(1, LuaUtils::GetHint());
+
+  LuaUtils::OperationMusic(false);
+  LuaUtils::OperationSoundEffect(false);
+  LuaUtils::OperationVibration(false);
+  LuaUtils::OperationHint(false);
+  restart();
+  EXPECT_FLOAT_EQ(0.0f, LuaUtils::GetMusicVol());
+  EXPECT_FLOAT_EQ(0.0f, LuaUtils::GetSoundEffVol());
+  EXPECT_FLOAT_EQ(0.0f, LuaUtils::GetVibration());
+  EXPECT_EQ(0, LuaUtils::GetHint());
+
+  LuaUtils::OperationVibration(true);
+  LuaUtils::OperationHint(true);
+  restart();
+  EXPECT_FLOAT_EQ(0.0f, GameSetting::sound_music_vol);
+  EXPECT_FLOAT_EQ(1.0f, GameSetting::vibration);
+  EXPECT_EQ(1, GameSetting::hint);
+
+  // The other way round: the game's own switch, read back by the scripts after a restart.
+  GameSetting::SetSwitch(GameSetting::Switch::Music, true);
+  GameSetting::SetSwitch(GameSetting::Switch::Hint, false);
+  restart();
+  EXPECT_FLOAT_EQ(0.5f, LuaUtils::GetMusicVol());
+  EXPECT_EQ(0, LuaUtils::GetHint());
+  EXPECT_EQ(0, LuaUtils::GetIntPreferences("hint"));
+  EXPECT_FLOAT_EQ(0.0f, LuaUtils::GetSoundEffVol());
+
+  // Later tests start from the defaults and the fixture's store.
+  GameSetting::sound_fx_vol = 1.0f;
+  GameSetting::hint = 1;
+  pf::BinaryFilePreferences::SetGlobal(pf::BinaryFilePreferences::InMemory());
+  pf::Prefs::Close();
 }
 
 TEST_F(LuaUtilsTest, DatesReadAsMillisecondsSince1970) {

@@ -37,7 +37,7 @@ local function playWinScene()
     end
     ViewHelper.SetText(window, "Banner/Label", GetWord("Win"))
     local hud = WindowsUtils.GetWindowByName("GameHUD")
-    local targets = hud and hud.gameObject.transform:Find("Top/TargetText")
+    local targets = hud and hud.gameObject.transform:Find("Top/Targets")
     if targets ~= nil then
       director:SetFinishCurveTargetPos(targets.position)
     end
