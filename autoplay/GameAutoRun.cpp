@@ -246,6 +246,19 @@ bool GameAutoRun::IsLevelOver() const {
   return true;
 }
 
+bool GameAutoRun::HasMoveLeft(GemManager& manager) {
+  IHintManager* hints = manager.hintManager();
+  if (hints == nullptr) return false;
+  auto found = [hints] { return hints->GetHintcount() != 0 || !hints->getItems().empty(); };
+  // The lists as the board's last search left them. A move that leaves the board without moves is answered
+  // by the level's stand-still check, which shuffles the board a second later; asking afresh here would
+  // restart the level before that shuffle ever came. A search made while the shuffled gems still slide into
+  // their cells finds nothing, so an empty answer is asked again of the board as it stands now.
+  if (found()) return true;
+  hints->ManualUpdate(false);
+  return found();
+}
+
 void GameAutoRun::AutoRunUpdate(float dt) {
   if (gemManager == nullptr) return;
   GemManager& manager = *gemManager;
@@ -259,11 +272,7 @@ void GameAutoRun::AutoRunUpdate(float dt) {
   if (autoDetectionTime > Const::gemRunRate * 1.2f && manager.NowGameState() == GS::IsAutoRun &&
       manager.IsFinishMove()) {
     autoDetectionTime = 0.0f;
-    const ActionPhase phase{LevelMoves(), manager.MoveNum()};
-    std::vector<GemActionPtr> actions = GatherGemActions(manager, phase);
-    IHintManager* hints = manager.hintManager();
-    const bool noMove = hints == nullptr || (hints->GetHintcount() == 0 && hints->getItems().empty());
-    if (noMove) {
+    if (!HasMoveLeft(manager)) {
       Log::Info("Force Restart Game");
       StartPassLevel(currentLevel_);
       return;
@@ -272,6 +281,8 @@ void GameAutoRun::AutoRunUpdate(float dt) {
       LevelOver();
       return;
     }
+    const ActionPhase phase{LevelMoves(), manager.MoveNum()};
+    std::vector<GemActionPtr> actions = GatherGemActions(manager, phase);
     PerformBestGemAction(actions, phase);
     manager.OnMoveNumChange();
     if (manager.MoveNum() > AutoRunNums) {

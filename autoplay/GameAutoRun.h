@@ -102,6 +102,8 @@ class GameAutoRun final : public IGameAutoRun, public IMoveAdjustRunner {
   /// The seed of the next run, logged with the level.
   void PrepareSeed(int32_t level);
   bool IsLevelOver() const;
+  /// Whether the board still offers a match or a special item; false restarts the level.
+  static bool HasMoveLeft(GemManager& manager);
   void LevelOver();
   void handleRunTestLevelOver();
   void NextLevel();
