@@ -102,11 +102,18 @@ function CityHUD:onPlay()
     level = PlayerData.GetLevel()
   end
   print("city: level " .. tostring(level) .. " starts")
+  CityHUD.StartLevel(level)
+end
+
+-- Starts a level on the city's board and hands the screen over to it; a level that is not there shows as a
+-- tip. Every city window that starts a level goes through here.
+function CityHUD.StartLevel(level)
   if not LevelFlow.Play(level) then
     TipsPopup.Show(GetWord("NoLevel"))
-    return
+    return false
   end
   Startup.HandOver()
+  return true
 end
 
 return CityHUD

@@ -3,9 +3,8 @@
 -- LuaUtils.saveLevelData (game.LevelEditorData turns the level's table into the save table) and Play starts
 -- the saved level on the city's board. The city hands in the level and the new number in the bundle.
 local LevelEditorData = require("game.LevelEditorData")
-local LevelFlow = require("game.LevelFlow")
+local CityHUD = require("ui.CityHUD")
 local GameHUD = require("ui.GameHUD")
-local TipsPopup = require("ui.TipsPopup")
 local LevelEditorWindow = {}
 
 -- Fewer than one move would end the level before it starts.
@@ -114,12 +113,7 @@ function LevelEditorWindow:play()
   end
   local level = self.saved
   self.target:Dismiss()
-  if not LevelFlow.Play(level) then
-    TipsPopup.Show(GetWord("NoLevel"))
-    return false
-  end
-  Startup.HandOver()
-  return true
+  return CityHUD.StartLevel(level)
 end
 
 return LevelEditorWindow

@@ -1,7 +1,7 @@
 -- The level pager over the city: pages of level numbers (laid out by the city); a picked level starts on
 -- the city's board as Play starts the player's own.
 local TipsPopup = require("ui.TipsPopup")
-local LevelFlow = require("game.LevelFlow")
+local CityHUD = require("ui.CityHUD")
 local LevelPager = {}
 
 function LevelPager.new(cls, window)
@@ -23,12 +23,7 @@ function LevelPager:onPickLevel(level)
     return false
   end
   print("city: level " .. tostring(level) .. " starts from the level pager")
-  if not LevelFlow.Play(level) then
-    TipsPopup.Show(GetWord("NoLevel"))
-    return false
-  end
-  Startup.HandOver()
-  return true
+  return CityHUD.StartLevel(level)
 end
 
 return LevelPager
