@@ -63,6 +63,8 @@ void BoardScan::Begin(bool eligibilityCache) {
     widenRow_.assign(static_cast<size_t>(columns_), 0);
     fill_.assign(cells, 0);
     for (auto& swept : columnSwept_) swept.assign(static_cast<size_t>(columns_), 0);
+    hintSwept_.assign(static_cast<size_t>(columns_), 0);
+    spansState_.assign(kSpanTiles, 0);
     std::fill(std::begin(lightState_), std::end(lightState_), 0u);
   }
   if (idCache_) {
@@ -240,6 +242,7 @@ bool BoardScan::BelowFallIn(int32_t column, int32_t row, Gemstone* piece) {
 Gemstone* BoardScan::HintGem(int32_t column, int32_t row, bool includeItem) {
   if (!InBoard(column, row)) return HintManager::FindGemstone(column, row, includeItem);
   const size_t at = Index(column, row);
+  if (Known(hintState_[at]) == kUnknown && Known(hintSwept_[static_cast<size_t>(column)]) == 0) SweepHintColumn(column);
   if (Known(hintState_[at]) == kUnknown) {
     hintPiece_[at] = HintManager::FindGemstone(column, row, true);
     Keep(hintState_[at], hintPiece_[at] != nullptr ? kPiece : kNone);
@@ -253,6 +256,7 @@ Gemstone* BoardScan::HintGem(int32_t column, int32_t row, bool includeItem) {
 bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
   if (!InBoard(column, row)) return HintManager::TargetRule(column, row, checkItem);
   uint32_t& slot = targetState_[Index(column, row)];
+  if ((Known(slot) & kTargetKnown) == 0 && Known(hintSwept_[static_cast<size_t>(column)]) == 0) SweepHintColumn(column);
   uint32_t state = Known(slot);
   if ((state & kTargetKnown) == 0) {
     state = kTargetKnown;
@@ -272,6 +276,7 @@ bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
 Gemstone* BoardScan::TopPiece(int32_t column, int32_t row) {
   if (!InBoard(column, row)) return CellGridManager::GetGemstone(column, row, false, false);
   const size_t at = Index(column, row);
+  if ((Known(topState_[at]) & 1u) == 0 && Known(hintSwept_[static_cast<size_t>(column)]) == 0) SweepHintColumn(column);
   const uint32_t state = Known(topState_[at]);
   if ((state & 1u) == 0) {
     topPiece_[at] = CellGridManager::GetGemstone(column, row, false, false);
@@ -283,6 +288,7 @@ Gemstone* BoardScan::TopPiece(int32_t column, int32_t row) {
 bool BoardScan::LockHolds(int32_t column, int32_t row) {
   if (!InBoard(column, row)) return SwapRules::FindLock(column, row);
   const size_t at = Index(column, row);
+  if ((Known(topState_[at]) & 2u) == 0 && Known(hintSwept_[static_cast<size_t>(column)]) == 0) SweepHintColumn(column);
   uint32_t state = Known(topState_[at]);
   if ((state & 2u) == 0) {
     state |= 2u;
@@ -290,6 +296,55 @@ bool BoardScan::LockHolds(int32_t column, int32_t row) {
     Keep(topState_[at], state);
   }
   return (state & 4u) != 0;
+}
+
+bool BoardScan::SpansCells(int32_t tiledId) {
+  if (tiledId < 0 || tiledId >= kSpanTiles) return SwapRules::SpansSeveralCells(tiledId);
+  uint32_t& slot = spansState_[static_cast<size_t>(tiledId)];
+  if (Known(slot) == kUnknown) Keep(slot, SwapRules::SpansSeveralCells(tiledId) ? kPiece : kNone);
+  return Known(slot) == kPiece;
+}
+
+void BoardScan::SweepHintColumn(int32_t column) {
+  Keep(hintSwept_[static_cast<size_t>(column)], 1);
+  if (Known(columnWalked_[static_cast<size_t>(column)]) == 0) WalkColumn(column);
+  for (int32_t row = 0; row < rows_; ++row) {
+    const size_t at = Index(column, row);
+    const CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
+    if (cell == nullptr || cell->grass || cell->icecream || cell->windupPaint || cell->chain || cell->glass ||
+        cell->jelly || cell->mapJigsaw || !cell->others.empty())
+      continue;
+    // A cell with its main piece only: the top piece is the main one (none on a spawn cell), nothing covers it,
+    // and only the main piece itself could be a lock.
+    Gemstone* gem = cell->gem();
+    Gemstone* top = fill_[at] != 0 ? nullptr : gem;
+    const bool lock = gem != nullptr && (gem->gemstoneType() == Const::GemstoneType::WizardLock ||
+                                         (gem->gemstoneType() == Const::GemstoneType::CameraLock && gem->isStopFill()));
+    // TopPiece and LockHolds.
+    topPiece_[at] = top;
+    Keep(topState_[at], 1u | 2u | (lock ? 4u : 0u));
+    assert(top == CellGridManager::GetGemstone(column, row, false, false));
+    assert(lock == SwapRules::FindLock(column, row));
+    // HintGem (HintManager::FindGemstone with special items).
+    Gemstone* hint = top;
+    if (hint != nullptr && (hint->isUnMatch() || hint->isFallIn() || lock)) hint = nullptr;
+    hintPiece_[at] = hint;
+    Keep(hintState_[at], hint != nullptr ? kPiece : kNone);
+    assert(hint == HintManager::FindGemstone(column, row, true));
+    // TargetCanSwap (SwapRules::HintTargetRefusal without and with special items refused).
+    uint32_t target = kTargetKnown;
+    if (top != nullptr && !top->isStaticItem() && !lock && top->FallInWidth() <= 1 && top->FallInHeight() <= 1 &&
+        !SpansCells(top->tiledId())) {
+      const Gemstone* main = top->DataModel().mainGemstone.get();
+      if (main == nullptr || !SpansCells(main->tiledId())) {
+        target |= kTargetOpen;
+        if (!top->isItem()) target |= kTargetItemOpen;
+      }
+    }
+    Keep(targetState_[at], target);
+    assert(((target & kTargetOpen) != 0) == HintManager::TargetRule(column, row, false));
+    assert(((target & kTargetItemOpen) != 0) == HintManager::TargetRule(column, row, true));
+  }
 }
 
 }  // namespace Vantor

@@ -87,6 +87,12 @@ class BoardScan {
   /// main piece stands in it (the rule reads the piece's own cell) from the look's answers, any other cell
   /// by the rule as written.
   void SweepColumn(int32_t column, bool excludeFallingItems);
+  /// The hint search's questions (HintGem, TargetCanSwap, TopPiece, LockHolds) for every cell of the column
+  /// that holds no piece but its main one (no cover, floor or further piece), from one read of each cell;
+  /// other cells are left to the rules as written.
+  void SweepHintColumn(int32_t column);
+  /// SwapRules::SpansSeveralCells, asked once per tile in a look.
+  bool SpansCells(int32_t tiledId);
   /// The eligibility cache's answer, `fresh` giving the rule's answer when the piece is not in it yet.
   template <typename Fresh>
   bool CachedAnswer(Gemstone* gem, bool excludeFallingItems, Fresh&& fresh);
@@ -121,6 +127,11 @@ class BoardScan {
   std::vector<uint8_t> fill_;
   // Per column: the match answers of every row are kept (one for each fall flag).
   std::vector<uint32_t> columnSwept_[2];
+  // Per column: the hint search's questions of its plain cells are kept.
+  std::vector<uint32_t> hintSwept_;
+  // Tiles spanning several cells, by tile number (the small ones): a kept answer, 1 one cell or 2 several.
+  static constexpr int32_t kSpanTiles = 4096;
+  std::vector<uint32_t> spansState_;
   // Light targets by type number (the small ones): a kept answer, 1 clear or 2 cleared by light spheres.
   static constexpr int32_t kLightTypes = 64;
   uint32_t lightState_[kLightTypes] = {};

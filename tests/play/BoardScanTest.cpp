@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/DataManager.h"
 #include "play/BoardScan.h"
 #include "play/HintManager.h"
 #include "play/IMatchBoard.h"
@@ -21,6 +23,18 @@ class ClearedColours : public IMatchBoard {
 
 class BoardScanTest : public MatchBoardTest {
  protected:
+  BoardScanTest() {
+    // The fixture's one-cell tiles, and tile 51 leading a piece of two by two cells.
+    std::string rows = R"({"id": 51, "tiledId": 51, "gemstoneType": 0, "connect": "", "size": 2, "size_h": 2})";
+    for (int32_t tile : {1, 2, 3, 4, 5, 6, 21, 40})
+      rows += R"(, {"id": )" + std::to_string(tile) + R"(, "tiledId": )" + std::to_string(tile) +
+              R"(, "gemstoneType": 0, "connect": "", "size": 1, "size_h": 1})";
+    const std::string table = R"({"mechanism": [)" + rows + "]}";
+    DataManager::Instance().Init([table](const std::string& name) -> std::optional<std::string> {
+      if (name == "mechanism.json") return table;
+      return std::nullopt;
+    });
+  }
   ~BoardScanTest() override {
     IMatchBoard::Set(nullptr);
     MatchManager::SetMatchStateCacheEnable(false);
@@ -59,6 +73,17 @@ class BoardScanTest : public MatchBoardTest {
         case 9: piece->set_isSwaping(true); break;
         // Held by this cell, standing in the one above (the rule reads the piece's own cell).
         case 10: piece->UpdatePosition(c, r + 1 < rows ? r + 1 : 0); break;
+        case 11: piece->set_isStaticItem(true); break;
+        case 12: piece->DataModel().set_FallInWidth(2); break;
+        case 13: piece->set_tiledId(51); break;
+        case 14: {
+          // A camera lock that stops refill, as the cell's main piece.
+          Gemstone* lock = MakePiece(GT::CameraLock, 6);
+          lock->set_isNormal(false);
+          lock->set_isStopFill(true);
+          Place(c, r, lock);
+          break;
+        }
         default: break;
       }
     }
@@ -83,13 +108,23 @@ TEST_F(BoardScanTest, TheLookAnswersAsTheRuleDoes) {
     for (int k = 0; k < 2; ++k)
       for (int32_t c = -1; c <= columns; ++c)
         for (int32_t r = -1; r <= rows; ++r) expected[k].push_back(MatchManager::FindGemstone(c, r, k == 1, GT::None));
+    std::vector<Gemstone*> starts;
+    std::vector<bool> targets[2];
+    for (int32_t c = -1; c <= columns; ++c)
+      for (int32_t r = -1; r <= rows; ++r) {
+        starts.push_back(HintManager::FindGemstone(c, r, true));
+        for (int k = 0; k < 2; ++k) targets[k].push_back(HintManager::TargetRule(c, r, k == 1));
+      }
     {
       const BoardScan::Look look(false);
       for (int k = 0; k < 2; ++k) {
         size_t i = 0;
         for (int32_t c = -1; c <= columns; ++c)
-          for (int32_t r = -1; r <= rows; ++r, ++i)
+          for (int32_t r = -1; r <= rows; ++r, ++i) {
             EXPECT_EQ(MatchManager::GetGemstone(c, r, k == 1, GT::None), expected[k][i]) << c << "," << r;
+            EXPECT_EQ(HintManager::GetGemstone(c, r, true), starts[i]) << c << "," << r;
+            EXPECT_EQ(HintManager::targetCanSwap(c, r, k == 1), targets[k][i]) << c << "," << r;
+          }
       }
     }
     // The scans and the hint search read the look too (test builds check every answer against the rule).
