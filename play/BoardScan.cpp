@@ -63,6 +63,7 @@ void BoardScan::Begin(bool eligibilityCache) {
     widenRow_.assign(static_cast<size_t>(columns_), 0);
     fill_.assign(cells, 0);
     for (auto& swept : columnSwept_) swept.assign(static_cast<size_t>(columns_), 0);
+    for (auto& known : columnKnown_) known.assign(static_cast<size_t>(columns_), 0);
     hintSwept_.assign(static_cast<size_t>(columns_), 0);
     spansState_.assign(kSpanTiles, 0);
     std::fill(std::begin(lightState_), std::end(lightState_), 0u);
@@ -139,19 +140,28 @@ Gemstone* BoardScan::MatchGem(int32_t column, int32_t row, bool excludeFallingIt
   if (Known(matchState_[k][at]) == kUnknown) {
     if (Known(columnSwept_[k][static_cast<size_t>(column)]) == 0) SweepColumn(column, excludeFallingItems);
     if (Known(matchState_[k][at]) == kUnknown)
-      KeepMatch(k, at, MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None));
+      KeepMatch(k, at, MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None), false);
   }
   return matchPiece_[k][at];
 }
 
-void BoardScan::KeepMatch(int k, size_t at, Gemstone* gem) {
+inline void BoardScan::KeepMatch(int k, size_t at, Gemstone* gem, bool ownCell) {
   matchPiece_[k][at] = gem;
   Keep(matchState_[k][at], gem != nullptr ? kPiece : kNone);
   if (gem == nullptr) return;
   MatchFacts& facts = matchFacts_[k][at];
   facts.type = static_cast<int32_t>(gem->gemstoneType());
+  facts.key = facts.type;
+  if (!ownCell && (gem->RowIndex() >= CellGridManager::rowNum || FillCell(gem->ColumnIndex(), gem->RowIndex())))
+    facts.key = -1;
   facts.falling = gem->isFallIn();
   facts.leaving = facts.falling && gem->FallInTargetPos().x != gem->ColumnIndex();
+}
+
+void BoardScan::KnowColumn(int32_t column, bool excludeFallingItems) {
+  const int k = excludeFallingItems ? 1 : 0;
+  Keep(columnKnown_[k][static_cast<size_t>(column)], 1);
+  for (int32_t row = 0; row < rows_; ++row) MatchGem(column, row, excludeFallingItems);
 }
 
 void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems) {
@@ -192,7 +202,7 @@ void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems) {
     }
     // Test builds hold the quick answer against the rule as written.
     assert(found == MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None));
-    KeepMatch(k, at, found);
+    KeepMatch(k, at, found, true);
   }
 }
 

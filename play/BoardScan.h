@@ -49,14 +49,25 @@ class BoardScan {
   Gemstone* MatchGem(int32_t column, int32_t row, bool excludeFallingItems);
   /// What the match scan reads of MatchGem's piece, kept beside it so the scan need not read the piece again.
   struct MatchFacts {
-    int32_t type = -1;     // its gem type
+    int32_t type = 0;      // its gem type
+    int32_t key = -1;      // its type while it stands within the rows on no spawn cell, else -1
     bool falling = false;  // Gemstone::isFallIn
     bool leaving = false;  // falling into another column
   };
-  /// The facts of MatchGem's piece at a cell of the board (after MatchGem asked it).
-  const MatchFacts& MatchFactsAt(int32_t column, int32_t row, bool excludeFallingItems) const {
+  /// Makes MatchGem's answers of every row of the column (of the board) known.
+  void MatchColumn(int32_t column, bool excludeFallingItems) {
+    if (Known(columnKnown_[excludeFallingItems ? 1 : 0][static_cast<size_t>(column)]) == 0)
+      KnowColumn(column, excludeFallingItems);
+  }
+  /// MatchGem's piece and its facts at a cell of a column MatchColumn made known.
+  Gemstone* KeptMatch(int32_t column, int32_t row, bool excludeFallingItems) const {
+    return matchPiece_[excludeFallingItems ? 1 : 0][Index(column, row)];
+  }
+  const MatchFacts& KeptFacts(int32_t column, int32_t row, bool excludeFallingItems) const {
     return matchFacts_[excludeFallingItems ? 1 : 0][Index(column, row)];
   }
+  int32_t columns() const { return columns_; }
+  int32_t rows() const { return rows_; }
   /// Whether the cell is a spawn cell (CellGridManager::isFillIndex), from the look's walk up the column.
   bool FillCell(int32_t column, int32_t row) {
     if (!InBoard(column, row)) return FillIndexRule(column, row);
@@ -65,6 +76,7 @@ class BoardScan {
   }
   /// CellGridManager::checkBelowFallIn.
   bool BelowFallIn(int32_t column, int32_t row, Gemstone* piece);
+
   /// HintManager::GetGemstone.
   Gemstone* HintGem(int32_t column, int32_t row, bool includeItem);
   /// HintManager::targetCanSwap.
@@ -112,7 +124,10 @@ class BoardScan {
   std::vector<uint32_t> matchState_[2];
   std::vector<Gemstone*> matchPiece_[2];
   std::vector<MatchFacts> matchFacts_[2];
-  void KeepMatch(int k, size_t at, Gemstone* gem);
+  /// Keeps MatchGem's answer and the facts of its piece; `ownCell`: the piece stands in this cell of the board,
+  /// which is no spawn cell.
+  void KeepMatch(int k, size_t at, Gemstone* gem, bool ownCell);
+  void KnowColumn(int32_t column, bool excludeFallingItems);
   std::vector<Gemstone*> hintPiece_;
   std::vector<uint32_t> hintState_;
   std::vector<uint32_t> targetState_;
@@ -127,6 +142,7 @@ class BoardScan {
   std::vector<uint8_t> fill_;
   // Per column: the match answers of every row are kept (one for each fall flag).
   std::vector<uint32_t> columnSwept_[2];
+  std::vector<uint32_t> columnKnown_[2];
   // Per column: the hint search's questions of its plain cells are kept.
   std::vector<uint32_t> hintSwept_;
   // Tiles spanning several cells, by tile number (the small ones): a kept answer, 1 one cell or 2 several.

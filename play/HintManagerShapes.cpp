@@ -196,11 +196,12 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
     Gemstone* moving = GetMatchGemstone(f.column + movingCell.x, f.row + movingCell.y);
     // A hint is a swap the player's swap takes.
     if (SwapRules::Refusal(moving, f.column + v.swapTarget.x, f.row + v.swapTarget.y) != SwapRefusal::None) continue;
-    std::vector<GemstoneRef> gems;
-    gems.reserve(v.cells.size());
-    for (const Vector2Int off : v.cells) gems.emplace_back(GetMatchGemstone(f.column + off.x, f.row + off.y));
-    auto group = std::make_shared<MatchGroup>();
-    group->Init(1, kinds_[static_cast<size_t>(f.kind)].pattern, f.gem->matchType(), std::move(gems), v.direction);
+    Gemstone* gems[5] = {};
+    const size_t count = std::min<size_t>(v.cells.size(), 5);
+    for (size_t i = 0; i < count; ++i) gems[i] = GetMatchGemstone(f.column + v.cells[i].x, f.row + v.cells[i].y);
+    auto group = MatchGroup::Make();
+    group->Init(1, kinds_[static_cast<size_t>(f.kind)].pattern, f.gem->matchType(),
+                std::span<Gemstone* const>(gems, count), v.direction);
     group->SwipeType = v.swipe;
     group->SwipeTarget = moving;
     out.push_back(std::move(group));
