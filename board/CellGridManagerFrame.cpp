@@ -281,6 +281,20 @@ bool CellStandsStill(CellGridInfo& cell, int32_t c, int32_t r) {
 }  // namespace
 
 bool CellGridManager::isAllStandStill() {
+  // A board found still stays still until something on it changes. (Test builds check the kept answer.)
+  if (stillVersion_ != 0 && stillVersion_ == BoardVersion::Board() && stillColumns_ == columnNum &&
+      stillRows_ == rowNum) {
+    assert(ScanStandStill());
+    return true;
+  }
+  const bool still = ScanStandStill();
+  stillVersion_ = still ? BoardVersion::Board() : 0;
+  stillColumns_ = columnNum;
+  stillRows_ = rowNum;
+  return still;
+}
+
+bool CellGridManager::ScanStandStill() {
   // The answer is whether any cell moves, so the cells may be asked in any order: the one that moved last time
   // first (it usually still does), then all. A cell that stands still needs no skip test.
   auto moves = [](int32_t c, int32_t r) {

@@ -181,7 +181,9 @@ void GemstoneDataModel::Update(float deltaTime) {
   }
   if (!isStaticItem && !isMoveing && stateMachine) {
     if (RestsInIdle()) return;
-    stateMachine->Update(deltaTime);
+    // The piece's states live as long as its machine (no state of a piece is ever removed), and the piece
+    // outlives its own frame, so the current state needs no extra owner for the call.
+    if (StateType* current = stateMachine->CurrentState()) current->OnUpdate(this, deltaTime);
   }
 }
 

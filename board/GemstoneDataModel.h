@@ -255,7 +255,14 @@ class GemstoneDataModel {
   bool CanNearFallTo(platform::Vector2Int cell);
   bool readyToFallin();
   bool IsMoveableStone() const;
-  float fallInLength() const;
+  /// How far the fall has come: 22 t² + 6.036 t, never below 0.
+  float fallInLength() const {
+    const float t = fallInTime;
+    const float squared = GlobalDefine::DropParam1 * t * t;
+    const float linear = GlobalDefine::DropParam2 * t;
+    const float length = squared + linear;
+    return length < 0.0f ? 0.0f : length;
+  }
   bool IsVaildFallinPos(int32_t x, int32_t y);
   bool CheckSelfOrEmpty(int32_t x, int32_t y);
   bool CheckNextFallingGemstone(int32_t x, int32_t y);
@@ -268,8 +275,6 @@ class GemstoneDataModel {
   bool IsFalling() const { return IsState(GemstoneState::Fallin); }
   /// The idle state would leave the piece as it is.
   inline bool RestsInIdle();
-  /// The overlap candidate of a cell: its main piece, else the nearest piece still being removed there.
-  Gemstone* OverlapCandidate(int32_t column, int32_t row, platform::Vector3 position) const;
 
   Gemstone* owner_ = nullptr;
   /// The idle state registered by Init (owned by the state machine).
