@@ -34,7 +34,7 @@ Gemstone* CellGridManager::GetGemstone(int32_t column, int32_t row, bool ignoreO
   CellGridInfo* cell = GetCellGrid(column, row);
   if (cell == nullptr) return nullptr;
   if (!includeNewFill && isFillIndex(column, row)) return nullptr;
-  if (ignoreOcclude) return cell->gem();
+  if (ignoreOcclude || (!cell->HasLayers() && cell->others.empty())) return cell->gem();
   if (cell->icecream) return cell->icecream.get();
   if (cell->windupPaint) return cell->windupPaint.get();
   if (cell->glass) return cell->glass.get();
