@@ -10,10 +10,14 @@
 #include <string_view>
 
 #include "assets/Global.h"
+#include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
+#include "board/GemstoneEntity.h"
 #include "board/GemstoneModelFactory.h"
 #include "components/Components.h"
+#include "components/SafeItemManager.h"
 #include "foundation/TimeManager.h"
+#include "foundation/VariablesComponent.h"
 #include "obstacles/ObstaclesFixture.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/anim/ClipAnimation.h"
@@ -21,14 +25,18 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
+#include "play/ItemModel.h"
+#include "presentation/EffectLoaderBase.h"
 #include "presentation/Presentation.h"
 #include "presentation/PresentationTexts.h"
+#include "presentation/SafeItemDisplayComponent.h"
 #include "tests/presentation/ContentTemplates.h"
 
 namespace Vantor::testing {
 namespace {
 
 namespace T = PresentationTexts;
+using GT = Const::GemstoneType;
 
 class ItemEffectViewsTest : public ObstaclesTest {
  protected:
@@ -114,6 +122,39 @@ TEST_F(ItemEffectViewsTest, ACupSpillsItsCoffeeAndBreaksOnItsSecondHit) {
   cup->Dispose();
   EXPECT_NE(StepUntilFound(T::CoffeeSpillEffect, 60), nullptr);
   EXPECT_NE(StepUntilFound(T::CoffeeCupBreakEffect, 60), nullptr);
+  ExpectNoErrors(log);
+}
+
+TEST_F(ItemEffectViewsTest, ASafeCountingItsLastRedPulsesItsBadgeAndBurstsInRed) {
+  // A 2 x 2 safe on columns 1-2, rows 4-5 (its record is one-based) that wants one red; a red gem (tile 3) above.
+  nlohmann::json doc = LevelDoc(NineByNine({{{4, 7}, 3}}), 20, {{1007, 1}}, 0);
+  for (int32_t c = 1; c <= 2; ++c)
+    for (int32_t r = 4; r <= 5; ++r) doc["cellData"][r * 9 + c]["windupPaint"] = 1019;
+  doc["safeData"] = nlohmann::json::array({{{"id", 1},
+                                            {"order", 1},
+                                            {"width", 2},
+                                            {"height", 2},
+                                            {"minX", 2},
+                                            {"minY", 5},
+                                            {"target", nlohmann::json::array({{{"type", 4}, {"count", 1}}})}}});
+  Start(doc);
+  auto* safe = dynamic_cast<GemstoneEntity*>(CellGridManager::GetCellGrid(1, 4)->windupPaint.get());
+  ASSERT_NE(safe, nullptr);
+  ASSERT_NE(safe->gemstoneObj(), nullptr);
+  const auto* refs = safe->gemstoneObj()->GetComponent<VariablesComponent>();
+  ASSERT_NE(refs, nullptr);
+  const EffectLoaderBase* badge = refs->Get<EffectLoaderBase>(T::SafeNumberBgLoader);
+  const EffectLoaderBase* red = refs->Get<EffectLoaderBase>(SafeItemDisplayComponent::FinishEffectOf(GT::Red));
+  ASSERT_NE(badge, nullptr);
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(red->EffectGo(), nullptr);
+
+  auto* gem = dynamic_cast<ItemModel*>(At(4, 7));
+  ASSERT_NE(gem, nullptr);
+  ASSERT_TRUE(controller().GetSpecialItemMgr<SafeItemManager>()->HandleNormalGemstoneDispose(gem));
+  for (int32_t i = 0; i < 300 && red->EffectGo() == nullptr; ++i) Step(1.0f / 60.0f);
+  ASSERT_NE(red->EffectGo(), nullptr);  // the gem arrived and the red is complete
+  EXPECT_NE(badge->EffectGo(), nullptr);
   ExpectNoErrors(log);
 }
 
