@@ -201,6 +201,7 @@ void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t fr
         if (widen < row ? CellGridManager::checkBelowFallIn(column, row, gem)
                         : fallBelow_[gem->isSwaping() ? 1 : 0][at] != 0)
           return false;
+        if (!cell->HasLayers()) return true;
         const Gemstone* cover = cell->icecream ? cell->icecream.get()
                                 : cell->chain  ? cell->chain.get()
                                                : cell->glass.get();
@@ -346,9 +347,8 @@ void BoardScan::SweepHintColumn(int32_t column) {
   for (int32_t row = 0; row < rows_; ++row) {
     const size_t at = Index(column, row);
     const CellGridInfo* cell = cellAt_[at];
-    if (cell == nullptr || cell->grass || cell->icecream || cell->windupPaint || cell->chain || cell->glass ||
-        cell->jelly || cell->mapJigsaw || !cell->others.empty())
-      continue;
+    // (A cell marked as maybe holding a layer piece goes by the rules even if its layers read empty.)
+    if (cell == nullptr || cell->HasLayers() || !cell->others.empty()) continue;
     // A cell with its main piece only: the top piece is the main one (none on a spawn cell), nothing covers it,
     // and only the main piece itself could be a lock.
     Gemstone* gem = gemAt_[at];
