@@ -46,9 +46,10 @@ class Registry {
   std::vector<std::unique_ptr<Page>> pages_;
 };
 
+// Never destroyed: objects owned by statics end after this function's statics would have gone.
 Registry& registry() {
-  static Registry instance;
-  return instance;
+  static Registry* instance = new Registry();
+  return *instance;
 }
 
 }  // namespace

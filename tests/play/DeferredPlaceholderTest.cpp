@@ -84,7 +84,8 @@ TEST_F(DeferredPlaceholderTest, ColoursReadPlaceholdersThatHaveNoPieceYet) {
 
 TEST_F(DeferredPlaceholderTest, TheBoardIdsDrawsAndPiecesHeardAreThoseOfBuiltPlaceholders) {
   // Placeholders side by side, one under a chain (its neighbours see the chain), one over grass (the grass
-  // hides under it), three sets, and top-row placeholders on fill points (they keep their pieces).
+  // hides under it), three sets, and top-row placeholders on fill points (made as pieces at once, and
+  // coloured with the others).
   auto doc = LevelDoc({{14, 1, 14, 15, 2}, {14, 14, 16, 14, 15}, {3, 14, 14, 16, 14}, {14, 15, 1, 14, 14}}, 10, {}, 1);
   doc["SetData"] = nlohmann::json::array({{{"name", "set1"}, {"items", {1, 2, 3}}, {"cols", {1}}, {"CreateRatio", 100}},
                                           {{"name", "set2"}, {"items", {2, 4}}, {"cols", nlohmann::json::array()}},
@@ -116,8 +117,8 @@ TEST_F(DeferredPlaceholderTest, TheBoardIdsDrawsAndPiecesHeardAreThoseOfBuiltPla
       }
     }
     EXPECT_EQ(13, withoutPiece);  // the placeholders below the top row
-    // The fill row's placeholders stay as they are in both.
-    EXPECT_EQ(GT::Set, CellGridManager::GetGemstone(0, 3, true, true)->gemstoneType());
+    // The fill row's placeholder pieces take colours as well.
+    EXPECT_NE(GT::Set, CellGridManager::GetGemstone(0, 3, true, true)->gemstoneType());
   }
 }
 
