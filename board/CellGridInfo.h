@@ -15,10 +15,11 @@ namespace Vantor {
 class Gemstone;
 class CellGridInfo;
 
-/// A layer slot of a cell: a weak handle to the piece that also makes a dormant cell walk again when written.
+/// A layer slot of a cell: a weak handle to the piece that also makes a dormant cell walk again when written,
+/// and keeps the cell's mark of the layers that may hold a piece.
 class CellSlot : public GemstoneRef {
  public:
-  explicit CellSlot(CellGridInfo* cell) : cell_(cell) {}
+  CellSlot(CellGridInfo* cell, uint8_t bit) : cell_(cell), bit_(bit) {}
   CellSlot(const CellSlot&) = delete;
   inline CellSlot& operator=(const CellSlot& other);
   inline CellSlot& operator=(const GemstoneRef& piece);
@@ -26,6 +27,7 @@ class CellSlot : public GemstoneRef {
 
  private:
   CellGridInfo* cell_;
+  uint8_t bit_;
 };
 
 /// One cell of the board: the main piece, one slot per cover or floor layer, further pieces, the pieces still
@@ -44,13 +46,16 @@ class CellGridInfo {
   platform::Delegate<void(GemstoneRef, bool)> OnGemstoneExit;
 
   // Layer slots, written by the grid by the piece's type (see CellGridManager::SetCellItem).
-  CellSlot grass{this};
-  CellSlot icecream{this};
-  CellSlot windupPaint{this};
-  CellSlot chain{this};
-  CellSlot glass{this};
-  CellSlot jelly{this};
-  CellSlot mapJigsaw{this};
+  CellSlot grass{this, 1};
+  CellSlot icecream{this, 2};
+  CellSlot windupPaint{this, 4};
+  CellSlot chain{this, 8};
+  CellSlot glass{this, 16};
+  CellSlot jelly{this, 32};
+  CellSlot mapJigsaw{this, 64};
+  /// False when every layer slot reads empty (true means one may hold a piece): the frame and the queries
+  /// skip the layers of a plain cell.
+  bool HasLayers() const { return layerMarks_ != 0; }
   /// Written by the cell only (AddOtherGem, RemoveGemFromGrid, MakeStoneToGemPos, DisposeAllGemstone).
   std::vector<GemstoneRef> others;
   /// Pieces that left the main slot while disposing and still play out.
@@ -88,6 +93,11 @@ class CellGridInfo {
   template <typename F>
   Gemstone* FindPiece(F&& test) const {
     if (Gemstone* p = gem_.get(); p != nullptr && test(p)) return p;
+    if (!HasLayers()) {
+      for (const GemstoneRef& ref : others)
+        if (Gemstone* p = ref.get(); p != nullptr && test(p)) return p;
+      return nullptr;
+    }
     if (Gemstone* p = grass.get(); p != nullptr && test(p)) return p;
     if (Gemstone* p = icecream.get(); p != nullptr && test(p)) return p;
     if (Gemstone* p = chain.get(); p != nullptr && test(p)) return p;
@@ -142,6 +152,13 @@ class CellGridInfo {
 
  private:
   friend class CellGridManager;
+  friend class CellSlot;
+  // A slot written with a live piece sets its mark; one written empty clears it. A slot emptied another way
+  // (its piece destroyed, a plain reset through the base handle) keeps its mark: a set mark only means maybe.
+  void MarkLayer(uint8_t bit, bool held) {
+    layerMarks_ = static_cast<uint8_t>(held ? (layerMarks_ | bit) : (layerMarks_ & ~bit));
+  }
+  uint8_t layerMarks_ = 0;
   void SetMain(Gemstone* piece);
   void ClearMain();
   void CatchUp();
@@ -172,18 +189,21 @@ class CellGridInfo {
 inline CellSlot& CellSlot::operator=(const GemstoneRef& piece) {
   cell_->Rouse();
   GemstoneRef::operator=(piece);
+  cell_->MarkLayer(bit_, static_cast<bool>(*this));
   return *this;
 }
 
 inline CellSlot& CellSlot::operator=(const CellSlot& other) {
   cell_->Rouse();
   GemstoneRef::operator=(other);
+  cell_->MarkLayer(bit_, static_cast<bool>(*this));
   return *this;
 }
 
 inline void CellSlot::reset() {
   cell_->Rouse();
   GemstoneRef::reset();
+  cell_->MarkLayer(bit_, false);
 }
 
 }  // namespace Vantor

@@ -30,13 +30,16 @@ bool CellGridInfo::UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated)
   };
   // Each slot is read when its turn comes: an update may move a piece out of the cell.
   if (Gemstone* piece = gem_.get()) update(piece);
-  if (Gemstone* piece = grass.get()) update(piece);
-  if (Gemstone* piece = icecream.get()) update(piece);
-  if (Gemstone* piece = windupPaint.get()) update(piece);
-  if (Gemstone* piece = chain.get()) update(piece);
-  if (Gemstone* piece = glass.get()) update(piece);
-  if (Gemstone* piece = jelly.get()) update(piece);
-  if (Gemstone* piece = mapJigsaw.get()) update(piece);
+  // The layers are asked one by one even so: an update may fill a slot further on.
+  if (HasLayers()) {
+    if (Gemstone* piece = grass.get()) update(piece);
+    if (Gemstone* piece = icecream.get()) update(piece);
+    if (Gemstone* piece = windupPaint.get()) update(piece);
+    if (Gemstone* piece = chain.get()) update(piece);
+    if (Gemstone* piece = glass.get()) update(piece);
+    if (Gemstone* piece = jelly.get()) update(piece);
+    if (Gemstone* piece = mapJigsaw.get()) update(piece);
+  }
   for (size_t i = others.size(); i-- > 0;) {
     if (i >= others.size()) continue;
     if (Gemstone* piece = others[i].get()) update(piece);
@@ -48,9 +51,10 @@ namespace {
 // Calls `f` on each live piece of the cell, in the order of its walk.
 template <typename F>
 void EachPiece(CellGridInfo& cell, F&& f) {
-  for (const GemstoneRef* slot : std::initializer_list<const GemstoneRef*>{
+  if (cell.HasLayers())
+    for (const GemstoneRef* slot : std::initializer_list<const GemstoneRef*>{
            &cell.grass, &cell.icecream, &cell.windupPaint, &cell.chain, &cell.glass, &cell.jelly, &cell.mapJigsaw})
-    if (Gemstone* p = slot->get()) f(p);
+      if (Gemstone* p = slot->get()) f(p);
   for (size_t i = cell.others.size(); i-- > 0;)
     if (Gemstone* p = cell.others[i].get()) f(p);
 }
@@ -281,6 +285,20 @@ bool CellStandsStill(CellGridInfo& cell, int32_t c, int32_t r) {
 }  // namespace
 
 bool CellGridManager::isAllStandStill() {
+  // A board found still stays still until something on it changes. (Test builds check the kept answer.)
+  if (stillVersion_ != 0 && stillVersion_ == BoardVersion::Board() && stillColumns_ == columnNum &&
+      stillRows_ == rowNum) {
+    assert(ScanStandStill());
+    return true;
+  }
+  const bool still = ScanStandStill();
+  stillVersion_ = still ? BoardVersion::Board() : 0;
+  stillColumns_ = columnNum;
+  stillRows_ = rowNum;
+  return still;
+}
+
+bool CellGridManager::ScanStandStill() {
   // The answer is whether any cell moves, so the cells may be asked in any order: the one that moved last time
   // first (it usually still does), then all. A cell that stands still needs no skip test.
   auto moves = [](int32_t c, int32_t r) {

@@ -34,7 +34,7 @@ Gemstone* CellGridManager::GetGemstone(int32_t column, int32_t row, bool ignoreO
   CellGridInfo* cell = GetCellGrid(column, row);
   if (cell == nullptr) return nullptr;
   if (!includeNewFill && isFillIndex(column, row)) return nullptr;
-  if (ignoreOcclude) return cell->gem();
+  if (ignoreOcclude || (!cell->HasLayers() && cell->others.empty())) return cell->gem();
   if (cell->icecream) return cell->icecream.get();
   if (cell->windupPaint) return cell->windupPaint.get();
   if (cell->glass) return cell->glass.get();
@@ -266,8 +266,7 @@ bool CellGridManager::CanFallFromTop(int32_t column, int32_t row) {
     if (isFillIndex(column, r)) return true;
     CellGridInfo* cell = GetCellGrid(column, r);
     if (cell == nullptr) return false;
-    for (Gemstone* g : cell->GetAllGemstone())
-      if (g->isStopFill()) return false;
+    if (cell->GetTopHasStopFallItem()) return false;
     Gemstone* g = cell->gem();
     if (g != nullptr) {
       const Gemstone* main = g->DataModel().mainGemstone.get();
@@ -275,8 +274,9 @@ bool CellGridManager::CanFallFromTop(int32_t column, int32_t row) {
       if (g->FallInWidth() > 1 || (main != nullptr && main->FallInWidth() > 1)) return false;
       if (g->gemstoneType() == GT::Dinosaur) return false;
     }
-    if (isDropFillIndex(column, r)) return true;
+    // Either answers true; the piece test first, as it needs no look-up of the fill points.
     if (IsReal(g) && g->gemstoneType() != GT::Empty) return true;
+    if (isDropFillIndex(column, r)) return true;
   }
   return true;
 }

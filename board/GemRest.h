@@ -43,7 +43,9 @@ inline bool GemIdleState::RestsOnSolidGround(GemstoneDataModel& model) {
 
 inline bool GemstoneDataModel::RestsInIdle() {
   // The idle state leaves a piece as it is when no light hit waits and the piece rests on real pieces.
-  return stateMachine->CurrentState() == idleState_ && !LightHitCallBack && GemIdleState::RestsOnSolidGround(*this);
+  // The Idle key names the idle state registered by Init: a piece's states are never replaced.
+  assert((currentKey_ == GemstoneState::Idle) == (stateMachine && stateMachine->CurrentState() == idleState_));
+  return currentKey_ == GemstoneState::Idle && !LightHitCallBack && GemIdleState::RestsOnSolidGround(*this);
 }
 
 inline bool GemstoneDataModel::UpdateChangesNothing() {

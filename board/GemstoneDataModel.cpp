@@ -61,7 +61,9 @@ const std::string& GemstoneDataModel::TimeTaskKey() {
 }
 
 void GemstoneDataModel::Init() {
+  currentKey_ = GemstoneState::None;
   stateMachine = std::make_unique<StateMachineType>(this);
+  stateMachine->MirrorCurrentKey(&currentKey_);
   stateMachine->AddState(std::make_shared<GemDisposeState>());
   auto idle = std::make_shared<GemIdleState>();
   idleState_ = idle.get();
@@ -123,9 +125,6 @@ void GemstoneDataModel::Reset() {
   if (stateMachine) stateMachine->ChangeState(GemstoneState::Idle);
 }
 
-Vector3 GemstoneDataModel::CellToLocalPosition(int32_t column, int32_t row) {
-  return Vector3(ColToPosition(column), RowToPosition(row), 0.0f);
-}
 Vector3 GemstoneDataModel::GetCellLocalPosition(int32_t column, int32_t row) const {
   Vector3 position = CellToLocalPosition(column, row);
   position.z = isItem ? -0.01f : 0.0f;
@@ -181,7 +180,9 @@ void GemstoneDataModel::Update(float deltaTime) {
   }
   if (!isStaticItem && !isMoveing && stateMachine) {
     if (RestsInIdle()) return;
-    stateMachine->Update(deltaTime);
+    // The piece's states live as long as its machine (no state of a piece is ever removed), and the piece
+    // outlives its own frame, so the current state needs no extra owner for the call.
+    if (StateType* current = stateMachine->CurrentState()) current->OnUpdate(this, deltaTime);
   }
 }
 

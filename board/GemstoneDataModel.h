@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -181,7 +182,9 @@ class GemstoneDataModel {
   platform::Vector3 GetCellLocalPosition(int32_t column, int32_t row) const;
   static float ColToPosition(int32_t column) { return static_cast<float>(column) * GlobalDefine::GridSize - 4.85f; }
   static float RowToPosition(int32_t row) { return static_cast<float>(row) * GlobalDefine::GridSize - 5.75f; }
-  static platform::Vector3 CellToLocalPosition(int32_t column, int32_t row);
+  static platform::Vector3 CellToLocalPosition(int32_t column, int32_t row) {
+    return platform::Vector3(ColToPosition(column), RowToPosition(row), 0.0f);
+  }
 
   // ---- states ----
   /// False, with nothing raised, for the current state; false with "ChangeState fail:{0}" for a state that is
@@ -193,8 +196,11 @@ class GemstoneDataModel {
   bool ChangeFallin(platform::Vector2Int target);
   bool IsState(GemstoneState state) const { return CurrentState() == state; }
   GemstoneState CurrentState() const {
-    const StateType* current = stateMachine ? stateMachine->CurrentState() : nullptr;
-    return current == nullptr ? GemstoneState::None : current->StateKey;
+    // The machine keeps the key here as it changes (test builds check it against the state itself).
+    assert(currentKey_ == (stateMachine && stateMachine->CurrentState() != nullptr
+                               ? stateMachine->CurrentState()->StateKey
+                               : GemstoneState::None));
+    return currentKey_;
   }
   bool isDispose() const {
     const GemstoneState state = CurrentState();
@@ -255,7 +261,14 @@ class GemstoneDataModel {
   bool CanNearFallTo(platform::Vector2Int cell);
   bool readyToFallin();
   bool IsMoveableStone() const;
-  float fallInLength() const;
+  /// How far the fall has come: 22 t² + 6.036 t, never below 0.
+  float fallInLength() const {
+    const float t = fallInTime;
+    const float squared = GlobalDefine::DropParam1 * t * t;
+    const float linear = GlobalDefine::DropParam2 * t;
+    const float length = squared + linear;
+    return length < 0.0f ? 0.0f : length;
+  }
   bool IsVaildFallinPos(int32_t x, int32_t y);
   bool CheckSelfOrEmpty(int32_t x, int32_t y);
   bool CheckNextFallingGemstone(int32_t x, int32_t y);
@@ -268,10 +281,10 @@ class GemstoneDataModel {
   bool IsFalling() const { return IsState(GemstoneState::Fallin); }
   /// The idle state would leave the piece as it is.
   inline bool RestsInIdle();
-  /// The overlap candidate of a cell: its main piece, else the nearest piece still being removed there.
-  Gemstone* OverlapCandidate(int32_t column, int32_t row, platform::Vector3 position) const;
 
   Gemstone* owner_ = nullptr;
+  /// The current state's key, written by the state machine (None before Init).
+  GemstoneState currentKey_ = GemstoneState::None;
   /// The idle state registered by Init (owned by the state machine).
   const StateType* idleState_ = nullptr;
   GemstoneRef swapPartner_;

@@ -22,6 +22,12 @@ using GT = Const::GemstoneType;
 namespace {
 bool FallingOrDisposed(const Gemstone* g) { return g != nullptr && (g->isFallIn() || g->isDispose()); }
 Vector3 TransformPosition(const Gemstone* g) { return g->transform().localPosition(); }
+// The main piece of a cell, as GetGemstone(column, row, true, false) finds it: none in a spawn cell.
+Gemstone* MainPieceBelow(int32_t column, int32_t row) {
+  CellGridInfo* cell = Grid::GetCellGrid(column, row);
+  if (cell == nullptr || Grid::isFillIndex(column, row)) return nullptr;
+  return cell->gem();
+}
 }  // namespace
 
 bool GemstoneDataModel::CanFallin() {
@@ -134,46 +140,27 @@ bool GemstoneDataModel::IsMoveableStone() const {
   return !isMoveing && !isStaticItem && !isDispose() && !isLock && !isUnFillInSide;
 }
 
-float GemstoneDataModel::fallInLength() const {
-  const float t = fallInTime;
-  const float squared = GlobalDefine::DropParam1 * t * t;
-  const float linear = GlobalDefine::DropParam2 * t;
-  const float length = squared + linear;
-  return length < 0.0f ? 0.0f : length;
-}
-
 bool GemstoneDataModel::isOverlay(Gemstone* piece, Vector3 position, float distance) {
   if (piece == nullptr) return false;
   const Vector3 p = TransformPosition(piece);
   if (std::fabs(p.x - position.x) >= 0.1f) return false;
-  return Vector3::Distance(p, position) < distance;
-}
-
-Gemstone* GemstoneDataModel::OverlapCandidate(int32_t column, int32_t row, Vector3 position) const {
-  CellGridInfo* cell = Grid::GetCellGrid(column, row);
-  if (cell == nullptr) return nullptr;
-  if (Gemstone* main = cell->gem()) return main;
-  // Several pieces may still play their removal here: the falling piece queues behind the nearest.
-  Gemstone* nearest = nullptr;
-  float best = std::numeric_limits<float>::max();
-  for (const auto& p : cell->inDisposeGemstone) {
-    if (!p) continue;
-    const float d = Vector3::Distance(TransformPosition(p.get()), position);
-    if (d < best) {
-      best = d;
-      nearest = p.get();
-    }
+  // Whether Distance(p, position) < distance, with the root taken only near the edge: a square clearly on
+  // one side (the margin is far wider than any rounding) gives the root's answer without it.
+  const float squared = Vector3(p.x - position.x, p.y - position.y, p.z - position.z).sqrMagnitude();
+  if (distance > 1e-6f && distance < 1e6f) {
+    const float edge = distance * distance;
+    if (squared < edge * 0.98f) return true;
+    if (squared > edge * 1.02f) return false;
   }
-  return nearest;
+  return std::sqrt(squared) < distance;
 }
 
 Gemstone* GemstoneDataModel::CheckOverlayGemstone(float distance) {
+  // The candidate of each cell below is its main piece: a cell without one (or a spawn cell) is passed over.
   const int32_t row = RowIndex();
   for (int32_t i = 0; i < _fallInWidth; ++i) {
-    const int32_t c = ColumnIndex() + i;
-    if (Grid::GetGemstone(c, row - 1, true, false) == nullptr) continue;
-    Gemstone* candidate = OverlapCandidate(c, row - 1, _localPosition);
-    if (isOverlay(candidate, _localPosition, distance)) return candidate;
+    Gemstone* below = MainPieceBelow(ColumnIndex() + i, row - 1);
+    if (isOverlay(below, _localPosition, distance)) return below;
   }
   return nullptr;
 }
@@ -185,13 +172,11 @@ Gemstone* GemstoneDataModel::CheckOverlayGemstone(Vector3 position, float distan
   }
   const int32_t row = RowIndex();
   for (int32_t i = 0; i < _fallInWidth; ++i) {
-    const int32_t c = ColumnIndex() + i;
-    Gemstone* below = Grid::GetGemstone(c, row - 1, true, false);
+    Gemstone* below = MainPieceBelow(ColumnIndex() + i, row - 1);
     if (below == nullptr) continue;
     const Vector3 belowPosition = TransformPosition(below);
     const Vector3 test(belowPosition.x, position.y, belowPosition.z);
-    Gemstone* candidate = OverlapCandidate(c, row - 1, test);
-    if (isOverlay(candidate, test, distance)) return candidate;
+    if (isOverlay(below, test, distance)) return below;
   }
   return nullptr;
 }

@@ -24,6 +24,13 @@ class BaseStateMachine {
   State* CurrentState() const { return mCurrentState.get(); }
   /// The state left by the last change that had a current state; null until then.
   State* PrevState() const { return mPrevState.get(); }
+  /// Keeps `*mirror` equal to the current state's key from now on (written as each state becomes current,
+  /// before its OnEnter), so that the owner reads the key without reaching the state. The owner keeps
+  /// `mirror` alive as long as the machine.
+  void MirrorCurrentKey(T1* mirror) {
+    keyMirror_ = mirror;
+    if (mirror != nullptr && mCurrentState) *mirror = mCurrentState->StateKey;
+  }
 
   /// Registers the state under its key unless one is already there: the first state for a key stays.
   /// Runs no hook and leaves the current state as it is.
@@ -60,6 +67,7 @@ class BaseStateMachine {
       mPrevState = std::move(leaving);
     }
     mCurrentState = next;
+    if (keyMirror_ != nullptr) *keyMirror_ = next->StateKey;
     next->OnEnter(_entity, userData);
     return true;
   }
@@ -74,6 +82,7 @@ class BaseStateMachine {
   std::shared_ptr<State> mCurrentState;
   std::shared_ptr<State> mPrevState;
   std::map<T1, std::shared_ptr<State>> stateDict;
+  T1* keyMirror_ = nullptr;
 };
 
 }  // namespace Vantor

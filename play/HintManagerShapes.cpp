@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <deque>
 
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
@@ -65,6 +66,27 @@ int32_t HintManager::ShapeMasks::TypeIndex(GT type) const {
 
 HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std::span<const ShapeKind> kinds)
     : hints_(hints), masks_(masks), kinds_(kinds) {
+  // The probes depend on the kinds alone, and a search asks for one of a few sets of kinds: each set's probes
+  // are worked out once and kept.
+  struct Kept {
+    std::vector<ShapeKind> kinds;
+    std::vector<Probes> probes;
+  };
+  static std::deque<Kept> kept;  // a deque: the lists stay where they are as sets are added
+  const auto same = [&kinds](const Kept& k) {
+    return std::equal(k.kinds.begin(), k.kinds.end(), kinds.begin(), kinds.end(),
+                      [](const ShapeKind& a, const ShapeKind& b) {
+                        return a.variants == b.variants && a.pattern == b.pattern && a.checkItem == b.checkItem &&
+                               a.rocket == b.rocket;
+                      });
+  };
+  if (const auto it = std::find_if(kept.begin(), kept.end(), same); it != kept.end()) {
+    probes_ = &it->probes;
+    return;
+  }
+  Kept& fresh = kept.emplace_back();
+  fresh.kinds.assign(kinds.begin(), kinds.end());
+  std::vector<Probes>& probes = fresh.probes;
   for (size_t k = 0; k < kinds_.size(); ++k) {
     const ShapeKind& kind = kinds_[k];
     const std::vector<ShapeVariant>& variants = *kind.variants;
@@ -93,9 +115,10 @@ HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std
         p.ends[0] = horizontal ? Probe{0, -1} : Probe{-1, 0};
         p.ends[1] = horizontal ? Probe{0, 4} : Probe{4, 0};
       }
-      probes_.push_back(p);
+      probes.push_back(p);
     }
   }
+  probes_ = &probes;
 }
 
 int64_t HintManager::ShapeSearch::Key(int32_t column, int32_t row, int32_t kind, int32_t order) const {
@@ -164,7 +187,7 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
       return rowsOut;
     };
     const uint32_t* own = same(Probe{0, 0});
-    for (const Probes& p : probes_) {
+    for (const Probes& p : *probes_) {
       const uint32_t* target = &masks_.Target(p.checkItem, kPad + p.target.row);
       const uint32_t* from = p.ownCell ? own : startAll_.data();
       const int32_t tx = p.target.column;
@@ -196,11 +219,12 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
     Gemstone* moving = GetMatchGemstone(f.column + movingCell.x, f.row + movingCell.y);
     // A hint is a swap the player's swap takes.
     if (SwapRules::Refusal(moving, f.column + v.swapTarget.x, f.row + v.swapTarget.y) != SwapRefusal::None) continue;
-    std::vector<GemstoneRef> gems;
-    gems.reserve(v.cells.size());
-    for (const Vector2Int off : v.cells) gems.emplace_back(GetMatchGemstone(f.column + off.x, f.row + off.y));
-    auto group = std::make_shared<MatchGroup>();
-    group->Init(1, kinds_[static_cast<size_t>(f.kind)].pattern, f.gem->matchType(), std::move(gems), v.direction);
+    Gemstone* gems[5] = {};
+    const size_t count = std::min<size_t>(v.cells.size(), 5);
+    for (size_t i = 0; i < count; ++i) gems[i] = GetMatchGemstone(f.column + v.cells[i].x, f.row + v.cells[i].y);
+    auto group = MatchGroup::Make();
+    group->Init(1, kinds_[static_cast<size_t>(f.kind)].pattern, f.gem->matchType(),
+                std::span<Gemstone* const>(gems, count), v.direction);
     group->SwipeType = v.swipe;
     group->SwipeTarget = moving;
     out.push_back(std::move(group));

@@ -100,7 +100,7 @@ class HintManager::ShapeSearch {
   std::vector<uint32_t> start_;
   std::vector<Gemstone*> startGem_;
   std::vector<Found> found_;
-  std::vector<Probes> probes_;
+  const std::vector<Probes>* probes_ = nullptr;
   // Per row: every start; the rows holding one; per cell offset the starts whose cell there holds a match gem
   // of the start's type (known once asked).
   std::vector<uint32_t> startAll_;

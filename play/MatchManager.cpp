@@ -37,9 +37,8 @@ bool isAllGemFallin(std::initializer_list<const Gemstone*> gems) {
 
 MatchGroupPtr NewGroup(int32_t index, PT pattern, DT direction, const Gemstone* at,
                        std::initializer_list<Gemstone*> gems) {
-  auto group = std::make_shared<MatchGroup>();
-  std::vector<GemstoneRef> cells(gems.begin(), gems.end());
-  group->Init(index, pattern, at->matchType(), std::move(cells), direction);
+  auto group = MatchGroup::Make();
+  group->Init(index, pattern, at->matchType(), std::span<Gemstone* const>(gems.begin(), gems.size()), direction);
   return group;
 }
 
@@ -182,30 +181,35 @@ void MatchManager::ScanRect(int32_t columnFrom, int32_t columnTo, int32_t rowFro
   area.keys.resize(cells);
   area.falling.resize(cells);
   // The scan changes nothing on the board, so each cell is asked once, up front. Within the board the look at
-  // the board answers (a gem of the look always stands in its own cell, on the board: its key is its type).
+  // the board answers, column by column, with what the scan reads of each gem.
   BoardScan* scan = BoardScan::Current();
-  const bool direct = scan != nullptr && type == GT::None && !matchStateCacheEnable;
-  for (int32_t r = area.y0; r < area.y0 + height; ++r)
-    for (int32_t c = area.x0; c < area.x0 + area.width; ++c) {
+  const bool direct = scan != nullptr && (!matchStateCacheEnable || scan->KeepsEligibilityCache());
+  for (int32_t c = area.x0; c < area.x0 + area.width; ++c) {
+    const bool inColumns = direct && c >= 0 && c < scan->columns();
+    if (inColumns) scan->MatchRows(c, exclude, std::max(area.y0, 0), std::min(area.y0 + height, scan->rows()) - 1);
+    for (int32_t r = area.y0; r < area.y0 + height; ++r) {
       const size_t at = area.Index(c, r);
-      Gemstone* g = nullptr;
-      if (direct && c >= 0 && r >= 0 && c < CellGridManager::columnNum && r < CellGridManager::rowNum) {
-        g = scan->MatchGem(c, r, exclude);
-        const BoardScan::MatchFacts& facts = scan->MatchFactsAt(c, r, exclude);
-        // ScanGemstone: a gem sliding down into another column is leaving this one.
-        if (g != nullptr && facts.leaving) g = nullptr;
+      if (inColumns && r >= 0 && r < scan->rows()) {
+        Gemstone* g = scan->KeptMatch(c, r, exclude);
+        const BoardScan::MatchFacts& facts = scan->KeptFacts(c, r, exclude);
+        // ScanGemstone: of the type asked for, and not sliding down into another column.
+        if (g != nullptr && ((type != GT::None && facts.type != static_cast<int32_t>(type)) || facts.leaving))
+          g = nullptr;
         assert(g == ScanGemstone(c, r, exclude, type));
+        assert(g == nullptr || (facts.key == MatchKey(g) && facts.falling == g->isFallIn()));
         area.gems[at] = g;
-        area.keys[at] = g != nullptr ? facts.type : -1;
+        area.keys[at] = g != nullptr ? facts.key : -1;
         area.falling[at] = g != nullptr && facts.falling;
-        assert(g == nullptr || (facts.type == MatchKey(g) && facts.falling == g->isFallIn()));
         continue;
       }
-      g = ScanGemstone(c, r, exclude, type);
+      // Off the board the rule finds no gem.
+      Gemstone* g = direct ? nullptr : ScanGemstone(c, r, exclude, type);
+      assert(g == ScanGemstone(c, r, exclude, type));
       area.gems[at] = g;
       area.keys[at] = g != nullptr ? MatchKey(g) : -1;
       area.falling[at] = g != nullptr && g->isFallIn();
     }
+  }
   auto index = [&out] { return static_cast<int32_t>(out.size()); };
   // ScanCell at each cell, reading the area: a key below zero (no gem, or one that matches nothing) matches
   // nothing, so equal keys at or above zero mean gems of one type at every cell compared.
