@@ -12,6 +12,7 @@
 
 #include "assets/DataManager.h"
 #include "assets/Global.h"
+#include "bench/support/MechanismTable.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "board/GemstoneEntity.h"
@@ -30,17 +31,7 @@ constexpr int32_t kSize = 9;
 constexpr float kFrame = 1.0f / 60.0f;
 
 void UseMechanismTable() {
-  std::string rows;
-  for (int32_t tile : {1008, 1009, 1031}) {
-    if (!rows.empty()) rows += ",";
-    rows += R"({"id": )" + std::to_string(tile) + R"(, "tiledId": )" + std::to_string(tile) +
-            R"(, "gemstoneType": 0, "connect": "", "size": 1, "size_h": 1})";
-  }
-  const std::string table = R"({"mechanism": [)" + rows + "]}";
-  DataManager::Instance().Init([table](const std::string& name) -> std::optional<std::string> {
-    if (name == "mechanism.json") return table;
-    return std::nullopt;
-  });
+  bench::UseMechanismRows(bench::OneCellMechanismRows({1008, 1009, 1031}));
 }
 
 void MakeEntityBoard() {

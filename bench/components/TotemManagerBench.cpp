@@ -10,6 +10,7 @@
 #include <string>
 
 #include "assets/DataManager.h"
+#include "bench/support/MechanismTable.h"
 #include "assets/Global.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
@@ -32,17 +33,7 @@ constexpr int32_t kSize = 9;
 constexpr float kFrame = 1.0f / 60.0f;
 
 void UseMechanismTable() {
-  std::string rows;
-  for (int32_t tile : {1038, 1039}) {
-    if (!rows.empty()) rows += ",";
-    rows += R"({"id": )" + std::to_string(tile) + R"(, "tiledId": )" + std::to_string(tile) +
-            R"(, "gemstoneType": 1009, "connect": "", "size": 1, "size_h": 1})";
-  }
-  const std::string table = R"({"mechanism": [)" + rows + "]}";
-  DataManager::Instance().Init([table](const std::string& name) -> std::optional<std::string> {
-    if (name == "mechanism.json") return table;
-    return std::nullopt;
-  });
+  bench::UseMechanismRows(bench::OneCellMechanismRows({1038, 1039}, 1009));
 }
 
 Gemstone* Plain(int32_t c, int32_t r, int32_t id, bool item) {

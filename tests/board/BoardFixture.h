@@ -16,6 +16,7 @@
 
 #include "assets/DataManager.h"
 #include "assets/Global.h"
+#include "bench/support/MechanismTable.h"
 #include "board/BoardServices.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
@@ -109,17 +110,7 @@ class BoardTest : public platform::SceneTest {
  protected:
   BoardTest() {
     // Single-cell rows for the tiles the tests place, so they count as main tiles that may fall.
-    std::string rows;
-    for (int32_t tile : {1, 2, 3, 4, 5, 6, 21, 40}) {
-      if (!rows.empty()) rows += ",";
-      rows += R"({"id": )" + std::to_string(tile) + R"(, "tiledId": )" + std::to_string(tile) +
-              R"(, "gemstoneType": 0, "connect": "", "size": 1, "size_h": 1})";
-    }
-    const std::string table = R"({"mechanism": [)" + rows + "]}";
-    DataManager::Instance().Init([table](const std::string& name) -> std::optional<std::string> {
-      if (name == "mechanism.json") return table;
-      return std::nullopt;
-    });
+    bench::UseMechanismRows(bench::OneCellMechanismRows({1, 2, 3, 4, 5, 6, 21, 40}));
     BoardServices::SetGemManager(&level);
     BoardServices::SetGemController(&controller);
     BoardServices::SetHintSearch(&hints);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/DataManager.h"
+#include "bench/support/MechanismTable.h"
 #include "play/BoardScan.h"
 #include "play/HintManager.h"
 #include "play/IMatchBoard.h"
@@ -25,15 +26,8 @@ class BoardScanTest : public MatchBoardTest {
  protected:
   BoardScanTest() {
     // The fixture's one-cell tiles, and tile 51 leading a piece of two by two cells.
-    std::string rows = R"({"id": 51, "tiledId": 51, "gemstoneType": 0, "connect": "", "size": 2, "size_h": 2})";
-    for (int32_t tile : {1, 2, 3, 4, 5, 6, 21, 40})
-      rows += R"(, {"id": )" + std::to_string(tile) + R"(, "tiledId": )" + std::to_string(tile) +
-              R"(, "gemstoneType": 0, "connect": "", "size": 1, "size_h": 1})";
-    const std::string table = R"({"mechanism": [)" + rows + "]}";
-    DataManager::Instance().Init([table](const std::string& name) -> std::optional<std::string> {
-      if (name == "mechanism.json") return table;
-      return std::nullopt;
-    });
+    bench::UseMechanismRows(R"({"id": 51, "tiledId": 51, "gemstoneType": 0, "connect": "", "size": 2, "size_h": 2}, )" +
+                            bench::OneCellMechanismRows({1, 2, 3, 4, 5, 6, 21, 40}));
   }
   ~BoardScanTest() override {
     IMatchBoard::Set(nullptr);
