@@ -89,6 +89,29 @@ void GemstoneHelper::CreateConnectChildren(Gemstone* gemstone) {
   }
 }
 
+void GemstoneHelper::LinkConnectChildren(Gemstone* gemstone) {
+  if (gemstone == nullptr) return;
+  GemstoneDataModel& model = gemstone->DataModel();
+  if (!model.childGemstones.empty()) return;
+  const MechanismDataConfig* mechanism = DataManager::Instance().MechanismDataConfig();
+  if (mechanism == nullptr) return;
+  const std::vector<GridPoint>* offsets = mechanism->GetConnectGrids(gemstone->tiledId());
+  const std::vector<int32_t>* ids = mechanism->GetConnectIds(gemstone->tiledId());
+  if (offsets == nullptr || ids == nullptr || offsets->size() != ids->size()) return;
+  for (size_t i = 0; i < offsets->size(); ++i) {
+    const GridPoint offset = (*offsets)[i];
+    CellGridInfo* cell =
+        CellGridManager::GetCellGrid(gemstone->ColumnIndex() + offset.x, gemstone->RowIndex() + offset.y);
+    Gemstone* part = cell != nullptr ? cell->gem() : nullptr;
+    if (part == nullptr || part == gemstone || part->isDestroy || part->tiledId() != (*ids)[i]) continue;
+    if (part->DataModel().mainGemstone.get() != nullptr) continue;
+    part->DataModel().mainGemstone = GemstoneRef(gemstone);
+    part->DataModel().Touch();
+    model.childGemstones.emplace_back(part);
+    model.childOffsets.emplace_back(offset.x, offset.y);
+  }
+}
+
 void GemstoneHelper::TryDisposeConnectChildren(Gemstone* gemstone) {
   if (gemstone == nullptr) return;
   const MechanismDataConfig* mechanism = DataManager::Instance().MechanismDataConfig();

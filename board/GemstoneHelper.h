@@ -32,6 +32,10 @@ class GemstoneHelper {
   /// under the piece's parent and without display, links them to the piece and lifts their cells' freeze.
   /// Connect data whose offsets and ids differ in count logs "tiledId:{0} connect 数据不一致!!" and makes none.
   static void CreateConnectChildren(Gemstone* gemstone);
+  /// For a multi-cell tile laid with its connected pieces already on the board (a level's cells): links each
+  /// connected piece standing at its offset with its tile id and no main piece yet, as CreateConnectChildren
+  /// links the pieces it makes, so that they move and die with the piece. Nothing when the piece has children.
+  static void LinkConnectChildren(Gemstone* gemstone);
   /// Kills, with a delay of 0, the piece on each of the tile's connected cells.
   static void TryDisposeConnectChildren(Gemstone* gemstone);
   /// Whether the piece stands on the bottom of the board or only above empty-type pieces and fill cells.

@@ -141,10 +141,12 @@ void FishTankItemComponent::OnPreDestroy() {
 
 void FishMediumItemComponent::OnAttach() {
   AddEventListener(E::Dispose, platform::Listener<void()>(this, &FishMediumItemComponent::OnDispose));
+  AddEventListener(E::BoardInit, platform::Listener<void()>(this, &FishMediumItemComponent::OnBoardInit));
 }
 
 void FishMediumItemComponent::OnDetach() {
   RemoveEventListener(E::Dispose, platform::Listener<void()>(this, &FishMediumItemComponent::OnDispose));
+  RemoveEventListener(E::BoardInit, platform::Listener<void()>(this, &FishMediumItemComponent::OnBoardInit));
   FishReleaseComponent::OnDetach();
 }
 
@@ -161,6 +163,10 @@ void FishMediumItemComponent::OnDispose() {
     platform::Log::Error("FishMedium dispose timeout");
     FinishTank();
   });
+}
+
+void FishMediumItemComponent::OnBoardInit() {
+  if (gemstoneEntity != nullptr) GemstoneHelper::LinkConnectChildren(gemstoneEntity);
 }
 
 // ---- the fish ----

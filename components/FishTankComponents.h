@@ -75,6 +75,8 @@ class FishMediumItemComponent : public FishReleaseComponent {
 
  private:
   void OnDispose();
+  /// A tank laid by the level takes its second cell's piece as its part, so that they fall as one.
+  void OnBoardInit();
 };
 
 /// The fish (two lives): 0.8 s after its end it leaves the board and strikes up to five random cells together

@@ -1,10 +1,14 @@
 #include "play/BoardScan.h"
 
 #include <algorithm>
+#include <cassert>
+#include <iterator>
 
+#include "board/BoardServices.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "play/HintManager.h"
+#include "play/IMatchBoard.h"
 #include "play/MatchManager.h"
 #include "play/SwapRules.h"
 
@@ -48,6 +52,7 @@ void BoardScan::Begin(bool eligibilityCache) {
     generation_ = 1;
     for (auto& state : matchState_) state.assign(cells, 0);
     for (auto& piece : matchPiece_) piece.assign(cells, nullptr);
+    for (auto& facts : matchFacts_) facts.assign(cells, MatchFacts{});
     hintPiece_.assign(cells, nullptr);
     hintState_.assign(cells, 0);
     targetState_.assign(cells, 0);
@@ -56,6 +61,12 @@ void BoardScan::Begin(bool eligibilityCache) {
     columnWalked_.assign(static_cast<size_t>(columns_), 0);
     for (auto& below : fallBelow_) below.assign(cells, 0);
     widenRow_.assign(static_cast<size_t>(columns_), 0);
+    fill_.assign(cells, 0);
+    for (auto& swept : columnSwept_) swept.assign(static_cast<size_t>(columns_), 0);
+    for (auto& known : columnKnown_) known.assign(static_cast<size_t>(columns_), 0);
+    hintSwept_.assign(static_cast<size_t>(columns_), 0);
+    spansState_.assign(kSpanTiles, 0);
+    std::fill(std::begin(lightState_), std::end(lightState_), 0u);
   }
   if (idCache_) {
     size_t capacity = 64;
@@ -71,7 +82,8 @@ void BoardScan::End() { idCache_ = false; }
 
 // ---- the eligibility cache ----
 
-bool BoardScan::CachedCanMatch(Gemstone* gem, bool excludeFallingItems) {
+template <typename Fresh>
+bool BoardScan::CachedAnswer(Gemstone* gem, bool excludeFallingItems, Fresh&& fresh) {
   const int k = excludeFallingItems ? 1 : 0;
   std::vector<Entry>& table = eligibility_[k];
   const int32_t id = gem->InstanceId();
@@ -81,7 +93,7 @@ bool BoardScan::CachedCanMatch(Gemstone* gem, bool excludeFallingItems) {
     if (table[at].id == id) return table[at].answer != 0;
     at = (at + 1) & mask;
   }
-  const bool answer = MatchManager::gemstoneCanMatch(gem, excludeFallingItems);
+  const bool answer = fresh();
   // The answer may have grown the table (a nested question); find the free slot again.
   at = (static_cast<uint32_t>(id) * 2654435761u) & (table.size() - 1);
   while (table[at].used != 0) {
@@ -103,17 +115,95 @@ bool BoardScan::CachedCanMatch(Gemstone* gem, bool excludeFallingItems) {
   return answer;
 }
 
+bool BoardScan::CachedCanMatch(Gemstone* gem, bool excludeFallingItems) {
+  return CachedAnswer(gem, excludeFallingItems,
+                      [gem, excludeFallingItems] { return MatchManager::gemstoneCanMatch(gem, excludeFallingItems); });
+}
+
+bool BoardScan::LightTarget(Const::GemstoneType type) {
+  const auto number = static_cast<int32_t>(type);
+  if (number < 0 || number >= kLightTypes) return IMatchBoard::Get().IsLightTarget(type);
+  uint32_t& slot = lightState_[number];
+  if (Known(slot) == kUnknown) Keep(slot, IMatchBoard::Get().IsLightTarget(type) ? kPiece : kNone);
+  return Known(slot) == kPiece;
+}
+
 // ---- cells ----
 
+bool BoardScan::FillIndexRule(int32_t column, int32_t row) { return CellGridManager::isFillIndex(column, row); }
+
 Gemstone* BoardScan::MatchGem(int32_t column, int32_t row, bool excludeFallingItems) {
-  if (!InBoard(column, row)) return MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None);
+  if (!InBoard(column, row))
+    return MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None);
   const int k = excludeFallingItems ? 1 : 0;
   const size_t at = Index(column, row);
   if (Known(matchState_[k][at]) == kUnknown) {
-    matchPiece_[k][at] = MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None);
-    Keep(matchState_[k][at], matchPiece_[k][at] != nullptr ? kPiece : kNone);
+    if (Known(columnSwept_[k][static_cast<size_t>(column)]) == 0) SweepColumn(column, excludeFallingItems);
+    if (Known(matchState_[k][at]) == kUnknown)
+      KeepMatch(k, at, MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None), false);
   }
   return matchPiece_[k][at];
+}
+
+inline void BoardScan::KeepMatch(int k, size_t at, Gemstone* gem, bool ownCell) {
+  matchPiece_[k][at] = gem;
+  Keep(matchState_[k][at], gem != nullptr ? kPiece : kNone);
+  if (gem == nullptr) return;
+  MatchFacts& facts = matchFacts_[k][at];
+  facts.type = static_cast<int32_t>(gem->gemstoneType());
+  facts.key = facts.type;
+  if (!ownCell && (gem->RowIndex() >= CellGridManager::rowNum || FillCell(gem->ColumnIndex(), gem->RowIndex())))
+    facts.key = -1;
+  facts.falling = gem->isFallIn();
+  facts.leaving = facts.falling && gem->FallInTargetPos().x != gem->ColumnIndex();
+}
+
+void BoardScan::KnowColumn(int32_t column, bool excludeFallingItems) {
+  const int k = excludeFallingItems ? 1 : 0;
+  Keep(columnKnown_[k][static_cast<size_t>(column)], 1);
+  for (int32_t row = 0; row < rows_; ++row) MatchGem(column, row, excludeFallingItems);
+}
+
+void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems) {
+  const int k = excludeFallingItems ? 1 : 0;
+  Keep(columnSwept_[k][static_cast<size_t>(column)], 1);
+  // While the match finder's own eligibility cache is on, only the rule as written knows its answers.
+  const bool cached = MatchManager::matchStateCacheEnable;
+  if (cached && !idCache_) return;
+  if (Known(columnWalked_[static_cast<size_t>(column)]) == 0) WalkColumn(column);
+  const int32_t widen = widenRow_[static_cast<size_t>(column)];
+  IGemManagerServices& level = BoardServices::GemManager();
+  for (int32_t row = 0; row < rows_; ++row) {
+    const size_t at = Index(column, row);
+    // FindGemstone, then the eligibility rule (MatchManager::gemstoneCanMatch), each test in its place.
+    Gemstone* found = nullptr;
+    CellGridInfo* cell = fill_[at] != 0 ? nullptr : CellGridManager::GetCellGrid(column, row);
+    Gemstone* gem = cell != nullptr ? cell->gem() : nullptr;
+    if (gem != nullptr) {
+      if (gem->ColumnIndex() != column || gem->RowIndex() != row) continue;  // asked by the rule as written
+      const auto rule = [&]() {
+        if (gem->isUnMatch() || gem->isItem() || gem->isMoveing() || gem->isDispose()) return false;
+        if (LightTarget(gem->gemstoneType())) return false;
+        if (cell->FreezeTime() > 0.0f && cell->FreezeType() == Const::GridFreezeType::Replace) return false;
+        if (excludeFallingItems && gem->isFallIn()) return false;
+        // A wide piece below widens the look over its columns: the rule itself answers.
+        if (widen < row ? CellGridManager::checkBelowFallIn(column, row, gem)
+                        : fallBelow_[gem->isSwaping() ? 1 : 0][at] != 0)
+          return false;
+        const Gemstone* cover = cell->icecream ? cell->icecream.get()
+                                : cell->chain  ? cell->chain.get()
+                                               : cell->glass.get();
+        return cover == nullptr || cover->isDispose();
+      };
+      assert(rule() == MatchManager::gemstoneCanMatch(gem, excludeFallingItems));
+      // The eligibility cache, kept by the look while the search has it on, answers for a piece it has seen.
+      const bool eligible = cached ? CachedAnswer(gem, excludeFallingItems, rule) : rule();
+      if (eligible && !level.FindBlockOperaInGrid(column, row)) found = gem;
+    }
+    // Test builds hold the quick answer against the rule as written.
+    assert(found == MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None));
+    KeepMatch(k, at, found, true);
+  }
 }
 
 void BoardScan::WalkColumn(int32_t column) {
@@ -133,14 +223,15 @@ void BoardScan::WalkColumn(int32_t column) {
       const Gemstone* main = g->DataModel().mainGemstone.get();
       if ((main != nullptr && main->FallInWidth() > 1) || g->FallInWidth() > 1) widen = r;
     }
+    const bool fill = CellGridManager::isFillIndex(column, r);
+    fill_[at] = fill ? 1 : 0;
     int32_t value[2] = {0, 0};
-    if (cell == nullptr || cell->chain || cell->windupPaint || CellGridManager::isFillIndex(column, r) ||
-        (g != nullptr && g->isStaticItem())) {
+    if (cell == nullptr || cell->chain || cell->windupPaint || fill || (g != nullptr && g->isStaticItem())) {
       value[0] = value[1] = -1;
     } else if (g != nullptr) {
       value[0] = value[1] = g->isFallIn() ? 1 : 0;
     } else {
-      value[0] = cell->IsFrozen(Const::GridFreezeType::Replace) ? 0 : 1;
+      value[0] = cell->FreezeTime() > 0.0f && cell->FreezeType() == Const::GridFreezeType::Replace ? 0 : 1;
       value[1] = 0;
     }
     for (int k = 0; k < 2; ++k)
@@ -161,6 +252,7 @@ bool BoardScan::BelowFallIn(int32_t column, int32_t row, Gemstone* piece) {
 Gemstone* BoardScan::HintGem(int32_t column, int32_t row, bool includeItem) {
   if (!InBoard(column, row)) return HintManager::FindGemstone(column, row, includeItem);
   const size_t at = Index(column, row);
+  if (Known(hintState_[at]) == kUnknown && Known(hintSwept_[static_cast<size_t>(column)]) == 0) SweepHintColumn(column);
   if (Known(hintState_[at]) == kUnknown) {
     hintPiece_[at] = HintManager::FindGemstone(column, row, true);
     Keep(hintState_[at], hintPiece_[at] != nullptr ? kPiece : kNone);
@@ -174,6 +266,7 @@ Gemstone* BoardScan::HintGem(int32_t column, int32_t row, bool includeItem) {
 bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
   if (!InBoard(column, row)) return HintManager::TargetRule(column, row, checkItem);
   uint32_t& slot = targetState_[Index(column, row)];
+  if ((Known(slot) & kTargetKnown) == 0 && Known(hintSwept_[static_cast<size_t>(column)]) == 0) SweepHintColumn(column);
   uint32_t state = Known(slot);
   if ((state & kTargetKnown) == 0) {
     state = kTargetKnown;
@@ -193,6 +286,7 @@ bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
 Gemstone* BoardScan::TopPiece(int32_t column, int32_t row) {
   if (!InBoard(column, row)) return CellGridManager::GetGemstone(column, row, false, false);
   const size_t at = Index(column, row);
+  if ((Known(topState_[at]) & 1u) == 0 && Known(hintSwept_[static_cast<size_t>(column)]) == 0) SweepHintColumn(column);
   const uint32_t state = Known(topState_[at]);
   if ((state & 1u) == 0) {
     topPiece_[at] = CellGridManager::GetGemstone(column, row, false, false);
@@ -204,6 +298,7 @@ Gemstone* BoardScan::TopPiece(int32_t column, int32_t row) {
 bool BoardScan::LockHolds(int32_t column, int32_t row) {
   if (!InBoard(column, row)) return SwapRules::FindLock(column, row);
   const size_t at = Index(column, row);
+  if ((Known(topState_[at]) & 2u) == 0 && Known(hintSwept_[static_cast<size_t>(column)]) == 0) SweepHintColumn(column);
   uint32_t state = Known(topState_[at]);
   if ((state & 2u) == 0) {
     state |= 2u;
@@ -211,6 +306,55 @@ bool BoardScan::LockHolds(int32_t column, int32_t row) {
     Keep(topState_[at], state);
   }
   return (state & 4u) != 0;
+}
+
+bool BoardScan::SpansCells(int32_t tiledId) {
+  if (tiledId < 0 || tiledId >= kSpanTiles) return SwapRules::SpansSeveralCells(tiledId);
+  uint32_t& slot = spansState_[static_cast<size_t>(tiledId)];
+  if (Known(slot) == kUnknown) Keep(slot, SwapRules::SpansSeveralCells(tiledId) ? kPiece : kNone);
+  return Known(slot) == kPiece;
+}
+
+void BoardScan::SweepHintColumn(int32_t column) {
+  Keep(hintSwept_[static_cast<size_t>(column)], 1);
+  if (Known(columnWalked_[static_cast<size_t>(column)]) == 0) WalkColumn(column);
+  for (int32_t row = 0; row < rows_; ++row) {
+    const size_t at = Index(column, row);
+    const CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
+    if (cell == nullptr || cell->grass || cell->icecream || cell->windupPaint || cell->chain || cell->glass ||
+        cell->jelly || cell->mapJigsaw || !cell->others.empty())
+      continue;
+    // A cell with its main piece only: the top piece is the main one (none on a spawn cell), nothing covers it,
+    // and only the main piece itself could be a lock.
+    Gemstone* gem = cell->gem();
+    Gemstone* top = fill_[at] != 0 ? nullptr : gem;
+    const bool lock = gem != nullptr && (gem->gemstoneType() == Const::GemstoneType::WizardLock ||
+                                         (gem->gemstoneType() == Const::GemstoneType::CameraLock && gem->isStopFill()));
+    // TopPiece and LockHolds.
+    topPiece_[at] = top;
+    Keep(topState_[at], 1u | 2u | (lock ? 4u : 0u));
+    assert(top == CellGridManager::GetGemstone(column, row, false, false));
+    assert(lock == SwapRules::FindLock(column, row));
+    // HintGem (HintManager::FindGemstone with special items).
+    Gemstone* hint = top;
+    if (hint != nullptr && (hint->isUnMatch() || hint->isFallIn() || lock)) hint = nullptr;
+    hintPiece_[at] = hint;
+    Keep(hintState_[at], hint != nullptr ? kPiece : kNone);
+    assert(hint == HintManager::FindGemstone(column, row, true));
+    // TargetCanSwap (SwapRules::HintTargetRefusal without and with special items refused).
+    uint32_t target = kTargetKnown;
+    if (top != nullptr && !top->isStaticItem() && !lock && top->FallInWidth() <= 1 && top->FallInHeight() <= 1 &&
+        !SpansCells(top->tiledId())) {
+      const Gemstone* main = top->DataModel().mainGemstone.get();
+      if (main == nullptr || !SpansCells(main->tiledId())) {
+        target |= kTargetOpen;
+        if (!top->isItem()) target |= kTargetItemOpen;
+      }
+    }
+    Keep(targetState_[at], target);
+    assert(((target & kTargetOpen) != 0) == HintManager::TargetRule(column, row, false));
+    assert(((target & kTargetItemOpen) != 0) == HintManager::TargetRule(column, row, true));
+  }
 }
 
 }  // namespace Vantor

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/Const.h"
+
 namespace Vantor {
 
 class Gemstone;
@@ -40,11 +42,41 @@ class BoardScan {
   bool KeepsEligibilityCache() const { return idCache_; }
   /// The eligibility of a piece through the cache kept by the look.
   bool CachedCanMatch(Gemstone* gem, bool excludeFallingItems);
+  /// Whether light spheres are clearing the type (IMatchBoard::IsLightTarget), asked once per type.
+  bool LightTarget(Const::GemstoneType type);
 
   /// MatchManager::GetGemstone with no type.
   Gemstone* MatchGem(int32_t column, int32_t row, bool excludeFallingItems);
+  /// What the match scan reads of MatchGem's piece, kept beside it so the scan need not read the piece again.
+  struct MatchFacts {
+    int32_t type = 0;      // its gem type
+    int32_t key = -1;      // its type while it stands within the rows on no spawn cell, else -1
+    bool falling = false;  // Gemstone::isFallIn
+    bool leaving = false;  // falling into another column
+  };
+  /// Makes MatchGem's answers of every row of the column (of the board) known.
+  void MatchColumn(int32_t column, bool excludeFallingItems) {
+    if (Known(columnKnown_[excludeFallingItems ? 1 : 0][static_cast<size_t>(column)]) == 0)
+      KnowColumn(column, excludeFallingItems);
+  }
+  /// MatchGem's piece and its facts at a cell of a column MatchColumn made known.
+  Gemstone* KeptMatch(int32_t column, int32_t row, bool excludeFallingItems) const {
+    return matchPiece_[excludeFallingItems ? 1 : 0][Index(column, row)];
+  }
+  const MatchFacts& KeptFacts(int32_t column, int32_t row, bool excludeFallingItems) const {
+    return matchFacts_[excludeFallingItems ? 1 : 0][Index(column, row)];
+  }
+  int32_t columns() const { return columns_; }
+  int32_t rows() const { return rows_; }
+  /// Whether the cell is a spawn cell (CellGridManager::isFillIndex), from the look's walk up the column.
+  bool FillCell(int32_t column, int32_t row) {
+    if (!InBoard(column, row)) return FillIndexRule(column, row);
+    if (Known(columnWalked_[static_cast<size_t>(column)]) == 0) WalkColumn(column);
+    return fill_[Index(column, row)] != 0;
+  }
   /// CellGridManager::checkBelowFallIn.
   bool BelowFallIn(int32_t column, int32_t row, Gemstone* piece);
+
   /// HintManager::GetGemstone.
   Gemstone* HintGem(int32_t column, int32_t row, bool includeItem);
   /// HintManager::targetCanSwap.
@@ -63,10 +95,24 @@ class BoardScan {
   }
   size_t Index(int32_t column, int32_t row) const { return static_cast<size_t>(column * rows_ + row); }
   void WalkColumn(int32_t column);
+  /// MatchManager::FindGemstone with no type for every cell of the column, in one walk up it: a cell whose
+  /// main piece stands in it (the rule reads the piece's own cell) from the look's answers, any other cell
+  /// by the rule as written.
+  void SweepColumn(int32_t column, bool excludeFallingItems);
+  /// The hint search's questions (HintGem, TargetCanSwap, TopPiece, LockHolds) for every cell of the column
+  /// that holds no piece but its main one (no cover, floor or further piece), from one read of each cell;
+  /// other cells are left to the rules as written.
+  void SweepHintColumn(int32_t column);
+  /// SwapRules::SpansSeveralCells, asked once per tile in a look.
+  bool SpansCells(int32_t tiledId);
+  /// The eligibility cache's answer, `fresh` giving the rule's answer when the piece is not in it yet.
+  template <typename Fresh>
+  bool CachedAnswer(Gemstone* gem, bool excludeFallingItems, Fresh&& fresh);
   // A kept answer: its bits when kept in this look's generation, else 0 (unknown).
   uint32_t Known(uint32_t slot) const { return (slot >> 4) == generation_ ? (slot & 15u) : 0u; }
   void Keep(uint32_t& slot, uint32_t bits) const { slot = (generation_ << 4) | bits; }
 
+  static bool FillIndexRule(int32_t column, int32_t row);
   static inline BoardScan* current_ = nullptr;
 
   int32_t columns_ = 0;
@@ -77,6 +123,11 @@ class BoardScan {
   uint32_t generation_ = 0;
   std::vector<uint32_t> matchState_[2];
   std::vector<Gemstone*> matchPiece_[2];
+  std::vector<MatchFacts> matchFacts_[2];
+  /// Keeps MatchGem's answer and the facts of its piece; `ownCell`: the piece stands in this cell of the board,
+  /// which is no spawn cell.
+  void KeepMatch(int k, size_t at, Gemstone* gem, bool ownCell);
+  void KnowColumn(int32_t column, bool excludeFallingItems);
   std::vector<Gemstone*> hintPiece_;
   std::vector<uint32_t> hintState_;
   std::vector<uint32_t> targetState_;
@@ -87,6 +138,19 @@ class BoardScan {
   std::vector<uint32_t> columnWalked_;
   std::vector<uint8_t> fallBelow_[2];
   std::vector<int32_t> widenRow_;
+  // Per cell once its column is walked: a spawn cell (CellGridManager::isFillIndex).
+  std::vector<uint8_t> fill_;
+  // Per column: the match answers of every row are kept (one for each fall flag).
+  std::vector<uint32_t> columnSwept_[2];
+  std::vector<uint32_t> columnKnown_[2];
+  // Per column: the hint search's questions of its plain cells are kept.
+  std::vector<uint32_t> hintSwept_;
+  // Tiles spanning several cells, by tile number (the small ones): a kept answer, 1 one cell or 2 several.
+  static constexpr int32_t kSpanTiles = 4096;
+  std::vector<uint32_t> spansState_;
+  // Light targets by type number (the small ones): a kept answer, 1 clear or 2 cleared by light spheres.
+  static constexpr int32_t kLightTypes = 64;
+  uint32_t lightState_[kLightTypes] = {};
   // The eligibility cache: open addressing by instance id, one table per fall flag.
   struct Entry {
     int32_t id;

@@ -133,7 +133,8 @@ void HintManager::StopTimer() {
 
 Gemstone* HintManager::FindGemstone(int32_t column, int32_t row, bool IncludeItem) {
   BoardScan* scan = BoardScan::Current();
-  Gemstone* piece = scan != nullptr ? scan->TopPiece(column, row) : CellGridManager::GetGemstone(column, row, false, false);
+  Gemstone* piece =
+      scan != nullptr ? scan->TopPiece(column, row) : CellGridManager::GetGemstone(column, row, false, false);
   if (piece == nullptr || piece->isUnMatch() || piece->isFallIn()) return nullptr;
   if (CellGridManager::isFillIndex(column, row)) return nullptr;
   if (CellGridManager::GetCellItemIcecream(column, row) != nullptr) return nullptr;
@@ -190,7 +191,7 @@ void HintManager::ShapeTest(Gemstone* gem, const std::vector<ShapeVariant>& vari
     Gemstone* moving = gems[static_cast<size_t>(v.moving)].get();
     // A hint is a swap the player's swap takes.
     if (SwapRules::Refusal(moving, c + v.swapTarget.x, r + v.swapTarget.y) != SwapRefusal::None) continue;
-    auto group = std::make_shared<MatchGroup>();
+    auto group = MatchGroup::Make();
     group->Init(1, pattern, gem->matchType(), std::move(gems), v.direction);
     group->SwipeType = v.swipe;
     group->SwipeTarget = moving;

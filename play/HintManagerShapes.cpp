@@ -16,6 +16,8 @@ using DT = Const::DirectionType;
 namespace {
 
 constexpr int32_t kMaxTypes = 16;
+// The farthest a shape's cell or end lies from its start, in rows or columns.
+constexpr int32_t kMaxOffset = 4;
 
 // The mask whose bit p is the bit p + offset of `mask`: the cells `offset` columns away (offsets from -8 to 8).
 uint32_t Shift(uint32_t mask, int32_t offset) {
@@ -132,42 +134,54 @@ void HintManager::ShapeSearch::Add(int32_t column, int32_t row, Gemstone* gem) {
 void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
   constexpr int32_t kPad = ShapeMasks::kPad;
   if (any_) {
-    // Probe by probe over whole columns of rows at once: each step narrows every row's candidates.
     const int32_t rows = masks_.rows();
     const int32_t paddedRows = rows + 2 * kPad;
-    std::vector<uint32_t>& acc = rowScratch_;
-    acc.resize(static_cast<size_t>(rows));
-    for (int32_t t = 0; t < masks_.types(); ++t) {
-      const uint32_t* start = &start_[static_cast<size_t>(t * paddedRows + kPad)];
-      if (std::all_of(start, start + rows, [](uint32_t m) { return m == 0; })) continue;
-      const uint32_t* colour = &masks_.Colour(t, kPad);
-      ownRows_.resize(static_cast<size_t>(rows));
-      for (int32_t r = 0; r < rows; ++r) ownRows_[static_cast<size_t>(r)] = start[r] & colour[r];
-      for (const Probes& p : probes_) {
-        const uint32_t* target = &masks_.Target(p.checkItem, kPad + p.target.row);
-        const uint32_t* from = p.ownCell ? ownRows_.data() : start;
-        uint32_t any = 0;
-        const int32_t tx = p.target.column;
-        for (int32_t r = 0; r < rows; ++r) any |= acc[static_cast<size_t>(r)] = from[r] & Shift(target[r], tx);
-        for (int32_t i = 0; i < p.cellCount && any != 0; ++i) {
-          const uint32_t* cells = colour + p.cells[i].row;
-          const int32_t dx = p.cells[i].column;
-          any = 0;
-          for (int32_t r = 0; r < rows; ++r) any |= acc[static_cast<size_t>(r)] &= Shift(cells[r], dx);
+    // Every start, whatever its type, and the rows holding one.
+    startAll_.assign(static_cast<size_t>(rows), 0);
+    for (int32_t t = 0; t < masks_.types(); ++t)
+      for (int32_t r = 0; r < rows; ++r)
+        startAll_[static_cast<size_t>(r)] |= start_[static_cast<size_t>(t * paddedRows + kPad + r)];
+    startRows_.clear();
+    for (int32_t r = 0; r < rows; ++r)
+      if (startAll_[static_cast<size_t>(r)] != 0) startRows_.push_back(r);
+    // Per cell offset, asked once: the starts whose cell at that offset holds a match gem of the start's own
+    // type. A probe is then the same test for starts of every type.
+    constexpr int32_t kSpan = 2 * kMaxOffset + 1;
+    same_.resize(static_cast<size_t>(kSpan * kSpan * rows));
+    sameKnown_.assign(static_cast<size_t>(kSpan * kSpan), 0);
+    const auto same = [&](Probe at) -> const uint32_t* {
+      const size_t slot = static_cast<size_t>((at.row + kMaxOffset) * kSpan + (at.column + kMaxOffset));
+      uint32_t* rowsOut = &same_[slot * static_cast<size_t>(rows)];
+      if (sameKnown_[slot] == 0) {
+        sameKnown_[slot] = 1;
+        std::fill(rowsOut, rowsOut + rows, 0u);
+        for (int32_t t = 0; t < masks_.types(); ++t) {
+          const uint32_t* start = &start_[static_cast<size_t>(t * paddedRows + kPad)];
+          const uint32_t* colour = &masks_.Colour(t, kPad + at.row);
+          for (const int32_t r : startRows_) rowsOut[r] |= start[r] & Shift(colour[r], at.column);
         }
-        for (int32_t i = 0; i < p.endCount && any != 0; ++i) {
-          const uint32_t* ends = colour + p.ends[i].row;
-          const int32_t dx = p.ends[i].column;
-          any = 0;
-          for (int32_t r = 0; r < rows; ++r) any |= acc[static_cast<size_t>(r)] &= ~Shift(ends[r], dx);
+      }
+      return rowsOut;
+    };
+    const uint32_t* own = same(Probe{0, 0});
+    for (const Probes& p : probes_) {
+      const uint32_t* target = &masks_.Target(p.checkItem, kPad + p.target.row);
+      const uint32_t* from = p.ownCell ? own : startAll_.data();
+      const int32_t tx = p.target.column;
+      const uint32_t* cells[5];
+      const uint32_t* ends[2];
+      for (int32_t i = 0; i < p.cellCount; ++i) cells[i] = same(p.cells[i]);
+      for (int32_t i = 0; i < p.endCount; ++i) ends[i] = same(p.ends[i]);
+      // Row by row, a row given up at its first missing cell.
+      for (const int32_t r : startRows_) {
+        uint32_t m = from[r] & Shift(target[r], tx);
+        for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= cells[i][r];
+        for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~ends[i][r];
+        for (; m != 0; m &= m - 1) {
+          const int32_t c = std::countr_zero(m) - kPad;
+          found_.push_back(Found{Key(c, r, p.kind, p.order), c, r, p.kind, p.variant,
+                                 startGem_[static_cast<size_t>(c * rows + r)], nullptr});
         }
-        if (any == 0) continue;
-        for (int32_t r = 0; r < rows; ++r)
-          for (uint32_t m = acc[static_cast<size_t>(r)]; m != 0; m &= m - 1) {
-            const int32_t c = std::countr_zero(m) - kPad;
-            found_.push_back(Found{Key(c, r, p.kind, p.order), c, r, p.kind, p.variant,
-                                   startGem_[static_cast<size_t>(c * rows + r)], nullptr});
-          }
       }
     }
   }
@@ -182,11 +196,12 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
     Gemstone* moving = GetMatchGemstone(f.column + movingCell.x, f.row + movingCell.y);
     // A hint is a swap the player's swap takes.
     if (SwapRules::Refusal(moving, f.column + v.swapTarget.x, f.row + v.swapTarget.y) != SwapRefusal::None) continue;
-    std::vector<GemstoneRef> gems;
-    gems.reserve(v.cells.size());
-    for (const Vector2Int off : v.cells) gems.emplace_back(GetMatchGemstone(f.column + off.x, f.row + off.y));
-    auto group = std::make_shared<MatchGroup>();
-    group->Init(1, kinds_[static_cast<size_t>(f.kind)].pattern, f.gem->matchType(), std::move(gems), v.direction);
+    Gemstone* gems[5] = {};
+    const size_t count = std::min<size_t>(v.cells.size(), 5);
+    for (size_t i = 0; i < count; ++i) gems[i] = GetMatchGemstone(f.column + v.cells[i].x, f.row + v.cells[i].y);
+    auto group = MatchGroup::Make();
+    group->Init(1, kinds_[static_cast<size_t>(f.kind)].pattern, f.gem->matchType(),
+                std::span<Gemstone* const>(gems, count), v.direction);
     group->SwipeType = v.swipe;
     group->SwipeTarget = moving;
     out.push_back(std::move(group));

@@ -84,7 +84,7 @@ class HintManager::ShapeSearch {
     int32_t kind;
     int32_t order;
     bool checkItem;
-    /// The start's own cell is one of the variant's cells: its test is done once per type (ownRows_).
+    /// The start's own cell is one of the variant's cells: its test is done once for all probes.
     bool ownCell;
     int32_t cellCount;
     Probe target;
@@ -101,9 +101,12 @@ class HintManager::ShapeSearch {
   std::vector<Gemstone*> startGem_;
   std::vector<Found> found_;
   std::vector<Probes> probes_;
-  std::vector<uint32_t> rowScratch_;
-  // Per row, the starts of the type whose own cell holds a match gem of the type.
-  std::vector<uint32_t> ownRows_;
+  // Per row: every start; the rows holding one; per cell offset the starts whose cell there holds a match gem
+  // of the start's type (known once asked).
+  std::vector<uint32_t> startAll_;
+  std::vector<int32_t> startRows_;
+  std::vector<uint32_t> same_;
+  std::vector<uint8_t> sameKnown_;
   bool any_ = false;
 };
 

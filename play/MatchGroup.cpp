@@ -13,12 +13,100 @@ using platform::Vector2Int;
 using GT = Const::GemstoneType;
 
 namespace {
+
 Vector2Int CellOf(const Gemstone* gem) { return {gem->ColumnIndex(), gem->RowIndex()}; }
+
+// Groups let go of and the blocks their shared pointers counted them in, for reuse. Never destroyed: a group
+// may be let go of during the program's exit, after every static object is gone.
+constexpr size_t kKeptGroups = 256;
+std::vector<MatchGroup*>& KeptGroups() {
+  static auto* kept = new std::vector<MatchGroup*>();
+  return *kept;
+}
+template <size_t Size>
+std::vector<void*>& KeptBlocks() {
+  static auto* kept = new std::vector<void*>();
+  return *kept;
+}
+
+/// Gives the shared pointer's counting block from the kept ones.
+template <typename T>
+struct KeptBlockAllocator {
+  using value_type = T;
+  KeptBlockAllocator() = default;
+  template <typename U>
+  KeptBlockAllocator(const KeptBlockAllocator<U>&) {}  // NOLINT: rebinding
+  T* allocate(size_t n) {
+    std::vector<void*>& kept = KeptBlocks<sizeof(T)>();
+    if (n != 1 || kept.empty()) return static_cast<T*>(::operator new(n * sizeof(T)));
+    void* block = kept.back();
+    kept.pop_back();
+    return static_cast<T*>(block);
+  }
+  void deallocate(T* block, size_t n) {
+    std::vector<void*>& kept = KeptBlocks<sizeof(T)>();
+    if (n != 1 || kept.size() >= kKeptGroups) {
+      ::operator delete(block);
+      return;
+    }
+    kept.push_back(block);
+  }
+  template <typename U>
+  bool operator==(const KeptBlockAllocator<U>&) const {
+    return true;
+  }
+};
+
+struct KeepGroup {
+  void operator()(MatchGroup* group) const {
+    std::vector<MatchGroup*>& kept = KeptGroups();
+    if (kept.size() >= kKeptGroups) {
+      delete group;
+      return;
+    }
+    // Back to a default-made group, keeping the lists' room.
+    auto positions = std::move(group->fixedPosition);
+    auto cells = std::move(group->cells);
+    auto ids = std::move(group->gemstoneIds);
+    positions.clear();
+    cells.clear();
+    ids.clear();
+    *group = MatchGroup();
+    group->fixedPosition = std::move(positions);
+    group->cells = std::move(cells);
+    group->gemstoneIds = std::move(ids);
+    kept.push_back(group);
+  }
+};
+
 }  // namespace
+
+std::shared_ptr<MatchGroup> MatchGroup::Make() {
+  std::vector<MatchGroup*>& kept = KeptGroups();
+  MatchGroup* group = nullptr;
+  if (kept.empty()) {
+    group = new MatchGroup();
+  } else {
+    group = kept.back();
+    kept.pop_back();
+  }
+  return std::shared_ptr<MatchGroup>(group, KeepGroup{}, KeptBlockAllocator<MatchGroup>{});
+}
 
 void MatchGroup::Init(int32_t index, Const::PatternType patternType, Const::MatchType matchType,
                       std::vector<GemstoneRef> gems, Const::DirectionType direction) {
   cells = std::move(gems);
+  InitFromCells(index, patternType, matchType, direction);
+}
+
+void MatchGroup::Init(int32_t index, Const::PatternType patternType, Const::MatchType matchType,
+                      std::span<Gemstone* const> gems, Const::DirectionType direction) {
+  cells.assign(gems.begin(), gems.end());
+  InitFromCells(index, patternType, matchType, direction);
+}
+
+void MatchGroup::InitFromCells(int32_t index, Const::PatternType patternType, Const::MatchType matchType,
+                               Const::DirectionType direction) {
   PatternType = patternType;
   MatchType = matchType;
   Direction = direction;

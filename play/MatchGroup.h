@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,9 @@ class MatchGroup {
   /// Takes `gems` as the group's cells and records where each stands now.
   void Init(int32_t index, Const::PatternType patternType, Const::MatchType matchType, std::vector<GemstoneRef> gems,
             Const::DirectionType direction);
+  /// The same, copying the gems into the group's own lists.
+  void Init(int32_t index, Const::PatternType patternType, Const::MatchType matchType, std::span<Gemstone* const> gems,
+            Const::DirectionType direction);
   /// Empties the group; swipe, IsManual, Index, AllCount and WaitFallGemstone stay.
   void Reset();
   /// Nothing when the gem is already held (or null).
@@ -78,12 +82,21 @@ class MatchGroup {
   /// elsewhere or stands on a frozen cell (or, for a plain triple, is swapped with a light sphere).
   bool isInvalid() const;
 
+  // ---- making ----
+  /// A fresh group, as a default-made one. The finders make many short-lived groups, so a group whose last
+  /// holder lets go is emptied (its gems let go at once) and kept, lists and all, for the next one.
+  static std::shared_ptr<MatchGroup> Make();
+
   // ---- shared ----
   /// The piece that counts at a cell for the neighbour test: its ice cream, chain or glass cover, else the
   /// grid's top piece; null outside the board and on a spawn cell.
   static Gemstone* GetGemstone(int32_t column, int32_t row);
   /// The gem is being swapped with a light sphere or a super light sphere.
   static bool IsSwapLightBall(const Gemstone* gem);
+
+ private:
+  void InitFromCells(int32_t index, Const::PatternType patternType, Const::MatchType matchType,
+                     Const::DirectionType direction);
 };
 
 using MatchGroupPtr = std::shared_ptr<MatchGroup>;

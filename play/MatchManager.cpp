@@ -1,6 +1,7 @@
 #include "play/MatchManager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <set>
 
 #include "board/BoardServices.h"
@@ -36,9 +37,8 @@ bool isAllGemFallin(std::initializer_list<const Gemstone*> gems) {
 
 MatchGroupPtr NewGroup(int32_t index, PT pattern, DT direction, const Gemstone* at,
                        std::initializer_list<Gemstone*> gems) {
-  auto group = std::make_shared<MatchGroup>();
-  std::vector<GemstoneRef> cells(gems.begin(), gems.end());
-  group->Init(index, pattern, at->matchType(), std::move(cells), direction);
+  auto group = MatchGroup::Make();
+  group->Init(index, pattern, at->matchType(), std::span<Gemstone* const>(gems.begin(), gems.size()), direction);
   return group;
 }
 
@@ -141,85 +141,99 @@ namespace {
 
 int32_t MatchKey(const Gemstone* g);
 
-/// What ScanCell asks of a rectangle and the ring around it, each cell asked once, when first needed: the
-/// scan's gem, and the key isAllGemMatch compares (the gem's type while it stands inside the rows on a cell that
-/// is no fill point, else -1, which matches nothing).
+/// What ScanCell asks of a rectangle and the ring around it, each cell asked once: the scan's gem, and the key
+/// isAllGemMatch compares (the gem's type while it stands inside the rows on a cell that is no fill point,
+/// else -1, which matches nothing). One buffer serves every scan (a scan never starts inside another).
 struct ScanArea {
   int32_t x0 = 0;
   int32_t y0 = 0;
   int32_t width = 0;
-  struct Slot {
-    Gemstone* gem = nullptr;
-    int32_t key = -1;
-    bool asked = false;
-  };
-  std::vector<Slot> slots;
+  std::vector<Gemstone*> gems;
+  std::vector<int32_t> keys;
+  std::vector<uint8_t> falling;
 
   size_t Index(int32_t c, int32_t r) const { return static_cast<size_t>((r - y0) * width + (c - x0)); }
-  template <typename Ask>
-  Gemstone* at(int32_t c, int32_t r, Ask&& ask) {
-    Slot& slot = slots[Index(c, r)];
-    if (!slot.asked) {
-      slot.asked = true;
-      slot.gem = ask(c, r);
-      if (slot.gem != nullptr) slot.key = MatchKey(slot.gem);
-    }
-    return slot.gem;
-  }
-  int32_t key(int32_t c, int32_t r) const { return slots[Index(c, r)].key; }
+  Gemstone* at(int32_t c, int32_t r) const { return gems[Index(c, r)]; }
+  int32_t key(int32_t c, int32_t r) const { return keys[Index(c, r)]; }
 };
 
 int32_t MatchKey(const Gemstone* g) {
   if (g->RowIndex() >= CellGridManager::rowNum) return -1;
-  if (CellGridManager::isFillIndex(g->ColumnIndex(), g->RowIndex())) return -1;
+  BoardScan* scan = BoardScan::Current();
+  if (scan != nullptr ? scan->FillCell(g->ColumnIndex(), g->RowIndex())
+                      : CellGridManager::isFillIndex(g->ColumnIndex(), g->RowIndex()))
+    return -1;
   return static_cast<int32_t>(g->gemstoneType());
-}
-
-bool KeysMatch(std::initializer_list<int32_t> keys) {
-  const int32_t first = *keys.begin();
-  if (first < 0) return false;
-  for (const int32_t k : keys)
-    if (k != first) return false;
-  return true;
 }
 
 }  // namespace
 
-void MatchManager::ScanRect(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo, bool exclude,
-                            GT type, std::vector<MatchGroupPtr>& out) {
+void MatchManager::ScanRect(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo, bool exclude, GT type,
+                            std::vector<MatchGroupPtr>& out) {
   if (columnFrom > columnTo || rowFrom > rowTo) return;
-  ScanArea area;
+  static ScanArea area;
   area.x0 = columnFrom - 1;
   area.y0 = rowFrom - 1;
   area.width = columnTo - columnFrom + 3;
-  const size_t cells = static_cast<size_t>(area.width) * static_cast<size_t>(rowTo - rowFrom + 3);
-  area.slots.resize(cells);
-  // The scan changes nothing on the board, so a cell's answer stays what it was when first asked.
-  const auto ask = [exclude, type](int32_t c, int32_t r) { return ScanGemstone(c, r, exclude, type); };
-  const auto at = [&area, &ask](int32_t c, int32_t r) { return area.at(c, r, ask); };
-  auto index = [&out] { return static_cast<int32_t>(out.size()); };
-  for (int32_t r = rowFrom; r <= rowTo; ++r)
-    for (int32_t c = columnFrom; c <= columnTo; ++c) {
-      // ScanCell, reading the area.
-      Gemstone* g = at(c, r);
-      if (g == nullptr) continue;
-      const int32_t here = area.key(c, r);
-      Gemstone* left = at(c - 1, r);
-      Gemstone* right = at(c + 1, r);
-      if (left != nullptr && right != nullptr && KeysMatch({area.key(c - 1, r), here, area.key(c + 1, r)}) &&
-          !isAllGemFallin({left, g, right}))
-        out.push_back(NewGroup(index(), PT::Simple, DT::Horizontal, g, {left, g, right}));
-      Gemstone* up = at(c, r + 1);
-      Gemstone* down = at(c, r - 1);
-      if (up != nullptr && down != nullptr && KeysMatch({area.key(c, r - 1), here, area.key(c, r + 1)}))
-        out.push_back(NewGroup(index(), PT::Simple, DT::Vertical, g, {down, g, up}));
-      if (up != nullptr && right != nullptr) {
-        Gemstone* upRight = at(c + 1, r + 1);
-        if (upRight != nullptr &&
-            KeysMatch({here, area.key(c + 1, r), area.key(c, r + 1), area.key(c + 1, r + 1)}))
-          out.push_back(NewGroup(index(), PT::Plane, DT::None, g, {g, right, up, upRight}));
+  const int32_t height = rowTo - rowFrom + 3;
+  const size_t cells = static_cast<size_t>(area.width) * static_cast<size_t>(height);
+  area.gems.resize(cells);
+  area.keys.resize(cells);
+  area.falling.resize(cells);
+  // The scan changes nothing on the board, so each cell is asked once, up front. Within the board the look at
+  // the board answers, column by column, with what the scan reads of each gem.
+  BoardScan* scan = BoardScan::Current();
+  const bool direct = scan != nullptr && (!matchStateCacheEnable || scan->KeepsEligibilityCache());
+  for (int32_t c = area.x0; c < area.x0 + area.width; ++c) {
+    const bool inColumns = direct && c >= 0 && c < scan->columns();
+    if (inColumns) scan->MatchColumn(c, exclude);
+    for (int32_t r = area.y0; r < area.y0 + height; ++r) {
+      const size_t at = area.Index(c, r);
+      if (inColumns && r >= 0 && r < scan->rows()) {
+        Gemstone* g = scan->KeptMatch(c, r, exclude);
+        const BoardScan::MatchFacts& facts = scan->KeptFacts(c, r, exclude);
+        // ScanGemstone: of the type asked for, and not sliding down into another column.
+        if (g != nullptr && ((type != GT::None && facts.type != static_cast<int32_t>(type)) || facts.leaving))
+          g = nullptr;
+        assert(g == ScanGemstone(c, r, exclude, type));
+        assert(g == nullptr || (facts.key == MatchKey(g) && facts.falling == g->isFallIn()));
+        area.gems[at] = g;
+        area.keys[at] = g != nullptr ? facts.key : -1;
+        area.falling[at] = g != nullptr && facts.falling;
+        continue;
       }
+      // Off the board the rule finds no gem.
+      Gemstone* g = direct ? nullptr : ScanGemstone(c, r, exclude, type);
+      assert(g == ScanGemstone(c, r, exclude, type));
+      area.gems[at] = g;
+      area.keys[at] = g != nullptr ? MatchKey(g) : -1;
+      area.falling[at] = g != nullptr && g->isFallIn();
     }
+  }
+  auto index = [&out] { return static_cast<int32_t>(out.size()); };
+  // ScanCell at each cell, reading the area: a key below zero (no gem, or one that matches nothing) matches
+  // nothing, so equal keys at or above zero mean gems of one type at every cell compared.
+  const int32_t width = area.width;
+  for (int32_t r = rowFrom; r <= rowTo; ++r) {
+    const size_t rowAt = area.Index(0, r);
+    Gemstone* const* gems = area.gems.data() + rowAt;
+    const int32_t* keys = area.keys.data() + rowAt;
+    const uint8_t* falling = area.falling.data() + rowAt;
+    for (int32_t c = columnFrom; c <= columnTo; ++c) {
+      const int32_t here = keys[c];
+      if (gems[c] == nullptr || here < 0) continue;
+      Gemstone* g = gems[c];
+      const bool right = keys[c + 1] == here;
+      if (keys[c - 1] == here && right && !(falling[c - 1] && falling[c] && falling[c + 1]))
+        out.push_back(NewGroup(index(), PT::Simple, DT::Horizontal, g, {gems[c - 1], g, gems[c + 1]}));
+      const bool up = keys[c + width] == here;
+      if (up && keys[c - width] == here)
+        out.push_back(NewGroup(index(), PT::Simple, DT::Vertical, g, {gems[c - width], g, gems[c + width]}));
+      if (up && right && keys[c + 1 + width] == here)
+        out.push_back(
+            NewGroup(index(), PT::Plane, DT::None, g, {g, gems[c + 1], gems[c + width], gems[c + 1 + width]}));
+    }
+  }
 }
 
 std::vector<MatchGroupPtr> MatchManager::FindMatches(Vector2Int center, int32_t radius, bool excludeFallingItems,

@@ -46,7 +46,8 @@ class MatchManager {
   /// at the board in progress (BoardScan) answers for the cell it has seen.
   static Gemstone* GetGemstone(int32_t column, int32_t row, bool excludeFallingItems, Const::GemstoneType gemstoneType);
   /// The same, always worked out from the board.
-  static Gemstone* FindGemstone(int32_t column, int32_t row, bool excludeFallingItems, Const::GemstoneType gemstoneType);
+  static Gemstone* FindGemstone(int32_t column, int32_t row, bool excludeFallingItems,
+                                Const::GemstoneType gemstoneType);
   /// The eligibility test, through the cache when it is on. False for null.
   static bool isGemstoneCanMatch(Gemstone* gem, bool excludeFallingItems);
   /// The eligibility rule itself, without the cache.

@@ -333,9 +333,10 @@ TEST_F(GeneratorKindsTest, AMediumTankLeavesWithItsSecondCell) {
   }
 }
 
-// A standing tank falls into the cell freed below it and its upper part stays where it was; that part then
-// takes a hit itself. When the tank goes the part goes too and the column fills again.
-TEST_F(GeneratorKindsTest, AMediumTankThatFellTakesItsLeftPartWithIt) {
+// A standing tank laid by the level falls into the cell freed below it as one piece: its upper part comes down
+// with it and the cell it left fills from above (before, the part stayed behind and blocked the column). A hit
+// on the part goes to the tank; when the tank goes the part goes too and the column fills again.
+TEST_F(GeneratorKindsTest, AMediumTankFallsWithItsUpperPart) {
   Start({{{4, 4}, 1088}, {{4, 5}, 1087}}, {{static_cast<int32_t>(GT::Fish), 2}});
   Gemstone* tank = At(4, 4);
   ASSERT_NE(tank, nullptr);
@@ -346,11 +347,13 @@ TEST_F(GeneratorKindsTest, AMediumTankThatFellTakesItsLeftPartWithIt) {
   manager->RemoveSelectGemstone(platform::Vector2Int(4, 3), hit);
   RunFor(2.0f);
   ASSERT_EQ(At(4, 3), tank);
-  ASSERT_EQ(At(4, 4), nullptr);
-  ASSERT_EQ(At(4, 5)->InstanceId(), upperId);
-  manager->RemoveSelectGemstone(platform::Vector2Int(4, 5), hit);
-  manager->RemoveSelectGemstone(platform::Vector2Int(4, 5), hit);
-  tank->Dispose();
+  ASSERT_NE(At(4, 4), nullptr);
+  ASSERT_EQ(At(4, 4)->InstanceId(), upperId);
+  ASSERT_NE(At(4, 5), nullptr);
+  EXPECT_NE(At(4, 5)->gemstoneType(), GT::FishTankMedium);
+  EXPECT_FALSE(At(4, 5)->isDispose());
+  manager->RemoveSelectGemstone(platform::Vector2Int(4, 4), hit);
+  EXPECT_EQ(tank->life(), 1);
   tank->Dispose();
   RunFor(3.0f);
   EXPECT_EQ(CellGridManager::GetGemstoneByInstanceId(tankId), nullptr);
