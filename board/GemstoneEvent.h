@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/core/Delegate.h"
 #include "platform/core/Listener.h"
@@ -52,9 +52,12 @@ class GemstoneEvent {
   template <typename... Args>
   void AddEventListener(std::string_view name, const platform::Listener<void(Args...)>& listener) {
     CheckShape<Args...>();
-    auto it = eventDict.find(name);
-    if (it == eventDict.end()) it = eventDict.emplace(std::string(name), std::make_unique<TypedEvent<Args...>>()).first;
-    if (auto* typed = dynamic_cast<TypedEvent<Args...>*>(it->second.get())) typed->handlers.Add(listener);
+    EventBase* event = FindBase(name);
+    if (event == nullptr) {
+      eventDict.push_back({std::string(name), std::make_unique<TypedEvent<Args...>>()});
+      event = eventDict.back().event.get();
+    }
+    if (auto* typed = dynamic_cast<TypedEvent<Args...>*>(event)) typed->handlers.Add(listener);
   }
 
   /// Removes the last added listener equal to `listener`; nothing when the name has another shape.
@@ -74,8 +77,8 @@ class GemstoneEvent {
   /// True when a listener of this shape could be added under `name` (the name is new or has this shape).
   template <typename... Args>
   bool AcceptsShape(std::string_view name) const {
-    const auto it = eventDict.find(name);
-    return it == eventDict.end() || dynamic_cast<const TypedEvent<Args...>*>(it->second.get()) != nullptr;
+    const EventBase* event = FindBase(name);
+    return event == nullptr || dynamic_cast<const TypedEvent<Args...>*>(event) != nullptr;
   }
 
  private:
@@ -87,9 +90,9 @@ class GemstoneEvent {
     platform::Delegate<void(Args...)> handlers;
   };
 
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  struct Entry {
+    std::string name;
+    std::unique_ptr<EventBase> event;
   };
 
   template <typename... Args>
@@ -99,10 +102,15 @@ class GemstoneEvent {
     static_assert((!std::is_const_v<Args> && ...), "piece event values are passed by value");
   }
 
+  EventBase* FindBase(std::string_view name) const {
+    for (const Entry& entry : eventDict)
+      if (entry.name == name) return entry.event.get();
+    return nullptr;
+  }
+
   template <typename... Args>
   TypedEvent<Args...>* Find(std::string_view name) const {
-    const auto it = eventDict.find(name);
-    return it == eventDict.end() ? nullptr : dynamic_cast<TypedEvent<Args...>*>(it->second.get());
+    return dynamic_cast<TypedEvent<Args...>*>(FindBase(name));
   }
 
   template <typename... Args, typename... Values>
@@ -112,8 +120,9 @@ class GemstoneEvent {
     if (auto* typed = Find<Args...>(name)) typed->handlers.Invoke(Args(values)...);
   }
 
-  // Event name -> the one typed event (listener list of one payload shape) stored under it.
-  std::unordered_map<std::string, std::unique_ptr<EventBase>, NameHash, std::equal_to<>> eventDict;
+  // Event name -> the one typed event (listener list of one payload shape) stored under it. A piece hears a
+  // few names, so they are found by a walk, in the order first listened to; never iterated otherwise.
+  std::vector<Entry> eventDict;
 };
 
 }  // namespace Vantor

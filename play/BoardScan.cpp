@@ -62,8 +62,12 @@ void BoardScan::Begin(bool eligibilityCache) {
     for (auto& below : fallBelow_) below.assign(cells, 0);
     widenRow_.assign(static_cast<size_t>(columns_), 0);
     fill_.assign(cells, 0);
+    cellAt_.assign(cells, nullptr);
+    gemAt_.assign(cells, nullptr);
+    fallingAt_.assign(cells, 0);
     for (auto& swept : columnSwept_) swept.assign(static_cast<size_t>(columns_), 0);
-    for (auto& known : columnKnown_) known.assign(static_cast<size_t>(columns_), 0);
+    walkedTo_.assign(static_cast<size_t>(columns_), -1);
+    walkBelow_.assign(static_cast<size_t>(columns_), 0);
     hintSwept_.assign(static_cast<size_t>(columns_), 0);
     spansState_.assign(kSpanTiles, 0);
     std::fill(std::begin(lightState_), std::end(lightState_), 0u);
@@ -120,9 +124,9 @@ bool BoardScan::CachedCanMatch(Gemstone* gem, bool excludeFallingItems) {
                       [gem, excludeFallingItems] { return MatchManager::gemstoneCanMatch(gem, excludeFallingItems); });
 }
 
-bool BoardScan::LightTarget(Const::GemstoneType type) {
-  const auto number = static_cast<int32_t>(type);
-  if (number < 0 || number >= kLightTypes) return IMatchBoard::Get().IsLightTarget(type);
+bool BoardScan::AskLightTarget(Const::GemstoneType type) {
+  const auto number = static_cast<uint32_t>(type);
+  if (number >= kLightTypes) return IMatchBoard::Get().IsLightTarget(type);
   uint32_t& slot = lightState_[number];
   if (Known(slot) == kUnknown) Keep(slot, IMatchBoard::Get().IsLightTarget(type) ? kPiece : kNone);
   return Known(slot) == kPiece;
@@ -138,14 +142,19 @@ Gemstone* BoardScan::MatchGem(int32_t column, int32_t row, bool excludeFallingIt
   const int k = excludeFallingItems ? 1 : 0;
   const size_t at = Index(column, row);
   if (Known(matchState_[k][at]) == kUnknown) {
-    if (Known(columnSwept_[k][static_cast<size_t>(column)]) == 0) SweepColumn(column, excludeFallingItems);
-    if (Known(matchState_[k][at]) == kUnknown)
-      KeepMatch(k, at, MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None), false);
+    if (Known(columnSwept_[k][static_cast<size_t>(column)]) == 0) {
+      Keep(columnSwept_[k][static_cast<size_t>(column)], 1);
+      SweepColumn(column, excludeFallingItems, 0, rows_ - 1);
+    }
+    if (Known(matchState_[k][at]) == kUnknown) {
+      Gemstone* gem = MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None);
+      KeepMatch(k, at, gem, false, gem != nullptr && gem->isFallIn());
+    }
   }
   return matchPiece_[k][at];
 }
 
-inline void BoardScan::KeepMatch(int k, size_t at, Gemstone* gem, bool ownCell) {
+inline void BoardScan::KeepMatch(int k, size_t at, Gemstone* gem, bool ownCell, bool falling) {
   matchPiece_[k][at] = gem;
   Keep(matchState_[k][at], gem != nullptr ? kPiece : kNone);
   if (gem == nullptr) return;
@@ -154,42 +163,45 @@ inline void BoardScan::KeepMatch(int k, size_t at, Gemstone* gem, bool ownCell) 
   facts.key = facts.type;
   if (!ownCell && (gem->RowIndex() >= CellGridManager::rowNum || FillCell(gem->ColumnIndex(), gem->RowIndex())))
     facts.key = -1;
-  facts.falling = gem->isFallIn();
+  facts.falling = falling;
   facts.leaving = facts.falling && gem->FallInTargetPos().x != gem->ColumnIndex();
 }
 
-void BoardScan::KnowColumn(int32_t column, bool excludeFallingItems) {
+void BoardScan::MatchRows(int32_t column, bool excludeFallingItems, int32_t from, int32_t to) {
   const int k = excludeFallingItems ? 1 : 0;
-  Keep(columnKnown_[k][static_cast<size_t>(column)], 1);
-  for (int32_t row = 0; row < rows_; ++row) MatchGem(column, row, excludeFallingItems);
+  if (Known(columnSwept_[k][static_cast<size_t>(column)]) == 0) SweepColumn(column, excludeFallingItems, from, to);
+  for (int32_t row = from; row <= to; ++row)
+    if (Known(matchState_[k][Index(column, row)]) == kUnknown) MatchGem(column, row, excludeFallingItems);
 }
 
-void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems) {
+void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t from, int32_t to) {
   const int k = excludeFallingItems ? 1 : 0;
-  Keep(columnSwept_[k][static_cast<size_t>(column)], 1);
   // While the match finder's own eligibility cache is on, only the rule as written knows its answers.
   const bool cached = MatchManager::matchStateCacheEnable;
   if (cached && !idCache_) return;
-  if (Known(columnWalked_[static_cast<size_t>(column)]) == 0) WalkColumn(column);
+  WalkedTo(column, to);
   const int32_t widen = widenRow_[static_cast<size_t>(column)];
   IGemManagerServices& level = BoardServices::GemManager();
-  for (int32_t row = 0; row < rows_; ++row) {
+  for (int32_t row = from; row <= to; ++row) {
     const size_t at = Index(column, row);
+    if (Known(matchState_[k][at]) != kUnknown) continue;
     // FindGemstone, then the eligibility rule (MatchManager::gemstoneCanMatch), each test in its place.
     Gemstone* found = nullptr;
-    CellGridInfo* cell = fill_[at] != 0 ? nullptr : CellGridManager::GetCellGrid(column, row);
-    Gemstone* gem = cell != nullptr ? cell->gem() : nullptr;
+    CellGridInfo* cell = fill_[at] != 0 ? nullptr : cellAt_[at];
+    Gemstone* gem = cell != nullptr ? gemAt_[at] : nullptr;
+    const bool falling = fallingAt_[at] != 0;
     if (gem != nullptr) {
       if (gem->ColumnIndex() != column || gem->RowIndex() != row) continue;  // asked by the rule as written
       const auto rule = [&]() {
         if (gem->isUnMatch() || gem->isItem() || gem->isMoveing() || gem->isDispose()) return false;
         if (LightTarget(gem->gemstoneType())) return false;
         if (cell->FreezeTime() > 0.0f && cell->FreezeType() == Const::GridFreezeType::Replace) return false;
-        if (excludeFallingItems && gem->isFallIn()) return false;
+        if (excludeFallingItems && falling) return false;
         // A wide piece below widens the look over its columns: the rule itself answers.
         if (widen < row ? CellGridManager::checkBelowFallIn(column, row, gem)
                         : fallBelow_[gem->isSwaping() ? 1 : 0][at] != 0)
           return false;
+        if (!cell->HasLayers()) return true;
         const Gemstone* cover = cell->icecream ? cell->icecream.get()
                                 : cell->chain  ? cell->chain.get()
                                                : cell->glass.get();
@@ -202,23 +214,35 @@ void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems) {
     }
     // Test builds hold the quick answer against the rule as written.
     assert(found == MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None));
-    KeepMatch(k, at, found, true);
+    KeepMatch(k, at, found, true, falling);
   }
 }
 
-void BoardScan::WalkColumn(int32_t column) {
-  Keep(columnWalked_[static_cast<size_t>(column)], 1);
+void BoardScan::WalkColumn(int32_t column, int32_t row) {
+  const auto at0 = static_cast<size_t>(column);
   // From the bottom up: what a piece at each row finds when it looks down the column. A cell below closes the
   // way (-1), opens it (1: a falling piece, or an empty cell that no swap and no replacement holds) or lets
-  // the look go on (0).
-  int32_t widen = rows_;
-  bool below[2] = {false, false};
-  for (int32_t r = 0; r < rows_; ++r) {
+  // the look go on (0). A walk goes on from where the last one in this look stopped.
+  if (Known(columnWalked_[at0]) == 0) {
+    Keep(columnWalked_[at0], 1);
+    walkedTo_[at0] = -1;
+    walkBelow_[at0] = 0;
+    widenRow_[at0] = rows_;
+  }
+  int32_t widen = widenRow_[at0];
+  bool below[2] = {(walkBelow_[at0] & 1u) != 0, (walkBelow_[at0] & 2u) != 0};
+  const int32_t last = std::min(row, rows_ - 1);
+  for (int32_t r = walkedTo_[at0] + 1; r <= last; ++r) {
     const size_t at = Index(column, r);
     fallBelow_[0][at] = below[0] ? 1 : 0;
     fallBelow_[1][at] = below[1] ? 1 : 0;
     CellGridInfo* cell = CellGridManager::GetCellGrid(column, r);
     Gemstone* g = cell != nullptr ? cell->gem() : nullptr;
+    const bool falling = g != nullptr && g->isFallIn();
+    cellAt_[at] = cell;
+    gemAt_[at] = g;
+    fallingAt_[at] = falling ? 1 : 0;
+    assert(falling == (g != nullptr && g->isFallIn()));
     if (g != nullptr && widen == rows_) {
       const Gemstone* main = g->DataModel().mainGemstone.get();
       if ((main != nullptr && main->FallInWidth() > 1) || g->FallInWidth() > 1) widen = r;
@@ -229,7 +253,7 @@ void BoardScan::WalkColumn(int32_t column) {
     if (cell == nullptr || cell->chain || cell->windupPaint || fill || (g != nullptr && g->isStaticItem())) {
       value[0] = value[1] = -1;
     } else if (g != nullptr) {
-      value[0] = value[1] = g->isFallIn() ? 1 : 0;
+      value[0] = value[1] = falling ? 1 : 0;
     } else {
       value[0] = cell->FreezeTime() > 0.0f && cell->FreezeType() == Const::GridFreezeType::Replace ? 0 : 1;
       value[1] = 0;
@@ -237,12 +261,14 @@ void BoardScan::WalkColumn(int32_t column) {
     for (int k = 0; k < 2; ++k)
       if (value[k] != 0) below[k] = value[k] == 1;
   }
-  widenRow_[static_cast<size_t>(column)] = widen;
+  widenRow_[at0] = widen;
+  walkedTo_[at0] = std::max(walkedTo_[at0], last);
+  walkBelow_[at0] = static_cast<uint8_t>((below[0] ? 1u : 0u) | (below[1] ? 2u : 0u));
 }
 
 bool BoardScan::BelowFallIn(int32_t column, int32_t row, Gemstone* piece) {
   if (!InBoard(column, row)) return CellGridManager::checkBelowFallIn(column, row, piece);
-  if (Known(columnWalked_[static_cast<size_t>(column)]) == 0) WalkColumn(column);
+  WalkedTo(column, row);
   // A wide piece below widens the look over its columns: the rule itself answers.
   if (widenRow_[static_cast<size_t>(column)] < row) return CellGridManager::checkBelowFallIn(column, row, piece);
   const bool swapping = piece != nullptr && piece->isSwaping();
@@ -317,16 +343,15 @@ bool BoardScan::SpansCells(int32_t tiledId) {
 
 void BoardScan::SweepHintColumn(int32_t column) {
   Keep(hintSwept_[static_cast<size_t>(column)], 1);
-  if (Known(columnWalked_[static_cast<size_t>(column)]) == 0) WalkColumn(column);
+  WalkedTo(column, rows_ - 1);
   for (int32_t row = 0; row < rows_; ++row) {
     const size_t at = Index(column, row);
-    const CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
-    if (cell == nullptr || cell->grass || cell->icecream || cell->windupPaint || cell->chain || cell->glass ||
-        cell->jelly || cell->mapJigsaw || !cell->others.empty())
-      continue;
+    const CellGridInfo* cell = cellAt_[at];
+    // (A cell marked as maybe holding a layer piece goes by the rules even if its layers read empty.)
+    if (cell == nullptr || cell->HasLayers() || !cell->others.empty()) continue;
     // A cell with its main piece only: the top piece is the main one (none on a spawn cell), nothing covers it,
     // and only the main piece itself could be a lock.
-    Gemstone* gem = cell->gem();
+    Gemstone* gem = gemAt_[at];
     Gemstone* top = fill_[at] != 0 ? nullptr : gem;
     const bool lock = gem != nullptr && (gem->gemstoneType() == Const::GemstoneType::WizardLock ||
                                          (gem->gemstoneType() == Const::GemstoneType::CameraLock && gem->isStopFill()));
@@ -337,7 +362,7 @@ void BoardScan::SweepHintColumn(int32_t column) {
     assert(lock == SwapRules::FindLock(column, row));
     // HintGem (HintManager::FindGemstone with special items).
     Gemstone* hint = top;
-    if (hint != nullptr && (hint->isUnMatch() || hint->isFallIn() || lock)) hint = nullptr;
+    if (hint != nullptr && (hint->isUnMatch() || fallingAt_[at] != 0 || lock)) hint = nullptr;
     hintPiece_[at] = hint;
     Keep(hintState_[at], hint != nullptr ? kPiece : kNone);
     assert(hint == HintManager::FindGemstone(column, row, true));

@@ -8,6 +8,7 @@
 
 namespace Vantor {
 
+class CellGridInfo;
 class Gemstone;
 
 /// One look at the board, shared by the match scan and the hint search. Both ask the same questions of the
@@ -43,7 +44,13 @@ class BoardScan {
   /// The eligibility of a piece through the cache kept by the look.
   bool CachedCanMatch(Gemstone* gem, bool excludeFallingItems);
   /// Whether light spheres are clearing the type (IMatchBoard::IsLightTarget), asked once per type.
-  bool LightTarget(Const::GemstoneType type);
+  bool LightTarget(Const::GemstoneType type) {
+    const auto number = static_cast<uint32_t>(type);
+    if (number < kLightTypes) {
+      if (const uint32_t known = Known(lightState_[number]); known != 0) return known == 2;
+    }
+    return AskLightTarget(type);
+  }
 
   /// MatchManager::GetGemstone with no type.
   Gemstone* MatchGem(int32_t column, int32_t row, bool excludeFallingItems);
@@ -54,12 +61,9 @@ class BoardScan {
     bool falling = false;  // Gemstone::isFallIn
     bool leaving = false;  // falling into another column
   };
-  /// Makes MatchGem's answers of every row of the column (of the board) known.
-  void MatchColumn(int32_t column, bool excludeFallingItems) {
-    if (Known(columnKnown_[excludeFallingItems ? 1 : 0][static_cast<size_t>(column)]) == 0)
-      KnowColumn(column, excludeFallingItems);
-  }
-  /// MatchGem's piece and its facts at a cell of a column MatchColumn made known.
+  /// Makes MatchGem's answers of the rows `from` to `to` of the column (all of the board) known.
+  void MatchRows(int32_t column, bool excludeFallingItems, int32_t from, int32_t to);
+  /// MatchGem's piece and its facts at a cell MatchRows made known.
   Gemstone* KeptMatch(int32_t column, int32_t row, bool excludeFallingItems) const {
     return matchPiece_[excludeFallingItems ? 1 : 0][Index(column, row)];
   }
@@ -71,7 +75,7 @@ class BoardScan {
   /// Whether the cell is a spawn cell (CellGridManager::isFillIndex), from the look's walk up the column.
   bool FillCell(int32_t column, int32_t row) {
     if (!InBoard(column, row)) return FillIndexRule(column, row);
-    if (Known(columnWalked_[static_cast<size_t>(column)]) == 0) WalkColumn(column);
+    WalkedTo(column, row);
     return fill_[Index(column, row)] != 0;
   }
   /// CellGridManager::checkBelowFallIn.
@@ -94,11 +98,16 @@ class BoardScan {
     return column >= 0 && row >= 0 && column < columns_ && row < rows_;
   }
   size_t Index(int32_t column, int32_t row) const { return static_cast<size_t>(column * rows_ + row); }
-  void WalkColumn(int32_t column);
-  /// MatchManager::FindGemstone with no type for every cell of the column, in one walk up it: a cell whose
-  /// main piece stands in it (the rule reads the piece's own cell) from the look's answers, any other cell
-  /// by the rule as written.
-  void SweepColumn(int32_t column, bool excludeFallingItems);
+  /// Walks up the column to `row` (on from where the last walk stopped).
+  void WalkColumn(int32_t column, int32_t row);
+  void WalkedTo(int32_t column, int32_t row) {
+    const auto c = static_cast<size_t>(column);
+    if (Known(columnWalked_[c]) == 0 || walkedTo_[c] < row) WalkColumn(column, row);
+  }
+  /// MatchManager::FindGemstone with no type for the rows `from` to `to` of the column not known yet, in one
+  /// pass up it: a cell whose main piece stands in it (the rule reads the piece's own cell) from the look's
+  /// answers; any other cell is left unknown, for the rule as written.
+  void SweepColumn(int32_t column, bool excludeFallingItems, int32_t from, int32_t to);
   /// The hint search's questions (HintGem, TargetCanSwap, TopPiece, LockHolds) for every cell of the column
   /// that holds no piece but its main one (no cover, floor or further piece), from one read of each cell;
   /// other cells are left to the rules as written.
@@ -126,8 +135,8 @@ class BoardScan {
   std::vector<MatchFacts> matchFacts_[2];
   /// Keeps MatchGem's answer and the facts of its piece; `ownCell`: the piece stands in this cell of the board,
   /// which is no spawn cell.
-  void KeepMatch(int k, size_t at, Gemstone* gem, bool ownCell);
-  void KnowColumn(int32_t column, bool excludeFallingItems);
+  void KeepMatch(int k, size_t at, Gemstone* gem, bool ownCell, bool falling);
+  bool AskLightTarget(Const::GemstoneType type);
   std::vector<Gemstone*> hintPiece_;
   std::vector<uint32_t> hintState_;
   std::vector<uint32_t> targetState_;
@@ -138,18 +147,24 @@ class BoardScan {
   std::vector<uint32_t> columnWalked_;
   std::vector<uint8_t> fallBelow_[2];
   std::vector<int32_t> widenRow_;
-  // Per cell once its column is walked: a spawn cell (CellGridManager::isFillIndex).
+  // Per column walked: the last row walked, and the fall-below answers the walk carries on with.
+  std::vector<int32_t> walkedTo_;
+  std::vector<uint8_t> walkBelow_;
+  // Per cell once its column is walked: a spawn cell (CellGridManager::isFillIndex), the cell, its main piece
+  // and whether that piece falls (Gemstone::isFallIn).
   std::vector<uint8_t> fill_;
+  std::vector<CellGridInfo*> cellAt_;
+  std::vector<Gemstone*> gemAt_;
+  std::vector<uint8_t> fallingAt_;
   // Per column: the match answers of every row are kept (one for each fall flag).
   std::vector<uint32_t> columnSwept_[2];
-  std::vector<uint32_t> columnKnown_[2];
   // Per column: the hint search's questions of its plain cells are kept.
   std::vector<uint32_t> hintSwept_;
   // Tiles spanning several cells, by tile number (the small ones): a kept answer, 1 one cell or 2 several.
   static constexpr int32_t kSpanTiles = 4096;
   std::vector<uint32_t> spansState_;
   // Light targets by type number (the small ones): a kept answer, 1 clear or 2 cleared by light spheres.
-  static constexpr int32_t kLightTypes = 64;
+  static constexpr uint32_t kLightTypes = 64;
   uint32_t lightState_[kLightTypes] = {};
   // The eligibility cache: open addressing by instance id, one table per fall flag.
   struct Entry {

@@ -55,6 +55,9 @@ namespace {
 constexpr int32_t kTileNone = 0;
 constexpr int32_t kTileFill = 11;
 constexpr int32_t kTileEmpty = 13;
+// The placeholder tiles: a colour of the level's "set1", "set2" or "set3" comes in their place.
+constexpr int32_t kTileSet1 = 14;
+constexpr int32_t kTileSet3 = 16;
 constexpr int32_t kTileLightSphere = 50;
 constexpr int32_t kTileNewSafeItem = 1019;
 constexpr int32_t kTileNewSafeItemSlave = 1020;
@@ -75,6 +78,18 @@ Gemstone* FactoryPiece(int32_t column, int32_t row, int32_t tiledId, Transform* 
 GemController::PieceMaker& Maker() {
   static GemController::PieceMaker maker(&FactoryPiece);
   return maker;
+}
+
+GemController::PieceWatcher& Watcher() {
+  static GemController::PieceWatcher watcher;
+  return watcher;
+}
+
+// Whether pieces come from the piece factory itself (not a maker a test or a tool put in).
+bool FactoryMakesPieces() {
+  using Plain = Gemstone* (*)(int32_t, int32_t, int32_t, Transform*, bool);
+  const Plain* plain = Maker().target<Plain>();
+  return plain != nullptr && *plain == &FactoryPiece;
 }
 
 int32_t gNextBasicInstanceId = 1;
@@ -101,6 +116,8 @@ GemController::~GemController() {
 void GemController::SetPieceMaker(PieceMaker maker) { Maker() = maker ? std::move(maker) : PieceMaker(&FactoryPiece); }
 
 const GemController::PieceMaker& GemController::GetPieceMaker() { return Maker(); }
+
+void GemController::SetPieceWatcher(PieceWatcher watcher) { Watcher() = std::move(watcher); }
 
 bool GemController::IsLightTarget(GT type) { return specialItemMgr->IsLightTarget(type); }
 
@@ -205,6 +222,7 @@ void GemController::initMap() {
   gridData = levels->getGridData();
 
   CellGridManager::initCheckerboard(columnNum, rowNum);
+  deferredTiles_.assign(static_cast<size_t>(std::max(columnNum, 0) * std::max(rowNum, 0)), 0);
   if (manager != nullptr) manager->TargetScanner().SetBoardSize(columnNum, rowNum);
   InitSpawnItemMgr();
   CreateSpecialItemMgr();
@@ -250,7 +268,10 @@ void GemController::LayCell(int32_t c, int32_t r, const LevelCellRecord& entry) 
           continue;
         }
       }
-      SetGemstone(c, r, addItem(c, r, t));
+      if (CanDeferPlaceholder(c, r, t, entry))
+        DeferPlaceholder(c, r, t);
+      else
+        SetGemstone(c, r, addItem(c, r, t));
     } else if (key == LevelKey::fillType) {
       if (value == 1 || value == 2) {
         CellGridManager::SetFillIndex(c, r, value);
@@ -262,6 +283,33 @@ void GemController::LayCell(int32_t c, int32_t r, const LevelCellRecord& entry) 
       addCellItem(c, r, value);
     }
   }
+}
+
+bool GemController::CanDeferPlaceholder(int32_t c, int32_t r, int32_t tiledId, const LevelCellRecord& entry) const {
+  if (tiledId < kTileSet1 || tiledId > kTileSet3 || !FactoryMakesPieces()) return false;
+  if (CellGridManager::GetCellGrid(c, r) == nullptr || CellGridManager::isFillIndex(c, r)) return false;
+  // A placeholder on a fill point keeps its piece: the colours pass it by.
+  for (const auto& [key, value] : entry)
+    if (key == LevelKey::fillType && (value == 1 || value == 2)) return false;
+  return static_cast<size_t>(c + r * columnNum) < deferredTiles_.size();
+}
+
+void GemController::DeferPlaceholder(int32_t c, int32_t r, int32_t tiledId) {
+  // What building the placeholder would leave behind: the factory set up, an instance id taken, the target
+  // inventory counted. The piece itself would be replaced before anything read it.
+  RegisterItemModels();
+  GemstoneModelFactory::LoadGemstoneTemplates();
+  const int32_t id = GemstoneModelFactory::GetAndIncreaseInstanceId();
+  deferredTiles_[static_cast<size_t>(c + r * columnNum)] = tiledId;
+  if (Watcher()) Watcher()(nullptr, id, tiledId, {c, r});
+  if (hasTargetInventory)
+    if (int32_t* left = targetInventory.Find(static_cast<int32_t>(GT::Set))) *left = std::max(0, *left - 1);
+}
+
+int32_t GemController::DeferredTile(int32_t c, int32_t r) const {
+  if (c < 0 || r < 0 || c >= columnNum || r >= rowNum) return 0;
+  const auto index = static_cast<size_t>(c + r * columnNum);
+  return index < deferredTiles_.size() ? deferredTiles_[index] : 0;
 }
 
 void GemController::PlaceSafeCell(int32_t c, int32_t r) {
@@ -286,6 +334,7 @@ Gemstone* GemController::addItem(int32_t column, int32_t row, int32_t tiledId) {
     tiledId = kTileSuperLightSphere;
   Transform* layer = checkerboardGem ? &checkerboardGem->transform() : nullptr;
   Gemstone* piece = Maker() ? Maker()(column, row, tiledId, layer, true) : nullptr;
+  if (piece != nullptr && Watcher()) Watcher()(piece, piece->InstanceId(), tiledId, {column, row});
   if (piece == nullptr) piece = MakeBasicPiece(column, row, tiledId, layer, true);
   if (hasTargetInventory) {
     if (int32_t* left = targetInventory.Find(static_cast<int32_t>(piece->gemstoneType())))
@@ -504,6 +553,7 @@ void GemController::removerAllStone() {
   comboItemContainers.clear();
   timeEffects.clear();
   gridData.clear();
+  deferredTiles_.clear();
   DestroyChildren(checkerboardGem.get());
   DestroyChildren(checkerboardBG.get());
   DestroyChildren(checkerboardMask.get());

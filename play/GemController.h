@@ -61,6 +61,11 @@ class GemController : public IMatchBoard {
   /// plain pieces) and an empty maker brings the factory back.
   using PieceMaker = std::function<Gemstone*(int32_t column, int32_t row, int32_t tiledId, platform::Transform* parent,
                                              bool withView)>;
+  /// Hears each piece the controller made (once the maker gave it) with its instance id, tile and cell; and each
+  /// placeholder cell the level build gave an instance id without making a piece (piece null: its colour, and
+  /// with it its piece, comes later in the build).
+  using PieceWatcher =
+      std::function<void(Gemstone* piece, int32_t instanceId, int32_t tiledId, platform::Vector2Int cell)>;
 
   GemController();
   ~GemController() override;
@@ -73,6 +78,8 @@ class GemController : public IMatchBoard {
   static void SetPieceMaker(PieceMaker maker);
   /// The maker in use, so a tool can wrap it (and put it back).
   static const PieceMaker& GetPieceMaker();
+  /// An empty watcher hears nothing.
+  static void SetPieceWatcher(PieceWatcher watcher);
   /// A plain piece of the tile: its type from the tile table, a normal gem for the six colours, one life,
   /// hitting itself and losing a life per hit; fresh instance ids from 1.
   static Gemstone* MakeBasicPiece(int32_t column, int32_t row, int32_t tiledId, platform::Transform* parent,
@@ -309,6 +316,17 @@ class GemController : public IMatchBoard {
 
  private:
   void LayCell(int32_t column, int32_t row, const LevelCellRecord& entry);
+  /// Whether the placeholder tile at the cell can wait for its colour without a piece: the default maker would
+  /// build a plain placeholder there that nothing reads before its colour is known.
+  bool CanDeferPlaceholder(int32_t column, int32_t row, int32_t tiledId, const LevelCellRecord& entry) const;
+  /// Gives the deferred placeholder at the cell its instance id, as building it would have.
+  void DeferPlaceholder(int32_t column, int32_t row, int32_t tiledId);
+  /// The tile of the deferred placeholder at the cell, 0 for none.
+  int32_t DeferredTile(int32_t column, int32_t row) const;
+  /// The tile the cell shows to the colour choice: a cover or the main piece, as GetGemstone sees them, with a
+  /// deferred placeholder standing in the main slot. False when GetGemstone would give no piece.
+  bool ShownTile(int32_t column, int32_t row, int32_t& tile) const;
+  int32_t TileByCheckerboard(int32_t column, int32_t row, const std::vector<int32_t>& ids);
   void PlaceSafeCell(int32_t column, int32_t row);
   bool IsEmptyEntry(int32_t column, int32_t row) const;
   void SetBoardIInitialized();
@@ -350,6 +368,11 @@ class GemController : public IMatchBoard {
   std::vector<GemstoneRef> usingItemLock;
   bool boardInitFinish = false;
   LevelGridRecord gridData;
+  // Placeholder cells of the board being built whose piece waits for its colour: the tile per cell
+  // (column + row * columnNum), 0 for none; empty once the colours are given.
+  std::vector<int32_t> deferredTiles_;
+  // The colour choice's working list, kept to spare an allocation per cell.
+  std::vector<int32_t> colourChoice_;
   std::unique_ptr<IEstimateBoard> estimateBoard;
   platform::ScopedSubscription eventMoveChange;
   bool isBoardOnTop = false;

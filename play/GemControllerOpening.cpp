@@ -2,16 +2,20 @@
 // any move gets one prepared by recolouring two or three gems. Both run once in the build, before the entry.
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "foundation/RandomUtils.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/IHintManager.h"
+#include "play/PlayTexts.h"
 
 namespace Vantor {
 
@@ -37,59 +41,133 @@ bool GemController::IsVisibleColourGem(Gemstone* gem) const {
   return gem != nullptr && gem->isNormal() && gem->tiledId() != 0;
 }
 
-int32_t GemController::SetDataToTiledIdByCheckerboard(int32_t column, int32_t row, const std::string& setName) {
-  auto at = [&](int32_t dc, int32_t dr) { return GetGemstone(column + dc, row + dr, false, false); };
-  Gemstone *L1 = at(-1, 0), *R1 = at(1, 0), *D1 = at(0, -1), *U1 = at(0, 1);
-  Gemstone *L2 = at(-2, 0), *R2 = at(2, 0), *D2 = at(0, -2), *U2 = at(0, 2);
-  Gemstone *LU = at(-1, 1), *RU = at(1, 1), *LD = at(-1, -1), *RD = at(1, -1);
-  const std::vector<std::vector<Gemstone*>> groups = {{L1, R1}, {U1, D1},     {L1, L2},     {R1, R2},     {U1, U2},
-                                                      {D1, D2}, {L1, D1, LD}, {L1, U1, LU}, {R1, D1, RD}, {R1, U1, RU}};
-  std::vector<int32_t> forbidden;
-  for (const auto& group : groups) {
-    if (group.front() == nullptr) continue;
-    const int32_t tile = group.front()->tiledId();
-    const bool same =
-        std::all_of(group.begin(), group.end(), [tile](Gemstone* g) { return g && g->tiledId() == tile; });
-    if (same && std::find(forbidden.begin(), forbidden.end(), tile) == forbidden.end()) forbidden.push_back(tile);
+bool GemController::ShownTile(int32_t column, int32_t row, int32_t& tile) const {
+  Gemstone* shown = GetGemstone(column, row, false, false);
+  if (const int32_t deferred = DeferredTile(column, row); deferred != 0) {
+    // The placeholder stands in the main slot: a cover still hides it, and the grass shows only without it.
+    const CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
+    const bool main =
+        shown == nullptr ? !CellGridManager::isFillIndex(column, row) : cell != nullptr && shown == cell->grass.get();
+    if (main) {
+      tile = deferred;
+      return true;
+    }
   }
-  std::vector<int32_t> ids = Ids(FindSet(setName));
-  for (int32_t tile : forbidden)
-    if (auto it = std::find(ids.begin(), ids.end(), tile); it != ids.end()) ids.erase(it);
+  if (shown == nullptr) return false;
+  tile = shown->tiledId();
+  return true;
+}
+
+int32_t GemController::SetDataToTiledIdByCheckerboard(int32_t column, int32_t row, const std::string& setName) {
+  return TileByCheckerboard(column, row, Ids(FindSet(setName)));
+}
+
+int32_t GemController::TileByCheckerboard(int32_t column, int32_t row, const std::vector<int32_t>& setIds) {
+  // The neighbours by (dc, dr), and the lines of three and squares a colour here would complete with them:
+  // the first cell of each group decides the colour the group forbids.
+  enum : uint8_t { L1, R1, D1, U1, L2, R2, D2, U2, LU, RU, LD, RD, kCells };
+  static constexpr int8_t kAt[kCells][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-2, 0},  {2, 0},
+                                            {0, -2}, {0, 2}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+  static constexpr uint8_t kGroups[][3] = {{L1, R1, kCells}, {U1, D1, kCells}, {L1, L2, kCells}, {R1, R2, kCells},
+                                           {U1, U2, kCells}, {D1, D2, kCells}, {L1, D1, LD},     {L1, U1, LU},
+                                           {R1, D1, RD},     {R1, U1, RU}};
+  std::array<int32_t, kCells> tiles{};
+  std::array<bool, kCells> present{};
+  for (int32_t i = 0; i < kCells; ++i) present[i] = ShownTile(column + kAt[i][0], row + kAt[i][1], tiles[i]);
+  std::array<int32_t, std::size(kGroups)> forbidden{};
+  size_t forbiddenCount = 0;
+  for (const auto& group : kGroups) {
+    if (!present[group[0]]) continue;
+    const int32_t tile = tiles[group[0]];
+    bool same = true;
+    for (uint8_t cell : group)
+      if (cell != kCells && (!present[cell] || tiles[cell] != tile)) same = false;
+    if (same &&
+        std::find(forbidden.begin(), forbidden.begin() + forbiddenCount, tile) == forbidden.begin() + forbiddenCount)
+      forbidden[forbiddenCount++] = tile;
+  }
+  std::vector<int32_t>& ids = colourChoice_;
+  ids.assign(setIds.begin(), setIds.end());
+  for (size_t f = 0; f < forbiddenCount; ++f)
+    if (auto it = std::find(ids.begin(), ids.end(), forbidden[f]); it != ids.end()) ids.erase(it);
   if (ids.empty()) return kTileEmpty;
   return ids[static_cast<size_t>(RandomUtils::LevelRange(0, static_cast<int32_t>(ids.size())))];
 }
 
 void GemController::SetPlaceholderColors() {
-  const std::vector<Gemstone*> placeholders = CellGridManager::GetGemstonesByType(GT::Set, false, true);
-  if (placeholders.empty()) return;
-  struct Recorded {
+  // The placeholders column by column, bottom up, as the board lists its pieces of a type: a placeholder piece
+  // in its cell, or a placeholder the build deferred (no piece yet).
+  struct Placeholder {
     Gemstone* piece;
+    int32_t column, row;
+    int32_t formerTile;
+  };
+  std::vector<Placeholder> placeholders;
+  for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
+    for (int32_t r = 0; r < CellGridManager::rowNum; ++r) {
+      const CellGridInfo* cell = CellGridManager::GetCellGrid(c, r);
+      if (cell == nullptr || CellGridManager::isFillIndex(c, r)) continue;
+      if (const int32_t deferred = DeferredTile(c, r); deferred != 0)
+        placeholders.push_back({nullptr, c, r, deferred});
+      else if (Gemstone* gem = cell->gem(); gem != nullptr && gem->gemstoneType() == GT::Set)
+        placeholders.push_back({gem, gem->ColumnIndex(), gem->RowIndex(), 0});
+    }
+  if (placeholders.empty()) {
+    deferredTiles_.clear();
+    return;
+  }
+  auto tileOf = [this](const Placeholder& p) {
+    return p.piece != nullptr ? p.piece->tiledId() : DeferredTile(p.column, p.row);
+  };
+  auto setTile = [this](const Placeholder& p, int32_t tile) {
+    if (p.piece != nullptr)
+      p.piece->set_tiledId(tile);
+    else
+      deferredTiles_[static_cast<size_t>(p.column + p.row * columnNum)] = tile;
+  };
+  const std::vector<int32_t>& set1 = Ids(FindSet("set1"));
+  const std::vector<int32_t>& set2 = Ids(FindSet("set2"));
+  const std::vector<int32_t>& set3 = Ids(FindSet("set3"));
+  struct Recorded {
+    const Placeholder* placeholder;
     int32_t formerTile;
   };
   std::vector<Recorded> recorded;
+  recorded.reserve(placeholders.size());
   for (int32_t pass = 1; pass <= kPlaceholderPasses && recorded.empty(); ++pass) {
-    for (Gemstone* piece : placeholders) {
-      const int32_t former = piece->tiledId();
-      const std::string setName = former == kTileSet1 ? "set1" : former == kTileSet2 ? "set2" : "set3";
-      int32_t tile = SetDataToTiledIdByCheckerboard(piece->ColumnIndex(), piece->RowIndex(), setName);
+    for (const Placeholder& p : placeholders) {
+      const int32_t former = tileOf(p);
+      const std::vector<int32_t>& set = former == kTileSet1 ? set1 : former == kTileSet2 ? set2 : set3;
+      int32_t tile = TileByCheckerboard(p.column, p.row, set);
       if (tile == kTileEmpty) {
         if (pass < kPlaceholderPasses) {
           // Every colour is taken here: undo this pass and start again from the first placeholder.
-          for (const Recorded& r : recorded) r.piece->set_tiledId(r.formerTile);
+          for (const Recorded& r : recorded) setTile(*r.placeholder, r.formerTile);
           recorded.clear();
           break;
         }
-        const std::vector<int32_t>& all = Ids(FindSet(setName));
-        if (!all.empty()) tile = all[static_cast<size_t>(RandomUtils::LevelRange(0, static_cast<int32_t>(all.size())))];
+        if (!set.empty()) tile = set[static_cast<size_t>(RandomUtils::LevelRange(0, static_cast<int32_t>(set.size())))];
       }
-      recorded.push_back({piece, former});
-      piece->set_tiledId(tile);
+      recorded.push_back({&p, former});
+      setTile(p, tile);
     }
   }
+  GemManager* manager = GemManager::Instance();
   for (const Recorded& r : recorded) {
-    Gemstone* piece = addItem(r.piece->ColumnIndex(), r.piece->RowIndex(), r.piece->tiledId());
-    ReplaceGemstone(r.piece, piece);
+    const Placeholder& p = *r.placeholder;
+    if (p.piece != nullptr) {
+      Gemstone* piece = addItem(p.piece->ColumnIndex(), p.piece->RowIndex(), p.piece->tiledId());
+      ReplaceGemstone(p.piece, piece);
+      continue;
+    }
+    // What replacing the placeholder piece did, less the piece: the new piece takes the empty main slot.
+    Gemstone* piece = addItem(p.column, p.row, DeferredTile(p.column, p.row));
+    if (manager != nullptr)
+      manager->SendSpecialReplaceEvent(std::string(PlayTexts::GemController1), piece->gemstoneType(),
+                                       piece->ColumnIndex(), piece->RowIndex());
+    CellGridManager::SetGemstone(piece->ColumnIndex(), piece->RowIndex(), piece);
   }
+  deferredTiles_.clear();
 }
 
 Gemstone* GemController::GetNeighborGem(Gemstone* now, const std::vector<Gemstone*>& excludes) const {

@@ -190,6 +190,13 @@ void GemController::CheckFillInGemstone(bool forceNormal) {
   for (int32_t column = 0; column < columnNum; ++column) {
     const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column);
     if (points == nullptr || points->empty()) continue;
+    // Mostly every drop cell of the column holds a piece and no drop fill point has to move: then nothing below
+    // would spawn or write, and the column is passed by without its copy.
+    const bool idle = std::all_of(points->begin(), points->end(), [column](const FillPoint& point) {
+      return !(point.Type == 2 && point.DropY < point.Y) &&
+             CellGridManager::GetGemstone(column, point.DropY, true, true) != nullptr;
+    });
+    if (idle) continue;
     // Copies: re-placing a drop fill writes the stored point. A column's few points are copied to the stack.
     std::array<FillPoint, 8> few;
     std::vector<FillPoint> many;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <deque>
 
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
@@ -65,6 +66,27 @@ int32_t HintManager::ShapeMasks::TypeIndex(GT type) const {
 
 HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std::span<const ShapeKind> kinds)
     : hints_(hints), masks_(masks), kinds_(kinds) {
+  // The probes depend on the kinds alone, and a search asks for one of a few sets of kinds: each set's probes
+  // are worked out once and kept.
+  struct Kept {
+    std::vector<ShapeKind> kinds;
+    std::vector<Probes> probes;
+  };
+  static std::deque<Kept> kept;  // a deque: the lists stay where they are as sets are added
+  const auto same = [&kinds](const Kept& k) {
+    return std::equal(k.kinds.begin(), k.kinds.end(), kinds.begin(), kinds.end(),
+                      [](const ShapeKind& a, const ShapeKind& b) {
+                        return a.variants == b.variants && a.pattern == b.pattern && a.checkItem == b.checkItem &&
+                               a.rocket == b.rocket;
+                      });
+  };
+  if (const auto it = std::find_if(kept.begin(), kept.end(), same); it != kept.end()) {
+    probes_ = &it->probes;
+    return;
+  }
+  Kept& fresh = kept.emplace_back();
+  fresh.kinds.assign(kinds.begin(), kinds.end());
+  std::vector<Probes>& probes = fresh.probes;
   for (size_t k = 0; k < kinds_.size(); ++k) {
     const ShapeKind& kind = kinds_[k];
     const std::vector<ShapeVariant>& variants = *kind.variants;
@@ -93,9 +115,10 @@ HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std
         p.ends[0] = horizontal ? Probe{0, -1} : Probe{-1, 0};
         p.ends[1] = horizontal ? Probe{0, 4} : Probe{4, 0};
       }
-      probes_.push_back(p);
+      probes.push_back(p);
     }
   }
+  probes_ = &probes;
 }
 
 int64_t HintManager::ShapeSearch::Key(int32_t column, int32_t row, int32_t kind, int32_t order) const {
@@ -164,7 +187,7 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
       return rowsOut;
     };
     const uint32_t* own = same(Probe{0, 0});
-    for (const Probes& p : probes_) {
+    for (const Probes& p : *probes_) {
       const uint32_t* target = &masks_.Target(p.checkItem, kPad + p.target.row);
       const uint32_t* from = p.ownCell ? own : startAll_.data();
       const int32_t tx = p.target.column;

@@ -11,6 +11,35 @@
 
 namespace Vantor {
 
+/// A list for one search whose room is kept for the next: it takes a spare emptied list's room when made and
+/// gives its own back, emptied, when it goes (a search makes its masks and passes anew every time).
+template <typename T>
+class SpareList : public std::vector<T> {
+ public:
+  SpareList() {
+    std::vector<std::vector<T>>& spares = Spares();
+    if (spares.empty()) return;
+    this->swap(spares.back());
+    spares.pop_back();
+    this->clear();
+  }
+  ~SpareList() {
+    this->clear();
+    std::vector<std::vector<T>>& spares = Spares();
+    if (spares.size() < kSpares) spares.push_back(std::move(*static_cast<std::vector<T>*>(this)));
+  }
+  SpareList(const SpareList&) = delete;
+  SpareList& operator=(const SpareList&) = delete;
+
+ private:
+  static constexpr size_t kSpares = 16;
+  // Never destroyed: a search may end while the program exits.
+  static std::vector<std::vector<T>>& Spares() {
+    static auto* spares = new std::vector<std::vector<T>>();
+    return *spares;
+  }
+};
+
 /// One kind of shape as the search tries it: its variants, the group's pattern, whether the swap target may
 /// not be a special item, and whether a longer line rules a variant out (rockets).
 struct HintManager::ShapeKind {
@@ -49,9 +78,9 @@ class HintManager::ShapeMasks {
   int32_t columns_ = 0;
   int32_t rows_ = 0;
   int32_t paddedRows_ = 0;
-  std::vector<Const::GemstoneType> types_;
-  std::vector<uint32_t> colour_;
-  std::vector<uint32_t> target_[2];
+  SpareList<Const::GemstoneType> types_;
+  SpareList<uint32_t> colour_;
+  SpareList<uint32_t> target_[2];
 };
 
 /// One pass of shape tests over the cells a search starts from (Add, in the search's cell order), with the
@@ -97,16 +126,16 @@ class HintManager::ShapeSearch {
   ShapeMasks& masks_;
   std::span<const ShapeKind> kinds_;
   // The cells to test with the masks, by type and padded row; the piece each starts from.
-  std::vector<uint32_t> start_;
-  std::vector<Gemstone*> startGem_;
-  std::vector<Found> found_;
-  std::vector<Probes> probes_;
+  SpareList<uint32_t> start_;
+  SpareList<Gemstone*> startGem_;
+  SpareList<Found> found_;
+  const std::vector<Probes>* probes_ = nullptr;
   // Per row: every start; the rows holding one; per cell offset the starts whose cell there holds a match gem
   // of the start's type (known once asked).
-  std::vector<uint32_t> startAll_;
-  std::vector<int32_t> startRows_;
-  std::vector<uint32_t> same_;
-  std::vector<uint8_t> sameKnown_;
+  SpareList<uint32_t> startAll_;
+  SpareList<int32_t> startRows_;
+  SpareList<uint32_t> same_;
+  SpareList<uint8_t> sameKnown_;
   bool any_ = false;
 };
 

@@ -94,9 +94,8 @@ int32_t CurrentLevelNumber() {
 // ---- set-up ----
 
 void ItemModel::init(int32_t id) {
+  // InitData gives the piece its hit strategies (a life lost per hit, hits on itself).
   InitData(id);
-  DataModel().set_HitStrategy(std::make_unique<DecLifeStrategy>());
-  hitTargetStrategy = std::make_unique<HitSelfStrategy>();
 }
 
 void ItemModel::Reactivate(int32_t tileId) {

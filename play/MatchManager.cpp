@@ -186,7 +186,7 @@ void MatchManager::ScanRect(int32_t columnFrom, int32_t columnTo, int32_t rowFro
   const bool direct = scan != nullptr && (!matchStateCacheEnable || scan->KeepsEligibilityCache());
   for (int32_t c = area.x0; c < area.x0 + area.width; ++c) {
     const bool inColumns = direct && c >= 0 && c < scan->columns();
-    if (inColumns) scan->MatchColumn(c, exclude);
+    if (inColumns) scan->MatchRows(c, exclude, std::max(area.y0, 0), std::min(area.y0 + height, scan->rows()) - 1);
     for (int32_t r = area.y0; r < area.y0 + height; ++r) {
       const size_t at = area.Index(c, r);
       if (inColumns && r >= 0 && r < scan->rows()) {

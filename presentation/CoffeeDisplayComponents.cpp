@@ -1,6 +1,7 @@
 #include "presentation/CoffeeDisplayComponents.h"
 
 #include <string>
+#include <string_view>
 
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "presentation/DisplayActions.h"
+#include "presentation/PresentationTexts.h"
 
 namespace Vantor {
 
@@ -28,8 +30,6 @@ constexpr const char* kLidNode = "CoffeeGai";
 constexpr const char* kTrigger = "action";
 constexpr const char* kLidLayer = "GemTop";
 constexpr const char* kLidSound = "kafeikaigai";
-constexpr const char* kSpillEffect = "ef_coffee_vfx01";
-constexpr const char* kBrokeEffect = "CoffeeCupBrokeEffect";
 constexpr const char* kBreakSound = "sakafei";
 
 std::unique_ptr<GemstoneAction> Trigger(platform::Animator* animator) {
@@ -40,9 +40,9 @@ std::unique_ptr<GemstoneAction> Trigger(platform::Animator* animator) {
   return action;
 }
 
-std::unique_ptr<GemstoneAction> Effect(const char* name) {
+std::unique_ptr<GemstoneAction> Effect(std::string_view name) {
   auto action = std::make_unique<PlayEffectAction>();
-  action->EffectName = name;
+  action->EffectName = std::string(name);
   return action;
 }
 
@@ -161,7 +161,8 @@ void CoffeeCupItemComponent::OnAttach() {
   GemstoneEntity* cup = gemstoneEntity;
   ItemAnimator* animator = AnimatorOf(cup);
   if (animator == nullptr) return;
-  platform::Transform* lidNode = cup->transform().Find(kLidNode);
+  // The lid is a node of the cup's view, which sits under the piece's seat: looked up from the view's root.
+  platform::Transform* lidNode = animator->transform().Find(kLidNode);
   platform::SceneObject* lid = lidNode != nullptr ? &lidNode->sceneObject() : nullptr;
   platform::Animator* cupStates = cup->sceneObject().GetComponentInChildren<platform::Animator>(true);
   platform::Animator* lidStates = lid != nullptr ? lid->GetComponentInChildren<platform::Animator>(true) : nullptr;
@@ -177,13 +178,14 @@ void CoffeeCupItemComponent::OnAttach() {
   destroy->AutoDestroyTime = kLidLifetime;
   animator->addLifeAction(1, std::move(destroy));
   animator->addLifeAction(1, Sound(kLidSound));
-  animator->addDisposeAction(Effect(kSpillEffect));
-  animator->addDisposeAction(Effect(kBrokeEffect));
+  animator->addDisposeAction(Effect(PresentationTexts::CoffeeSpillEffect));
+  animator->addDisposeAction(Effect(PresentationTexts::CoffeeCupBreakEffect));
   animator->addDisposeAction(Sound(kBreakSound));
 }
 
 void CoffeeItemComponent::OnAttach() {
-  if (ItemAnimator* animator = AnimatorOf(gemstoneEntity)) animator->addDisposeAction(Effect(kSpillEffect));
+  if (ItemAnimator* animator = AnimatorOf(gemstoneEntity))
+    animator->addDisposeAction(Effect(PresentationTexts::CoffeeSpillEffect));
 }
 
 // ---- registration ----

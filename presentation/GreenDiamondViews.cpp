@@ -1,6 +1,7 @@
 #include "presentation/GreenDiamondViews.h"
 
 #include <string>
+#include <string_view>
 
 #include "board/BoardServices.h"
 #include "board/BoardTexts.h"
@@ -21,6 +22,7 @@
 #include "platform/tween/Tweens.h"
 #include "play/GemController.h"
 #include "presentation/EffectsPool.h"
+#include "presentation/PresentationTexts.h"
 
 namespace Vantor {
 
@@ -33,8 +35,6 @@ namespace {
 
 constexpr const char* kShowClip = "BatteryItem_show";
 constexpr const char* kRotateClip = "StoneTreasureItem_rotate";
-constexpr const char* kBoomEffect = "BatteryItem_boom";
-constexpr const char* kDisposeEffect = "StoneTreasureItem_dispose";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kLight = "light";
 
@@ -53,13 +53,13 @@ Transform* NodeOf(const VariablesComponent* refs, const char* key) {
   return object != nullptr ? &object->transform() : nullptr;
 }
 
-// A pooled effect at the node; the pool takes it back after its time.
-void PlayEffectAt(const char* name, Transform* at) {
+// A pooled effect under the node at that local position; the pool takes it back after its time.
+void PlayEffectAt(std::string_view name, Transform* at, Vector3 localPosition = Vector3()) {
   EffectsPool* pool = EffectsPool::Instance();
-  platform::SceneObject* effect = pool != nullptr ? pool->LoadPropsEffect(name) : nullptr;
+  platform::SceneObject* effect = pool != nullptr ? pool->LoadPropsEffect(std::string(name)) : nullptr;
   if (effect == nullptr || at == nullptr) return;
   effect->transform().SetParent(at, false);
-  effect->transform().set_localPosition(Vector3());
+  effect->transform().set_localPosition(localPosition);
 }
 
 void PlayClip(Transform* node, const char* clip) {
@@ -286,7 +286,7 @@ void GreenDiamondDisplayComponent::OnCollectUpdate() {
     glow = lamp->sceneObject().GetComponent<platform::Animator>();
     if (glow != nullptr) glow->SetBool(kGlow, true);
   }
-  PlayEffectAt(kBoomEffect, _collectNum.get());
+  PlayEffectAt(PresentationTexts::BatteryArrivalEffect, _collectNum.get());
   PlayClip(_animation.get(), kRotateClip);
   const Ref<Gemstone> ref(self);
   if (missing > 0) {
@@ -307,9 +307,16 @@ void GreenDiamondDisplayComponent::OnDispose() {
   FindNodes();
   GemstoneEntity* self = gemstoneEntity;
   if (self == nullptr) return;
-  if (Transform* content = _content.get()) content->sceneObject().SetActive(false);
+  // The opening stands on the board where the diamond is drawn (its content node, over the middle of its
+  // square); at the board's own origin it would open in the middle of the board.
+  Transform* board = self->transform().parent();
+  Vector3 at = self->transform().localPosition();
+  if (Transform* content = _content.get()) {
+    if (board != nullptr) at = board->InverseTransformPoint(content->position());
+    content->sceneObject().SetActive(false);
+  }
   if (Transform* fly = _flyGo.get()) fly->sceneObject().SetActive(true);
-  PlayEffectAt(kDisposeEffect, self->transform().parent());
+  PlayEffectAt(PresentationTexts::GreenDiamondDisposeEffect, board, {at.x, at.y, 0.0f});
   const Ref<Gemstone> ref(self);
   const Ref<Transform> flyRef = _flyGo;
   self->WaitTime(kFlyDelay, [ref, flyRef] {

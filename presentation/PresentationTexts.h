@@ -48,6 +48,12 @@ inline constexpr std::string_view LightSphereExplodeEffect = "guagnqiu_bao";
 inline constexpr std::string_view BombBlastEffect = "BombItemBroke_5x5";
 inline constexpr std::string_view PlaneTakeOffEffect = "luoxuan_shizi";
 inline constexpr std::string_view PlaneArrivalEffect = "luoxuan_zhuangji";
+inline constexpr std::string_view CoffeeSpillEffect = "ef_coffee_vfx01";
+inline constexpr std::string_view CoffeeCupBreakEffect = "CoffeeCupBrokeEffect";
+inline constexpr std::string_view BatteryArrivalEffect = "BatteryItem_boom";
+inline constexpr std::string_view GreenDiamondDisposeEffect = "StoneTreasureItem_dispose";
+// The new safe's badge pulse: an effect loader of its view, by its key.
+inline constexpr std::string_view SafeNumberBgLoader = "EffectLoader_numberBg";
 
 // ---- sounds ----
 inline constexpr std::string_view WoodBoxBroken = "woodboxbroken";

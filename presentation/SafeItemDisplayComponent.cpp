@@ -17,6 +17,7 @@
 #include "platform/scene/SceneObject.h"
 #include "presentation/AddressableSpriteCacheManager.h"
 #include "presentation/EffectLoaderBase.h"
+#include "presentation/PresentationTexts.h"
 
 namespace Vantor {
 
@@ -33,7 +34,6 @@ constexpr const char* kSpriteFolder = "Assets/ArtRes/Gem/Texture/OfficeGate.spri
 constexpr const char* kCountSound = "Gemstone/baoxianguijishu";
 constexpr const char* kColorDoneSound = "Gemstone/bxgshouwanyise";
 constexpr const char* kOpenSound = "Gemstone/baoxianguipohuai";
-constexpr const char* kNumberBgEffect = "EffectLoader_numberBg";
 constexpr const char* kEnd = "end";
 constexpr const char* kCollect = "collect";
 constexpr int32_t kMainTile = 1019;
@@ -220,7 +220,7 @@ void SafeItemDisplayComponent::RefreshNumber() {
   const CollectTarget* current = GetCurrentTarget();
   if (current == nullptr) return;
   SetNumber(std::to_string(current->TargetCount - current->CurrentCount));
-  PlayEffect(kNumberBgEffect);
+  PlayEffect(PresentationTexts::SafeNumberBgLoader);
 }
 
 void SafeItemDisplayComponent::RefreshBadgeColor() {
@@ -269,7 +269,7 @@ void SafeItemDisplayComponent::HideFirstColorNode() {
     if (platform::SpriteRenderer* first = nodeColorSpriteList.front().get()) first->sceneObject().SetActive(false);
 }
 
-void SafeItemDisplayComponent::PlayEffect(const char* loaderKey) {
+void SafeItemDisplayComponent::PlayEffect(std::string_view loaderKey) {
   platform::SceneObject* view = entity_ != nullptr ? entity_->gemstoneObj() : nullptr;
   const VariablesComponent* refs = view != nullptr ? view->GetComponent<VariablesComponent>() : nullptr;
   if (EffectLoaderBase* loader = refs != nullptr ? refs->Get<EffectLoaderBase>(loaderKey) : nullptr) loader->Play();
@@ -343,7 +343,7 @@ void SafeItemDisplayComponent::OnCollectGemstone(int32_t typeValue, int32_t coun
       turn();
     }
   }
-  PlayEffect(kNumberBgEffect);
+  PlayEffect(PresentationTexts::SafeNumberBgLoader);
   numberChangeTime = std::max(numberChangeTime, kNumberChangeTime);
   if (Transform* change = numberChange_.get()) change->sceneObject().SetActive(true);
   if (Transform* number = number_.get()) number->sceneObject().SetActive(false);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/Const.h"
@@ -86,7 +87,7 @@ class SafeItemDisplayComponent final : public SafeFlyTargetBase {
   void Finish(Const::GemstoneType type);
   void Later(float seconds, std::function<void()> work);
   void SetTrigger(const std::string& name);
-  void PlayEffect(const char* loaderKey);
+  void PlayEffect(std::string_view loaderKey);
 
   GemstoneEntity* entity_ = nullptr;
   CollectTargetComponent* collectTargetComponent = nullptr;

@@ -1,6 +1,8 @@
 #include "bench/play/SilentPlay.h"
 
 #include <bit>
+#include <map>
+#include <memory>
 
 #include "assets/ConfigText.h"
 #include "assets/DataManager.h"
@@ -97,15 +99,20 @@ SilentPlay::SilentPlay(const std::filesystem::path& contentDir) : contentDir_(co
   def.dataPath = nowhere;
   def.projectPath = nowhere;
   const std::filesystem::path levels = contentDir_ / "levels";
-  def.loadAsset = [levels](const std::string& name) -> std::optional<std::vector<uint8_t>> {
-    // "Assets/Config/Level/<n>.bytes" is built from "levels/<n>.json".
+  def.loadAsset = [levels, built = std::make_shared<std::map<std::string, std::vector<uint8_t>>>()](
+                      const std::string& name) -> std::optional<std::vector<uint8_t>> {
+    // "Assets/Config/Level/<n>.bytes" is built from "levels/<n>.json", once: the content does not change
+    // while the plays run, so later plays of the level get the same bytes.
+    if (const auto it = built->find(name); it != built->end()) return it->second;
     for (int32_t level = 1; level <= 100; ++level) {
       if (name != platform::Format(kLevelAsset, level)) continue;
       const auto text = platform::ReadWholeFile(levels / (std::to_string(level) + ".json"));
       if (!text) return std::nullopt;
       const auto doc = platform::JsonUtils::Parse(*text, name);
       if (!doc) return std::nullopt;
-      return LevelEditorWriter::BuildLevelDocument(*doc);
+      auto bytes = LevelEditorWriter::BuildLevelDocument(*doc);
+      if (bytes) built->emplace(name, *bytes);
+      return bytes;
     }
     return std::nullopt;
   };
@@ -119,15 +126,13 @@ SilentPlay::~SilentPlay() = default;
 SilentPlayResult SilentPlay::Play(int32_t level, int32_t seed, PlayListener* listener, int32_t maxFrames) {
   SilentPlayResult result;
   int32_t frame = 0;
-  // Every piece is made through the board controller's piece maker: the listener hears each one and its
-  // state changes from then on.
-  const GemController::PieceMaker previous = GemController::GetPieceMaker();
+  // The board controller tells of every piece it makes: the listener hears each one (and each placeholder cell
+  // the build numbers before its piece is made) and the piece's state changes from then on.
   if (listener != nullptr) {
-    GemController::SetPieceMaker([previous, listener, &frame](int32_t column, int32_t row, int32_t tiledId,
-                                                             platform::Transform* parent, bool withView) {
-      Gemstone* piece = previous(column, row, tiledId, parent, withView);
-      if (piece == nullptr) return piece;
-      listener->OnPieceMade(frame, piece->InstanceId(), tiledId, {column, row});
+    GemController::SetPieceWatcher([listener, &frame](Gemstone* piece, int32_t instanceId, int32_t tiledId,
+                                                      Vector2Int cell) {
+      listener->OnPieceMade(frame, instanceId, tiledId, cell);
+      if (piece == nullptr) return;
       GemstoneDataModel* model = &piece->DataModel();
       const platform::ListenerKey key(listener, "silent play");
       using StateListener = platform::Listener<void(GemstoneState, GemstoneState)>;
@@ -136,7 +141,6 @@ SilentPlayResult SilentPlay::Play(int32_t level, int32_t seed, PlayListener* lis
         listener->OnStateChange(frame, model->InstanceId, static_cast<int32_t>(was), static_cast<int32_t>(now),
                                 model->CellPosition(), model->LocalPosition());
       }));
-      return piece;
     });
   }
 
@@ -177,7 +181,7 @@ SilentPlayResult SilentPlay::Play(int32_t level, int32_t seed, PlayListener* lis
     platform::DestroyImmediate(board);
     CellGridManager::ClearGemstone();
   }
-  if (listener != nullptr) GemController::SetPieceMaker(previous);
+  if (listener != nullptr) GemController::SetPieceWatcher({});
   return result;
 }
 

@@ -62,6 +62,8 @@ void Log::Write(LogType type, std::string_view text, std::string_view stack) {
     s.held->emplace_back(text);
     return;
   }
+  // A line that neither the console nor a hook would read goes nowhere.
+  if (!s.console && s.hooks.empty()) return;
   ++s.depth;
   std::string line(text);
   std::string stackText(stack);

@@ -1,25 +1,62 @@
 #include "platform/core/Object.h"
 
-#include <unordered_map>
+#include <array>
+#include <vector>
 
 namespace Vantor::platform {
 namespace {
 
-struct Registry {
+// Live objects by instance id in pages of consecutive ids. Ids only grow, so a page whose objects are all gone
+// (and whose ids are all handed out) is dropped: memory follows the spread of the live ids, and making or
+// ending an object costs no allocation but a page's now and then.
+class Registry {
+ public:
   int32_t nextId = 1;
-  std::unordered_map<int32_t, Object*> live;  // look-ups only, never iterated
+
+  void Add(int32_t id, Object* object) {
+    const auto page = static_cast<size_t>(id) >> kPageBits;
+    if (page >= pages_.size()) pages_.resize(page + 1);
+    if (!pages_[page]) pages_[page] = std::make_unique<Page>();
+    pages_[page]->slots[static_cast<size_t>(id) & kPageMask] = object;
+    ++pages_[page]->live;
+  }
+
+  void Remove(int32_t id) {
+    const auto page = static_cast<size_t>(id) >> kPageBits;
+    Page* p = page < pages_.size() ? pages_[page].get() : nullptr;
+    if (p == nullptr || p->slots[static_cast<size_t>(id) & kPageMask] == nullptr) return;
+    p->slots[static_cast<size_t>(id) & kPageMask] = nullptr;
+    if (--p->live == 0 && page < (static_cast<size_t>(nextId) >> kPageBits)) pages_[page].reset();
+  }
+
+  Object* Find(int32_t id) const {
+    if (id <= 0) return nullptr;
+    const auto page = static_cast<size_t>(id) >> kPageBits;
+    const Page* p = page < pages_.size() ? pages_[page].get() : nullptr;
+    return p != nullptr ? p->slots[static_cast<size_t>(id) & kPageMask] : nullptr;
+  }
+
+ private:
+  static constexpr size_t kPageBits = 8;
+  static constexpr size_t kPageMask = (size_t{1} << kPageBits) - 1;
+  struct Page {
+    std::array<Object*, size_t{1} << kPageBits> slots{};
+    int32_t live = 0;
+  };
+  std::vector<std::unique_ptr<Page>> pages_;
 };
 
+// Never destroyed: objects owned by statics end after this function's statics would have gone.
 Registry& registry() {
-  static Registry instance;
-  return instance;
+  static Registry* instance = new Registry();
+  return *instance;
 }
 
 }  // namespace
 
 Object::Object() : instanceId_(registry().nextId++), handle_(std::make_shared<ObjectHandle>()) {
   handle_->object = this;
-  registry().live.emplace(instanceId_, this);
+  registry().Add(instanceId_, this);
 }
 
 Object::~Object() { MarkDestroyed(); }
@@ -27,14 +64,10 @@ Object::~Object() { MarkDestroyed(); }
 void Object::MarkDestroyed() {
   if (handle_->object == nullptr) return;
   handle_->object = nullptr;
-  registry().live.erase(instanceId_);
+  registry().Remove(instanceId_);
 }
 
-Object* Object::FindByInstanceID(int32_t id) {
-  auto& live = registry().live;
-  auto it = live.find(id);
-  return it == live.end() ? nullptr : it->second;
-}
+Object* Object::FindByInstanceID(int32_t id) { return registry().Find(id); }
 
 int32_t Object::PeekNextInstanceID() { return registry().nextId; }
 

@@ -190,8 +190,10 @@ struct PreparedNode {
 
 struct Template::Prepared {
   PreparedNode root;
+  // The root's name on a copy.
+  std::string cloneName;
   static SceneObject* Build(const PreparedNode& node, World::SceneData* scene, Transform* parent,
-                            std::vector<PendingFields>& pending);
+                            std::vector<PendingFields>& pending, const std::string* name = nullptr);
 };
 
 namespace {
@@ -265,8 +267,8 @@ Template::~Template() = default;
 
 // BuildNode from the prepared form: the same objects, settings and components in the same order.
 SceneObject* Template::Prepared::Build(const PreparedNode& node, World::SceneData* scene, Transform* parent,
-                                       std::vector<PendingFields>& pending) {
-  SceneObject* object = World::Get().NewObject(node.name, scene, node.rect != nullptr);
+                                       std::vector<PendingFields>& pending, const std::string* name) {
+  SceneObject* object = World::Get().NewObject(name != nullptr ? *name : node.name, scene, node.rect != nullptr);
   if (parent != nullptr) object->transform().SetParent(parent, false);
   if (node.tag != nullptr) object->set_tag(*node.tag);
   if (node.layer) object->set_layer(*node.layer);
@@ -293,7 +295,10 @@ const Template::Prepared* Template::prepared() const {
   preparedFor_ = name();
   auto made = std::make_unique<Prepared>();
   prepared_.reset();
-  if (PrepareNode(document_, "Template '" + name() + "'", made->root, 1)) prepared_ = std::move(made);
+  if (PrepareNode(document_, "Template '" + name() + "'", made->root, 1)) {
+    made->cloneName = made->root.name + "(Clone)";
+    prepared_ = std::move(made);
+  }
   return prepared_.get();
 }
 
@@ -328,7 +333,7 @@ SceneObject* Template::Build(const json& object, Scene scene, Transform* parent,
   std::vector<PendingFields> pending;
   SceneObject* root = BuildNode(object, data, parent, context, pending);
   if (root != nullptr) ApplyTemplateFields(root, pending);
-  world.EndBuild(root != nullptr ? std::vector<SceneObject*>{root} : std::vector<SceneObject*>{});
+  world.EndBuild(root);
   return root;
 }
 
@@ -337,16 +342,18 @@ SceneObject* Template::Instantiate(Transform* parent, bool worldPositionStays) c
   world.BeginBuild();
   std::vector<PendingFields> pending;
   SceneObject* root = nullptr;
-  if (const Prepared* form = prepared())
-    root = Prepared::Build(form->root, SceneFor(parent), nullptr, pending);
+  const Prepared* form = prepared();
+  if (form != nullptr)
+    root = Prepared::Build(form->root, SceneFor(parent), nullptr, pending, &form->cloneName);
   else
     root = BuildNode(document_, SceneFor(parent), nullptr, "Template '" + name() + "'", pending);
   if (root != nullptr) {
-    root->set_name(root->name() + "(Clone)");
+    // A prepared copy is named so from the start; nothing reads the name while the copy is built.
+    if (form == nullptr) root->set_name(root->name() + "(Clone)");
     if (parent != nullptr) root->transform().SetParent(parent, worldPositionStays);
     ApplyTemplateFields(root, pending);
   }
-  world.EndBuild(root != nullptr ? std::vector<SceneObject*>{root} : std::vector<SceneObject*>{});
+  world.EndBuild(root);
   return root;
 }
 
@@ -355,7 +362,7 @@ SceneObject* Template::Instantiate(Vector3 position, Quaternion rotation, Transf
   world.BeginBuild();
   SceneObject* root = Instantiate(parent, false);
   if (root != nullptr) root->transform().SetPositionAndRotation(position, rotation);
-  world.EndBuild(root != nullptr ? std::vector<SceneObject*>{root} : std::vector<SceneObject*>{});
+  world.EndBuild(root);
   return root;
 }
 
@@ -442,7 +449,7 @@ SceneObject* Template::Copy(const SceneObject& original, Transform* parent, bool
     });
     World::Guard([&] { pair.copy->Serialize(in); });
   }
-  world.EndBuild({root});
+  world.EndBuild(root);
   return root;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "platform/core/Format.h"
 #include "platform/scene/RectTransform.h"
@@ -158,15 +160,28 @@ void World::RefreshComponent(Component* c) {
 }
 
 void World::RefreshTree(SceneObject* object) {
-  std::vector<SceneObject*> order;
+  // The order to refresh in, listed before any hook runs; most trees are a few objects, listed on the stack.
+  const bool refresh = building_ == 0;
+  std::array<SceneObject*, 8> few;
+  std::vector<SceneObject*> many;
+  size_t count = 0;
   object->VisitTree([&](SceneObject& o) {
     Transform* parent = o.transform().parent();
     o.activeInHierarchy_ = o.activeSelf_ && (parent == nullptr || parent->sceneObject().activeInHierarchy_);
-    order.push_back(&o);
+    if (!refresh) return true;
+    if (count < few.size()) {
+      few[count] = &o;
+    } else {
+      if (many.empty()) many.assign(few.begin(), few.end());
+      many.push_back(&o);
+    }
+    ++count;
     return true;
   });
-  if (building_ > 0) return;
-  for (SceneObject* o : order) {
+  if (!refresh) return;
+  SceneObject* const* order = count <= few.size() ? few.data() : many.data();
+  for (size_t k = 0; k < count; ++k) {
+    SceneObject* o = order[k];
     if (!o->IsAlive() || o->destroying_) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(o->components_[i].get());
   }
@@ -176,6 +191,11 @@ void World::EndBuild(const std::vector<SceneObject*>& roots) {
   if (--building_ > 0) return;
   for (SceneObject* root : roots)
     if (root->IsAlive()) RefreshTree(root);
+}
+
+void World::EndBuild(SceneObject* root) {
+  if (--building_ > 0) return;
+  if (root != nullptr && root->IsAlive()) RefreshTree(root);
 }
 
 void World::RunStarts() {
@@ -281,12 +301,22 @@ void World::FlushDestroys() {
 
 void World::DestroyObjectNow(SceneObject* object) {
   if (!object->IsAlive() || object->destroying_) return;
-  std::vector<SceneObject*> order;  // children first
+  // Children first; most trees are a few objects, listed on the stack.
+  std::array<SceneObject*, 8> few;
+  std::vector<SceneObject*> many;
+  size_t count = 0;
   auto collect = [&](auto& self, SceneObject* o) -> void {
     for (Transform* child : o->transform().children()) self(self, &child->sceneObject());
-    order.push_back(o);
+    if (count < few.size()) {
+      few[count] = o;
+    } else {
+      if (many.empty()) many.assign(few.begin(), few.end());
+      many.push_back(o);
+    }
+    ++count;
   };
   collect(collect, object);
+  const std::span<SceneObject* const> order(count <= few.size() ? few.data() : many.data(), count);
   for (SceneObject* o : order) {
     o->destroying_ = true;
     o->destroyRequested_ = true;

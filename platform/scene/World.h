@@ -78,6 +78,8 @@ class World {
   /// While building a tree (templates, copies) no hooks run; the outermost end refreshes the built roots.
   void BeginBuild() { ++building_; }
   void EndBuild(const std::vector<SceneObject*>& roots);
+  /// The same for one root (null: none).
+  void EndBuild(SceneObject* root);
   bool building() const { return building_ > 0; }
 
   void RequestDestroy(Object* object);

@@ -14,10 +14,15 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
+#include "foundation/AutoDestoyBase.h"
+#include "foundation/VariablesComponent.h"
 #include "play/PlayTexts.h"
 #include "presentation/GemBrokeEffectBase.h"
 #include "presentation/GemReplaceEffectBase.h"
+#include "presentation/EffectLoaderBase.h"
 #include "presentation/PresentationTexts.h"
+#include "presentation/SafeItemDisplayComponent.h"
+#include "specials/SpecialsTexts.h"
 #include "tests/presentation/ViewFixture.h"
 
 namespace Vantor::testing {
@@ -75,14 +80,27 @@ TEST_F(ViewContentTest, GemTemplatesHaveTheirIconAndLightning) {
 
 TEST_F(ViewContentTest, EveryEffectTheViewsNameIsThere) {
   // The effects played beside a piece: its entrance, the light sphere's hit and burst, the bomb's blast, the
-  // plane's take-off and strike, and the flash of a special item made out of its match.
+  // plane's take-off and strike, the flash of a special item made out of its match, a battery reaching the green
+  // diamond and the diamond opening.
   for (std::string_view name :
        {T::EnterEffect, T::LightSphereHitEffect, T::LightSphereExplodeEffect, T::BombBlastEffect, T::PlaneTakeOffEffect,
-        T::PlaneArrivalEffect, PlayTexts::ComposeEffect}) {
+        T::PlaneArrivalEffect, PlayTexts::ComposeEffect, T::BatteryArrivalEffect, T::GreenDiamondDisposeEffect}) {
     SceneObject* effect = Build(ViewAssets::NormalEffectKey(std::string(name)));
     ASSERT_NE(effect, nullptr) << name;
     EXPECT_EQ(effect->name(), std::string(name) + "(Clone)");
   }
+  // The battery's flash is gone after two seconds.
+  SceneObject* boom = Build(ViewAssets::NormalEffectKey(std::string(T::BatteryArrivalEffect)));
+  ASSERT_NE(boom, nullptr);
+  ASSERT_NE(boom->GetComponent<AutoDestoyBase>(), nullptr);
+  EXPECT_EQ(boom->GetComponent<AutoDestoyBase>()->time, 2.0f);
+  // The coffee splashing from a cup or a cover and the cup breaking, played as break effects of the piece.
+  for (std::string_view name : {T::CoffeeSpillEffect, T::CoffeeCupBreakEffect})
+    EXPECT_NE(Build(ViewAssets::BreakEffectKey(std::string(name))), nullptr) << name;
+  // The fire round a bomb and a rocket swapped together.
+  EXPECT_NE(Build(std::string(SpecialsTexts::EffectFolder) + std::string(SpecialsTexts::BombRocketEffect) +
+                  std::string(SpecialsTexts::TemplateExtension)),
+            nullptr);
   EXPECT_NE(Build(ViewAssets::EffectKey(std::string(T::SpawnerNewStoneEffect))), nullptr);
   SceneObject* lightSphereBreak = Build(ViewAssets::BreakEffectKey(std::string(T::LightSphereBreakEffect)));
   ASSERT_NE(lightSphereBreak, nullptr);
@@ -96,6 +114,25 @@ TEST_F(ViewContentTest, EveryEffectTheViewsNameIsThere) {
   SceneObject* replace = Build(ViewAssets::BreakEffectKey("SpecialReplaceEffect"));
   ASSERT_NE(replace, nullptr);
   EXPECT_NE(replace->GetComponent<GemReplaceEffectBase>(), nullptr);
+  EXPECT_EQ(log_.Count(platform::LogType::Error), 0u);
+}
+
+TEST_F(ViewContentTest, EveryEffectLoaderTheSafeViewPlaysIsInItsTemplate) {
+  SceneObject* safe = Build(ViewAssets::PieceTemplateKey("NewSafeItem"));
+  ASSERT_NE(safe, nullptr);
+  const auto* refs = safe->GetComponent<VariablesComponent>();
+  ASSERT_NE(refs, nullptr);
+  // The badge's pulse and the finish of each colour that has one; orange has none.
+  std::vector<std::string> keys = {std::string(T::SafeNumberBgLoader)};
+  for (Const::GemstoneType type : {Const::GemstoneType::Blue, Const::GemstoneType::Green, Const::GemstoneType::Red,
+                                   Const::GemstoneType::Pink, Const::GemstoneType::Yellow})
+    keys.emplace_back(SafeItemDisplayComponent::FinishEffectOf(type));
+  EXPECT_EQ(SafeItemDisplayComponent::FinishEffectOf(Const::GemstoneType::Orange), nullptr);
+  for (const std::string& key : keys) {
+    const EffectLoaderBase* loader = refs->Get<EffectLoaderBase>(key);
+    ASSERT_NE(loader, nullptr) << key;
+    EXPECT_NE(Build(loader->EffectPath()), nullptr) << key;
+  }
   EXPECT_EQ(log_.Count(platform::LogType::Error), 0u);
 }
 

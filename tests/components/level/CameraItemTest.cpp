@@ -173,6 +173,32 @@ TEST_F(CameraItemTest, ALockWhoseItemIsNowhereOnTheBoardCancels) {
   EXPECT_TRUE(log_.Contains(platform::LogType::Error, "CameraLockItemComponent target pos mistake"));
 }
 
+// A light sphere swiped onto the rocket of an open lock: the rocket is put at the sphere's cell at once while the
+// grid still holds the sphere there, which is the lock's "target pos mistake"; the lock cancels, the sphere takes
+// the rocket along, and no lock is left on the board.
+TEST_F(CameraItemTest, ALightSphereSwipedOntoALockedRocketEndsTheLock) {
+  auto tiles = CameraAt(0, 6);
+  tiles[{3, 4}] = 30;
+  tiles[{4, 4}] = 50;  // right of the rocket: the camera aims at the rocket first
+  Start(tiles);
+  Frames(19);
+  ASSERT_NE(Lock(3, 4), nullptr);
+  ASSERT_FALSE(Lock(3, 4)->LockFinish());
+  Gemstone* sphere = At(4, 4);
+  ASSERT_EQ(sphere->gemstoneType(), GT::LightSphere);
+  const GemstoneRef rocket(At(3, 4));
+  manager->DoSwap(sphere, 3, 4);
+  Frames(1);
+  EXPECT_TRUE(log_.Contains(platform::LogType::Error, "CameraLockItemComponent target pos mistake"));
+  Frames(300);
+  // Taken along by the sphere: off the board, disposed.
+  EXPECT_TRUE(rocket.get() == nullptr || rocket.get()->isDestroy || rocket.get()->isDispose());
+  EXPECT_EQ(At(3, 4), nullptr);
+  EXPECT_EQ(At(4, 4), nullptr);
+  for (int32_t c = 0; c < 9; ++c)
+    for (int32_t r = 0; r < 9; ++r) EXPECT_EQ(LockOn(c, r), nullptr) << c << "," << r;
+}
+
 TEST(CameraViewTest, TheTurretTurnsFromStraightUpPositiveToTheRight) {
   struct Case {
     float dx, dy, degrees;
