@@ -30,7 +30,9 @@ bool CellGridInfo::UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated)
   };
   // Each slot is read when its turn comes: an update may move a piece out of the cell.
   if (Gemstone* piece = gem_.get()) update(piece);
-  // The layers are asked one by one even so: an update may fill a slot further on.
+  // The layers are asked one by one even so: an update may fill a slot further on. (Test builds check that a
+  // cell without the mark holds no layer.)
+  assert(HasLayers() || (!grass && !icecream && !windupPaint && !chain && !glass && !jelly && !mapJigsaw));
   if (HasLayers()) {
     if (Gemstone* piece = grass.get()) update(piece);
     if (Gemstone* piece = icecream.get()) update(piece);

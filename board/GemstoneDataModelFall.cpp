@@ -126,7 +126,8 @@ bool GemstoneDataModel::readyToFallin() {
   const int32_t column = ColumnIndex();
   for (int32_t r = RowIndex() - 1; r >= 0; --r) {
     if (Grid::isFillIndex(column, r)) return false;
-    Gemstone* g = Grid::GetGemstone(column, r, false, false);
+    // Not a spawn cell (just asked), so the spawn test of the query is left out.
+    Gemstone* g = Grid::GetGemstone(column, r, false, true);
     if (g != nullptr && g->isStaticItem() && g->gemstoneType() != GT::Icecream && g->gemstoneType() != GT::Glass)
       return false;
     if (g == nullptr || g->gemstoneType() == GT::Empty || g->isDispose()) return true;

@@ -44,7 +44,7 @@ Engine* Engine::Current() { return current; }
 
 int32_t Engine::AddHook(FramePhase phase, Hook hook, int32_t order) {
   int32_t key = nextHookKey_++;
-  HookEntry entry{key, phase, order, std::move(hook), false};
+  HookEntry entry{key, phase, order, std::make_unique<Hook>(std::move(hook)), false};
   auto at = std::upper_bound(hooks_.begin(), hooks_.end(), entry, [](const HookEntry& a, const HookEntry& b) {
     if (a.phase != b.phase) return a.phase < b.phase;
     return a.order < b.order;
@@ -60,15 +60,22 @@ void Engine::RemoveHook(int32_t key) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-  // Keys of this phase taken first: hooks added meanwhile wait for the next pass, removed ones are skipped.
-  std::vector<int32_t> keys;
-  for (const HookEntry& h : hooks_)
-    if (h.phase == phase && !h.removed) keys.push_back(h.key);
-  for (int32_t key : keys) {
-    Hook hook;
-    for (const HookEntry& h : hooks_)
-      if (h.key == key && !h.removed) hook = h.hook;
-    if (hook) World::Guard(hook);
+  // The hooks of this phase as the pass starts, in their order: keys only grow, so one added meanwhile (from
+  // `firstNew` on) waits for the next pass; a removed one is skipped at its turn. Entries are only marked
+  // removed during a frame, and a hook added meanwhile may shift the list, so the walk finds its place again
+  // by key after each call.
+  const int32_t firstNew = nextHookKey_;
+  size_t i = 0;
+  while (i < hooks_.size() && hooks_[i].phase < phase) ++i;
+  for (; i < hooks_.size() && hooks_[i].phase == phase; ++i) {
+    const HookEntry& h = hooks_[i];
+    if (h.removed || h.key >= firstNew) continue;
+    const int32_t key = h.key;
+    Hook* hook = h.hook.get();
+    if (*hook) World::Guard(*hook);
+    if (i >= hooks_.size() || hooks_[i].key != key)
+      for (size_t j = 0; j < hooks_.size(); ++j)
+        if (hooks_[j].key == key) i = j;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -71,7 +72,9 @@ class Engine {
     int32_t key;
     FramePhase phase;
     int32_t order;
-    Hook hook;
+    // Held apart from the entry, so that a hook added during a pass (the list may grow and move) leaves the
+    // running one in place; removed entries are dropped only after the frame.
+    std::unique_ptr<Hook> hook;
     bool removed;
   };
   void RunHooks(FramePhase phase);

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/SceneFixture.h"
+
+namespace Vantor::platform {
+namespace {
+
+class EngineHookPassTest : public SceneTest {};
+
+// Hooks added during a pass (before and after the running one in the list) wait for the next pass; a hook
+// removed by an earlier one of the same pass does not run; the others run once each, in their order.
+TEST_F(EngineHookPassTest, APassRunsTheHooksItStartedWith) {
+  std::vector<std::string> calls;
+  int32_t third = 0;
+  bool added = false;
+  engine().AddHook(FramePhase::Update, [&] { calls.push_back("a"); }, 1);
+  engine().AddHook(
+      FramePhase::Update,
+      [&] {
+        calls.push_back("b");
+        if (added) return;
+        added = true;
+        // Many hooks, so that the list grows and moves while "b" runs.
+        for (int32_t i = 0; i < 40; ++i) engine().AddHook(FramePhase::Update, [&] { calls.push_back("early"); }, 0);
+        engine().AddHook(FramePhase::Update, [&] { calls.push_back("late"); }, 9);
+        engine().RemoveHook(third);
+      },
+      2);
+  third = engine().AddHook(FramePhase::Update, [&] { calls.push_back("c"); }, 3);
+  engine().AddHook(FramePhase::Update, [&] { calls.push_back("d"); }, 4);
+  engine().AddHook(FramePhase::LateUpdate, [&] { calls.push_back("late-phase"); });
+
+  engine().Step(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "d", "late-phase"}));
+
+  calls.clear();
+  engine().Step(0.02f);
+  std::vector<std::string> expected(40, "early");
+  for (const char* name : {"a", "b", "d", "late", "late-phase"}) expected.emplace_back(name);
+  EXPECT_EQ(calls, expected);
+}
+
+}  // namespace
+}  // namespace Vantor::platform
