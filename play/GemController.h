@@ -258,6 +258,9 @@ class GemController : public IMatchBoard {
   /// The names of the sets that apply to the column (a set may be named twice).
   std::vector<std::string> getSetData(int32_t column);
   void GetSetDataByParams(int32_t column, std::vector<std::string>& into);
+  /// The sets getSetData names, as entries of the level's sets, into `into` (emptied first).
+  void CollectDropSets(int32_t column, std::vector<const LevelSetRecord::Entry*>& into);
+  void CollectDropSetsByParams(int32_t column, std::vector<const LevelSetRecord::Entry*>& into);
   /// A weighted index: one draw in [0, 1 + sum); index 0 has one extra chance.
   static int32_t getRandoIndexByRatio(const std::vector<int32_t>& weights);
   std::vector<int32_t> DealNormalGemRatios(const LevelSetInfo& set, int32_t column) const;
@@ -373,6 +376,12 @@ class GemController : public IMatchBoard {
   std::vector<int32_t> deferredTiles_;
   // The colour choice's working list, kept to spare an allocation per cell.
   std::vector<int32_t> colourChoice_;
+  // The drop choice's working lists (the column's sets, the drawable ids and their weights), kept to spare
+  // allocations per refill.
+  std::vector<const LevelSetRecord::Entry*> dropSets_;
+  std::vector<int32_t> dropCandidates_;
+  std::vector<int32_t> dropWeights_;
+  std::vector<Gemstone*> dropVisible_;
   std::unique_ptr<IEstimateBoard> estimateBoard;
   platform::ScopedSubscription eventMoveChange;
   bool isBoardOnTop = false;

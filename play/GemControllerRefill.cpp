@@ -18,6 +18,7 @@
 #include "foundation/RandomUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogReads.h"
 #include "platform/scene/Transform.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
@@ -87,6 +88,12 @@ bool InResult() {
 
 using BoostState = IEstimateBoard::BoostState;
 
+// A warning whose text is made only when a reader of warnings is there.
+template <typename... Args>
+void Warn(const char* pattern, const Args&... args) {
+  if (platform::LogReads(platform::LogType::Warning)) Log::Warning(Format(pattern, args...));
+}
+
 // Drop data from a level file that cannot be read as a drop (an empty list where a value must be): the fault is
 // logged and the column gets a plain colour from the level generator, so a replay draws the same.
 int32_t PlainDropFor(int32_t column, const std::string& fault) {
@@ -95,16 +102,27 @@ int32_t PlainDropFor(int32_t column, const std::string& fault) {
 }
 
 int32_t SteerDrop(IEstimateBoard& model, const std::vector<int32_t>& ids, int32_t column, int32_t row, int32_t tile) {
-  const std::vector<Gemstone*> specials = CellGridManager::GetGemAllItem(false);
+  // The special items on the board (as GetGemAllItem(false) lists them) decide only the help and a warning:
+  // counted when one of them needs it.
+  const BoostState state = model.boostState();
   bool needBoost = true;
-  if (!specials.empty()) {
-    const bool superSphere = std::any_of(specials.begin(), specials.end(),
-                                         [](Gemstone* g) { return g->gemstoneType() == GT::SuperLightSphere; });
-    needBoost = !superSphere &&
-                (static_cast<int32_t>(specials.size()) <= model.maxNumSpecialItems || model.maxNumSpecialItems <= 0);
-    Log::Warning(Format(kItemCount, specials.size(), model.maxNumSpecialItems, needBoost));
+  if (state == BoostState::Boost || platform::LogReads(platform::LogType::Warning)) {
+    size_t specials = 0;
+    bool superSphere = false;
+    for (int32_t r = 0; r < CellGridManager::rowNum; ++r)
+      for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
+        if (Gemstone* g = CellGridManager::GetGemstone(c, r, false, false);
+            g != nullptr && g->isItem() && !g->isUseing()) {
+          ++specials;
+          superSphere = superSphere || g->gemstoneType() == GT::SuperLightSphere;
+        }
+    if (specials > 0) {
+      needBoost = !superSphere &&
+                  (static_cast<int32_t>(specials) <= model.maxNumSpecialItems || model.maxNumSpecialItems <= 0);
+      Warn(kItemCount, specials, model.maxNumSpecialItems, needBoost);
+    }
   }
-  if (needBoost && model.boostState() == BoostState::Boost) {
+  if (needBoost && state == BoostState::Boost) {
     Log::Warning(kBoost);
     if (model.lastGemId == 0) {
       model.lastGemId = tile;
@@ -119,28 +137,28 @@ int32_t SteerDrop(IEstimateBoard& model, const std::vector<int32_t>& ids, int32_
       if (!ofType.empty())
         tile = ofType[static_cast<size_t>(RandomUtils::LevelRange(0, static_cast<int32_t>(ofType.size())))];
     }
-    Log::Warning(Format(kBoostLast, model.lastGemId));
+    Warn(kBoostLast, model.lastGemId);
     if (model.lastGemId >= 1) {
       const auto n = static_cast<int32_t>(model.seriesGemIds.size());
-      Log::Warning(Format(kSeriesCount, n));
+      Warn(kSeriesCount, n);
       if (n >= 1 && (n >= model.maxNumSeriesGemIds || model.seriesGemIds.back() != model.lastGemId)) {
         model.seriesGemIds.clear();
         model.lastGemId = 0;
         Log::Warning(kSeriesClear);
       } else {
         model.seriesGemIds.push_back(model.lastGemId);
-        Log::Warning(Format(kSeriesReplace, tile, model.lastGemId));
+        Warn(kSeriesReplace, tile, model.lastGemId);
         tile = model.lastGemId;
       }
     }
     return tile;
   }
-  if (model.boostState() != BoostState::Block) return tile;
+  if (state != BoostState::Block) return tile;
   Log::Warning(kBlock);
   const std::optional<std::vector<GT>> except = model.GetEstimateExceptType(column, row);
   if (!except || except->empty()) return tile;
   if (except->size() >= ids.size()) {
-    Log::Warning(Format(kTooManyExcluded, column, row));
+    Warn(kTooManyExcluded, column, row);
     return tile;
   }
   std::vector<int32_t> allowed;
@@ -161,7 +179,7 @@ int32_t SteerDrop(IEstimateBoard& model, const std::vector<int32_t>& ids, int32_
     }
     model.lastBlockGemId = tile;
   }
-  Log::Warning(Format(kBlockAfter, tile));
+  Warn(kBlockAfter, tile);
   return tile;
 }
 
@@ -278,9 +296,16 @@ Gemstone* GemController::randomGemstone(int32_t column, int32_t row) {
 // ---- the sets of a column ----
 
 void GemController::GetSetDataByParams(int32_t column, std::vector<std::string>& into) {
+  std::vector<const LevelSetRecord::Entry*> sets;
+  CollectDropSetsByParams(column, sets);
+  for (const LevelSetRecord::Entry* entry : sets) into.push_back(entry->first);
+}
+
+void GemController::CollectDropSetsByParams(int32_t column, std::vector<const LevelSetRecord::Entry*>& into) {
   GemManager* manager = GemManager::Instance();
   const bool excessiveFill = manager != nullptr && manager->LevelEnv().ExcessiveFill;
-  for (const auto& [name, set] : setData) {
+  for (const LevelSetRecord::Entry& entry : setData) {
+    const LevelSetInfo& set = entry.second;
     const auto& ids = Field(set, kIds);
     const GT type = ids.empty() ? GT::None : TypeOf(ids.front());
     const auto& cols = Field(set, kCols);
@@ -296,15 +321,24 @@ void GemController::GetSetDataByParams(int32_t column, std::vector<std::string>&
       if (const int32_t* left = targetInventory.Find(static_cast<int32_t>(type));
           left != nullptr && *left <= 0 && !excessiveFill)
         break;
-      into.push_back(name);
+      into.push_back(&entry);
     }
   }
 }
 
 std::vector<std::string> GemController::getSetData(int32_t column) {
+  std::vector<const LevelSetRecord::Entry*> sets;
+  CollectDropSets(column, sets);
   std::vector<std::string> result;
-  GetSetDataByParams(column, result);
-  if (!result.empty()) return result;
+  result.reserve(sets.size());
+  for (const LevelSetRecord::Entry* entry : sets) result.push_back(entry->first);
+  return result;
+}
+
+void GemController::CollectDropSets(int32_t column, std::vector<const LevelSetRecord::Entry*>& result) {
+  result.clear();
+  CollectDropSetsByParams(column, result);
+  if (!result.empty()) return;
   std::vector<std::string> names;
   for (const auto& entry : setData) names.push_back(entry.first);
   for (const std::string& name : names) {
@@ -316,10 +350,13 @@ std::vector<std::string> GemController::getSetData(int32_t column) {
     std::vector<int32_t>& cols = (*set1)[kCols];
     if (std::find(cols.begin(), cols.end(), column + 1) == cols.end()) cols.push_back(column + 1);
   }
-  GetSetDataByParams(column, result);
-  if (!result.empty()) return result;
-  if (setData.Contains(kSet1)) result.emplace_back(kSet1);
-  return result;
+  CollectDropSetsByParams(column, result);
+  if (!result.empty()) return;
+  for (const LevelSetRecord::Entry& entry : setData)
+    if (entry.first == kSet1) {
+      result.push_back(&entry);
+      return;
+    }
 }
 
 // ---- draws ----
@@ -353,48 +390,55 @@ std::vector<int32_t> GemController::DealNormalGemRatios(const LevelSetInfo& set,
 
 int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
   (void)row;
-  const std::vector<std::string> names = getSetData(column);
-  if (names.empty()) return PlainDropFor(column, kNoSet);
+  std::vector<const LevelSetRecord::Entry*>& sets = dropSets_;
+  CollectDropSets(column, sets);
+  if (sets.empty()) return PlainDropFor(column, kNoSet);
   // The set, by the sets' weights: each set's first "CreateRatio".
+  std::vector<int32_t>& weights = dropWeights_;
+  weights.clear();
   int32_t total = 0;
-  for (const std::string& name : names) {
-    const LevelSetInfo* set = FindSet(name);
-    const std::vector<int32_t>* create = set != nullptr ? &Field(*set, kCreateRatio) : nullptr;
-    if (create == nullptr || create->empty()) return PlainDropFor(column, Format(kNoCreateRatio, name));
-    total += create->front();
+  for (const LevelSetRecord::Entry* entry : sets) {
+    const std::vector<int32_t>& create = Field(entry->second, kCreateRatio);
+    if (create.empty()) return PlainDropFor(column, Format(kNoCreateRatio, entry->first));
+    weights.push_back(create.front());
+    total += create.front();
   }
   const int32_t b = RandomUtils::LevelRange(0, total);
   size_t chosen = 0;
   int32_t sum = 0;
-  for (size_t i = 0; i < names.size(); ++i) {
-    sum += Field(*FindSet(names[i]), kCreateRatio).front();
+  for (size_t i = 0; i < sets.size(); ++i) {
+    sum += weights[i];
     if (sum > b) {
       chosen = i;
       break;
     }
   }
-  const LevelSetInfo* set = FindSet(names[chosen]);
+  const LevelSetRecord::Entry& chosenSet = *sets[chosen];
+  const LevelSetInfo* set = &chosenSet.second;
   const auto& ids = Field(*set, kIds);
   const auto& ratios = Field(*set, kRatios);
-  if (ratios.size() < ids.size()) return PlainDropFor(column, Format(kShortRatios, names[chosen]));
+  if (ratios.size() < ids.size()) return PlainDropFor(column, Format(kShortRatios, chosenSet.first));
 
   // The tile, by the set's weights (with the column bonus while the drop help is on); an id whose weight is
   // below 1 is never drawn.
+  const bool normalSet = IsNormalSet(*set);
   std::vector<int32_t> bonus;
-  if (IsNormalSet(*set) && GetHasAddRatios()) bonus = DealNormalGemRatios(*set, column);
-  std::vector<int32_t> candidates, weights;
+  if (normalSet && GetHasAddRatios()) bonus = DealNormalGemRatios(*set, column);
+  std::vector<int32_t>& candidates = dropCandidates_;
+  candidates.clear();
+  weights.clear();
   for (size_t i = 0; i < ids.size(); ++i) {
     if (ratios[i] < 1) continue;
     const int32_t extra = i < bonus.size() && bonus[i] >= 1 ? bonus[i] : 0;
     candidates.push_back(ids[i]);
     weights.push_back(ratios[i] + extra);
   }
-  if (candidates.empty()) return PlainDropFor(column, Format(kNoRatio, names[chosen]));
+  if (candidates.empty()) return PlainDropFor(column, Format(kNoRatio, chosenSet.first));
   int32_t tile = candidates[static_cast<size_t>(getRandoIndexByRatio(weights))];
-  Log::Warning(Format(kBeforeTile, tile));
+  Warn(kBeforeTile, tile);
 
   // The difficulty model's help (Boost) or hindrance (Block), for normal sets only.
-  if (estimateBoard && IsNormalSet(*set)) tile = SteerDrop(*estimateBoard, ids, column, row, tile);
+  if (estimateBoard && normalSet) tile = SteerDrop(*estimateBoard, ids, column, row, tile);
 
   // End help: near the end of a level, a drop of the most common uncovered colour.
   GemManager* manager = GemManager::Instance();
@@ -407,7 +451,8 @@ int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
     return cell == nullptr || !cell->GetTopHasMaskItem();
   };
   const int32_t room = 9 - manager->TargetScanner().emptyGridCount();
-  std::vector<Gemstone*> visible;
+  std::vector<Gemstone*>& visible = dropVisible_;
+  visible.clear();
   for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
     for (int32_t r = 0; r < CellGridManager::rowNum; ++r) {
       Gemstone* gem = CellGridManager::GetGemstone(c, r, false, false);

@@ -1,4 +1,5 @@
 #include "platform/core/Log.h"
+#include "platform/core/LogReads.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -81,6 +82,14 @@ void Log::Write(LogType type, std::string_view text, std::string_view stack) {
     }
   }
   --s.depth;
+}
+
+bool LogReads(LogType type) {
+  const LogState& s = state();
+  if (s.errorsOnly && !IsErrorKind(type)) return false;
+  if (s.depth > 4) return false;
+  if (s.held != nullptr && IsErrorKind(type)) return true;
+  return s.console || !s.hooks.empty();
 }
 
 int32_t Log::AddHook(LogHook hook) {
