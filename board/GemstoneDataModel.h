@@ -25,6 +25,7 @@
 namespace Vantor {
 
 class CellGridInfo;
+class GemFallinState;
 class Gemstone;
 class GemstoneConfig;
 
@@ -132,7 +133,11 @@ class GemstoneDataModel {
 
   platform::Vector3 LocalPosition() const { return _localPosition; }
   /// Sets the position and moves the child pieces along (each keeps its cell offset, takes this z).
-  void set_LocalPosition(platform::Vector3 position);
+  void set_LocalPosition(platform::Vector3 position) {
+    _localPosition = position;
+    Touch();
+    if (!childGemstones.empty()) MoveChildren(position);
+  }
   platform::Vector2Int CellPosition() const { return cellPosition; }
   int32_t ColumnIndex() const { return cellPosition.x; }
   int32_t RowIndex() const { return cellPosition.y; }
@@ -210,6 +215,10 @@ class GemstoneDataModel {
   /// Per frame: life cool-down, then (unless disposed, held by a tutorial or of no type) the automatic unlock
   /// and the state machine of a piece that neither is static nor moves.
   void Update(float deltaTime);
+  /// Update itself, inline for the board's frame loop (defined in GemRest.h).
+  inline void UpdateStep(float deltaTime);
+  /// The piece is in its fall and is no part of another piece (so it falls on its own: Gemstone::isFallIn).
+  bool FallsOnItsOwn() const { return CurrentState() == GemstoneState::Fallin && mainGemstone.get() == nullptr; }
   /// Whether Update would change nothing now (it follows Update's steps; keep the two together). Defined in
   /// GemRest.h.
   inline bool UpdateChangesNothing();
@@ -279,6 +288,10 @@ class GemstoneDataModel {
   bool CheckNextFallingGemstone(int32_t x, int32_t y);
   static bool isOverlay(Gemstone* piece, platform::Vector3 position, float distance);
   Gemstone* CheckOverlayGemstone(float distance);
+  /// CheckOverlayGemstone(distance), inline (defined in GemRest.h).
+  inline Gemstone* OverlayBelow(float distance);
+  /// isOverlay, inline (defined in GemRest.h).
+  static inline bool Overlays(Gemstone* piece, platform::Vector3 position, float distance);
   Gemstone* CheckOverlayGemstone(platform::Vector3 position, float distance);
   Gemstone* getFallTargetNextGemstone(int32_t x, int32_t y);
 
@@ -292,6 +305,11 @@ class GemstoneDataModel {
   GemstoneState currentKey_ = GemstoneState::None;
   /// The idle state registered by Init (owned by the state machine).
   const StateType* idleState_ = nullptr;
+  /// The fall state registered by Init (owned by the state machine; a piece's states are never replaced, so
+  /// the Fallin key always names it).
+  GemFallinState* fallinState_ = nullptr;
+  /// The child pieces follow a new position.
+  void MoveChildren(platform::Vector3 position);
   GemstoneRef swapPartner_;
   platform::Vector3 _localPosition;
   bool _isisAttackable = true;

@@ -22,14 +22,15 @@ int64_t WholeMs(float seconds) {
 
 }  // namespace
 
-TimeTaskManager::TimeTaskManager() : alive_(std::make_shared<bool>(true)) {}
+TimeTaskManager::TimeTaskManager()
+    : clockMs_(TimeManager::GetCurrentClientTimestamp()), alive_(std::make_shared<bool>(true)) {}
 
 TimeTaskManager::~TimeTaskManager() { *alive_ = false; }
 
 std::shared_ptr<TimeTask> TimeTaskManager::WaitTime(std::string key, float time, Callback callback) {
   if (!callback) return nullptr;
   auto task = std::make_shared<TimeTask>();
-  task->CurrentTimeStamp = TimeManager::GetCurrentClientTimestamp();
+  task->CurrentTimeStamp = clockMs_;
   task->EndTimeStamp = task->CurrentTimeStamp + WholeMs(time);
   task->FinishCallback = std::move(callback);
   task->Key = std::move(key);
@@ -40,7 +41,7 @@ std::shared_ptr<TimeTask> TimeTaskManager::WaitTime(std::string key, float time,
 std::shared_ptr<TimeTask> TimeTaskManager::WaitNextFrame(std::string key, Callback callback) {
   if (!callback) return nullptr;
   auto task = std::make_shared<TimeTask>();
-  task->CurrentTimeStamp = TimeManager::GetCurrentClientTimestamp();
+  task->CurrentTimeStamp = clockMs_;
   task->EndTimeStamp = task->CurrentTimeStamp;
   task->FinishCallback = std::move(callback);
   task->Key = std::move(key);
@@ -48,26 +49,55 @@ std::shared_ptr<TimeTask> TimeTaskManager::WaitNextFrame(std::string key, Callba
   return task;
 }
 
+namespace {
+
+using TaskList = std::vector<std::shared_ptr<TimeTask>>;
+
+// The gathered lists' room, kept between updates (main thread only). An update takes it and gives it back, so
+// an update run from inside a callback gathers into a list of its own.
+TaskList& SpareDue() {
+  static auto* spare = new TaskList();  // never destroyed: an update may run while the program exits
+  return *spare;
+}
+
+// Earliest end first, ties in gathering order (a stable sort; the few due tasks of a frame by insertion).
+void SortByEnd(TaskList& due) {
+  const auto earlier = [](const std::shared_ptr<TimeTask>& a, const std::shared_ptr<TimeTask>& b) {
+    return a->EndTimeStamp < b->EndTimeStamp;
+  };
+  if (due.size() > 16) {
+    std::stable_sort(due.begin(), due.end(), earlier);
+    return;
+  }
+  for (size_t i = 1; i < due.size(); ++i)
+    for (size_t j = i; j > 0 && earlier(due[j], due[j - 1]); --j) std::swap(due[j], due[j - 1]);
+}
+
+}  // namespace
+
 void TimeTaskManager::UpdateTimeTask(float dt) {
-  if (timeTasks.empty()) return;
   const int64_t ms = WholeMs(dt);
+  clockMs_ += ms;
+  if (timeTasks.empty()) return;
   // The gathered list shares the tasks, so a task removed by an earlier callback still runs safely.
-  std::vector<std::shared_ptr<TimeTask>> due;
+  TaskList due;
+  due.swap(SpareDue());
   for (size_t i = timeTasks.size(); i-- > 0;) {
     TimeTask& task = *timeTasks[i];
     task.CurrentTimeStamp += ms;
     if (task.CurrentTimeStamp >= task.EndTimeStamp) due.push_back(timeTasks[i]);
   }
-  if (due.empty()) return;
-  std::stable_sort(due.begin(), due.end(), [](const std::shared_ptr<TimeTask>& a, const std::shared_ptr<TimeTask>& b) {
-    return a->EndTimeStamp < b->EndTimeStamp;
-  });
-  std::shared_ptr<bool> alive = alive_;
-  for (const std::shared_ptr<TimeTask>& task : due) {
-    RunTask(*task);
-    if (!*alive) return;  // a callback dropped the manager with its owner
-    Erase(task.get());
+  if (!due.empty()) {
+    SortByEnd(due);
+    std::shared_ptr<bool> alive = alive_;
+    for (const std::shared_ptr<TimeTask>& task : due) {
+      RunTask(*task);
+      if (!*alive) break;  // a callback dropped the manager with its owner
+      Erase(task.get());
+    }
   }
+  due.clear();
+  if (SpareDue().capacity() < due.capacity()) due.swap(SpareDue());
 }
 
 void TimeTaskManager::RemoveTask(std::string_view key, bool complete) {

@@ -382,6 +382,14 @@ class GemController : public IMatchBoard {
   std::vector<int32_t> dropCandidates_;
   std::vector<int32_t> dropWeights_;
   std::vector<Gemstone*> dropVisible_;
+  // The refill check's kept answer (CheckFillInGemstone): every column's drop cells held and no drop fill point
+  // to move, as found at this ground stamp of the board with these fill points (per column: the column, its
+  // point count, then each point's type, cell row and drop row).
+  uint64_t fillRestGround_ = 0;
+  int32_t fillRestColumns_ = -1;
+  std::vector<int32_t> fillRestPoints_;
+  bool FillRestHolds() const;
+  void KeepFillRest();
   std::unique_ptr<IEstimateBoard> estimateBoard;
   platform::ScopedSubscription eventMoveChange;
   bool isBoardOnTop = false;

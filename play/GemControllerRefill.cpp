@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <map>
 #include <optional>
 #include <span>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "board/CellGridInfo.h"
+#include "board/BoardVersion.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "board/GemstoneDataModel.h"
@@ -200,21 +202,77 @@ bool GemController::GetHasAddRatios() const { return addRation && !InResult(); }
 
 // ---- refill ----
 
+namespace {
+
+// Whether a column's drop cells all hold a piece and no drop fill point of it has to move: then nothing of it
+// would spawn or write.
+bool ColumnAtRest(int32_t column, const std::vector<FillPoint>& points) {
+  return std::all_of(points.begin(), points.end(), [column](const FillPoint& point) {
+    return !(point.Type == 2 && point.DropY < point.Y) &&
+           CellGridManager::GetGemstone(column, point.DropY, true, true) != nullptr;
+  });
+}
+
+}  // namespace
+
+bool GemController::FillRestHolds() const {
+  // What the rest reads: the fill points of the board's columns (compared here), and whether each drop cell
+  // holds a main piece (the cells' main pieces change only with the ground stamp).
+  if (fillRestColumns_ != columnNum || fillRestGround_ != BoardVersion::Ground()) return false;
+  size_t at = 0;
+  const std::vector<int32_t>& kept = fillRestPoints_;
+  for (const auto& [column, points] : CellGridManager::fillIndexList) {
+    if (column < 0) continue;
+    if (column >= columnNum) break;
+    if (at + 2 > kept.size() || kept[at] != column || kept[at + 1] != static_cast<int32_t>(points.size())) return false;
+    at += 2;
+    if (at + 3 * points.size() > kept.size()) return false;
+    for (const FillPoint& point : points) {
+      if (kept[at] != point.Type || kept[at + 1] != point.Y || kept[at + 2] != point.DropY) return false;
+      at += 3;
+    }
+  }
+  return at == kept.size();
+}
+
+void GemController::KeepFillRest() {
+  fillRestPoints_.clear();
+  for (const auto& [column, points] : CellGridManager::fillIndexList) {
+    if (column < 0) continue;
+    if (column >= columnNum) break;
+    fillRestPoints_.push_back(column);
+    fillRestPoints_.push_back(static_cast<int32_t>(points.size()));
+    for (const FillPoint& point : points) {
+      fillRestPoints_.push_back(point.Type);
+      fillRestPoints_.push_back(point.Y);
+      fillRestPoints_.push_back(point.DropY);
+    }
+  }
+  fillRestColumns_ = columnNum;
+  fillRestGround_ = BoardVersion::Ground();
+}
+
 void GemController::CheckFillInGemstone(bool forceNormal) {
   if (estimateBoard) {
     const GemManager* manager = GemManager::Instance();
     estimateBoard->SyncEstimateBroad(manager != nullptr ? manager->GetWaitMatchGroup() : std::vector<MatchGroupPtr>{});
   }
+  // Mostly the board still rests as the last check found it.
+  if (FillRestHolds()) {
+#ifndef NDEBUG
+    for (int32_t column = 0; column < columnNum; ++column)
+      if (const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column)) assert(ColumnAtRest(column, *points));
+#endif
+    return;
+  }
+  bool atRest = true;
   for (int32_t column = 0; column < columnNum; ++column) {
     const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column);
     if (points == nullptr || points->empty()) continue;
     // Mostly every drop cell of the column holds a piece and no drop fill point has to move: then nothing below
     // would spawn or write, and the column is passed by without its copy.
-    const bool idle = std::all_of(points->begin(), points->end(), [column](const FillPoint& point) {
-      return !(point.Type == 2 && point.DropY < point.Y) &&
-             CellGridManager::GetGemstone(column, point.DropY, true, true) != nullptr;
-    });
-    if (idle) continue;
+    if (ColumnAtRest(column, *points)) continue;
+    atRest = false;
     // Copies: re-placing a drop fill writes the stored point. A column's few points are copied to the stack.
     std::array<FillPoint, 8> few;
     std::vector<FillPoint> many;
@@ -240,6 +298,7 @@ void GemController::CheckFillInGemstone(bool forceNormal) {
       newFillInGemstone(column, dropY + 1, i + 1 == list.size(), forceNormal);
     }
   }
+  if (atRest) KeepFillRest();
 }
 
 Gemstone* GemController::newFillInGemstone(int32_t column, int32_t row, bool useFillIn, bool forceNormal) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <deque>
 
 #include "board/CellGridManager.h"
@@ -17,13 +18,8 @@ using DT = Const::DirectionType;
 namespace {
 
 constexpr int32_t kMaxTypes = 16;
-// The farthest a shape's cell or end lies from its start, in rows or columns.
-constexpr int32_t kMaxOffset = 4;
-
-// The mask whose bit p is the bit p + offset of `mask`: the cells `offset` columns away (offsets from -8 to 8).
-uint32_t Shift(uint32_t mask, int32_t offset) {
-  return static_cast<uint32_t>((static_cast<uint64_t>(mask) << 8) >> (8 + offset));
-}
+// The widest board the masks take (wider ones go cell by cell).
+constexpr int32_t kMaxColumns = 24;
 
 }  // namespace
 
@@ -34,25 +30,30 @@ bool HintManager::ShapeMasks::Build() {
   built_ = true;
   columns_ = CellGridManager::columnNum;
   rows_ = CellGridManager::rowNum;
-  if (columns_ <= 0 || rows_ <= 0 || columns_ > 32 - 2 * kPad) return ready_ = false;
-  paddedRows_ = rows_ + 2 * kPad;
-  for (auto& target : target_) target.assign(static_cast<size_t>(paddedRows_), 0);
+  if (columns_ <= 0 || rows_ <= 0 || columns_ > kMaxColumns) return ready_ = false;
+  stride_ = columns_ + kGap;
+  words_ = (rows_ * stride_ + 63) / 64;
+  margin_ = (kGap * stride_ + kGap) / 64 + 1;
+  padded_ = words_ + 2 * margin_ + 1;
+  for (auto& target : target_) target.assign(static_cast<size_t>(padded_), 0);
+  planes_bits_.assign(static_cast<size_t>(kPlanes * padded_), 0);
   for (int32_t c = 0; c < columns_; ++c)
     for (int32_t r = 0; r < rows_; ++r) {
-      const uint32_t bit = 1u << (c + kPad);
+      const int32_t bit = Bit(c, r);
       if (const Gemstone* gem = GetMatchGemstone(c, r)) {
         int32_t t = TypeIndex(gem->gemstoneType());
         if (t < 0) {
           if (static_cast<int32_t>(types_.size()) == kMaxTypes) return ready_ = false;
           t = static_cast<int32_t>(types_.size());
           types_.push_back(gem->gemstoneType());
-          colour_.resize(types_.size() * static_cast<size_t>(paddedRows_), 0);
         }
-        colour_[static_cast<size_t>(t * paddedRows_ + r + kPad)] |= bit;
+        for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1)
+          Set(&planes_bits_[static_cast<size_t>(std::countr_zero(code) * padded_)], bit);
       }
-      if (targetCanSwap(c, r, false)) target_[0][static_cast<size_t>(r + kPad)] |= bit;
-      if (targetCanSwap(c, r, true)) target_[1][static_cast<size_t>(r + kPad)] |= bit;
+      if (targetCanSwap(c, r, false)) Set(target_[0].data(), bit);
+      if (targetCanSwap(c, r, true)) Set(target_[1].data(), bit);
     }
+  planes_ = std::bit_width(types_.size());
   return ready_ = true;
 }
 
@@ -128,6 +129,9 @@ int64_t HintManager::ShapeSearch::Key(int32_t column, int32_t row, int32_t kind,
 }
 
 void HintManager::ShapeSearch::Add(int32_t column, int32_t row, Gemstone* gem) {
+#ifndef NDEBUG
+  added_.push_back(gem);
+#endif
   if (!masks_.Build() || gem->ColumnIndex() != column || gem->RowIndex() != row) {
     // A piece away from the cell it is found in (or a board the masks cannot hold) is tested as the rule is
     // written, from the piece's own cell.
@@ -144,70 +148,85 @@ void HintManager::ShapeSearch::Add(int32_t column, int32_t row, Gemstone* gem) {
   const int32_t t = masks_.TypeIndex(gem->gemstoneType());
   // No match gem has the piece's type, so not even the piece's own cell can be part of its shape.
   if (t < 0) return;
-  const int32_t paddedRows = masks_.rows() + 2 * ShapeMasks::kPad;
+  const int32_t words = masks_.words();
   if (start_.empty()) {
-    start_.assign(static_cast<size_t>(masks_.types() * paddedRows), 0);
+    start_.assign(static_cast<size_t>(masks_.types() * words), 0);
     startGem_.assign(static_cast<size_t>(masks_.columns() * masks_.rows()), nullptr);
   }
-  start_[static_cast<size_t>(t * paddedRows + row + ShapeMasks::kPad)] |= 1u << (column + ShapeMasks::kPad);
+  const int32_t bit = masks_.Bit(column, row);
+  start_[static_cast<size_t>(t * words + (bit >> 6))] |= uint64_t{1} << (bit & 63);
   startGem_[static_cast<size_t>(column * masks_.rows() + row)] = gem;
   any_ = true;
 }
 
 void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
-  constexpr int32_t kPad = ShapeMasks::kPad;
   if (any_) {
     const int32_t rows = masks_.rows();
-    const int32_t paddedRows = rows + 2 * kPad;
-    // Every start, whatever its type, and the rows holding one.
-    startAll_.assign(static_cast<size_t>(rows), 0);
+    const int32_t stride = masks_.stride();
+    const int32_t words = masks_.words();
+    const int32_t planes = masks_.planes();
+    // Every start, whatever its type, the words holding one, and the starts' codes as planes.
+    startAll_.assign(static_cast<size_t>(words), 0);
+    startCode_.assign(static_cast<size_t>(planes * words), 0);
     for (int32_t t = 0; t < masks_.types(); ++t)
-      for (int32_t r = 0; r < rows; ++r)
-        startAll_[static_cast<size_t>(r)] |= start_[static_cast<size_t>(t * paddedRows + kPad + r)];
-    startRows_.clear();
-    for (int32_t r = 0; r < rows; ++r)
-      if (startAll_[static_cast<size_t>(r)] != 0) startRows_.push_back(r);
+      for (int32_t w = 0; w < words; ++w) {
+        const uint64_t starts = start_[static_cast<size_t>(t * words + w)];
+        startAll_[static_cast<size_t>(w)] |= starts;
+        for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1)
+          startCode_[static_cast<size_t>(std::countr_zero(code) * words + w)] |= starts;
+      }
+    int32_t first = 0;
+    int32_t last = words;
+    while (first < last && startAll_[static_cast<size_t>(first)] == 0) ++first;
+    while (last > first && startAll_[static_cast<size_t>(last - 1)] == 0) --last;
     // Per cell offset, asked once: the starts whose cell at that offset holds a match gem of the start's own
     // type. A probe is then the same test for starts of every type.
-    constexpr int32_t kSpan = 2 * kMaxOffset + 1;
-    same_.resize(static_cast<size_t>(kSpan * kSpan * rows));
+    constexpr int32_t kSpan = 2 * ShapeMasks::kGap + 1;
+    same_.resize(static_cast<size_t>(kSpan * kSpan * words));
     sameKnown_.assign(static_cast<size_t>(kSpan * kSpan), 0);
-    const auto same = [&](Probe at) -> const uint32_t* {
-      const size_t slot = static_cast<size_t>((at.row + kMaxOffset) * kSpan + (at.column + kMaxOffset));
-      uint32_t* rowsOut = &same_[slot * static_cast<size_t>(rows)];
+    const auto same = [&](Probe at) -> const uint64_t* {
+      const size_t slot = static_cast<size_t>((at.row + ShapeMasks::kGap) * kSpan + (at.column + ShapeMasks::kGap));
+      uint64_t* set = &same_[slot * static_cast<size_t>(words)];
       if (sameKnown_[slot] == 0) {
         sameKnown_[slot] = 1;
-        std::fill(rowsOut, rowsOut + rows, 0u);
-        for (int32_t t = 0; t < masks_.types(); ++t) {
-          const uint32_t* start = &start_[static_cast<size_t>(t * paddedRows + kPad)];
-          const uint32_t* colour = &masks_.Colour(t, kPad + at.row);
-          for (const int32_t r : startRows_) rowsOut[r] |= start[r] & Shift(colour[r], at.column);
+        const int32_t offset = masks_.Offset(at.column, at.row);
+        // A start whose type's code differs from the code at the offset in no plane (a start's code is never 0).
+        for (int32_t w = first; w < last; ++w) {
+          uint64_t differ = 0;
+          for (int32_t k = 0; k < planes; ++k)
+            differ |= startCode_[static_cast<size_t>(k * words + w)] ^ masks_.Read(masks_.Plane(k), w, offset);
+          set[w] = startAll_[static_cast<size_t>(w)] & ~differ;
         }
       }
-      return rowsOut;
+      return set;
     };
-    const uint32_t* own = same(Probe{0, 0});
+    const uint64_t* own = same(Probe{0, 0});
     for (const Probes& p : *probes_) {
-      const uint32_t* target = &masks_.Target(p.checkItem, kPad + p.target.row);
-      const uint32_t* from = p.ownCell ? own : startAll_.data();
-      const int32_t tx = p.target.column;
-      const uint32_t* cells[5];
-      const uint32_t* ends[2];
+      const uint64_t* target = masks_.Target(p.checkItem);
+      const int32_t targetOffset = masks_.Offset(p.target.column, p.target.row);
+      const uint64_t* from = p.ownCell ? own : startAll_.data();
+      const uint64_t* cells[5];
+      const uint64_t* ends[2];
       for (int32_t i = 0; i < p.cellCount; ++i) cells[i] = same(p.cells[i]);
       for (int32_t i = 0; i < p.endCount; ++i) ends[i] = same(p.ends[i]);
-      // Row by row, a row given up at its first missing cell.
-      for (const int32_t r : startRows_) {
-        uint32_t m = from[r] & Shift(target[r], tx);
-        for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= cells[i][r];
-        for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~ends[i][r];
+      // Word by word, a word given up at its first missing cell.
+      for (int32_t w = first; w < last; ++w) {
+        uint64_t m = from[w] & masks_.Read(target, w, targetOffset);
+        for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= cells[i][w];
+        for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~ends[i][w];
         for (; m != 0; m &= m - 1) {
-          const int32_t c = std::countr_zero(m) - kPad;
+          const int32_t bit = w * 64 + std::countr_zero(m);
+          const int32_t r = bit / stride;
+          const int32_t c = bit - r * stride;
           found_.push_back(Found{Key(c, r, p.kind, p.order), c, r, p.kind, p.variant,
                                  startGem_[static_cast<size_t>(c * rows + r)], nullptr});
         }
       }
     }
   }
+#ifndef NDEBUG
+  const size_t outFrom = out.size();
+#endif
   std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
   for (Found& f : found_) {
     if (f.group) {
@@ -230,6 +249,23 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
     out.push_back(std::move(group));
   }
   found_.clear();
+#ifndef NDEBUG
+  // Test builds: the groups are the ones the shape tests one start at a time give, in the same order.
+  {
+    std::vector<MatchGroupPtr> rule;
+    for (Gemstone* gem : added_)
+      for (const ShapeKind& kind : kinds_) hints_.ShapeTest(gem, *kind.variants, kind.pattern, kind.checkItem, kind.rocket, rule);
+    assert(rule.size() == out.size() - outFrom);
+    for (size_t i = 0; i < rule.size(); ++i) {
+      const MatchGroup& a = *rule[i];
+      const MatchGroup& b = *out[outFrom + i];
+      assert(a.PatternType == b.PatternType && a.MatchType == b.MatchType && a.Direction == b.Direction &&
+             a.SwipeType == b.SwipeType && a.SwipeTarget.get() == b.SwipeTarget.get() && a.Index == b.Index);
+      assert(a.cells.size() == b.cells.size());
+      for (size_t k = 0; k < a.cells.size(); ++k) assert(a.cells[k].get() == b.cells[k].get());
+    }
+  }
+#endif
 }
 
 }  // namespace Vantor

@@ -49,38 +49,63 @@ struct HintManager::ShapeKind {
   bool rocket;
 };
 
-/// The board as bit masks, row by row, with four empty cells of margin on every side: for each gem type the
-/// cells whose match gem has it, and the cells a swap may end in (with and without special items allowed).
-/// Built once per search from the search's look at the board.
+/// The board as bit masks: cell (column, row) is bit row * stride + column of a flat bit set whose rows are
+/// `stride` = columns + kGap bits apart, so a cell up to kGap columns beside the board reads the empty gap
+/// between two rows, and a cell up to kGap rows above or below reads the empty words around the set. The match
+/// gems' types as bit planes of a code (the type's index + 1; 0 for a cell without a match gem), and the cells
+/// a swap may end in (with and without special items allowed). Built once per search from the search's look at
+/// the board.
 class HintManager::ShapeMasks {
  public:
-  static constexpr int32_t kPad = 4;
+  /// The farthest a shape's cell or end lies from its start, in rows or columns.
+  static constexpr int32_t kGap = 4;
 
   /// False when the board is too wide for the masks or holds too many types (the search then goes cell by
   /// cell, as the rule is written).
   bool Build();
   bool ready() const { return ready_; }
   int32_t TypeIndex(Const::GemstoneType type) const;
-  /// Bit column + kPad of row row + kPad.
-  const uint32_t& Colour(int32_t type, int32_t paddedRow) const {
-    return colour_[static_cast<size_t>(type * paddedRows_ + paddedRow)];
+  /// The bit of a cell on the board.
+  int32_t Bit(int32_t column, int32_t row) const { return row * stride_ + column; }
+  /// The shift that reads the cell `columns` and `rows` away.
+  int32_t Offset(int32_t columns, int32_t rows) const { return rows * stride_ + columns; }
+  /// Word `w` of the set whose bit i is bit i + offset of `padded` (a set with its empty words around it).
+  uint64_t Read(const uint64_t* padded, int32_t w, int32_t offset) const {
+    const int32_t p = (w + margin_) * 64 + offset;
+    const int32_t q = p >> 6;
+    const int32_t s = p & 63;
+    return (padded[q] >> s) | ((padded[q + 1] << 1) << (63 - s));
   }
-  const uint32_t& Target(bool checkItem, int32_t paddedRow) const {
-    return target_[checkItem ? 1 : 0][static_cast<size_t>(paddedRow)];
-  }
+  /// The types' codes need this many planes.
+  static constexpr int32_t kPlanes = 5;
+  int32_t planes() const { return planes_; }
+  const uint64_t* Plane(int32_t plane) const { return &planes_bits_[static_cast<size_t>(plane * padded_)]; }
+  const uint64_t* Target(bool checkItem) const { return target_[checkItem ? 1 : 0].data(); }
   int32_t columns() const { return columns_; }
   int32_t rows() const { return rows_; }
+  int32_t stride() const { return stride_; }
+  /// Words of a set over the board's cells.
+  int32_t words() const { return words_; }
   int32_t types() const { return static_cast<int32_t>(types_.size()); }
 
  private:
+  void Set(uint64_t* padded, int32_t bit) const {
+    const int32_t p = margin_ * 64 + bit;
+    padded[p >> 6] |= uint64_t{1} << (p & 63);
+  }
+
   bool built_ = false;
   bool ready_ = false;
   int32_t columns_ = 0;
   int32_t rows_ = 0;
-  int32_t paddedRows_ = 0;
+  int32_t stride_ = 0;
+  int32_t words_ = 0;
+  int32_t margin_ = 0;  // empty words before and after a padded set
+  int32_t padded_ = 0;  // words of a padded set
+  int32_t planes_ = 0;  // planes in use
   SpareList<Const::GemstoneType> types_;
-  SpareList<uint32_t> colour_;
-  SpareList<uint32_t> target_[2];
+  SpareList<uint64_t> planes_bits_;
+  SpareList<uint64_t> target_[2];
 };
 
 /// One pass of shape tests over the cells a search starts from (Add, in the search's cell order), with the
@@ -125,17 +150,21 @@ class HintManager::ShapeSearch {
   HintManager& hints_;
   ShapeMasks& masks_;
   std::span<const ShapeKind> kinds_;
-  // The cells to test with the masks, by type and padded row; the piece each starts from.
-  SpareList<uint32_t> start_;
+  // The starts to test with the masks, one set per type; the piece each starts from.
+  SpareList<uint64_t> start_;
   SpareList<Gemstone*> startGem_;
   SpareList<Found> found_;
   const std::vector<Probes>* probes_ = nullptr;
-  // Per row: every start; the rows holding one; per cell offset the starts whose cell there holds a match gem
-  // of the start's type (known once asked).
-  SpareList<uint32_t> startAll_;
-  SpareList<int32_t> startRows_;
-  SpareList<uint32_t> same_;
+  // Every start; their types' codes as planes; per cell offset the starts whose cell there holds a match gem of the start's type (known once
+  // asked).
+  SpareList<uint64_t> startAll_;
+  SpareList<uint64_t> startCode_;
+  SpareList<uint64_t> same_;
   SpareList<uint8_t> sameKnown_;
+#ifndef NDEBUG
+  // The starts in the order they were added, for the test builds' check against the rule as written.
+  std::vector<Gemstone*> added_;
+#endif
   bool any_ = false;
 };
 
