@@ -7,6 +7,7 @@
 #include "board/BoardTexts.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
+#include "board/GemRest.h"
 #include "board/GemstoneDataModel.h"
 #include "board/GemstoneEventType.h"
 #include "foundation/EventMgr.h"
@@ -80,55 +81,36 @@ void GemFallinState::Land(GemstoneDataModel* model, const Vector3* position) {
     model->ChangeIdle();
 }
 
-void GemFallinState::OnUpdate(GemstoneDataModel* model, float deltaTime) {
-  Gemstone* piece = model->owner();
-  const Vector3 here = model->LocalPosition();
-  const Vector3 targetCell = CellPosition(fallInTarget);
+void GemFallinState::OnUpdate(GemstoneDataModel* model, float deltaTime) { Advance(model, deltaTime); }
 
+void GemFallinState::WaitLocked(GemstoneDataModel* model, Vector3 targetCell) {
   // A locked piece waits at its target until it is let go.
-  if (model->isLock && here.y <= targetCell.y) {
-    model->set_LocalPosition(targetCell);
-    if (Gemstone* occupant = Grid::GetGemstone(fallInTarget.x, fallInTarget.y, false, false);
-        occupant != nullptr && occupant != piece)
-      platform::Log::Error(platform::Format(BoardTexts::FillHasGemstone, fallInTarget.x, fallInTarget.y));
-    return;
-  }
+  Gemstone* piece = model->owner();
+  model->set_LocalPosition(targetCell);
+  if (Gemstone* occupant = Grid::GetGemstone(fallInTarget.x, fallInTarget.y, false, false);
+      occupant != nullptr && occupant != piece)
+    platform::Log::Error(platform::Format(BoardTexts::FillHasGemstone, fallInTarget.x, fallInTarget.y));
+}
 
-  // A light hit with a wait counts the wait down while the piece falls.
-  if (model->LightHitCallBack && model->lightMaxFallTime > 0.0f) model->lightMaxFallTime -= deltaTime;
+void GemFallinState::ReachTarget(GemstoneDataModel* model) {
+  model->set_LocalPosition(fallInTargetPos);
+  const Vector3 reached = fallInTargetPos;
+  const int32_t id = model->InstanceId;
+  model->ChangeIdle(reached);
+  Event::EventMgr::Instance().SendEvent(GemstoneEventType::ReachFallInTarget, id);
+}
 
-  const float before = model->fallInLength();
-  model->fallInTime += deltaTime;
-  const float after = model->fallInLength();
-  const Vector3 next = here + Step() * (after - before);
-
-  if (hasFallTarget) {
-    if (next.y <= fallInTargetPos.y) {
-      model->set_LocalPosition(fallInTargetPos);
-      const Vector3 reached = fallInTargetPos;
-      const int32_t id = model->InstanceId;
-      model->ChangeIdle(reached);
-      Event::EventMgr::Instance().SendEvent(GemstoneEventType::ReachFallInTarget, id);
-      return;
-    }
-  }
-
+void GemFallinState::QueueBehind(GemstoneDataModel* model, Gemstone* below, Vector3 here) {
   // Queue behind a piece close below.
-  if (Gemstone* below = model->CheckOverlayGemstone(1.2f)) {
-    const Vector3 belowPosition = below->transform().localPosition();
-    Vector3 queued = belowPosition - Step() * GlobalDefine::GridSize;
-    queued.z = belowPosition.z - here.z;
-    const bool belowFalling = Grid::checkBelowFallIn(model->ColumnIndex(), model->RowIndex(), piece);
-    if (!belowFalling && HasSameColourNeighbour(*model)) model->CheckMatches();
-    model->ChangeIdle(queued);
-    return;
-  }
+  const Vector3 belowPosition = below->transform().localPosition();
+  Vector3 queued = belowPosition - Step() * GlobalDefine::GridSize;
+  queued.z = belowPosition.z - here.z;
+  const bool belowFalling = Grid::checkBelowFallIn(model->ColumnIndex(), model->RowIndex(), model->owner());
+  if (!belowFalling && HasSameColourNeighbour(*model)) model->CheckMatches();
+  model->ChangeIdle(queued);
+}
 
-  if (next.y > targetCell.y) {
-    model->set_LocalPosition(Vector3(next.x, next.y, 0.0f));
-    return;
-  }
-
+void GemFallinState::LandOnTarget(GemstoneDataModel* model, Vector3 next) {
   // Landing on the target row.
   Grid::GemstoneMoveTo(*model, fallInTarget.x, fallInTarget.y, true);
   if (model->LightHitCallBack && model->lightMaxFallTime <= 0.0f) {

@@ -23,6 +23,9 @@ class GemFallinState : public IBaseState<GemstoneState, GemstoneDataModel*> {
   void OnEnter(GemstoneDataModel* model, const std::any& userData) override;
   void OnUpdate(GemstoneDataModel* model, float deltaTime) override;
   void OnLeave(GemstoneDataModel* model) override;
+  /// OnUpdate itself, inline for the board's frame loop (defined in GemRest.h): a frame in mid-air is done
+  /// there, the rest (a lock, a reached target, a queue, a landing) goes on in the out-of-line tails.
+  inline void Advance(GemstoneDataModel* model, float deltaTime);
 
   /// An explicit point to fall to (the totem's ray takes the piece there); kept until set again.
   void SetFallInTarget(platform::Vector3 position) {
@@ -46,6 +49,11 @@ class GemFallinState : public IBaseState<GemstoneState, GemstoneDataModel*> {
   /// colour. `position` keeps the piece where it stands (no snap to the cell).
   static void Land(GemstoneDataModel* model, const platform::Vector3* position);
   static bool HasSameColourNeighbour(const GemstoneDataModel& model);
+  // The tails of Advance, in its order.
+  void WaitLocked(GemstoneDataModel* model, platform::Vector3 targetCell);
+  void ReachTarget(GemstoneDataModel* model);
+  void QueueBehind(GemstoneDataModel* model, Gemstone* below, platform::Vector3 here);
+  void LandOnTarget(GemstoneDataModel* model, platform::Vector3 next);
   platform::Vector3 Step() const { return {fallInDiretion.x, fallInDiretion.y, 0.0f}; }
 };
 

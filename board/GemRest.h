@@ -3,12 +3,18 @@
 // What a resting piece's frame comes to, inline for the board's frame loop: a piece that stands on real pieces
 // with nothing pending changes nothing when it is updated, and the loop learns that without asking its state
 // machine. The rules mirror GemstoneDataModel::Update and GemIdleState::OnUpdate; keep them together.
+// Also the frame of a falling piece (GemstoneDataModel::Update, GemFallinState::OnUpdate), inline for the
+// same loop.
 
 #include <cassert>
+#include <cmath>
 
 #include "board/CellGridManager.h"
+#include "board/GemFallinState.h"
 #include "board/GemIdleState.h"
 #include "board/Gemstone.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 
 namespace Vantor {
 
@@ -54,6 +60,84 @@ inline bool GemstoneDataModel::UpdateChangesNothing() {
   if (isDispose() || isNewGuideLock || gemstoneType == Const::GemstoneType::None) return true;
   if (isLock && autoUnlockTime > 0.0f) return false;
   return isStaticItem || isMoveing || !stateMachine || RestsInIdle();
+}
+
+inline void GemstoneDataModel::UpdateStep(float deltaTime) {
+  if (decLifeTime > 0.0f) decLifeTime -= deltaTime;
+  if (isDispose() || isNewGuideLock || gemstoneType == Const::GemstoneType::None) return;
+  if (isLock && autoUnlockTime > 0.0f) {
+    autoUnlockTime -= deltaTime;
+    if (autoUnlockTime <= 0.0f) Unlock();
+  }
+  if (!isStaticItem && !isMoveing && stateMachine) {
+    if (RestsInIdle()) return;
+    // The piece's states live as long as its machine (no state of a piece is ever removed), and the piece
+    // outlives its own frame, so the current state needs no extra owner for the call. The Fallin key names
+    // the fall state Init registered.
+    assert((currentKey_ == GemstoneState::Fallin) == (stateMachine->CurrentState() == fallinState_));
+    if (currentKey_ == GemstoneState::Fallin)
+      fallinState_->Advance(this, deltaTime);
+    else if (StateType* current = stateMachine->CurrentState())
+      current->OnUpdate(this, deltaTime);
+  }
+}
+
+inline bool GemstoneDataModel::Overlays(Gemstone* piece, platform::Vector3 position, float distance) {
+  if (piece == nullptr) return false;
+  const platform::Vector3 p = piece->sceneObject().transform().localPosition();
+  if (std::fabs(p.x - position.x) >= 0.1f) return false;
+  // Whether Distance(p, position) < distance, with the root taken only near the edge: a square clearly on
+  // one side (the margin is far wider than any rounding) gives the root's answer without it.
+  const float squared = platform::Vector3(p.x - position.x, p.y - position.y, p.z - position.z).sqrMagnitude();
+  if (distance > 1e-6f && distance < 1e6f) {
+    const float edge = distance * distance;
+    if (squared < edge * 0.98f) return true;
+    if (squared > edge * 1.02f) return false;
+  }
+  return std::sqrt(squared) < distance;
+}
+
+inline Gemstone* GemstoneDataModel::OverlayBelow(float distance) {
+  // The candidate of each cell below is its main piece, as GetGemstone(column, row, true, false) finds it: a
+  // cell without one (or a spawn cell) is passed over.
+  const int32_t row = RowIndex();
+  for (int32_t i = 0; i < _fallInWidth; ++i) {
+    const int32_t column = ColumnIndex() + i;
+    const CellGridInfo* cell = CellGridManager::GetCellGrid(column, row - 1);
+    if (cell == nullptr || CellGridManager::isFillIndex(column, row - 1)) continue;
+    Gemstone* below = cell->gem();
+    if (Overlays(below, _localPosition, distance)) return below;
+  }
+  return nullptr;
+}
+
+inline void GemFallinState::Advance(GemstoneDataModel* model, float deltaTime) {
+  const platform::Vector3 here = model->LocalPosition();
+  const platform::Vector3 targetCell = GemstoneDataModel::CellToLocalPosition(fallInTarget.x, fallInTarget.y);
+  if (model->isLock && here.y <= targetCell.y) {
+    WaitLocked(model, targetCell);
+    return;
+  }
+  // A light hit with a wait counts the wait down while the piece falls.
+  if (model->LightHitCallBack && model->lightMaxFallTime > 0.0f) model->lightMaxFallTime -= deltaTime;
+
+  const float before = model->fallInLength();
+  model->fallInTime += deltaTime;
+  const float after = model->fallInLength();
+  const platform::Vector3 next = here + Step() * (after - before);
+  if (hasFallTarget && next.y <= fallInTargetPos.y) {
+    ReachTarget(model);
+    return;
+  }
+  if (Gemstone* below = model->OverlayBelow(1.2f)) {
+    QueueBehind(model, below, here);
+    return;
+  }
+  if (next.y > targetCell.y) {
+    model->set_LocalPosition(platform::Vector3(next.x, next.y, 0.0f));
+    return;
+  }
+  LandOnTarget(model, next);
 }
 
 inline bool Gemstone::RestsThisFrame() {

@@ -1,6 +1,7 @@
 #include "board/Gemstone.h"
 
 #include <algorithm>
+#include <cassert>
 #include <typeinfo>
 #include <utility>
 
@@ -137,17 +138,20 @@ void Gemstone::UpdateFrame(float deltaTime) {
 #endif
   if (isDestroy) return;
   // A piece at rest: what follows would change nothing this frame. It sleeps until something of its own
-  // changes or the board's ground does.
-  if (RestsThisFrame()) {
+  // changes or the board's ground does. (A piece falling on its own is not at rest: the test is left out.)
+  GemstoneDataModel& model = *dataModel;
+  if (model.FallsOnItsOwn()) {
+    assert(!RestsThisFrame());
+  } else if (RestsThisFrame()) {
     if (SleepsAtRest())
-      sleep = {true, dataModel->CellPosition(), BoardVersion::Ground(), BoardVersion::Unlocated(),
+      sleep = {true, model.CellPosition(), BoardVersion::Ground(), BoardVersion::Unlocated(),
                GroundBelow(ColumnIndex(), RowIndex())};
     return;
   }
   CellGridManager::NoteBusy();
-  dataModel->Update(deltaTime);
+  model.UpdateStep(deltaTime);
   if (_localPosFlag || isFallIn()) {
-    transform().set_localPosition(dataModel->LocalPosition());
+    sceneObject().transform().set_localPosition(model.LocalPosition());
     _localPosFlag = false;
   }
   if (displayModel) displayModel->UpdateFrame(deltaTime);

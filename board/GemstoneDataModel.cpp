@@ -1,5 +1,6 @@
 #include "board/GemstoneDataModel.h"
 
+#include <cassert>
 #include <utility>
 
 #include "assets/GlobalDefine.h"
@@ -40,9 +41,7 @@ GemstoneDataModel* GemstoneDataModel::swapGemstone() const {
   return partner == nullptr ? nullptr : &partner->DataModel();
 }
 
-void GemstoneDataModel::set_LocalPosition(Vector3 position) {
-  _localPosition = position;
-  Touch();
+void GemstoneDataModel::MoveChildren(Vector3 position) {
   for (size_t i = 0; i < childGemstones.size(); ++i) {
     Gemstone* child = childGemstones[i].get();
     if (child == nullptr) continue;
@@ -68,7 +67,9 @@ void GemstoneDataModel::Init() {
   auto idle = std::make_shared<GemIdleState>();
   idleState_ = idle.get();
   stateMachine->AddState(std::move(idle));
-  stateMachine->AddState(std::make_shared<GemFallinState>());
+  auto fallin = std::make_shared<GemFallinState>();
+  fallinState_ = fallin.get();
+  stateMachine->AddState(std::move(fallin));
   stateMachine->SetDefaultState(GemstoneState::Idle);
   gemstoneEvent = std::make_unique<GemstoneEvent>();
   triggerInfo = TriggerInfo{};
@@ -166,25 +167,13 @@ bool GemstoneDataModel::ChangeIdle(Vector3 localPosition) {
 }
 
 bool GemstoneDataModel::ChangeFallin(Vector2Int target) {
-  if (auto* fallin = dynamic_cast<GemFallinState*>(stateMachine->GetState(GemstoneState::Fallin)))
-    fallin->fallInTarget = target;
+  // The Fallin key names the fall state Init registered (a piece's states are never replaced).
+  assert(dynamic_cast<GemFallinState*>(stateMachine->GetState(GemstoneState::Fallin)) == fallinState_);
+  if (fallinState_ != nullptr) fallinState_->fallInTarget = target;
   return ChangeState(GemstoneState::Fallin);
 }
 
-void GemstoneDataModel::Update(float deltaTime) {
-  if (decLifeTime > 0.0f) decLifeTime -= deltaTime;
-  if (isDispose() || isNewGuideLock || gemstoneType == Const::GemstoneType::None) return;
-  if (isLock && autoUnlockTime > 0.0f) {
-    autoUnlockTime -= deltaTime;
-    if (autoUnlockTime <= 0.0f) Unlock();
-  }
-  if (!isStaticItem && !isMoveing && stateMachine) {
-    if (RestsInIdle()) return;
-    // The piece's states live as long as its machine (no state of a piece is ever removed), and the piece
-    // outlives its own frame, so the current state needs no extra owner for the call.
-    if (StateType* current = stateMachine->CurrentState()) current->OnUpdate(this, deltaTime);
-  }
-}
+void GemstoneDataModel::Update(float deltaTime) { UpdateStep(deltaTime); }
 
 bool GemstoneDataModel::SetLock(float unlockTime) {
   Touch();

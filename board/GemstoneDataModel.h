@@ -25,6 +25,7 @@
 namespace Vantor {
 
 class CellGridInfo;
+class GemFallinState;
 class Gemstone;
 class GemstoneConfig;
 
@@ -132,7 +133,11 @@ class GemstoneDataModel {
 
   platform::Vector3 LocalPosition() const { return _localPosition; }
   /// Sets the position and moves the child pieces along (each keeps its cell offset, takes this z).
-  void set_LocalPosition(platform::Vector3 position);
+  void set_LocalPosition(platform::Vector3 position) {
+    _localPosition = position;
+    Touch();
+    if (!childGemstones.empty()) MoveChildren(position);
+  }
   platform::Vector2Int CellPosition() const { return cellPosition; }
   int32_t ColumnIndex() const { return cellPosition.x; }
   int32_t RowIndex() const { return cellPosition.y; }
@@ -210,13 +215,22 @@ class GemstoneDataModel {
   /// Per frame: life cool-down, then (unless disposed, held by a tutorial or of no type) the automatic unlock
   /// and the state machine of a piece that neither is static nor moves.
   void Update(float deltaTime);
+  /// Update itself, inline for the board's frame loop (defined in GemRest.h).
+  inline void UpdateStep(float deltaTime);
+  /// The piece is in its fall and is no part of another piece (so it falls on its own: Gemstone::isFallIn).
+  bool FallsOnItsOwn() const { return CurrentState() == GemstoneState::Fallin && mainGemstone.get() == nullptr; }
   /// Whether Update would change nothing now (it follows Update's steps; keep the two together). Defined in
   /// GemRest.h.
   inline bool UpdateChangesNothing();
   // ---- sleep ----
   /// A write to what a resting piece's frame reads: the board moves on and the piece wakes.
   void Touch() {
-    BoardVersion::Touch();
+    // The scan stamps of the piece's column, and of the column it stood in at its last touch.
+    BoardVersion::Touch(cellPosition.x);
+    if (stampColumn_ != cellPosition.x) {
+      BoardVersion::TouchColumn(stampColumn_);
+      stampColumn_ = cellPosition.x;
+    }
     sleep_->asleep = false;
     if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
   }
@@ -274,6 +288,10 @@ class GemstoneDataModel {
   bool CheckNextFallingGemstone(int32_t x, int32_t y);
   static bool isOverlay(Gemstone* piece, platform::Vector3 position, float distance);
   Gemstone* CheckOverlayGemstone(float distance);
+  /// CheckOverlayGemstone(distance), inline (defined in GemRest.h).
+  inline Gemstone* OverlayBelow(float distance);
+  /// isOverlay, inline (defined in GemRest.h).
+  static inline bool Overlays(Gemstone* piece, platform::Vector3 position, float distance);
   Gemstone* CheckOverlayGemstone(platform::Vector3 position, float distance);
   Gemstone* getFallTargetNextGemstone(int32_t x, int32_t y);
 
@@ -287,6 +305,11 @@ class GemstoneDataModel {
   GemstoneState currentKey_ = GemstoneState::None;
   /// The idle state registered by Init (owned by the state machine).
   const StateType* idleState_ = nullptr;
+  /// The fall state registered by Init (owned by the state machine; a piece's states are never replaced, so
+  /// the Fallin key always names it).
+  GemFallinState* fallinState_ = nullptr;
+  /// The child pieces follow a new position.
+  void MoveChildren(platform::Vector3 position);
   GemstoneRef swapPartner_;
   platform::Vector3 _localPosition;
   bool _isisAttackable = true;
@@ -294,6 +317,8 @@ class GemstoneDataModel {
   int32_t _life = 1;
   float decLifeTime = 0.0f;
   int32_t _fallInWidth = 1;
+  /// The column whose scan stamp the last Touch moved (see Touch).
+  int32_t stampColumn_ = -1;
   int32_t _fallInHeight = 1;
   std::optional<std::string> timeTaskKey;
   PieceSleep ownSleep_;

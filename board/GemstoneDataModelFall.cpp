@@ -8,6 +8,7 @@
 #include "board/BoardServices.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
+#include "board/GemRest.h"
 #include "board/GemstoneDataModel.h"
 #include "board/GemstoneModelFactory.h"
 #include "platform/scene/Transform.h"
@@ -28,11 +29,26 @@ Gemstone* MainPieceBelow(int32_t column, int32_t row) {
   if (cell == nullptr || Grid::isFillIndex(column, row)) return nullptr;
   return cell->gem();
 }
+// GetGemstone(column, row, false, includeNewFill): a plain cell (no layer, no further piece) shows its main
+// piece; any other cell is asked in full.
+Gemstone* TopPiece(int32_t column, int32_t row, bool includeNewFill) {
+  CellGridInfo* cell = Grid::GetCellGrid(column, row);
+  if (cell == nullptr) return nullptr;
+  if (cell->HasLayers() || !cell->others.empty()) return Grid::GetGemstone(column, row, false, includeNewFill);
+  if (!includeNewFill && Grid::isFillIndex(column, row)) return nullptr;
+  return cell->gem();
+}
+// The cell's GetTopHasStopFallItem: a plain cell answers from its main piece alone.
+bool StopsFall(CellGridInfo& cell) {
+  if (cell.HasLayers() || !cell.others.empty()) return cell.GetTopHasStopFallItem();
+  const Gemstone* g = cell.gem();
+  return g != nullptr && g->isStopFill();
+}
 }  // namespace
 
 bool GemstoneDataModel::CanFallin() {
   CellGridInfo* cell = Grid::GetCellGrid(ColumnIndex(), RowIndex());
-  if (cell != nullptr && cell->GetTopHasStopFallItem()) return false;
+  if (cell != nullptr && StopsFall(*cell)) return false;
   if (IsSwapGemstoneUsingItem() || isLock) return false;
   if (BoardServices::GemManager().IsDelayGemstone(InstanceId) && !(cell != nullptr && cell->Contains(InstanceId)))
     return false;
@@ -86,14 +102,14 @@ bool GemstoneDataModel::CheckSelfOrEmpty(int32_t x, int32_t y) {
 
 bool GemstoneDataModel::CheckNextFallingGemstone(int32_t x, int32_t y) {
   if (y <= 0) return false;
-  Gemstone* below = Grid::GetGemstone(x, y - 1, true, false);
+  Gemstone* below = MainPieceBelow(x, y - 1);
   if (below == nullptr) return false;
   Gemstone* blocker = nullptr;
   if (below->isFallIn()) {
     blocker = below;
   } else if (isNormal || isItem) {
-    Gemstone* side = x > 0 ? Grid::GetGemstone(x - 1, y - 1, true, false) : nullptr;
-    if (side == nullptr || !side->isFallIn()) side = Grid::GetGemstone(x + 1, y - 1, true, false);
+    Gemstone* side = x > 0 ? MainPieceBelow(x - 1, y - 1) : nullptr;
+    if (side == nullptr || !side->isFallIn()) side = MainPieceBelow(x + 1, y - 1);
     if (side != nullptr && side->isFallIn()) blocker = side;
   }
   if (blocker == nullptr) return false;
@@ -102,7 +118,7 @@ bool GemstoneDataModel::CheckNextFallingGemstone(int32_t x, int32_t y) {
 }
 
 Vector2Int GemstoneDataModel::getNextFallPoint() {
-  Gemstone* below = Grid::GetGemstone(ColumnIndex(), RowIndex() - 1, false, false);
+  Gemstone* below = TopPiece(ColumnIndex(), RowIndex() - 1, false);
   if (below == nullptr || below->gemstoneType() == GT::Empty || below->isDispose() || readyToFallin() ||
       !(isNormal || isItem))
     return cellPosition;
@@ -115,7 +131,7 @@ Vector2Int GemstoneDataModel::getNextFallPoint() {
 
 bool GemstoneDataModel::CanNearFallTo(Vector2Int cell) {
   CellGridInfo* info = Grid::GetCellGrid(cell.x, cell.y);
-  if (info == nullptr || info->GetTopHasStopFallItem() || Grid::CanFallFromTop(cell.x, cell.y) ||
+  if (info == nullptr || StopsFall(*info) || Grid::CanFallFromTop(cell.x, cell.y) ||
       Grid::isFreezeCell(cell.x, cell.y))
     return false;
   const Gemstone* occupant = info->gem();
@@ -127,7 +143,7 @@ bool GemstoneDataModel::readyToFallin() {
   for (int32_t r = RowIndex() - 1; r >= 0; --r) {
     if (Grid::isFillIndex(column, r)) return false;
     // Not a spawn cell (just asked), so the spawn test of the query is left out.
-    Gemstone* g = Grid::GetGemstone(column, r, false, true);
+    Gemstone* g = TopPiece(column, r, true);
     if (g != nullptr && g->isStaticItem() && g->gemstoneType() != GT::Icecream && g->gemstoneType() != GT::Glass)
       return false;
     if (g == nullptr || g->gemstoneType() == GT::Empty || g->isDispose()) return true;
@@ -142,29 +158,10 @@ bool GemstoneDataModel::IsMoveableStone() const {
 }
 
 bool GemstoneDataModel::isOverlay(Gemstone* piece, Vector3 position, float distance) {
-  if (piece == nullptr) return false;
-  const Vector3 p = TransformPosition(piece);
-  if (std::fabs(p.x - position.x) >= 0.1f) return false;
-  // Whether Distance(p, position) < distance, with the root taken only near the edge: a square clearly on
-  // one side (the margin is far wider than any rounding) gives the root's answer without it.
-  const float squared = Vector3(p.x - position.x, p.y - position.y, p.z - position.z).sqrMagnitude();
-  if (distance > 1e-6f && distance < 1e6f) {
-    const float edge = distance * distance;
-    if (squared < edge * 0.98f) return true;
-    if (squared > edge * 1.02f) return false;
-  }
-  return std::sqrt(squared) < distance;
+  return Overlays(piece, position, distance);
 }
 
-Gemstone* GemstoneDataModel::CheckOverlayGemstone(float distance) {
-  // The candidate of each cell below is its main piece: a cell without one (or a spawn cell) is passed over.
-  const int32_t row = RowIndex();
-  for (int32_t i = 0; i < _fallInWidth; ++i) {
-    Gemstone* below = MainPieceBelow(ColumnIndex() + i, row - 1);
-    if (isOverlay(below, _localPosition, distance)) return below;
-  }
-  return nullptr;
-}
+Gemstone* GemstoneDataModel::CheckOverlayGemstone(float distance) { return OverlayBelow(distance); }
 
 Gemstone* GemstoneDataModel::CheckOverlayGemstone(Vector3 position, float distance) {
   if (_fallInWidth < 2 && isNormal) {
@@ -185,14 +182,14 @@ Gemstone* GemstoneDataModel::CheckOverlayGemstone(Vector3 position, float distan
 Gemstone* GemstoneDataModel::getFallTargetNextGemstone(int32_t x, int32_t y) {
   const int32_t r = y - 1;
   if (!(isNormal || isItem)) {
-    Gemstone* g = Grid::GetGemstone(x, r, true, false);
+    Gemstone* g = MainPieceBelow(x, r);
     return FallingOrDisposed(g) ? g : nullptr;
   }
-  if (Gemstone* g = Grid::GetGemstone(x - 1, r, true, false); FallingOrDisposed(g)) return g;
-  if (Gemstone* g = Grid::GetGemstone(x + 1, r, true, false); FallingOrDisposed(g)) return g;
+  if (Gemstone* g = MainPieceBelow(x - 1, r); FallingOrDisposed(g)) return g;
+  if (Gemstone* g = MainPieceBelow(x + 1, r); FallingOrDisposed(g)) return g;
   for (int32_t c : {x, x - 1, x + 1})
     if (Gemstone* g = Grid::GetFirstInDisposeGemstone(c, r)) return g;
-  if (Gemstone* g = Grid::GetGemstone(x, r, true, false); FallingOrDisposed(g)) return g;
+  if (Gemstone* g = MainPieceBelow(x, r); FallingOrDisposed(g)) return g;
   return nullptr;
 }
 

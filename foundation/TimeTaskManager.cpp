@@ -22,14 +22,15 @@ int64_t WholeMs(float seconds) {
 
 }  // namespace
 
-TimeTaskManager::TimeTaskManager() : alive_(std::make_shared<bool>(true)) {}
+TimeTaskManager::TimeTaskManager()
+    : clockMs_(TimeManager::GetCurrentClientTimestamp()), alive_(std::make_shared<bool>(true)) {}
 
 TimeTaskManager::~TimeTaskManager() { *alive_ = false; }
 
 std::shared_ptr<TimeTask> TimeTaskManager::WaitTime(std::string key, float time, Callback callback) {
   if (!callback) return nullptr;
   auto task = std::make_shared<TimeTask>();
-  task->CurrentTimeStamp = TimeManager::GetCurrentClientTimestamp();
+  task->CurrentTimeStamp = clockMs_;
   task->EndTimeStamp = task->CurrentTimeStamp + WholeMs(time);
   task->FinishCallback = std::move(callback);
   task->Key = std::move(key);
@@ -40,7 +41,7 @@ std::shared_ptr<TimeTask> TimeTaskManager::WaitTime(std::string key, float time,
 std::shared_ptr<TimeTask> TimeTaskManager::WaitNextFrame(std::string key, Callback callback) {
   if (!callback) return nullptr;
   auto task = std::make_shared<TimeTask>();
-  task->CurrentTimeStamp = TimeManager::GetCurrentClientTimestamp();
+  task->CurrentTimeStamp = clockMs_;
   task->EndTimeStamp = task->CurrentTimeStamp;
   task->FinishCallback = std::move(callback);
   task->Key = std::move(key);
@@ -75,8 +76,9 @@ void SortByEnd(TaskList& due) {
 }  // namespace
 
 void TimeTaskManager::UpdateTimeTask(float dt) {
-  if (timeTasks.empty()) return;
   const int64_t ms = WholeMs(dt);
+  clockMs_ += ms;
+  if (timeTasks.empty()) return;
   // The gathered list shares the tasks, so a task removed by an earlier callback still runs safely.
   TaskList due;
   due.swap(SpareDue());

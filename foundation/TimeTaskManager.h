@@ -11,7 +11,7 @@ namespace Vantor {
 
 /// One keyed, one-shot delayed callback of a TimeTaskManager, on a clock in whole milliseconds.
 struct TimeTask {
-  int64_t CurrentTimeStamp = 0;  // the task's clock: the device time at creation, advanced by its owner
+  int64_t CurrentTimeStamp = 0;  // the task's clock: its manager's clock at creation, advanced by its owner
   int64_t EndTimeStamp = 0;      // when the task is due
   std::function<void()> FinishCallback;
   std::string Key;
@@ -19,7 +19,9 @@ struct TimeTask {
 
 /// Keyed one-shot delays on a clock its owner advances (the level controller, with the level's frame time),
 /// so they follow the level's own time, stop while it does not run and vanish with it. Time is counted in
-/// whole milliseconds: each update adds the frame time truncated to whole ms. Due tasks run earliest end first;
+/// whole milliseconds: each update adds the frame time truncated to whole ms. The manager's clock starts at the
+/// device time when it is made and moves only with those updates, so the tasks' ends compare on the level's time
+/// whatever the device clock does between frames. Due tasks run earliest end first;
 /// every task gathered in an update runs, also one an earlier callback removed, so a callback that belongs to
 /// a piece must check its Ref before it touches the piece. A throwing callback is logged with its message and the
 /// call stack where it was caught, and the rest run.
@@ -55,6 +57,7 @@ class TimeTaskManager {
  private:
   void Erase(const TimeTask* task);
 
+  int64_t clockMs_;                                  // the device time at creation plus every update's whole ms
   std::vector<std::shared_ptr<TimeTask>> timeTasks;  // adding order
   std::shared_ptr<bool> alive_;                      // false once the manager is gone, for runs in progress
 };

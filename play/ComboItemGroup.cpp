@@ -36,6 +36,9 @@ int32_t ComboItemGroup::GetSortValue(GT type) {
   }
 }
 
+Gemstone* ComboItemGroup::Gemstone1() const { return gemstone1_.get(); }
+Gemstone* ComboItemGroup::Gemstone2() const { return gemstone2_.get(); }
+
 int32_t ComboItemGroup::GetComboSortValue() const {
   return GetSortValue(TypeOf(gemstone1_)) * GetSortValue(TypeOf(gemstone2_));
 }

@@ -27,8 +27,9 @@ class ComboItemGroup {
 
   const std::string& groupId() const { return groupId_; }
   int32_t SortId() const { return sortId_; }
-  Gemstone* Gemstone1() const { return gemstone1_.get(); }
-  Gemstone* Gemstone2() const { return gemstone2_.get(); }
+  /// The pieces, or null once destroyed (defined where Gemstone is complete).
+  Gemstone* Gemstone1() const;
+  Gemstone* Gemstone2() const;
 
   /// The product of the weights of the two pieces' current types.
   int32_t GetComboSortValue() const;

@@ -61,6 +61,20 @@ TEST_F(TimeTaskManagerTest, DueTasksRunEarliestEndFirstTiesMostRecentFirst) {
   EXPECT_EQ(ran, (std::vector<std::string>{"100", "200-second", "200-first", "300"}));
 }
 
+// The device clock moves on its own between frames (a headless run steps far faster than real time, a slow
+// frame far slower); the order of due tasks must follow the level's time only, or two runs of one level differ.
+TEST_F(TimeTaskManagerTest, DueOrderFollowsTheLevelsTimeNotTheDeviceClock) {
+  // Made in the same frame, 2 s of device time apart: the 50 ms task is due first (at 50 ms, the other at 100).
+  tasks.WaitTime("a", 0.1f, Note("100"));
+  clock_.Advance(2000);
+  tasks.WaitTime("a", 0.05f, Note("50"));
+  // Made a frame later (16 ms of level time, the device clock standing still): due at 16 + 60 = 76 ms.
+  tasks.UpdateTimeTask(1.0f / 60.0f);
+  tasks.WaitTime("a", 0.06f, Note("76"));
+  tasks.UpdateTimeTask(0.2f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"50", "76", "100"}));
+}
+
 TEST_F(TimeTaskManagerTest, EveryGatheredTaskRunsEvenAfterAClear) {
   auto target = std::make_unique<int32_t>(0);
   tasks.WaitTime("a", 0.1f, [&] {
