@@ -28,6 +28,7 @@ constexpr int32_t kMaxColumns = 24;
 bool HintManager::ShapeMasks::Build() {
   if (built_) return ready_;
   built_ = true;
+  std::fill(std::begin(table_), std::end(table_), int8_t{-1});
   columns_ = CellGridManager::columnNum;
   rows_ = CellGridManager::rowNum;
   if (columns_ <= 0 || rows_ <= 0 || columns_ > kMaxColumns) return ready_ = false;
@@ -46,6 +47,8 @@ bool HintManager::ShapeMasks::Build() {
           if (static_cast<int32_t>(types_.size()) == kMaxTypes) return ready_ = false;
           t = static_cast<int32_t>(types_.size());
           types_.push_back(gem->gemstoneType());
+          if (const auto value = static_cast<uint32_t>(gem->gemstoneType()); value < kTable)
+            table_[value] = static_cast<int8_t>(t);
         }
         for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1)
           Set(&planes_bits_[static_cast<size_t>(std::countr_zero(code) * padded_)], bit);
@@ -57,7 +60,7 @@ bool HintManager::ShapeMasks::Build() {
   return ready_ = true;
 }
 
-int32_t HintManager::ShapeMasks::TypeIndex(GT type) const {
+int32_t HintManager::ShapeMasks::FindType(GT type) const {
   for (size_t t = 0; t < types_.size(); ++t)
     if (types_[t] == type) return static_cast<int32_t>(t);
   return -1;

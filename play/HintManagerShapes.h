@@ -64,7 +64,10 @@ class HintManager::ShapeMasks {
   /// cell, as the rule is written).
   bool Build();
   bool ready() const { return ready_; }
-  int32_t TypeIndex(Const::GemstoneType type) const;
+  int32_t TypeIndex(Const::GemstoneType type) const {
+    const auto value = static_cast<uint32_t>(type);
+    return value < kTable ? table_[value] : FindType(type);
+  }
   /// The bit of a cell on the board.
   int32_t Bit(int32_t column, int32_t row) const { return row * stride_ + column; }
   /// The shift that reads the cell `columns` and `rows` away.
@@ -94,8 +97,13 @@ class HintManager::ShapeMasks {
     padded[p >> 6] |= uint64_t{1} << (p & 63);
   }
 
+  // The index of each type with a small value (-1: none on the board); other types are looked for in types_.
+  static constexpr uint32_t kTable = 64;
+  int32_t FindType(Const::GemstoneType type) const;
+
   bool built_ = false;
   bool ready_ = false;
+  int8_t table_[kTable];
   int32_t columns_ = 0;
   int32_t rows_ = 0;
   int32_t stride_ = 0;
