@@ -20,7 +20,7 @@
 #include "play/BoardRecordPlayer.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
-#include "play/HintManager.h"
+#include "play/FirstHintPlay.h"
 #include "play/PlayTexts.h"
 
 namespace Vantor {
@@ -44,20 +44,6 @@ bool SettleBoard(platform::Engine& engine, GemManager& manager) {
     engine.Step(kFrame);
   }
   return false;
-}
-
-/// The first hint of a fresh search, swiped as the player would: its moving gem towards its swipe.
-bool PlayFirstHint(GemManager& manager) {
-  HintManager* hints = HintManager::Instance;
-  if (hints == nullptr) return false;
-  hints->ManualUpdate(true);
-  if (hints->getMatches().empty()) return false;
-  const MatchGroupPtr& hint = hints->getMatches().front();
-  Gemstone* piece = hint->SwipeTarget.get();
-  if (piece == nullptr) return false;
-  const platform::Vector2Int to = piece->SwipeTarget(hint->SwipeType);
-  manager.DoSwap(piece, to.x, to.y);
-  return true;
 }
 
 void PrintResult(GemManager& manager, int32_t level, int32_t movesUsed) {

@@ -91,6 +91,15 @@ TEST_F(ProgramTest, ACommandLineThatDoesNotReadIsNamedWithTheUsage) {
   }
 }
 
+// Level 2 with seed 3 reaches a board whose only moves are special items (a pair side by side, or one alone):
+// following the hints goes on through them to the win instead of stopping at "no hint for move 9".
+TEST_F(ProgramTest, FollowingTheHintsPlaysSpecialItemsWhenNoLineIsOffered) {
+  const ProgramRun run = Run({"--headless", "--data-dir", data(), "--level", "2", "--seed", "3", "--play-hints", "40"});
+  EXPECT_EQ(0, run.exitCode) << run.err;
+  EXPECT_EQ(std::string::npos, (run.out + run.err).find("no hint for move")) << run.out << run.err;
+  EXPECT_NE(std::string::npos, run.out.find("result: level 2, state 2,")) << run.out;  // won
+}
+
 TEST_F(ProgramTest, ADataFolderThatIsAFileIsRefused) {
   const fs::path file = scratch_.path() / "file";
   ASSERT_TRUE(platform::WriteFileAtomically(file, std::string_view("x")));

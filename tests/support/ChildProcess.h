@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +36,30 @@ inline std::string ReadAllFrom(int fd) {
     text.append(buffer, static_cast<size_t>(n));
   }
   return text;
+}
+
+/// Reads two pipes to their ends at once, so a child that fills one while the other is still open cannot
+/// block on it.
+inline void ReadBothFrom(int firstFd, std::string& first, int secondFd, std::string& second) {
+  struct pollfd fds[2] = {{firstFd, POLLIN, 0}, {secondFd, POLLIN, 0}};
+  std::string* texts[2] = {&first, &second};
+  char buffer[4096];
+  while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+    if (::poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        fds[i].fd = -1;  // ended (or failed): poll passes over a negative descriptor
+        continue;
+      }
+      texts[i]->append(buffer, static_cast<size_t>(n));
+    }
+  }
 }
 
 }  // namespace detail
@@ -127,9 +152,7 @@ inline ProgramRun RunProgram(const std::vector<std::string>& argv) {
   ::close(outFds[1]);
   ::close(errFds[1]);
   ProgramRun run;
-  // Standard error is read once standard output has closed; the programs here say little on either.
-  run.out = detail::ReadAllFrom(outFds[0]);
-  run.err = detail::ReadAllFrom(errFds[0]);
+  detail::ReadBothFrom(outFds[0], run.out, errFds[0], run.err);
   ::close(outFds[0]);
   ::close(errFds[0]);
   int status = 0;
