@@ -42,6 +42,7 @@ void CellGridInfo::init(int32_t colIndex, int32_t row) {
   TouchMainGround();
   columnIndex = colIndex;
   rowIndex = row;
+  BoardVersion::TouchColumn(columnIndex);
   SetFreeze(0.0f);
 }
 
@@ -82,7 +83,7 @@ bool CellGridInfo::RemoveGemFromGrid(Gemstone* piece, bool isDispose) {
     return true;
   }
   // A layer or a further piece leaves the cell.
-  BoardVersion::Touch();
+  BoardVersion::Touch(columnIndex);
   if (TakeFromSlot(grass, piece)) return true;
   if (TakeFromSlot(icecream, piece)) {
     std::erase(gemstones, piece);
@@ -197,7 +198,7 @@ void CellGridInfo::AddOtherGem(Gemstone* piece) {
   if (piece == nullptr) return;
   Rouse();
   others.emplace_back(piece);
-  BoardVersion::Touch();
+  BoardVersion::Touch(columnIndex);
   piece->SetPosition(columnIndex, rowIndex, false);
 }
 
@@ -234,6 +235,7 @@ void CellGridInfo::DisposeAllGemstone() {
 void CellGridInfo::TouchMainGround() {
   ++mainStamp_;
   BoardVersion::TouchGround();
+  BoardVersion::TouchColumn(columnIndex);
   CellGridManager::RouseAbove(columnIndex, rowIndex);
 }
 
@@ -261,14 +263,14 @@ void CellGridInfo::CatchUp() {
 void RouseDormantCell(CellGridInfo* cell) { cell->Rouse(); }
 
 void CellGridInfo::SetFreezeTime(float time, Const::GridFreezeType type) {
-  BoardVersion::Touch();
+  BoardVersion::Touch(columnIndex);
   SetFreeze(time);
   freezeType = type;
 }
 
 bool CellGridInfo::ReduceFreezeTime(float deltaTime) {
   if (freezeTime <= 0.0f) return true;
-  BoardVersion::Touch();
+  BoardVersion::Touch(columnIndex);
   SetFreeze(freezeTime - deltaTime);
   return freezeTime <= 0.0f;
 }
@@ -282,7 +284,7 @@ bool CellGridInfo::RemoveFreeze() {
     return item && item->gemstoneType() == GT::LightSphere && item->ColumnIndex() == column && item->RowIndex() == row;
   });
   if (sphereInUse) return false;
-  BoardVersion::Touch();
+  BoardVersion::Touch(columnIndex);
   SetFreeze(0.0f);
   return true;
 }

@@ -21,6 +21,12 @@ constexpr uint8_t kPiece = 2;
 constexpr uint8_t kTargetKnown = 1;
 constexpr uint8_t kTargetOpen = 2;
 constexpr uint8_t kTargetItemOpen = 4;
+// A cell's rule answers: the eligibility rule's is known, and eligible; the block-opera answer is known, and
+// blocks.
+constexpr uint32_t kRuleKnown = 1;
+constexpr uint32_t kRuleEligible = 2;
+constexpr uint32_t kBlockKnown = 4;
+constexpr uint32_t kBlocked = 8;
 }  // namespace
 
 // ---- looks ----
@@ -28,8 +34,11 @@ constexpr uint8_t kTargetItemOpen = 4;
 BoardScan::Look::Look(bool eligibilityCache) {
   static BoardScan shared;
   if (current_ != nullptr) return;
-  current_ = &shared;
   shared.Begin(eligibilityCache);
+#ifndef NDEBUG
+  shared.CheckCarried();
+#endif
+  current_ = &shared;
   opened_ = true;
 }
 
@@ -44,14 +53,21 @@ void BoardScan::Begin(bool eligibilityCache) {
   rows_ = std::max(CellGridManager::rowNum, 0);
   idCache_ = eligibilityCache;
   const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
-  // A new generation forgets every answer without clearing the arrays; they are cleared only when the board's
-  // size changes or the generations run out.
-  ++generation_;
+  // A new generation forgets answers without clearing the arrays; they are cleared only when the board's size
+  // changes or the generations run out.
   if (cells != hintState_.size() || static_cast<size_t>(columns_) != columnWalked_.size() ||
-      generation_ >= (1u << 27)) {
-    generation_ = 1;
+      generations_ + 3u * static_cast<uint32_t>(columns_) + 2u >= (1u << 27)) {
+    generations_ = 0;
+    columnGen_.assign(static_cast<size_t>(columns_), 0);
+    for (auto& gen : matchGen_) gen.assign(static_cast<size_t>(columns_), 0);
+    carry_.assign(static_cast<size_t>(columns_), 0);
+    for (auto& carry : matchCarry_) carry.assign(static_cast<size_t>(columns_), 0);
+    stamp_.assign(static_cast<size_t>(columns_), 0);
+    carried_.assign(static_cast<size_t>(columns_), 0);
+    lightAsked_ = lightCleared_ = 0;
     for (auto& state : matchState_) state.assign(cells, 0);
     for (auto& piece : matchPiece_) piece.assign(cells, nullptr);
+    for (auto& rule : ruleState_) rule.assign(cells, 0);
     for (auto& facts : matchFacts_) facts.assign(cells, MatchFacts{});
     hintPiece_.assign(cells, nullptr);
     hintState_.assign(cells, 0);
@@ -72,6 +88,8 @@ void BoardScan::Begin(bool eligibilityCache) {
     spansState_.assign(kSpanTiles, 0);
     std::fill(std::begin(lightState_), std::end(lightState_), 0u);
   }
+  generation_ = NewGeneration();
+  CarryColumns();
   if (idCache_) {
     size_t capacity = 64;
     while (capacity < 2 * cells + 16) capacity *= 2;
@@ -83,6 +101,129 @@ void BoardScan::Begin(bool eligibilityCache) {
 }
 
 void BoardScan::End() { idCache_ = false; }
+
+uint32_t BoardScan::NewGeneration() { return ++generations_; }
+
+#ifndef NDEBUG
+void BoardScan::CheckCarried() const {
+  assert(current_ == nullptr);  // the rules below must answer from the board, not from a look
+  for (int32_t column = 0; column < columns_; ++column) {
+    const auto c = static_cast<size_t>(column);
+    if (carried_[c] == 0) continue;
+    const uint32_t gen = ColumnGen(column);
+    // The walk.
+    if (Known(columnWalked_[c], gen) != 0) {
+      assert(widenRow_[c] == rows_);
+      for (int32_t row = 0; row <= walkedTo_[c]; ++row) {
+        const size_t at = Index(column, row);
+        CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
+        Gemstone* gem = cell != nullptr ? cell->gem() : nullptr;
+        assert(cellAt_[at] == cell);
+        assert(gemAt_[at] == gem);
+        assert((fallingAt_[at] != 0) == (gem != nullptr && gem->isFallIn()));
+        assert((fill_[at] != 0) == CellGridManager::isFillIndex(column, row));
+        if (gem != nullptr)
+          assert((fallBelow_[gem->isSwaping() ? 1 : 0][at] != 0) == CellGridManager::checkBelowFallIn(column, row, gem));
+      }
+    }
+    // The rule's and the level's answers.
+    for (int k = 0; k < 2; ++k)
+      for (int32_t row = 0; row < rows_; ++row) {
+        const uint32_t known = Known(ruleState_[k][Index(column, row)], gen);
+        if (known == 0) continue;
+        Gemstone* gem = CellGridManager::GetCellGrid(column, row)->gem();
+        assert(gem != nullptr);
+        if ((known & kRuleKnown) != 0)
+          assert(((known & kRuleEligible) != 0) == MatchManager::gemstoneCanMatch(gem, k == 1));
+        if ((known & kBlockKnown) != 0)
+          assert(((known & kBlocked) != 0) == BoardServices::GemManager().FindBlockOperaInGrid(column, row));
+        (void)gem;
+      }
+    // The match answers.
+    for (int k = 0; k < 2; ++k) {
+      if ((carried_[c] & (2 << k)) == 0) continue;
+      for (int32_t row = 0; row < rows_; ++row) {
+        const size_t at = Index(column, row);
+        if (Known(matchState_[k][at], MatchGen(k, column)) == kUnknown) continue;
+        Gemstone* fresh = nullptr;
+        if (CellGridInfo* cell = CellGridManager::GetCellGrid(column, row);
+            cell != nullptr && !CellGridManager::isFillIndex(column, row) && cell->gem() != nullptr &&
+            MatchManager::gemstoneCanMatch(cell->gem(), k == 1) &&
+            !BoardServices::GemManager().FindBlockOperaInGrid(column, row))
+          fresh = cell->gem();
+        assert(matchPiece_[k][at] == fresh);
+        if (fresh == nullptr) continue;
+        const MatchFacts& facts = matchFacts_[k][at];
+        const auto type = static_cast<int32_t>(fresh->gemstoneType());
+        assert(facts.type == type);
+        assert(facts.key == (fresh->RowIndex() >= CellGridManager::rowNum ||
+                                     CellGridManager::isFillIndex(fresh->ColumnIndex(), fresh->RowIndex())
+                                 ? -1
+                                 : type));
+        assert(facts.falling == fresh->isFallIn());
+        assert(facts.leaving == (fresh->isFallIn() && fresh->FallInTargetPos().x != fresh->ColumnIndex()));
+      }
+    }
+    // The hint search's answers.
+    for (int32_t row = 0; row < rows_; ++row) {
+      const size_t at = Index(column, row);
+      if (Known(hintState_[at], gen) != kUnknown) assert(hintPiece_[at] == HintManager::FindGemstone(column, row, true));
+      if (const uint32_t target = Known(targetState_[at], gen); (target & kTargetKnown) != 0) {
+        assert(((target & kTargetOpen) != 0) == HintManager::TargetRule(column, row, false));
+        assert(((target & kTargetItemOpen) != 0) == HintManager::TargetRule(column, row, true));
+      }
+      const uint32_t top = Known(topState_[at], gen);
+      if ((top & 1u) != 0) assert(topPiece_[at] == CellGridManager::GetGemstone(column, row, false, false));
+      if ((top & 2u) != 0) assert(((top & 4u) != 0) == SwapRules::FindLock(column, row));
+    }
+  }
+}
+#endif
+
+void BoardScan::CarryColumns() {
+  const void* matchBoard = &IMatchBoard::Get();
+  const void* services = &BoardServices::GemManager();
+  bool hold = anyStamp_ == BoardVersion::AnyColumn() && matchBoard_ == matchBoard && services_ == services;
+  // The light targets the carried answers were worked out with must answer as they did.
+  for (uint64_t asked = hold ? lightAsked_ : 0; asked != 0; asked &= asked - 1) {
+    const auto number = static_cast<uint32_t>(__builtin_ctzll(asked));
+    const bool cleared = (lightCleared_ >> number & 1u) != 0;
+    if (IMatchBoard::Get().IsLightTarget(static_cast<Const::GemstoneType>(number)) != cleared) {
+      hold = false;
+      break;
+    }
+    Keep(lightState_[number], cleared ? kPiece : kNone);
+  }
+  if (!hold) lightAsked_ = lightCleared_ = 0;
+  anyStamp_ = BoardVersion::AnyColumn();
+  matchBoard_ = matchBoard;
+  services_ = services;
+  for (int32_t column = 0; column < columns_; ++column) {
+    const auto c = static_cast<size_t>(column);
+    const uint64_t stamp = BoardVersion::Column(column);
+    if (!hold || carry_[c] == 0 || stamp_[c] != stamp) {
+      carried_[c] = 0;
+      columnGen_[c] = NewGeneration();
+      carry_[c] = 1;
+      stamp_[c] = stamp;
+      for (int k = 0; k < 2; ++k) {
+        matchGen_[k][c] = NewGeneration();
+        matchCarry_[k][c] = 1;
+      }
+      continue;
+    }
+    // Answers found through the eligibility cache are the cache's (by instance id), kept for their look only.
+    carried_[c] = 1;
+    for (int k = 0; k < 2; ++k) {
+      if (!idCache_ && matchCarry_[k][c] != 0) {
+        carried_[c] |= static_cast<uint8_t>(2 << k);
+        continue;
+      }
+      matchGen_[k][c] = NewGeneration();
+      matchCarry_[k][c] = 1;
+    }
+  }
+}
 
 // ---- the eligibility cache ----
 
@@ -128,7 +269,12 @@ bool BoardScan::AskLightTarget(Const::GemstoneType type) {
   const auto number = static_cast<uint32_t>(type);
   if (number >= kLightTypes) return IMatchBoard::Get().IsLightTarget(type);
   uint32_t& slot = lightState_[number];
-  if (Known(slot) == kUnknown) Keep(slot, IMatchBoard::Get().IsLightTarget(type) ? kPiece : kNone);
+  if (Known(slot) == kUnknown) {
+    const bool cleared = IMatchBoard::Get().IsLightTarget(type);
+    Keep(slot, cleared ? kPiece : kNone);
+    lightAsked_ |= uint64_t{1} << number;
+    lightCleared_ = cleared ? (lightCleared_ | uint64_t{1} << number) : (lightCleared_ & ~(uint64_t{1} << number));
+  }
   return Known(slot) == kPiece;
 }
 
@@ -141,22 +287,25 @@ Gemstone* BoardScan::MatchGem(int32_t column, int32_t row, bool excludeFallingIt
     return MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None);
   const int k = excludeFallingItems ? 1 : 0;
   const size_t at = Index(column, row);
-  if (Known(matchState_[k][at]) == kUnknown) {
-    if (Known(columnSwept_[k][static_cast<size_t>(column)]) == 0) {
-      Keep(columnSwept_[k][static_cast<size_t>(column)], 1);
+  const uint32_t gen = MatchGen(k, column);
+  if (Known(matchState_[k][at], gen) == kUnknown) {
+    if (Known(columnSwept_[k][static_cast<size_t>(column)], gen) == 0) {
+      Keep(columnSwept_[k][static_cast<size_t>(column)], gen, 1);
       SweepColumn(column, excludeFallingItems, 0, rows_ - 1);
     }
-    if (Known(matchState_[k][at]) == kUnknown) {
+    if (Known(matchState_[k][at], gen) == kUnknown) {
+      // The rule as written reads the piece's own cell, wherever that is.
+      NoMatchCarry(k, column);
       Gemstone* gem = MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None);
-      KeepMatch(k, at, gem, false, gem != nullptr && gem->isFallIn());
+      KeepMatch(k, column, at, gem, false, gem != nullptr && gem->isFallIn());
     }
   }
   return matchPiece_[k][at];
 }
 
-inline void BoardScan::KeepMatch(int k, size_t at, Gemstone* gem, bool ownCell, bool falling) {
+inline void BoardScan::KeepMatch(int k, int32_t column, size_t at, Gemstone* gem, bool ownCell, bool falling) {
   matchPiece_[k][at] = gem;
-  Keep(matchState_[k][at], gem != nullptr ? kPiece : kNone);
+  Keep(matchState_[k][at], MatchGen(k, column), gem != nullptr ? kPiece : kNone);
   if (gem == nullptr) return;
   MatchFacts& facts = matchFacts_[k][at];
   facts.type = static_cast<int32_t>(gem->gemstoneType());
@@ -169,9 +318,15 @@ inline void BoardScan::KeepMatch(int k, size_t at, Gemstone* gem, bool ownCell, 
 
 void BoardScan::MatchRows(int32_t column, bool excludeFallingItems, int32_t from, int32_t to) {
   const int k = excludeFallingItems ? 1 : 0;
-  if (Known(columnSwept_[k][static_cast<size_t>(column)]) == 0) SweepColumn(column, excludeFallingItems, from, to);
+  const uint32_t gen = MatchGen(k, column);
+  uint32_t& swept = columnSwept_[k][static_cast<size_t>(column)];
+  // 1: the column was swept whole; 2: every row of it is known.
+  const uint32_t known = Known(swept, gen);
+  if ((known & 2u) != 0) return;
+  if (known == 0) SweepColumn(column, excludeFallingItems, from, to);
   for (int32_t row = from; row <= to; ++row)
-    if (Known(matchState_[k][Index(column, row)]) == kUnknown) MatchGem(column, row, excludeFallingItems);
+    if (Known(matchState_[k][Index(column, row)], gen) == kUnknown) MatchGem(column, row, excludeFallingItems);
+  if (from <= 0 && to >= rows_ - 1) Keep(swept, gen, Known(swept, gen) | 2u);
 }
 
 void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t from, int32_t to) {
@@ -179,12 +334,14 @@ void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t fr
   // While the match finder's own eligibility cache is on, only the rule as written knows its answers.
   const bool cached = MatchManager::matchStateCacheEnable;
   if (cached && !idCache_) return;
+  if (cached) NoMatchCarry(k, column);
   WalkedTo(column, to);
   const int32_t widen = widenRow_[static_cast<size_t>(column)];
   IGemManagerServices& level = BoardServices::GemManager();
+  const uint32_t gen = MatchGen(k, column);
   for (int32_t row = from; row <= to; ++row) {
     const size_t at = Index(column, row);
-    if (Known(matchState_[k][at]) != kUnknown) continue;
+    if (Known(matchState_[k][at], gen) != kUnknown) continue;
     // FindGemstone, then the eligibility rule (MatchManager::gemstoneCanMatch), each test in its place.
     Gemstone* found = nullptr;
     CellGridInfo* cell = fill_[at] != 0 ? nullptr : cellAt_[at];
@@ -192,9 +349,15 @@ void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t fr
     const bool falling = fallingAt_[at] != 0;
     if (gem != nullptr) {
       if (gem->ColumnIndex() != column || gem->RowIndex() != row) continue;  // asked by the rule as written
-      const auto rule = [&]() {
+      // The rule's own answer and the level's block-opera answer are the cell's alone: looks that answer
+      // through the eligibility cache keep them with the column's walk, for the next such look.
+      uint32_t& kept = ruleState_[k][at];
+      const uint32_t ruleGen = ColumnGen(column);
+      const auto ask = [&]() {
         if (gem->isUnMatch() || gem->isItem() || gem->isMoveing() || gem->isDispose()) return false;
         if (LightTarget(gem->gemstoneType())) return false;
+        // (A type beyond the light targets kept is asked afresh every time: its answer is not carried.)
+        if (static_cast<uint32_t>(gem->gemstoneType()) >= kLightTypes) NoCarry(column);
         if (cell->FreezeTime() > 0.0f && cell->FreezeType() == Const::GridFreezeType::Replace) return false;
         if (excludeFallingItems && falling) return false;
         // A wide piece below widens the look over its columns: the rule itself answers.
@@ -207,14 +370,32 @@ void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t fr
                                                : cell->glass.get();
         return cover == nullptr || cover->isDispose();
       };
+      const auto rule = [&]() {
+        if (!cached) return ask();
+        const uint32_t known = Known(kept, ruleGen);
+        if ((known & kRuleKnown) != 0) return (known & kRuleEligible) != 0;
+        const bool answer = ask();
+        Keep(kept, ruleGen, known | kRuleKnown | (answer ? kRuleEligible : 0u));
+        return answer;
+      };
       assert(rule() == MatchManager::gemstoneCanMatch(gem, excludeFallingItems));
       // The eligibility cache, kept by the look while the search has it on, answers for a piece it has seen.
       const bool eligible = cached ? CachedAnswer(gem, excludeFallingItems, rule) : rule();
-      if (eligible && !level.FindBlockOperaInGrid(column, row)) found = gem;
+      if (eligible && !cached) {
+        if (!level.FindBlockOperaInGrid(column, row)) found = gem;
+      } else if (eligible) {
+        uint32_t known = Known(kept, ruleGen);
+        if ((known & kBlockKnown) == 0) {
+          known |= kBlockKnown | (level.FindBlockOperaInGrid(column, row) ? kBlocked : 0u);
+          Keep(kept, ruleGen, known);
+        }
+        assert(((known & kBlocked) != 0) == level.FindBlockOperaInGrid(column, row));
+        if ((known & kBlocked) == 0) found = gem;
+      }
     }
     // Test builds hold the quick answer against the rule as written.
     assert(found == MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None));
-    KeepMatch(k, at, found, true, falling);
+    KeepMatch(k, column, at, found, true, falling);
   }
 }
 
@@ -223,8 +404,8 @@ void BoardScan::WalkColumn(int32_t column, int32_t row) {
   // From the bottom up: what a piece at each row finds when it looks down the column. A cell below closes the
   // way (-1), opens it (1: a falling piece, or an empty cell that no swap and no replacement holds) or lets
   // the look go on (0). A walk goes on from where the last one in this look stopped.
-  if (Known(columnWalked_[at0]) == 0) {
-    Keep(columnWalked_[at0], 1);
+  if (Known(columnWalked_[at0], ColumnGen(column)) == 0) {
+    Keep(columnWalked_[at0], ColumnGen(column), 1);
     walkedTo_[at0] = -1;
     walkBelow_[at0] = 0;
     widenRow_[at0] = rows_;
@@ -243,6 +424,12 @@ void BoardScan::WalkColumn(int32_t column, int32_t row) {
     gemAt_[at] = g;
     fallingAt_[at] = falling ? 1 : 0;
     assert(falling == (g != nullptr && g->isFallIn()));
+    // Answers carry over only from plain cells whose main pieces stand in them, each alone (no wide or
+    // spanning piece, none destroyed): every write they read then moves this column's stamp.
+    if ((cell != nullptr && (cell->HasLayers() || !cell->others.empty())) ||
+        (g != nullptr && (g->ColumnIndex() != column || g->RowIndex() != r || g->isDestroy ||
+                          g->DataModel().mainGemstone || g->FallInWidth() > 1)))
+      NoCarry(column);
     if (g != nullptr && widen == rows_) {
       const Gemstone* main = g->DataModel().mainGemstone.get();
       if ((main != nullptr && main->FallInWidth() > 1) || g->FallInWidth() > 1) widen = r;
@@ -277,11 +464,13 @@ bool BoardScan::BelowFallIn(int32_t column, int32_t row, Gemstone* piece) {
 
 Gemstone* BoardScan::HintGem(int32_t column, int32_t row, bool includeItem) {
   if (!InBoard(column, row)) return HintManager::FindGemstone(column, row, includeItem);
+  const uint32_t gen = ColumnGen(column);
   const size_t at = Index(column, row);
-  if (Known(hintState_[at]) == kUnknown && Known(hintSwept_[static_cast<size_t>(column)]) == 0) SweepHintColumn(column);
-  if (Known(hintState_[at]) == kUnknown) {
+  if (Known(hintState_[at], gen) == kUnknown && Known(hintSwept_[static_cast<size_t>(column)], gen) == 0) SweepHintColumn(column);
+  if (Known(hintState_[at], gen) == kUnknown) {
+    NoCarry(column);
     hintPiece_[at] = HintManager::FindGemstone(column, row, true);
-    Keep(hintState_[at], hintPiece_[at] != nullptr ? kPiece : kNone);
+    Keep(hintState_[at], gen, hintPiece_[at] != nullptr ? kPiece : kNone);
   }
   Gemstone* piece = hintPiece_[at];
   // Leaving the special items out only drops them from what the search may start from.
@@ -291,10 +480,12 @@ Gemstone* BoardScan::HintGem(int32_t column, int32_t row, bool includeItem) {
 
 bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
   if (!InBoard(column, row)) return HintManager::TargetRule(column, row, checkItem);
+  const uint32_t gen = ColumnGen(column);
   uint32_t& slot = targetState_[Index(column, row)];
-  if ((Known(slot) & kTargetKnown) == 0 && Known(hintSwept_[static_cast<size_t>(column)]) == 0) SweepHintColumn(column);
-  uint32_t state = Known(slot);
+  if ((Known(slot, gen) & kTargetKnown) == 0 && Known(hintSwept_[static_cast<size_t>(column)], gen) == 0) SweepHintColumn(column);
+  uint32_t state = Known(slot, gen);
   if ((state & kTargetKnown) == 0) {
+    NoCarry(column);
     state = kTargetKnown;
     // The two questions differ only in special items: a target open to all is open to the stricter search
     // unless it is a special item.
@@ -303,7 +494,7 @@ bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
       const Gemstone* piece = TopPiece(column, row);
       if (piece != nullptr && !piece->isItem()) state |= kTargetItemOpen;
     }
-    Keep(slot, state);
+    Keep(slot, gen, state);
   }
   return (state & (checkItem ? kTargetItemOpen : kTargetOpen)) != 0;
 }
@@ -311,25 +502,29 @@ bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
 // The top piece and the lock share one slot: bit 1 the top piece is kept, bit 2 the lock is known, bit 4 it holds.
 Gemstone* BoardScan::TopPiece(int32_t column, int32_t row) {
   if (!InBoard(column, row)) return CellGridManager::GetGemstone(column, row, false, false);
+  const uint32_t gen = ColumnGen(column);
   const size_t at = Index(column, row);
-  if ((Known(topState_[at]) & 1u) == 0 && Known(hintSwept_[static_cast<size_t>(column)]) == 0) SweepHintColumn(column);
-  const uint32_t state = Known(topState_[at]);
+  if ((Known(topState_[at], gen) & 1u) == 0 && Known(hintSwept_[static_cast<size_t>(column)], gen) == 0) SweepHintColumn(column);
+  const uint32_t state = Known(topState_[at], gen);
   if ((state & 1u) == 0) {
+    NoCarry(column);
     topPiece_[at] = CellGridManager::GetGemstone(column, row, false, false);
-    Keep(topState_[at], state | 1u);
+    Keep(topState_[at], gen, state | 1u);
   }
   return topPiece_[at];
 }
 
 bool BoardScan::LockHolds(int32_t column, int32_t row) {
   if (!InBoard(column, row)) return SwapRules::FindLock(column, row);
+  const uint32_t gen = ColumnGen(column);
   const size_t at = Index(column, row);
-  if ((Known(topState_[at]) & 2u) == 0 && Known(hintSwept_[static_cast<size_t>(column)]) == 0) SweepHintColumn(column);
-  uint32_t state = Known(topState_[at]);
+  if ((Known(topState_[at], gen) & 2u) == 0 && Known(hintSwept_[static_cast<size_t>(column)], gen) == 0) SweepHintColumn(column);
+  uint32_t state = Known(topState_[at], gen);
   if ((state & 2u) == 0) {
+    NoCarry(column);
     state |= 2u;
     if (SwapRules::FindLock(column, row)) state |= 4u;
-    Keep(topState_[at], state);
+    Keep(topState_[at], gen, state);
   }
   return (state & 4u) != 0;
 }
@@ -342,7 +537,8 @@ bool BoardScan::SpansCells(int32_t tiledId) {
 }
 
 void BoardScan::SweepHintColumn(int32_t column) {
-  Keep(hintSwept_[static_cast<size_t>(column)], 1);
+  const uint32_t gen = ColumnGen(column);
+  Keep(hintSwept_[static_cast<size_t>(column)], gen, 1);
   WalkedTo(column, rows_ - 1);
   for (int32_t row = 0; row < rows_; ++row) {
     const size_t at = Index(column, row);
@@ -357,14 +553,14 @@ void BoardScan::SweepHintColumn(int32_t column) {
                                          (gem->gemstoneType() == Const::GemstoneType::CameraLock && gem->isStopFill()));
     // TopPiece and LockHolds.
     topPiece_[at] = top;
-    Keep(topState_[at], 1u | 2u | (lock ? 4u : 0u));
+    Keep(topState_[at], gen, 1u | 2u | (lock ? 4u : 0u));
     assert(top == CellGridManager::GetGemstone(column, row, false, false));
     assert(lock == SwapRules::FindLock(column, row));
     // HintGem (HintManager::FindGemstone with special items).
     Gemstone* hint = top;
     if (hint != nullptr && (hint->isUnMatch() || fallingAt_[at] != 0 || lock)) hint = nullptr;
     hintPiece_[at] = hint;
-    Keep(hintState_[at], hint != nullptr ? kPiece : kNone);
+    Keep(hintState_[at], gen, hint != nullptr ? kPiece : kNone);
     assert(hint == HintManager::FindGemstone(column, row, true));
     // TargetCanSwap (SwapRules::HintTargetRefusal without and with special items refused).
     uint32_t target = kTargetKnown;
@@ -376,7 +572,7 @@ void BoardScan::SweepHintColumn(int32_t column) {
         if (!top->isItem()) target |= kTargetItemOpen;
       }
     }
-    Keep(targetState_[at], target);
+    Keep(targetState_[at], gen, target);
     assert(((target & kTargetOpen) != 0) == HintManager::TargetRule(column, row, false));
     assert(((target & kTargetItemOpen) != 0) == HintManager::TargetRule(column, row, true));
   }

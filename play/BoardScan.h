@@ -21,6 +21,12 @@ class Gemstone;
 ///
 /// The match finder's eligibility cache, which the hint search switches on, is kept by the look as well
 /// (by instance id, the first answer standing), so a look opened with it behaves as the cache does.
+///
+/// A column's answers are kept from one look to the next while nothing they were worked out from changed:
+/// the column's scan stamp (BoardVersion::Column) and the stamp of every column hold, the light targets asked
+/// give the same answers, and the column is one whose answers come from its own cells only (plain cells whose
+/// main pieces stand in them, none spanning cells or destroyed). Answers found with the eligibility cache on
+/// are kept for the look only. Test builds check every kept answer against the rules at each look.
 class BoardScan {
  public:
   /// The look in progress, or null.
@@ -70,6 +76,13 @@ class BoardScan {
   const MatchFacts& KeptFacts(int32_t column, int32_t row, bool excludeFallingItems) const {
     return matchFacts_[excludeFallingItems ? 1 : 0][Index(column, row)];
   }
+  /// KeptMatch and KeptFacts of a column, by row.
+  Gemstone* const* KeptColumn(int32_t column, bool excludeFallingItems) const {
+    return matchPiece_[excludeFallingItems ? 1 : 0].data() + Index(column, 0);
+  }
+  const MatchFacts* KeptColumnFacts(int32_t column, bool excludeFallingItems) const {
+    return matchFacts_[excludeFallingItems ? 1 : 0].data() + Index(column, 0);
+  }
   int32_t columns() const { return columns_; }
   int32_t rows() const { return rows_; }
   /// Whether the cell is a spawn cell (CellGridManager::isFillIndex), from the look's walk up the column.
@@ -102,7 +115,7 @@ class BoardScan {
   void WalkColumn(int32_t column, int32_t row);
   void WalkedTo(int32_t column, int32_t row) {
     const auto c = static_cast<size_t>(column);
-    if (Known(columnWalked_[c]) == 0 || walkedTo_[c] < row) WalkColumn(column, row);
+    if (Known(columnWalked_[c], ColumnGen(column)) == 0 || walkedTo_[c] < row) WalkColumn(column, row);
   }
   /// MatchManager::FindGemstone with no type for the rows `from` to `to` of the column not known yet, in one
   /// pass up it: a cell whose main piece stands in it (the rule reads the piece's own cell) from the look's
@@ -117,9 +130,23 @@ class BoardScan {
   /// The eligibility cache's answer, `fresh` giving the rule's answer when the piece is not in it yet.
   template <typename Fresh>
   bool CachedAnswer(Gemstone* gem, bool excludeFallingItems, Fresh&& fresh);
-  // A kept answer: its bits when kept in this look's generation, else 0 (unknown).
-  uint32_t Known(uint32_t slot) const { return (slot >> 4) == generation_ ? (slot & 15u) : 0u; }
-  void Keep(uint32_t& slot, uint32_t bits) const { slot = (generation_ << 4) | bits; }
+  // A kept answer: its bits when kept in the generation given, else 0 (unknown). The look's own generation
+  // serves the answers kept for the look only; each column has one for its walk and hint answers and one for
+  // each kind of match answer, which carry over to the next look while the column stands as it was.
+  static uint32_t Known(uint32_t slot, uint32_t generation) { return (slot >> 4) == generation ? (slot & 15u) : 0u; }
+  static void Keep(uint32_t& slot, uint32_t generation, uint32_t bits) { slot = (generation << 4) | bits; }
+  uint32_t Known(uint32_t slot) const { return Known(slot, generation_); }
+  void Keep(uint32_t& slot, uint32_t bits) const { Keep(slot, generation_, bits); }
+  uint32_t ColumnGen(int32_t column) const { return columnGen_[static_cast<size_t>(column)]; }
+  uint32_t MatchGen(int k, int32_t column) const { return matchGen_[k][static_cast<size_t>(column)]; }
+  uint32_t NewGeneration();
+  /// Which columns' answers carry over from the last look (the rest start afresh).
+  void CarryColumns();
+  /// Test builds: every answer carried over equals the rules' (run before the look opens).
+  void CheckCarried() const;
+  /// The column's answers, or its match answers of one kind, hold for this look only.
+  void NoCarry(int32_t column) { carry_[static_cast<size_t>(column)] = 0; }
+  void NoMatchCarry(int k, int32_t column) { matchCarry_[k][static_cast<size_t>(column)] = 0; }
 
   static bool FillIndexRule(int32_t column, int32_t row);
   static inline BoardScan* current_ = nullptr;
@@ -130,12 +157,33 @@ class BoardScan {
   // Per cell, the look's generation with 1 for none or 2 for the piece kept beside it; targets: a known bit
   // and an open bit for each of the two questions (special items allowed or not).
   uint32_t generation_ = 0;
+  uint32_t generations_ = 0;
+  std::vector<uint32_t> columnGen_;
+  std::vector<uint32_t> matchGen_[2];
+  // Per column: its answers may carry over (cleared by any answer read from outside the column's own cells),
+  // and the column's scan stamp when they were worked out.
+  std::vector<uint8_t> carry_;
+  std::vector<uint8_t> matchCarry_[2];
+  std::vector<uint64_t> stamp_;
+  // Per column, of this look: 1 its walk and hint answers were carried over, 2 and 4 its match answers of each
+  // kind too.
+  std::vector<uint8_t> carried_;
+  // What every carried answer was worked out with: the stamp of every column, the light targets asked (bit per
+  // type number: asked, and cleared), the board and the level controller asked.
+  uint64_t anyStamp_ = 0;
+  uint64_t lightAsked_ = 0;
+  uint64_t lightCleared_ = 0;
+  const void* matchBoard_ = nullptr;
+  const void* services_ = nullptr;
   std::vector<uint32_t> matchState_[2];
   std::vector<Gemstone*> matchPiece_[2];
   std::vector<MatchFacts> matchFacts_[2];
+  // Per cell, kept with the column's walk: the eligibility rule's answer for its main piece (one for each fall
+  // flag) and the level's block-opera answer.
+  std::vector<uint32_t> ruleState_[2];
   /// Keeps MatchGem's answer and the facts of its piece; `ownCell`: the piece stands in this cell of the board,
   /// which is no spawn cell.
-  void KeepMatch(int k, size_t at, Gemstone* gem, bool ownCell, bool falling);
+  void KeepMatch(int k, int32_t column, size_t at, Gemstone* gem, bool ownCell, bool falling);
   bool AskLightTarget(Const::GemstoneType type);
   std::vector<Gemstone*> hintPiece_;
   std::vector<uint32_t> hintState_;

@@ -1,9 +1,12 @@
 // The level step, the idle predicates, the stand-still detection with hints and the dead-board shuffle, and
 // the level-start placements once a new board has come to rest.
 
+#include <cassert>
+#include <cstdint>
 #include <string>
 
 #include "assets/EventMsg.h"
+#include "board/BoardVersion.h"
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
@@ -26,6 +29,29 @@ namespace Vantor {
 using GS = Const::GameState;
 
 namespace {
+
+// The board's stand-still answer within one level step, kept with the board's version it was found at: every
+// write to what the answer reads moves the version. (Test builds check each kept answer against a fresh scan.)
+class StillAnswer {
+ public:
+  bool Get() {
+    const uint64_t now = BoardVersion::Board();
+    if (known_ && version_ == now) {
+      assert(CellGridManager::isAllStandStill() == still_);
+      return still_;
+    }
+    still_ = CellGridManager::isAllStandStill();
+    version_ = now;
+    known_ = true;
+    return still_;
+  }
+
+ private:
+  bool known_ = false;
+  bool still_ = false;
+  uint64_t version_ = 0;
+};
+
 constexpr float kDetectionInterval = 1.0f;
 constexpr float kMoveStepFinishIdle = 0.1f;
 constexpr float kStandStillRearm = 0.5f;
@@ -84,6 +110,9 @@ void GemManager::DoUpdate(float dt) {
   // Nothing outside a level, while paused, or before the board is ready.
   if (gameState == GS::InMenu || pauseState) return;
   if (gemController_ == nullptr || !gemController_->BoardInitFinish()) return;
+  // The step asks several times whether the board stands still; between most of the asks nothing changes.
+  StillAnswer still;
+  const auto idle = [this, &still] { return still.Get() && isAllItemUseFinish() && waitAniTime <= 0.0f; };
   // The managers prepare; the target table is rescanned while a plane needs it.
   gemController_->PreUpdateSpecialItemMgr(dt);
   boardTargetScanner->ClearScanFlag();
@@ -96,13 +125,13 @@ void GemManager::DoUpdate(float dt) {
   // The level's delays.
   timeTaskManager->UpdateTimeTask(dt);
   // The move-idle timer counts only idle steps.
-  if (moveStepFlag && moveStepFlag->Flag() && isAllGemIdle()) moveStepFlag->Update(dt);
+  if (moveStepFlag && moveStepFlag->Flag() && idle()) moveStepFlag->Update(dt);
   // A target piece flying to its counter keeps the board busy for a while.
   if (waitAniTime > 0.0f) waitAniTime -= dt;
   const bool playing = gameState == GS::IsGameing || gameState == GS::IsAutoRun;
   // Stand-still detection (hints, dead-board shuffle) once a second, then the refill.
   if (playing) {
-    if (CellGridManager::isAllStandStill()) {
+    if (still.Get()) {
       detectionTime += dt;
       if (detectionTime > kDetectionInterval) {
         detection();
@@ -116,7 +145,7 @@ void GemManager::DoUpdate(float dt) {
   // The level-start placements once the new board stands still.
   if ((!boostersInitFinish || !butlersGitInitFinish) && gemController_->BoardInitFinish() &&
       gameState != GS::IsAutoRun) {
-    if (CellGridManager::isAllStandStill()) {
+    if (still.Get()) {
       addPropsCheckTime -= dt;
       if (addPropsCheckTime <= 0.0f) CheckerboardReadyToFinish();
     } else {
@@ -126,7 +155,7 @@ void GemManager::DoUpdate(float dt) {
   // The tutorial hears when the board stands still while it waits.
   if (IGuideService* guide = GuideService();
       guide != nullptr && guide->GetIsHasGuide() && guide->GetCurGuideState() == GuideState::WaiteEnd) {
-    if (CellGridManager::isAllStandStill()) {
+    if (still.Get()) {
       checkTime -= dt;
       if (checkTime <= 0.0f) guide->GamePostEventToGuid(std::string(PlayTexts::GuideStopStill), "", "", "");
     } else {
@@ -149,7 +178,7 @@ void GemManager::DoUpdate(float dt) {
   // The end of a move: the board stayed idle for a moment after it.
   if (moveStepFinishCheck) {
     GemManager* current = Instance();
-    if (current != nullptr && current->isAllGemIdle()) {
+    if (current != nullptr && (current == this ? idle() : current->isAllGemIdle())) {
       if (moveStepFinishTime >= kMoveStepFinishIdle) {
         moveStepFinishTime = 0.0f;
         moveStepFinishCheck = false;

@@ -28,6 +28,7 @@ constexpr int32_t kMaxColumns = 24;
 bool HintManager::ShapeMasks::Build() {
   if (built_) return ready_;
   built_ = true;
+  std::fill(std::begin(table_), std::end(table_), int8_t{-1});
   columns_ = CellGridManager::columnNum;
   rows_ = CellGridManager::rowNum;
   if (columns_ <= 0 || rows_ <= 0 || columns_ > kMaxColumns) return ready_ = false;
@@ -36,6 +37,7 @@ bool HintManager::ShapeMasks::Build() {
   margin_ = (kGap * stride_ + kGap) / 64 + 1;
   padded_ = words_ + 2 * margin_ + 1;
   for (auto& target : target_) target.assign(static_cast<size_t>(padded_), 0);
+  planes_bits_.assign(static_cast<size_t>(kPlanes * padded_), 0);
   for (int32_t c = 0; c < columns_; ++c)
     for (int32_t r = 0; r < rows_; ++r) {
       const int32_t bit = Bit(c, r);
@@ -45,17 +47,20 @@ bool HintManager::ShapeMasks::Build() {
           if (static_cast<int32_t>(types_.size()) == kMaxTypes) return ready_ = false;
           t = static_cast<int32_t>(types_.size());
           types_.push_back(gem->gemstoneType());
-          colour_.resize(types_.size() * static_cast<size_t>(padded_), 0);
+          if (const auto value = static_cast<uint32_t>(gem->gemstoneType()); value < kTable)
+            table_[value] = static_cast<int8_t>(t);
         }
-        Set(&colour_[static_cast<size_t>(t * padded_)], bit);
+        for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1)
+          Set(&planes_bits_[static_cast<size_t>(std::countr_zero(code) * padded_)], bit);
       }
       if (targetCanSwap(c, r, false)) Set(target_[0].data(), bit);
       if (targetCanSwap(c, r, true)) Set(target_[1].data(), bit);
     }
+  planes_ = std::bit_width(types_.size());
   return ready_ = true;
 }
 
-int32_t HintManager::ShapeMasks::TypeIndex(GT type) const {
+int32_t HintManager::ShapeMasks::FindType(GT type) const {
   for (size_t t = 0; t < types_.size(); ++t)
     if (types_[t] == type) return static_cast<int32_t>(t);
   return -1;
@@ -162,11 +167,17 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
     const int32_t rows = masks_.rows();
     const int32_t stride = masks_.stride();
     const int32_t words = masks_.words();
-    const int32_t types = masks_.types();
-    // Every start, whatever its type, and the words holding one.
+    const int32_t planes = masks_.planes();
+    // Every start, whatever its type, the words holding one, and the starts' codes as planes.
     startAll_.assign(static_cast<size_t>(words), 0);
-    for (int32_t t = 0; t < types; ++t)
-      for (int32_t w = 0; w < words; ++w) startAll_[static_cast<size_t>(w)] |= start_[static_cast<size_t>(t * words + w)];
+    startCode_.assign(static_cast<size_t>(planes * words), 0);
+    for (int32_t t = 0; t < masks_.types(); ++t)
+      for (int32_t w = 0; w < words; ++w) {
+        const uint64_t starts = start_[static_cast<size_t>(t * words + w)];
+        startAll_[static_cast<size_t>(w)] |= starts;
+        for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1)
+          startCode_[static_cast<size_t>(std::countr_zero(code) * words + w)] |= starts;
+      }
     int32_t first = 0;
     int32_t last = words;
     while (first < last && startAll_[static_cast<size_t>(first)] == 0) ++first;
@@ -182,11 +193,12 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
       if (sameKnown_[slot] == 0) {
         sameKnown_[slot] = 1;
         const int32_t offset = masks_.Offset(at.column, at.row);
+        // A start whose type's code differs from the code at the offset in no plane (a start's code is never 0).
         for (int32_t w = first; w < last; ++w) {
-          uint64_t v = 0;
-          for (int32_t t = 0; t < types; ++t)
-            v |= start_[static_cast<size_t>(t * words + w)] & masks_.Read(masks_.Colour(t), w, offset);
-          set[w] = v;
+          uint64_t differ = 0;
+          for (int32_t k = 0; k < planes; ++k)
+            differ |= startCode_[static_cast<size_t>(k * words + w)] ^ masks_.Read(masks_.Plane(k), w, offset);
+          set[w] = startAll_[static_cast<size_t>(w)] & ~differ;
         }
       }
       return set;

@@ -51,9 +51,10 @@ struct HintManager::ShapeKind {
 
 /// The board as bit masks: cell (column, row) is bit row * stride + column of a flat bit set whose rows are
 /// `stride` = columns + kGap bits apart, so a cell up to kGap columns beside the board reads the empty gap
-/// between two rows, and a cell up to kGap rows above or below reads the empty words around the set. For each
-/// gem type the cells whose match gem has it, and the cells a swap may end in (with and without special items
-/// allowed). Built once per search from the search's look at the board.
+/// between two rows, and a cell up to kGap rows above or below reads the empty words around the set. The match
+/// gems' types as bit planes of a code (the type's index + 1; 0 for a cell without a match gem), and the cells
+/// a swap may end in (with and without special items allowed). Built once per search from the search's look at
+/// the board.
 class HintManager::ShapeMasks {
  public:
   /// The farthest a shape's cell or end lies from its start, in rows or columns.
@@ -63,7 +64,10 @@ class HintManager::ShapeMasks {
   /// cell, as the rule is written).
   bool Build();
   bool ready() const { return ready_; }
-  int32_t TypeIndex(Const::GemstoneType type) const;
+  int32_t TypeIndex(Const::GemstoneType type) const {
+    const auto value = static_cast<uint32_t>(type);
+    return value < kTable ? table_[value] : FindType(type);
+  }
   /// The bit of a cell on the board.
   int32_t Bit(int32_t column, int32_t row) const { return row * stride_ + column; }
   /// The shift that reads the cell `columns` and `rows` away.
@@ -75,7 +79,10 @@ class HintManager::ShapeMasks {
     const int32_t s = p & 63;
     return (padded[q] >> s) | ((padded[q + 1] << 1) << (63 - s));
   }
-  const uint64_t* Colour(int32_t type) const { return &colour_[static_cast<size_t>(type * padded_)]; }
+  /// The types' codes need this many planes.
+  static constexpr int32_t kPlanes = 5;
+  int32_t planes() const { return planes_; }
+  const uint64_t* Plane(int32_t plane) const { return &planes_bits_[static_cast<size_t>(plane * padded_)]; }
   const uint64_t* Target(bool checkItem) const { return target_[checkItem ? 1 : 0].data(); }
   int32_t columns() const { return columns_; }
   int32_t rows() const { return rows_; }
@@ -90,16 +97,22 @@ class HintManager::ShapeMasks {
     padded[p >> 6] |= uint64_t{1} << (p & 63);
   }
 
+  // The index of each type with a small value (-1: none on the board); other types are looked for in types_.
+  static constexpr uint32_t kTable = 64;
+  int32_t FindType(Const::GemstoneType type) const;
+
   bool built_ = false;
   bool ready_ = false;
+  int8_t table_[kTable];
   int32_t columns_ = 0;
   int32_t rows_ = 0;
   int32_t stride_ = 0;
   int32_t words_ = 0;
   int32_t margin_ = 0;  // empty words before and after a padded set
   int32_t padded_ = 0;  // words of a padded set
+  int32_t planes_ = 0;  // planes in use
   SpareList<Const::GemstoneType> types_;
-  SpareList<uint64_t> colour_;
+  SpareList<uint64_t> planes_bits_;
   SpareList<uint64_t> target_[2];
 };
 
@@ -150,9 +163,10 @@ class HintManager::ShapeSearch {
   SpareList<Gemstone*> startGem_;
   SpareList<Found> found_;
   const std::vector<Probes>* probes_ = nullptr;
-  // Every start; per cell offset the starts whose cell there holds a match gem of the start's type (known once
+  // Every start; their types' codes as planes; per cell offset the starts whose cell there holds a match gem of the start's type (known once
   // asked).
   SpareList<uint64_t> startAll_;
+  SpareList<uint64_t> startCode_;
   SpareList<uint64_t> same_;
   SpareList<uint8_t> sameKnown_;
 #ifndef NDEBUG

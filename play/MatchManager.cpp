@@ -184,30 +184,41 @@ void MatchManager::ScanRect(int32_t columnFrom, int32_t columnTo, int32_t rowFro
   // the board answers, column by column, with what the scan reads of each gem.
   BoardScan* scan = BoardScan::Current();
   const bool direct = scan != nullptr && (!matchStateCacheEnable || scan->KeepsEligibilityCache());
+  Gemstone** areaGems = area.gems.data();
+  int32_t* areaKeys = area.keys.data();
+  uint8_t* areaFalling = area.falling.data();
+  const auto wanted = static_cast<int32_t>(type);
   for (int32_t c = area.x0; c < area.x0 + area.width; ++c) {
     const bool inColumns = direct && c >= 0 && c < scan->columns();
-    if (inColumns) scan->MatchRows(c, exclude, std::max(area.y0, 0), std::min(area.y0 + height, scan->rows()) - 1);
+    const int32_t boardFrom = inColumns ? std::max(area.y0, 0) : 0;
+    const int32_t boardTo = inColumns ? std::min(area.y0 + height, scan->rows()) - 1 : -1;
+    Gemstone* const* kept = nullptr;
+    const BoardScan::MatchFacts* keptFacts = nullptr;
+    if (inColumns) {
+      scan->MatchRows(c, exclude, boardFrom, boardTo);
+      kept = scan->KeptColumn(c, exclude);
+      keptFacts = scan->KeptColumnFacts(c, exclude);
+    }
     for (int32_t r = area.y0; r < area.y0 + height; ++r) {
       const size_t at = area.Index(c, r);
-      if (inColumns && r >= 0 && r < scan->rows()) {
-        Gemstone* g = scan->KeptMatch(c, r, exclude);
-        const BoardScan::MatchFacts& facts = scan->KeptFacts(c, r, exclude);
+      if (r >= boardFrom && r <= boardTo) {
+        Gemstone* g = kept[r];
+        const BoardScan::MatchFacts& facts = keptFacts[r];
         // ScanGemstone: of the type asked for, and not sliding down into another column.
-        if (g != nullptr && ((type != GT::None && facts.type != static_cast<int32_t>(type)) || facts.leaving))
-          g = nullptr;
+        if (g != nullptr && ((type != GT::None && facts.type != wanted) || facts.leaving)) g = nullptr;
         assert(g == ScanGemstone(c, r, exclude, type));
         assert(g == nullptr || (facts.key == MatchKey(g) && facts.falling == g->isFallIn()));
-        area.gems[at] = g;
-        area.keys[at] = g != nullptr ? facts.key : -1;
-        area.falling[at] = g != nullptr && facts.falling;
+        areaGems[at] = g;
+        areaKeys[at] = g != nullptr ? facts.key : -1;
+        areaFalling[at] = g != nullptr && facts.falling;
         continue;
       }
       // Off the board the rule finds no gem.
       Gemstone* g = direct ? nullptr : ScanGemstone(c, r, exclude, type);
       assert(g == ScanGemstone(c, r, exclude, type));
-      area.gems[at] = g;
-      area.keys[at] = g != nullptr ? MatchKey(g) : -1;
-      area.falling[at] = g != nullptr && g->isFallIn();
+      areaGems[at] = g;
+      areaKeys[at] = g != nullptr ? MatchKey(g) : -1;
+      areaFalling[at] = g != nullptr && g->isFallIn();
     }
   }
   auto index = [&out] { return static_cast<int32_t>(out.size()); };
