@@ -226,12 +226,24 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
   for (int32_t r = 0; r < rowNum; ++r)
     for (int32_t c = 0; c < columnNum; ++c, ++marks) {
       // A dormant cell is passed by while nothing unknown changed (a change of a main piece below woke it at
-      // once): each of its pieces would only have aged.
+      // once): each of its pieces would only have aged. The run of such cells that starts here is passed in
+      // one go: nothing runs between them, so the unlocated version holds through the run.
       if (marks->dormant && (marks->bare || marks->unlocated == BoardVersion::Unlocated())) {
-        assert(DormantCellHolds(*GetCellGrid(c, r), c, r) && DormantCellRests(*GetCellGrid(c, r), c, r));
+        const uint64_t unlocated = BoardVersion::Unlocated();
+        const int32_t columns = columnNum;
+        int32_t k = c;
+        const DormantMark* m = marks;
+        for (;;) {
+          assert(DormantCellHolds(*GetCellGrid(k, r), k, r) && DormantCellRests(*GetCellGrid(k, r), k, r));
 #ifndef NDEBUG
-        AgeEagerly(*GetCellGrid(c, r), deltaTime);
+          AgeEagerly(*GetCellGrid(k, r), deltaTime);
 #endif
+          if (k + 1 >= columns || !m[1].dormant || !(m[1].bare || m[1].unlocated == unlocated)) break;
+          ++k;
+          ++m;
+        }
+        c = k;
+        marks = m;
         continue;
       }
       CellGridInfo* cell = GetCellGrid(c, r);

@@ -266,8 +266,10 @@ bool CellGridManager::CanFallFromTop(int32_t column, int32_t row) {
     if (isFillIndex(column, r)) return true;
     CellGridInfo* cell = GetCellGrid(column, r);
     if (cell == nullptr) return false;
-    if (cell->GetTopHasStopFallItem()) return false;
     Gemstone* g = cell->gem();
+    // A plain cell (no layer, no further piece) stops falls only by its main piece.
+    const bool plain = !cell->HasLayers() && cell->others.empty();
+    if (plain ? (g != nullptr && g->isStopFill()) : cell->GetTopHasStopFallItem()) return false;
     if (g != nullptr) {
       const Gemstone* main = g->DataModel().mainGemstone.get();
       if (g->isStaticItem() && !g->isDispose() && g->tiledId() != 0) return false;

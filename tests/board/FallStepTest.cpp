@@ -81,5 +81,37 @@ TEST_F(FallStepTest, ADiagonalFallPointIsShutByAStopFillLayer) {
   }
 }
 
+// A diagonal cell takes a piece only when nothing can come down its own column: the open top or a piece
+// above feeds it, a stop-fill (a layer, or the main piece of a plain cell) shuts its column.
+TEST_F(FallStepTest, AColumnAboveADiagonalCellFeedsItUnlessAStopFillShutsIt) {
+  struct Row {
+    std::string name;
+    std::vector<std::string> board;
+    bool stopFillLayerAbove;
+    bool pieceAboveStopsFill;
+    Vector2Int target;
+  };
+  const std::vector<Row> rows = {
+      {"fed from the open top: it stays", {"R.", "#."}, false, false, {0, 1}},
+      {"a stop-fill layer above the diagonal cell: down the diagonal", {"R.", "#."}, true, false, {1, 0}},
+      {"fed by the piece above: it stays", {"RB", "#."}, false, false, {0, 1}},
+      {"the piece above stops fills: down the diagonal", {"RB", "#."}, false, true, {1, 0}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto pieces = Layout(row.board);
+    if (row.stopFillLayerAbove) {
+      Gemstone* layer = MakePiece(GT::Chain, 6);
+      layer->set_isNormal(false);
+      layer->set_isStopFill(true);
+      CellGridManager::SetCellItem(1, 1, layer);
+    }
+    if (row.pieceAboveStopsFill) pieces[{1, 1}]->set_isStopFill(true);
+    Gemstone* piece = pieces[{0, 1}];
+    EXPECT_EQ(piece->DataModel().GetFallinPos(), row.target);
+    CellGridManager::ClearGemstone();
+  }
+}
+
 }  // namespace
 }  // namespace Vantor::testing
