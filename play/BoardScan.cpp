@@ -21,6 +21,12 @@ constexpr uint8_t kPiece = 2;
 constexpr uint8_t kTargetKnown = 1;
 constexpr uint8_t kTargetOpen = 2;
 constexpr uint8_t kTargetItemOpen = 4;
+// A cell's rule answers: the eligibility rule's is known, and eligible; the block-opera answer is known, and
+// blocks.
+constexpr uint32_t kRuleKnown = 1;
+constexpr uint32_t kRuleEligible = 2;
+constexpr uint32_t kBlockKnown = 4;
+constexpr uint32_t kBlocked = 8;
 }  // namespace
 
 // ---- looks ----
@@ -61,6 +67,7 @@ void BoardScan::Begin(bool eligibilityCache) {
     lightAsked_ = lightCleared_ = 0;
     for (auto& state : matchState_) state.assign(cells, 0);
     for (auto& piece : matchPiece_) piece.assign(cells, nullptr);
+    for (auto& rule : ruleState_) rule.assign(cells, 0);
     for (auto& facts : matchFacts_) facts.assign(cells, MatchFacts{});
     hintPiece_.assign(cells, nullptr);
     hintState_.assign(cells, 0);
@@ -119,6 +126,19 @@ void BoardScan::CheckCarried() const {
           assert((fallBelow_[gem->isSwaping() ? 1 : 0][at] != 0) == CellGridManager::checkBelowFallIn(column, row, gem));
       }
     }
+    // The rule's and the level's answers.
+    for (int k = 0; k < 2; ++k)
+      for (int32_t row = 0; row < rows_; ++row) {
+        const uint32_t known = Known(ruleState_[k][Index(column, row)], gen);
+        if (known == 0) continue;
+        Gemstone* gem = CellGridManager::GetCellGrid(column, row)->gem();
+        assert(gem != nullptr);
+        if ((known & kRuleKnown) != 0)
+          assert(((known & kRuleEligible) != 0) == MatchManager::gemstoneCanMatch(gem, k == 1));
+        if ((known & kBlockKnown) != 0)
+          assert(((known & kBlocked) != 0) == BoardServices::GemManager().FindBlockOperaInGrid(column, row));
+        (void)gem;
+      }
     // The match answers.
     for (int k = 0; k < 2; ++k) {
       if ((carried_[c] & (2 << k)) == 0) continue;
@@ -329,11 +349,15 @@ void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t fr
     const bool falling = fallingAt_[at] != 0;
     if (gem != nullptr) {
       if (gem->ColumnIndex() != column || gem->RowIndex() != row) continue;  // asked by the rule as written
-      const auto rule = [&]() {
+      // The rule's own answer and the level's block-opera answer are the cell's alone: looks that answer
+      // through the eligibility cache keep them with the column's walk, for the next such look.
+      uint32_t& kept = ruleState_[k][at];
+      const uint32_t ruleGen = ColumnGen(column);
+      const auto ask = [&]() {
         if (gem->isUnMatch() || gem->isItem() || gem->isMoveing() || gem->isDispose()) return false;
         if (LightTarget(gem->gemstoneType())) return false;
         // (A type beyond the light targets kept is asked afresh every time: its answer is not carried.)
-        if (static_cast<uint32_t>(gem->gemstoneType()) >= kLightTypes) NoMatchCarry(k, column);
+        if (static_cast<uint32_t>(gem->gemstoneType()) >= kLightTypes) NoCarry(column);
         if (cell->FreezeTime() > 0.0f && cell->FreezeType() == Const::GridFreezeType::Replace) return false;
         if (excludeFallingItems && falling) return false;
         // A wide piece below widens the look over its columns: the rule itself answers.
@@ -346,10 +370,28 @@ void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t fr
                                                : cell->glass.get();
         return cover == nullptr || cover->isDispose();
       };
+      const auto rule = [&]() {
+        if (!cached) return ask();
+        const uint32_t known = Known(kept, ruleGen);
+        if ((known & kRuleKnown) != 0) return (known & kRuleEligible) != 0;
+        const bool answer = ask();
+        Keep(kept, ruleGen, known | kRuleKnown | (answer ? kRuleEligible : 0u));
+        return answer;
+      };
       assert(rule() == MatchManager::gemstoneCanMatch(gem, excludeFallingItems));
       // The eligibility cache, kept by the look while the search has it on, answers for a piece it has seen.
       const bool eligible = cached ? CachedAnswer(gem, excludeFallingItems, rule) : rule();
-      if (eligible && !level.FindBlockOperaInGrid(column, row)) found = gem;
+      if (eligible && !cached) {
+        if (!level.FindBlockOperaInGrid(column, row)) found = gem;
+      } else if (eligible) {
+        uint32_t known = Known(kept, ruleGen);
+        if ((known & kBlockKnown) == 0) {
+          known |= kBlockKnown | (level.FindBlockOperaInGrid(column, row) ? kBlocked : 0u);
+          Keep(kept, ruleGen, known);
+        }
+        assert(((known & kBlocked) != 0) == level.FindBlockOperaInGrid(column, row));
+        if ((known & kBlocked) == 0) found = gem;
+      }
     }
     // Test builds hold the quick answer against the rule as written.
     assert(found == MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None));

@@ -178,6 +178,9 @@ class BoardScan {
   std::vector<uint32_t> matchState_[2];
   std::vector<Gemstone*> matchPiece_[2];
   std::vector<MatchFacts> matchFacts_[2];
+  // Per cell, kept with the column's walk: the eligibility rule's answer for its main piece (one for each fall
+  // flag) and the level's block-opera answer.
+  std::vector<uint32_t> ruleState_[2];
   /// Keeps MatchGem's answer and the facts of its piece; `ownCell`: the piece stands in this cell of the board,
   /// which is no spawn cell.
   void KeepMatch(int k, int32_t column, size_t at, Gemstone* gem, bool ownCell, bool falling);
