@@ -383,11 +383,21 @@ class GemController : public IMatchBoard {
   std::vector<int32_t> dropWeights_;
   std::vector<Gemstone*> dropVisible_;
   // The refill check's kept answer (CheckFillInGemstone): every column's drop cells held and no drop fill point
-  // to move, as found at this ground stamp of the board with these fill points (per column: the column, its
-  // point count, then each point's type, cell row and drop row).
+  // to move, as found at this ground stamp of the board with these fill points (per column of the board with
+  // fill points: the column and its point count; then each point's type, cell row and drop row).
+  struct FillRestColumn {
+    int32_t column;
+    size_t count;
+  };
+  struct FillRestPoint {
+    int32_t type;
+    int32_t row;
+    int32_t dropRow;
+  };
   uint64_t fillRestGround_ = 0;
   int32_t fillRestColumns_ = -1;
-  std::vector<int32_t> fillRestPoints_;
+  std::vector<FillRestColumn> fillRestColumnList_;
+  std::vector<FillRestPoint> fillRestPoints_;
   bool FillRestHolds() const;
   void KeepFillRest();
   std::unique_ptr<IEstimateBoard> estimateBoard;

@@ -219,34 +219,30 @@ bool GemController::FillRestHolds() const {
   // What the rest reads: the fill points of the board's columns (compared here), and whether each drop cell
   // holds a main piece (the cells' main pieces change only with the ground stamp).
   if (fillRestColumns_ != columnNum || fillRestGround_ != BoardVersion::Ground()) return false;
-  size_t at = 0;
-  const std::vector<int32_t>& kept = fillRestPoints_;
+  auto kept = fillRestColumnList_.begin();
+  // The columns' counts agree before their points are read, so the points never run past the kept ones.
+  const FillRestPoint* at = fillRestPoints_.data();
   for (const auto& [column, points] : CellGridManager::fillIndexList) {
     if (column < 0) continue;
     if (column >= columnNum) break;
-    if (at + 2 > kept.size() || kept[at] != column || kept[at + 1] != static_cast<int32_t>(points.size())) return false;
-    at += 2;
-    if (at + 3 * points.size() > kept.size()) return false;
+    if (kept == fillRestColumnList_.end() || kept->column != column || kept->count != points.size()) return false;
     for (const FillPoint& point : points) {
-      if (kept[at] != point.Type || kept[at + 1] != point.Y || kept[at + 2] != point.DropY) return false;
-      at += 3;
+      if (at->type != point.Type || at->row != point.Y || at->dropRow != point.DropY) return false;
+      ++at;
     }
+    ++kept;
   }
-  return at == kept.size();
+  return kept == fillRestColumnList_.end();
 }
 
 void GemController::KeepFillRest() {
+  fillRestColumnList_.clear();
   fillRestPoints_.clear();
   for (const auto& [column, points] : CellGridManager::fillIndexList) {
     if (column < 0) continue;
     if (column >= columnNum) break;
-    fillRestPoints_.push_back(column);
-    fillRestPoints_.push_back(static_cast<int32_t>(points.size()));
-    for (const FillPoint& point : points) {
-      fillRestPoints_.push_back(point.Type);
-      fillRestPoints_.push_back(point.Y);
-      fillRestPoints_.push_back(point.DropY);
-    }
+    fillRestColumnList_.push_back(FillRestColumn{column, points.size()});
+    for (const FillPoint& point : points) fillRestPoints_.push_back(FillRestPoint{point.Type, point.Y, point.DropY});
   }
   fillRestColumns_ = columnNum;
   fillRestGround_ = BoardVersion::Ground();
