@@ -4,64 +4,32 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
-#include "assets/Global.h"
-#include "bench/play/PlainBoard.h"
-#include "board/CellGridManager.h"
+#include "bench/play/BoardBench.h"
 #include "board/Gemstone.h"
-#include "platform/core/Log.h"
-#include "platform/runtime/Engine.h"
-#include "platform/scene/SceneObject.h"
 #include "play/MatchManager.h"
 
 namespace {
 
 using namespace Vantor;
-using Vantor::bench::PlainBoard;
+using Vantor::bench::GemBoard;
+using Vantor::bench::RatioTimer;
+using Vantor::bench::ReferenceNs;
 using GT = Const::GemstoneType;
-using Clock = std::chrono::steady_clock;
 
 void BM_MatchScanOneColumnChanged9x9(benchmark::State& state) {
   constexpr int32_t kSize = 9;
-  platform::Engine engine;
-  platform::Log::SetConsoleEnabled(false);
-  Global::ShowGemDisplay = false;
-  PlainBoard plain(kSize, kSize, 5, 12345u);
-  CellGridManager::initCheckerboard(kSize, kSize);
-  const GT colours[] = {GT::Blue, GT::Green, GT::Red, GT::Yellow, GT::Pink};
-  const Const::MatchType matches[] = {Const::MatchType::Blue, Const::MatchType::Green, Const::MatchType::Red,
-                                      Const::MatchType::Yellow, Const::MatchType::Pink};
-  std::vector<Gemstone*> bottom;
-  int32_t id = 1;
-  for (int32_t r = 0; r < kSize; ++r)
-    for (int32_t c = 0; c < kSize; ++c) {
-      const auto k = static_cast<size_t>(plain.at(c, r) - 1);
-      auto* piece = platform::SceneObject::Create("piece")->AddComponent<Gemstone>();
-      piece->set_InstanceId(id++);
-      piece->set_gemstoneType(colours[k]);
-      piece->set_matchType(matches[k]);
-      piece->set_tiledId(static_cast<int32_t>(k) + 1);
-      piece->set_isNormal(true);
-      CellGridManager::SetGemstone(c, r, piece);
-      piece->UpdatePosition(c, r);
-      if (r == 0) bottom.push_back(piece);
-    }
+  GemBoard board(kSize, 12345u);
+  // The pieces come row by row from the bottom: the first row's are the first kSize.
+  const std::vector<Gemstone*> bottom(board.pieces().begin(), board.pieces().begin() + kSize);
   MatchManager finder;
   std::vector<uint8_t> marks;
-  double reference = 0.0;
-  for (int round = 0; round < 5; ++round) {
-    constexpr int64_t kCalls = 20000;
-    const auto start = Clock::now();
-    for (int64_t i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(plain.FindRuns(marks));
-    const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kCalls;
-    if (round == 0 || ns < reference) reference = ns;
-  }
+  const double reference = ReferenceNs(20000, [&] { benchmark::DoNotOptimize(board.plain().FindRuns(marks)); });
   size_t groups = 0;
   size_t column = 0;
-  const auto start = Clock::now();
+  RatioTimer timer(reference);
   for (auto _ : state) {
     // A write the scan does not depend on, through a setter: the column's answers are worked out again.
     Gemstone* piece = bottom[column];
@@ -71,12 +39,8 @@ void BM_MatchScanOneColumnChanged9x9(benchmark::State& state) {
     groups = found.size();
     benchmark::DoNotOptimize(found);
   }
-  const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
-                    static_cast<double>(std::max<int64_t>(state.iterations(), 1));
-  state.counters["reference_ns"] = reference;
-  state.counters["ratio"] = reference > 0.0 ? ns / reference : 0.0;
+  timer.Finish(state);
   state.counters["groups"] = static_cast<double>(groups);
-  CellGridManager::ClearGemstone();
 }
 BENCHMARK(BM_MatchScanOneColumnChanged9x9);
 
