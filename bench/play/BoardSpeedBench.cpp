@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -34,7 +33,6 @@ using Vantor::bench::GemBoard;
 using Vantor::bench::RatioTimer;
 using Vantor::bench::ReferenceNs;
 using GT = Const::GemstoneType;
-using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
