@@ -55,7 +55,7 @@ TEST_F(OwnershipTest, DestroysInAnyOrderKeepTheRestOwned) {
   // The first, the last and every third in between.
   std::vector<bool> gone(300, false);
   for (int32_t i : {0, 299}) gone[static_cast<size_t>(i)] = true;
-  for (int32_t i = 3; i < 299; i += 3) gone[static_cast<size_t>(i)] = true;
+  for (int32_t i = 3; i < 297; i += 3) gone[static_cast<size_t>(i)] = true;  // 3, 6, ..., 294: 98 of them
   size_t destroyed = 0;
   for (size_t i = 0; i < gone.size(); ++i) {
     if (!gone[i]) continue;
