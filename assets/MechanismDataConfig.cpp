@@ -1,5 +1,7 @@
 #include "assets/MechanismDataConfig.h"
 
+#include <cassert>
+
 #include "assets/ConstDataConfig.h"
 #include "assets/JsonApi.h"
 #include "platform/core/Format.h"
@@ -79,6 +81,10 @@ void MechanismDataConfig::SetText(const std::string& text) {
     }
     if (data.tiledId > 0) mainOffsetDict_.try_emplace(data.tiledId, GridPoint{0, 0});
   }
+  flatMain_.assign(static_cast<size_t>(kFlatMainTiles) / 64, 0);
+  for (const auto& [id, offset] : mainOffsetDict_)
+    if (id >= 0 && id < kFlatMainTiles && offset == GridPoint{0, 0})
+      flatMain_[static_cast<size_t>(id) / 64] |= uint64_t{1} << (static_cast<size_t>(id) % 64);
 }
 
 const MechanismData* MechanismDataConfig::GetData(int32_t tiledId) const {
@@ -103,9 +109,18 @@ GridPoint MechanismDataConfig::GetConnectTiledOffset(int32_t id) const {
   return it == mainOffsetDict_.end() ? GridPoint{} : it->second;
 }
 
-bool MechanismDataConfig::IsMainTiled(int32_t id) const {
+bool MechanismDataConfig::MainInDict(int32_t id) const {
   const auto it = mainOffsetDict_.find(id);
   return it != mainOffsetDict_.end() && it->second == GridPoint{0, 0};
+}
+
+bool MechanismDataConfig::IsMainTiled(int32_t id) const {
+  if (id >= 0 && static_cast<size_t>(id) / 64 < flatMain_.size()) {
+    const bool main = ((flatMain_[static_cast<size_t>(id) / 64] >> (static_cast<size_t>(id) % 64)) & 1u) != 0;
+    assert(main == MainInDict(id));
+    return main;
+  }
+  return MainInDict(id);
 }
 
 const std::vector<GridPoint>* MechanismDataConfig::GetConnectGrids(int32_t tiledId) const {

@@ -43,6 +43,11 @@ class MechanismDataConfig {
   std::map<int32_t, std::vector<GridPoint>> connectOffsetDict_;
   std::map<int32_t, std::vector<int32_t>> connectDict_;
   std::map<int32_t, int32_t> tiledIdMapping_;
+  // IsMainTiled's answers for the tile ids from 0 below kFlatMainTiles, redone from mainOffsetDict_ after
+  // each load (the board asks it for every piece that may fall, every frame).
+  static constexpr int32_t kFlatMainTiles = 1 << 15;
+  std::vector<uint64_t> flatMain_;  // one bit a tile id
+  bool MainInDict(int32_t id) const;
 };
 
 }  // namespace Vantor

@@ -54,6 +54,7 @@ class GemstoneEvent {
     CheckShape<Args...>();
     EventBase* event = FindBase(name);
     if (event == nullptr) {
+      if (eventDict.empty()) eventDict.reserve(4);  // a piece hears a few names: room for them at once
       eventDict.push_back({std::string(name), std::make_unique<TypedEvent<Args...>>()});
       event = eventDict.back().event.get();
     }

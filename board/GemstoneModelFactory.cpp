@@ -114,6 +114,11 @@ std::map<std::string, GemstoneModelFactory::ComponentBuilder, std::less<>>& Comp
   return builders;
 }
 
+uint64_t& KindsVersionSlot() {
+  static uint64_t version = 1;
+  return version;
+}
+
 // ---- templates ----
 
 struct TemplateCache {
@@ -261,17 +266,22 @@ nlohmann::json CellarColors(int32_t tiledId) {
 // ---- kinds ----
 
 void GemstoneModelFactory::RegisterItemModel(std::string className, ItemModelBuilder builder) {
+  ++KindsVersionSlot();
   ItemModels()[std::move(className)] = std::move(builder);
 }
 void GemstoneModelFactory::RegisterComponent(std::string componentName, ComponentBuilder builder) {
+  ++KindsVersionSlot();
   Components()[std::move(componentName)] = std::move(builder);
 }
 void GemstoneModelFactory::UnregisterItemModel(std::string_view className) {
+  ++KindsVersionSlot();
   if (auto it = ItemModels().find(className); it != ItemModels().end()) ItemModels().erase(it);
 }
 void GemstoneModelFactory::UnregisterComponent(std::string_view componentName) {
+  ++KindsVersionSlot();
   if (auto it = Components().find(componentName); it != Components().end()) Components().erase(it);
 }
+uint64_t GemstoneModelFactory::KindsVersion() { return KindsVersionSlot(); }
 bool GemstoneModelFactory::IsItemModelRegistered(std::string_view className) {
   return ItemModels().find(className) != ItemModels().end();
 }

@@ -91,6 +91,9 @@ class GemstoneModelFactory {
   static void UnregisterComponent(std::string_view componentName);
   static bool IsItemModelRegistered(std::string_view className);
   static bool IsComponentRegistered(std::string_view componentName);
+  /// Moves with every registration and removal of a kind: who made sure of kinds once may keep that while it
+  /// holds.
+  static uint64_t KindsVersion();
 
   // ---- tables ----
   /// The class-table row of the tile, or null (a tile no item model serves).

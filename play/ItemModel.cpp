@@ -1,5 +1,6 @@
 #include "play/ItemModel.h"
 
+#include <cassert>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -398,10 +399,18 @@ void EmptyItemModel::OnDispose() { KillSelf(); }
 // ---- registration ----
 
 void RegisterItemModels() {
+  // Asked for each piece made: once both kinds are there, nothing is looked up until the kinds change.
+  static uint64_t sureAt = 0;
+  if (sureAt == GemstoneModelFactory::KindsVersion()) {
+    assert(GemstoneModelFactory::IsItemModelRegistered(kItemModel) &&
+           GemstoneModelFactory::IsItemModelRegistered(kEmptyItemModel));
+    return;
+  }
   if (!GemstoneModelFactory::IsItemModelRegistered(kItemModel))
     GemstoneModelFactory::RegisterItemModel<ItemModel>(std::string(kItemModel));
   if (!GemstoneModelFactory::IsItemModelRegistered(kEmptyItemModel))
     GemstoneModelFactory::RegisterItemModel<EmptyItemModel>(std::string(kEmptyItemModel));
+  sureAt = GemstoneModelFactory::KindsVersion();
 }
 
 }  // namespace Vantor

@@ -30,6 +30,11 @@ class Delegate<void(Args...)> {
   /// Appends a listener; an empty listener is ignored.
   void Add(ListenerType listener) {
     if (!listener) return;
+    // A list held by nobody else (no call in progress, no copy of this delegate) grows in place.
+    if (list_ && list_.use_count() == 1) {
+      Owned().push_back(std::move(listener));
+      return;
+    }
     auto next =
         list_ ? std::make_shared<std::vector<ListenerType>>(*list_) : std::make_shared<std::vector<ListenerType>>();
     next->push_back(std::move(listener));
@@ -41,6 +46,12 @@ class Delegate<void(Args...)> {
     if (!list_ || !listener) return false;
     for (size_t i = list_->size(); i-- > 0;) {
       if ((*list_)[i] == listener) {
+        if (list_.use_count() == 1) {
+          std::vector<ListenerType>& own = Owned();
+          own.erase(own.begin() + static_cast<std::ptrdiff_t>(i));
+          if (own.empty()) list_ = nullptr;
+          return true;
+        }
         auto next = std::make_shared<std::vector<ListenerType>>(*list_);
         next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
         list_ = next->empty() ? nullptr : std::move(next);
@@ -79,6 +90,9 @@ class Delegate<void(Args...)> {
   void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
  private:
+  // The list this delegate alone holds; it was made as a modifiable vector and is shared only as const.
+  std::vector<ListenerType>& Owned() { return const_cast<std::vector<ListenerType>&>(*list_); }
+
   std::shared_ptr<const std::vector<ListenerType>> list_;
 };
 

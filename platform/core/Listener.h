@@ -56,23 +56,31 @@ class Listener<R(Args...)> {
     id.kind = Kind::Method;
     id.target = MostDerived(target);
     StoreBytes(id, method);
-    Function fn;
+    // Target and method sit in the listener's one block beside the call, which reaches them through one
+    // pointer: the call needs no block of its own.
+    auto made = std::make_shared<Bound<C, Method>>();
+    made->target = target;
+    made->method = method;
+    if constexpr (std::is_base_of_v<Object, C>) made->handle = target->handle();
+    const Bound<C, Method>* bound = made.get();
     if constexpr (std::is_base_of_v<Object, C>) {
-      std::weak_ptr<ObjectHandle> handle = target->handle();
-      fn = [target, method, handle](Args... args) -> R {
-        auto alive = handle.lock();
+      made->fn = [bound](Args... args) -> R {
+        auto alive = bound->handle.lock();
         if (!alive || alive->object == nullptr) {
           if constexpr (std::is_void_v<R>)
             return;
           else
             return R{};
         }
-        return std::invoke(method, target, std::forward<Args>(args)...);
+        return std::invoke(bound->method, bound->target, std::forward<Args>(args)...);
       };
     } else {
-      fn = [target, method](Args... args) -> R { return std::invoke(method, target, std::forward<Args>(args)...); };
+      made->fn = [bound](Args... args) -> R {
+        return std::invoke(bound->method, bound->target, std::forward<Args>(args)...);
+      };
     }
-    impl_ = std::make_shared<const Impl>(Impl{std::move(fn), std::move(id)});
+    made->id = std::move(id);
+    impl_ = std::move(made);
   }
 
   /// A free (or static member) function; equal to any listener of the same function.
@@ -141,6 +149,15 @@ class Listener<R(Args...)> {
   struct Impl {
     Function fn;
     Identity id;
+  };
+
+  // A member function listener: what its call reads, kept with it.
+  struct NoHandle {};
+  template <typename C, typename Method>
+  struct Bound : Impl {
+    C* target = nullptr;
+    Method method{};
+    std::conditional_t<std::is_base_of_v<Object, C>, std::weak_ptr<ObjectHandle>, NoHandle> handle;
   };
 
   template <typename P>

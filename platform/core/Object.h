@@ -23,8 +23,12 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   int32_t GetInstanceID() const { return instanceId_; }
-  const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& name() const { return nameSource_ != nullptr ? *nameSource_ : name_; }
+  /// Gives the object a name of its own (one that followed another object's name stops following it).
+  void set_name(std::string name) {
+    name_ = std::move(name);
+    nameSource_ = nullptr;
+  }
 
   /// False once the object has been destroyed (Refs read as null from then on).
   bool IsAlive() const { return handle_->object != nullptr; }
@@ -38,6 +42,13 @@ class Object {
   static int32_t PeekNextInstanceID();
 
  protected:
+  /// From now on the name reads as `source`'s name (a component is named as its scene object), without a copy;
+  /// `source` must outlive this object or be unfollowed first (set_name, or following another).
+  void FollowName(const Object& source) {
+    nameSource_ = &source.name_;
+    name_.clear();
+  }
+
   /// Marks the object dead for every Ref before its memory goes away.
   /// The scene graph calls it when a deferred destroy completes.
   void MarkDestroyed();
@@ -45,6 +56,7 @@ class Object {
  private:
   int32_t instanceId_;
   std::string name_;
+  const std::string* nameSource_ = nullptr;
   std::shared_ptr<ObjectHandle> handle_;
 };
 

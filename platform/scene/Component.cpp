@@ -9,6 +9,8 @@ namespace Vantor::platform {
 
 Component::~Component() = default;
 
+void Component::FollowObjectName() { FollowName(*object_); }
+
 Transform& Component::transform() const { return object_->transform(); }
 const std::string& Component::tag() const { return object_->tag(); }
 bool Component::CompareTag(std::string_view tag) const { return object_->CompareTag(tag); }

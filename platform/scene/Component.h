@@ -85,6 +85,8 @@ class Component : public Object {
 
   using Factory = std::unique_ptr<Component> (*)();
   void Kill() { MarkDestroyed(); }
+  /// The component's name reads as its object's from now on.
+  void FollowObjectName();
 
   SceneObject* object_ = nullptr;
   Factory factory_ = nullptr;  // how a copy of this component is made (set by AddComponent)

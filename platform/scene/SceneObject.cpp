@@ -34,7 +34,8 @@ Scene SceneObject::scene() const {
 }
 
 void SceneObject::set_name(std::string name) {
-  for (auto& c : components_) c->Object::set_name(name);
+  // The components read the object's name; one named apart is named as its object again.
+  for (auto& c : components_) c->FollowObjectName();
   Object::set_name(std::move(name));
 }
 
@@ -48,7 +49,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, Component::Factor
   Component* raw = component.get();
   raw->object_ = this;
   raw->factory_ = factory;
-  raw->Object::set_name(name());
+  raw->FollowObjectName();
   components_.push_back(std::move(component));
   World& world = World::Get();
   world.RegisterComponent(raw);

@@ -149,6 +149,7 @@ class SceneObject : public Object {
   std::string tag_ = "Untagged";
   int32_t layer_ = 0;
   int32_t sceneHandle_ = 0;
+  size_t ownedIndex_ = SIZE_MAX;  // slot in the world's list of owned objects
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;

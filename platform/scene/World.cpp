@@ -25,12 +25,30 @@ SceneObject* World::NewObject(std::string name, SceneData* scene, bool rect) {
   transform->object_ = raw;
   transform->isTransform_ = true;
   transform->awoken_ = true;
+  transform->FollowObjectName();
   raw->transform_ = transform.get();
+  // Room for the transform and a few components in one allocation.
+  raw->components_.reserve(4);
   raw->components_.push_back(std::move(transform));
-  raw->set_name(std::move(name));
-  owned_.emplace(raw, std::move(object));
+  raw->Object::set_name(std::move(name));
+  raw->ownedIndex_ = owned_.size();
+  owned_.push_back(std::move(object));
   AttachToScene(raw, scene != nullptr ? scene : ActiveScene());
   return raw;
+}
+
+std::unique_ptr<SceneObject> World::Disown(SceneObject* object) {
+  const size_t at = object->ownedIndex_;
+  if (at >= owned_.size() || owned_[at].get() != object) return nullptr;
+  std::unique_ptr<SceneObject> out = std::move(owned_[at]);
+  // The last one takes the freed slot.
+  if (at + 1 != owned_.size()) {
+    owned_[at] = std::move(owned_.back());
+    owned_[at]->ownedIndex_ = at;
+  }
+  owned_.pop_back();
+  object->ownedIndex_ = SIZE_MAX;
+  return out;
 }
 
 World::SceneData* World::FindScene(int32_t handle) {
@@ -353,11 +371,7 @@ void World::DestroyObjectNow(SceneObject* object) {
       c->Kill();
     }
     o->Kill();
-    auto it = owned_.find(o);
-    if (it != owned_.end()) {
-      deadObjects_.push_back(std::move(it->second));
-      owned_.erase(it);
-    }
+    if (std::unique_ptr<SceneObject> owned = Disown(o)) deadObjects_.push_back(std::move(owned));
   }
 }
 
@@ -378,6 +392,8 @@ void World::DestroyComponentNow(Component* c) {
   if (c->awoken_) Guard([&] { c->OnDestroy(); });
   if (c->dead_) return;
   c->dead_ = true;
+  // Off its object, the component keeps the name it has now.
+  c->Object::set_name(c->name());
   if (c->worldIndex_ >= 0 && components_[static_cast<size_t>(c->worldIndex_)] == c) {
     components_[static_cast<size_t>(c->worldIndex_)] = nullptr;
     --liveSlots_;
@@ -420,9 +436,9 @@ void World::Reset() {
   }
   // Objects made by destroy hooks during the teardown.
   std::vector<SceneObject*> leftovers;
-  for (auto& entry : owned_) leftovers.push_back(entry.second.get());
+  for (auto& entry : owned_) leftovers.push_back(entry.get());
   for (SceneObject* o : leftovers) o->Kill();
-  for (auto& entry : owned_) deadObjects_.push_back(std::move(entry.second));
+  for (auto& entry : owned_) deadObjects_.push_back(std::move(entry));
   owned_.clear();
   scenes_.clear();
   activeScene_ = keptScene_ = 0;

@@ -88,13 +88,16 @@ class World {
  private:
   World() = default;
   void DestroyObjectNow(SceneObject* object);
+  /// Takes the object out of the owned list (null when it is not there).
+  std::unique_ptr<SceneObject> Disown(SceneObject* object);
   void DestroyComponentNow(Component* component);
   SceneData* DefaultScene();
   template <typename Hook>
   void RunPass(size_t pass, Hook hook);
 
-  std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> owned_;  // look-ups only
-  std::vector<std::unique_ptr<SceneData>> scenes_;                              // load order
+  // Every object not yet destroyed; each knows its slot (SceneObject::ownedIndex_), no order is kept.
+  std::vector<std::unique_ptr<SceneObject>> owned_;
+  std::vector<std::unique_ptr<SceneData>> scenes_;  // load order
   int32_t activeScene_ = 0;
   int32_t keptScene_ = 0;
   int32_t nextSceneHandle_ = 1;

@@ -121,6 +121,27 @@ TEST(MechanismDataConfig, ShapesComeFromTheFirstRowAndDataFromTheNewest) {
   EXPECT_EQ(1, config.GetGemstoneTypeByTiledId(1));
 }
 
+// Main cells answer alike for small and large tile ids, after a second load that adds shapes (a cell listed
+// already keeps its first place), and after a load that fails.
+TEST(MechanismDataConfig, MainCellsHoldOverLoadsAndTileRanges) {
+  MechanismDataConfig config;
+  EXPECT_FALSE(config.IsMainTiled(7));  // nothing loaded
+  config.SetText(R"({"mechanism": [
+      {"tiledId": 40000, "gemstoneType": 3, "connect": "40001", "size": 1},
+      {"tiledId": 7, "gemstoneType": 4}]})");
+  config.SetText(R"({"mechanism": [{"tiledId": 9, "gemstoneType": 5, "connect": "10|7", "size": 0}]})");
+  config.SetText("{ not json");
+  struct Case {
+    int32_t tile;
+    bool main;
+  };
+  for (const Case& c : {Case{40000, true}, Case{40001, false}, Case{7, true}, Case{9, true}, Case{10, false},
+                        Case{8, false}, Case{-1, false}, Case{0, false}, Case{32767, false}, Case{32768, false}}) {
+    SCOPED_TRACE(c.tile);
+    EXPECT_EQ(config.IsMainTiled(c.tile), c.main);
+  }
+}
+
 TEST(DataManager, LoadsTheThreeTablesAndSurvivesBrokenOnes) {
   const std::map<std::string, std::string> texts{
       {"data_config.json", R"({"data_config": [{"id": "a", "k1": 1, "k2": 2}]})"},

@@ -11,6 +11,7 @@
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
+#include "board/GemstoneModelFactory.h"
 #include "platform/core/Listener.h"
 #include "platform/framework/Messenger.h"
 #include "play/ItemModel.h"
@@ -203,6 +204,27 @@ TEST_F(ItemModelTest, OneSeedGivesTheSamePlanes) {
       manager->exitGame(false);
     }
   }
+}
+
+// The plain kinds are made sure of once, and again after any kind is taken away or added, whichever it is.
+TEST(ItemModelRegistrationTest, KindsTakenAwayAreRegisteredAgain) {
+  RegisterItemModels();
+  ASSERT_TRUE(GemstoneModelFactory::IsItemModelRegistered("ItemModel"));
+  ASSERT_TRUE(GemstoneModelFactory::IsItemModelRegistered("EmptyItemModel"));
+  for (const char* kind : {"ItemModel", "EmptyItemModel"}) {
+    SCOPED_TRACE(kind);
+    GemstoneModelFactory::UnregisterItemModel(kind);
+    EXPECT_FALSE(GemstoneModelFactory::IsItemModelRegistered(kind));
+    RegisterItemModels();
+    EXPECT_TRUE(GemstoneModelFactory::IsItemModelRegistered("ItemModel"));
+    EXPECT_TRUE(GemstoneModelFactory::IsItemModelRegistered("EmptyItemModel"));
+  }
+  // Another kind coming and going does not stop the check either.
+  GemstoneModelFactory::RegisterItemModel<ItemModel>("SomeOtherItemModel");
+  GemstoneModelFactory::UnregisterItemModel("ItemModel");
+  GemstoneModelFactory::UnregisterItemModel("SomeOtherItemModel");
+  RegisterItemModels();
+  EXPECT_TRUE(GemstoneModelFactory::IsItemModelRegistered("ItemModel"));
 }
 
 }  // namespace

@@ -114,5 +114,29 @@ TEST(DelegateTest, ACallInProgressKeepsTheListItStartedWith) {
   EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
 }
 
+// A copy of a delegate shares nothing with it from then on: adding to or removing from either leaves the other
+// as it was, whichever is changed first.
+TEST(DelegateTest, ACopyChangesApartFromItsOriginal) {
+  std::vector<std::string> calls;
+  const auto named = [&](const char* name) {
+    return Listener<void()>(name, [&calls, name] { calls.push_back(name); });
+  };
+  Delegate<void()> original;
+  original += named("a");
+  Delegate<void()> copy = original;
+  copy += named("b");      // the copy changes first
+  original += named("c");  // then the original, now alone with its list
+  original -= named("a");
+  Delegate<void()> second = copy;
+  second -= named("a");  // the one list two delegates share
+  original();
+  copy();
+  second();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c", "a", "b", "b"}));
+  original -= named("c");
+  EXPECT_TRUE(original.empty());
+  EXPECT_EQ(copy.Count(), 2u);
+}
+
 }  // namespace
 }  // namespace Vantor::platform
