@@ -20,10 +20,9 @@
 #include "platform/data/Json.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneObject.h"
-#include "play/ComboItemGroup.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
-#include "play/HintManager.h"
+#include "play/FirstHintPlay.h"
 
 namespace Vantor::bench {
 
@@ -41,49 +40,6 @@ bool Ended(GS state) { return state == GS::IsWin || state == GS::IsLost || state
 /// The board has come to rest after a move: nothing falls, moves or waits, and no match is pending.
 bool Idle(GemManager& manager) {
   return manager.IsFinishMove() && manager.MatchGroupList().empty() && CellGridManager::isAllStandStill();
-}
-
-Vector2Int CellOf(const Gemstone& piece) { return {piece.ColumnIndex(), piece.RowIndex()}; }
-
-/// The first hint of a fresh search, swiped as the player would: its moving gem towards its swipe. A search
-/// that finds two special items side by side lists that pair and leaves out the plain lines of three, and
-/// the level does not shuffle a board with a special item in reach: so with no match offered, the first
-/// pair is swiped together, else the first special item the search found is used where it stands (the
-/// board is idle, so the search listed only pieces at rest). Otherwise such a board would wait for a move
-/// until the frame limit.
-bool PlayFirstHint(GemManager& manager, int32_t frame, PlayListener* listener) {
-  HintManager* hints = HintManager::Instance;
-  if (hints == nullptr) return false;
-  hints->ManualUpdate(true);
-  if (!hints->getMatches().empty()) {
-    const MatchGroupPtr hint = hints->getMatches().front();
-    Gemstone* piece = hint->SwipeTarget.get();
-    if (piece == nullptr) return false;
-    const Vector2Int from = CellOf(*piece);
-    const Vector2Int to = piece->SwipeTarget(hint->SwipeType);
-    if (listener != nullptr) listener->OnMove(frame, from, to);
-    manager.DoSwap(piece, to.x, to.y);
-    return true;
-  }
-  for (const ComboItemGroupPtr& pair : hints->GetComboItemGroups()) {
-    Gemstone* piece = pair->Gemstone1();
-    Gemstone* other = pair->Gemstone2();
-    if (piece == nullptr || other == nullptr) continue;
-    const Vector2Int from = CellOf(*piece);
-    const Vector2Int to = CellOf(*other);
-    if (listener != nullptr) listener->OnMove(frame, from, to);
-    manager.DoSwap(piece, to.x, to.y);
-    return true;
-  }
-  for (const GemstoneRef& ref : hints->getItems()) {
-    Gemstone* item = ref.get();
-    if (item == nullptr) continue;
-    const Vector2Int at = CellOf(*item);
-    if (listener != nullptr) listener->OnMove(frame, at, at);
-    manager.ManualUseItem(item);
-    return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -169,7 +125,10 @@ SilentPlayResult SilentPlay::Play(int32_t level, int32_t seed, PlayListener* lis
             result.finished = true;
             break;
           }
-          if (state == GS::IsGameing && Idle(*manager) && PlayFirstHint(*manager, frame, listener)) ++result.moves;
+          const auto heard = [&](Vector2Int from, Vector2Int to) {
+            if (listener != nullptr) listener->OnMove(frame, from, to);
+          };
+          if (state == GS::IsGameing && Idle(*manager) && PlayFirstHint(*manager, heard)) ++result.moves;
           step();
         }
       }
