@@ -6,6 +6,7 @@
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "foundation/RandomUtils.h"
+#include "platform/core/BlockAllocator.h"
 
 namespace Vantor {
 
@@ -16,46 +17,13 @@ namespace {
 
 Vector2Int CellOf(const Gemstone* gem) { return {gem->ColumnIndex(), gem->RowIndex()}; }
 
-// Groups let go of and the blocks their shared pointers counted them in, for reuse. Never destroyed: a group
-// may be let go of during the program's exit, after every static object is gone.
+// Groups let go of, for reuse (their shared pointers' counting blocks come from a block free list). Never
+// destroyed: a group may be let go of during the program's exit, after every static object is gone.
 constexpr size_t kKeptGroups = 256;
 std::vector<MatchGroup*>& KeptGroups() {
   static auto* kept = new std::vector<MatchGroup*>();
   return *kept;
 }
-template <size_t Size>
-std::vector<void*>& KeptBlocks() {
-  static auto* kept = new std::vector<void*>();
-  return *kept;
-}
-
-/// Gives the shared pointer's counting block from the kept ones.
-template <typename T>
-struct KeptBlockAllocator {
-  using value_type = T;
-  KeptBlockAllocator() = default;
-  template <typename U>
-  KeptBlockAllocator(const KeptBlockAllocator<U>&) {}  // NOLINT: rebinding
-  T* allocate(size_t n) {
-    std::vector<void*>& kept = KeptBlocks<sizeof(T)>();
-    if (n != 1 || kept.empty()) return static_cast<T*>(::operator new(n * sizeof(T)));
-    void* block = kept.back();
-    kept.pop_back();
-    return static_cast<T*>(block);
-  }
-  void deallocate(T* block, size_t n) {
-    std::vector<void*>& kept = KeptBlocks<sizeof(T)>();
-    if (n != 1 || kept.size() >= kKeptGroups) {
-      ::operator delete(block);
-      return;
-    }
-    kept.push_back(block);
-  }
-  template <typename U>
-  bool operator==(const KeptBlockAllocator<U>&) const {
-    return true;
-  }
-};
 
 struct KeepGroup {
   void operator()(MatchGroup* group) const {
@@ -90,7 +58,7 @@ std::shared_ptr<MatchGroup> MatchGroup::Make() {
     group = kept.back();
     kept.pop_back();
   }
-  return std::shared_ptr<MatchGroup>(group, KeepGroup{}, KeptBlockAllocator<MatchGroup>{});
+  return std::shared_ptr<MatchGroup>(group, KeepGroup{}, platform::BlockAllocator<MatchGroup>{});
 }
 
 void MatchGroup::Init(int32_t index, Const::PatternType patternType, Const::MatchType matchType,

@@ -5,6 +5,8 @@
 #include <new>
 #include <vector>
 
+#include "platform/core/BlockAllocator.h"
+
 namespace Vantor::platform {
 namespace {
 
@@ -54,69 +56,11 @@ Registry& registry() {
   return *instance;
 }
 
-// Handles are made and ended with their objects, thousands a second on a board: their blocks (handle and
-// shared count together) come from a free list of one block size, filled a page at a time and never given
-// back. The engine makes and ends objects on one thread.
-class HandleBlocks {
- public:
-  void* Take(size_t size) {
-    if (size > kBlock) return ::operator new(size);
-    if (free_ == nullptr) Fill();
-    Free* block = free_;
-    free_ = block->next;
-    return block;
-  }
-  void Give(void* block, size_t size) {
-    if (size > kBlock) {
-      ::operator delete(block);
-      return;
-    }
-    auto* freed = static_cast<Free*>(block);
-    freed->next = free_;
-    free_ = freed;
-  }
-
- private:
-  static constexpr size_t kBlock = 48;
-  static constexpr size_t kPerPage = 256;
-  struct Free {
-    Free* next;
-  };
-  void Fill() {
-    auto* page =
-        static_cast<unsigned char*>(::operator new (kBlock* kPerPage, std::align_val_t{alignof(std::max_align_t)}));
-    for (size_t i = kPerPage; i-- > 0;) {
-      auto* block = reinterpret_cast<Free*>(page + i * kBlock);
-      block->next = free_;
-      free_ = block;
-    }
-  }
-  Free* free_ = nullptr;
-};
-
-HandleBlocks& handleBlocks() {
-  static HandleBlocks* instance = new HandleBlocks();
-  return *instance;
-}
-
-template <typename T>
-struct HandleAllocator {
-  using value_type = T;
-  HandleAllocator() = default;
-  template <typename U>
-  HandleAllocator(const HandleAllocator<U>&) {}  // NOLINT: rebinding
-  T* allocate(size_t n) { return static_cast<T*>(handleBlocks().Take(n * sizeof(T))); }
-  void deallocate(T* p, size_t n) { handleBlocks().Give(p, n * sizeof(T)); }
-  template <typename U>
-  bool operator==(const HandleAllocator<U>&) const {
-    return true;
-  }
-};
-
 }  // namespace
 
 Object::Object()
-    : instanceId_(registry().nextId++), handle_(std::allocate_shared<ObjectHandle>(HandleAllocator<ObjectHandle>())) {
+    // Handles are made and ended with their objects, thousands a second on a board: from a free list.
+    : instanceId_(registry().nextId++), handle_(std::allocate_shared<ObjectHandle>(BlockAllocator<ObjectHandle>())) {
   handle_->object = this;
   registry().Add(instanceId_, this);
 }
