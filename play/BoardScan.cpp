@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "board/BoardServices.h"
+#include "board/BoardVersion.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "play/HintManager.h"
@@ -80,6 +81,8 @@ void BoardScan::Begin(bool eligibilityCache) {
     fallingAt_.assign(cells, 0);
     for (auto& swept : columnSwept_) swept.assign(static_cast<size_t>(columns_), 0);
     walkedTo_.assign(static_cast<size_t>(columns_), -1);
+    unnamed_.assign(static_cast<size_t>(columns_), 0);
+    cellStamp_.assign(cells, 0);
     walkBelow_.assign(static_cast<size_t>(columns_), 0);
     hintSwept_.assign(static_cast<size_t>(columns_), 0);
     spansState_.assign(kSpanTiles, 0);
@@ -187,10 +190,12 @@ void BoardScan::CarryColumns() {
   anyStamp_ = BoardVersion::AnyColumn();
   matchBoard_ = matchBoard;
   services_ = services;
+  const bool cellStamps = rows_ <= BoardVersion::kStampRows;
   for (int32_t column = 0; column < columns_; ++column) {
     const auto c = static_cast<size_t>(column);
     const uint64_t stamp = BoardVersion::Column(column);
-    if (!hold || carry_[c] == 0 || stamp_[c] != stamp) {
+    const bool same = hold && carry_[c] != 0 && stamp_[c] == stamp;
+    if (!same && !(hold && carry_[c] != 0 && cellStamps && KeepLowerRows(column))) {
       carried_[c] = 0;
       columnGen_[c] = NewGeneration();
       carry_[c] = 1;
@@ -199,8 +204,13 @@ void BoardScan::CarryColumns() {
         matchGen_[k][c] = NewGeneration();
         matchCarry_[k][c] = 1;
       }
+      if (cellStamps && column < BoardVersion::kStampColumns) {
+        unnamed_[c] = BoardVersion::Unnamed(column);
+        for (int32_t row = 0; row < rows_; ++row) cellStamp_[Index(column, row)] = BoardVersion::Cell(column, row);
+      }
       continue;
     }
+    stamp_[c] = stamp;
     carried_[c] = 1;
     for (int k = 0; k < 2; ++k) {
       if (matchCarry_[k][c] != 0) {
@@ -211,6 +221,34 @@ void BoardScan::CarryColumns() {
       matchCarry_[k][c] = 1;
     }
   }
+}
+
+bool BoardScan::KeepLowerRows(int32_t column) {
+  const auto c = static_cast<size_t>(column);
+  if (column >= BoardVersion::kStampColumns || unnamed_[c] != BoardVersion::Unnamed(column)) return false;
+  // Every change since the last look named its cell: the answers of the rows below the lowest cell changed
+  // read nothing that changed (a row's answers read its own cell and the cells below it).
+  const size_t base = Index(column, 0);
+  int32_t lowest = 0;
+  while (lowest < rows_ && cellStamp_[base + static_cast<size_t>(lowest)] == BoardVersion::Cell(column, lowest)) ++lowest;
+  if (lowest == 0) return false;
+  if (lowest == rows_) return true;  // the change lies above the board's rows
+  for (int32_t row = lowest; row < rows_; ++row) {
+    const size_t at = base + static_cast<size_t>(row);
+    matchState_[0][at] = matchState_[1][at] = 0;
+    hintState_[at] = targetState_[at] = topState_[at] = 0;
+    cellStamp_[at] = BoardVersion::Cell(column, row);
+  }
+  for (auto& swept : columnSwept_) swept[c] = 0;
+  hintSwept_[c] = 0;
+  // The walk goes on from the lowest row changed, with what the rows below it found.
+  if (Known(columnWalked_[c], ColumnGen(column)) != 0 && walkedTo_[c] >= lowest) {
+    assert(widenRow_[c] == rows_);  // a wide piece keeps no answers
+    const size_t at = base + static_cast<size_t>(lowest);
+    walkedTo_[c] = lowest - 1;
+    walkBelow_[c] = static_cast<uint8_t>((fallBelow_[0][at] != 0 ? 1u : 0u) | (fallBelow_[1][at] != 0 ? 2u : 0u));
+  }
+  return true;
 }
 
 // ---- the eligibility cache ----
