@@ -67,6 +67,7 @@ void BoardScan::Begin(bool eligibilityCache) {
     for (auto& state : matchState_) state.assign(cells, 0);
     for (auto& piece : matchPiece_) piece.assign(cells, nullptr);
     for (auto& facts : matchFacts_) facts.assign(cells, MatchFacts{});
+    for (auto& keys : scanKey_) keys.assign(cells, -1);
     hintPiece_.assign(cells, nullptr);
     hintState_.assign(cells, 0);
     targetState_.assign(cells, 0);
@@ -139,6 +140,7 @@ void BoardScan::CheckCarried() const {
             !BoardServices::GemManager().FindBlockOperaInGrid(column, row))
           fresh = cell->gem();
         assert(matchPiece_[k][at] == fresh);
+        assert(fresh != nullptr || scanKey_[k][at] == -1);
         if (const uint32_t state = Known(matchState_[k][at], MatchGen(k, column)); (state & kRuled) != 0) {
           Gemstone* main = CellGridManager::GetCellGrid(column, row)->gem();
           assert(main != nullptr && ((state & kEligible) != 0) == MatchManager::gemstoneCanMatch(main, k == 1));
@@ -154,6 +156,7 @@ void BoardScan::CheckCarried() const {
                                  : type));
         assert(facts.falling == fresh->isFallIn());
         assert(facts.leaving == (fresh->isFallIn() && fresh->FallInTargetPos().x != fresh->ColumnIndex()));
+        assert(scanKey_[k][at] == (facts.leaving ? -1 : facts.key));
       }
     }
     // The hint search's answers.
@@ -344,7 +347,10 @@ Gemstone* BoardScan::MatchGem(int32_t column, int32_t row, bool excludeFallingIt
 inline void BoardScan::KeepMatch(int k, int32_t column, size_t at, Gemstone* gem, bool ownCell, bool falling) {
   matchPiece_[k][at] = gem;
   Keep(matchState_[k][at], MatchGen(k, column), gem != nullptr ? kPiece : kNone);
-  if (gem == nullptr) return;
+  if (gem == nullptr) {
+    scanKey_[k][at] = -1;
+    return;
+  }
   MatchFacts& facts = matchFacts_[k][at];
   facts.type = static_cast<int32_t>(gem->gemstoneType());
   facts.key = facts.type;
@@ -352,6 +358,7 @@ inline void BoardScan::KeepMatch(int k, int32_t column, size_t at, Gemstone* gem
     facts.key = -1;
   facts.falling = falling;
   facts.leaving = facts.falling && gem->FallInTargetPos().x != gem->ColumnIndex();
+  scanKey_[k][at] = facts.leaving ? -1 : facts.key;
 }
 
 void BoardScan::MatchRows(int32_t column, bool excludeFallingItems, int32_t from, int32_t to) {

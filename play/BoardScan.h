@@ -86,6 +86,11 @@ class BoardScan {
   const MatchFacts* KeptColumnFacts(int32_t column, bool excludeFallingItems) const {
     return matchFacts_[excludeFallingItems ? 1 : 0].data() + Index(column, 0);
   }
+  /// The match scan's key of each row of a column MatchRows made known: the piece's key (MatchFacts::key), or
+  /// -1 for no piece or one falling into another column.
+  const int32_t* KeptColumnKeys(int32_t column, bool excludeFallingItems) const {
+    return scanKey_[excludeFallingItems ? 1 : 0].data() + Index(column, 0);
+  }
   int32_t columns() const { return columns_; }
   int32_t rows() const { return rows_; }
   /// Whether the cell is a spawn cell (CellGridManager::isFillIndex), from the look's walk up the column.
@@ -192,6 +197,7 @@ class BoardScan {
   std::vector<uint32_t> matchState_[2];
   std::vector<Gemstone*> matchPiece_[2];
   std::vector<MatchFacts> matchFacts_[2];
+  std::vector<int32_t> scanKey_[2];
   /// Keeps MatchGem's answer and the facts of its piece; `ownCell`: the piece stands in this cell of the board,
   /// which is no spawn cell.
   void KeepMatch(int k, int32_t column, size_t at, Gemstone* gem, bool ownCell, bool falling);
