@@ -525,6 +525,17 @@ bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
   return (state & (checkItem ? kTargetItemOpen : kTargetOpen)) != 0;
 }
 
+void BoardScan::HintRows(int32_t column, Gemstone** pieces) {
+  const uint32_t gen = ColumnGen(column);
+  if (Known(hintSwept_[static_cast<size_t>(column)], gen) == 0) SweepHintColumn(column);
+  const size_t base = Index(column, 0);
+  for (int32_t row = 0; row < rows_; ++row) {
+    const size_t at = base + static_cast<size_t>(row);
+    pieces[row] = Known(hintState_[at], gen) != kUnknown ? hintPiece_[at] : HintGem(column, row, true);
+    assert(pieces[row] == HintManager::FindGemstone(column, row, true));
+  }
+}
+
 void BoardScan::TargetRows(int32_t column, uint8_t* open) {
   const uint32_t gen = ColumnGen(column);
   if (Known(hintSwept_[static_cast<size_t>(column)], gen) == 0) SweepHintColumn(column);
