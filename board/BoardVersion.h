@@ -21,11 +21,17 @@ class BoardVersion {
     ++board_;
     ++anyColumn_;
   }
-  /// A change within one column of cells (a piece standing in it, one of its cells): that column's scan stamp
-  /// moves on.
+  /// A change within one column of cells (a piece standing in it, one of its cells) whose cell is not named:
+  /// that column's scan stamp and its stamp of unnamed changes move on.
   static void Touch(int32_t column) {
     ++board_;
     TouchColumn(column);
+  }
+  /// A change within one cell (the piece standing in it, the cell itself): its column's scan stamp and the
+  /// cell's own stamp move on.
+  static void Touch(int32_t column, int32_t row) {
+    ++board_;
+    TouchCell(column, row);
   }
   static void TouchGround() {
     ++ground_;
@@ -54,10 +60,37 @@ class BoardVersion {
   /// A column below 0 holds no cell: nothing moves.
   static void TouchColumn(int32_t column) {
     if (column < 0) return;
-    if (column < kStampColumns)
+    if (column < kStampColumns) {
       ++columns_[column];
-    else
+      ++unnamed_[column];
+    } else {
       ++anyColumn_;
+    }
+  }
+
+  /// The cell stamps, within a column's scan stamp: a change whose cell is named moves the cell's stamp (and
+  /// the column's), one whose cell is not named moves the column's stamp of unnamed changes. So while that
+  /// one holds, the column's answers worked out from its cells below a cell whose stamp moved stay true.
+  /// Rows beyond the kept ones count as unnamed changes; a row below 0 holds no cell, so its column's change
+  /// is an unnamed one too.
+  static constexpr int32_t kStampRows = 64;
+  static uint64_t Cell(int32_t column, int32_t row) { return cells_[column][row]; }
+  /// The column's stamp of changes whose cell is not named (for a column beyond the kept ones, the stamp of
+  /// every column).
+  static uint64_t Unnamed(int32_t column) {
+    return static_cast<uint32_t>(column) < static_cast<uint32_t>(kStampColumns) ? unnamed_[column] : anyColumn_;
+  }
+  static void TouchCell(int32_t column, int32_t row) {
+    if (column < 0) return;
+    if (column >= kStampColumns) {
+      ++anyColumn_;
+      return;
+    }
+    ++columns_[column];
+    if (static_cast<uint32_t>(row) < static_cast<uint32_t>(kStampRows))
+      ++cells_[column][row];
+    else
+      ++unnamed_[column];
   }
 
  private:
@@ -66,6 +99,8 @@ class BoardVersion {
   static inline uint64_t unlocated_ = 1;
   static inline uint64_t anyColumn_ = 1;
   static inline uint64_t columns_[kStampColumns] = {};
+  static inline uint64_t unnamed_[kStampColumns] = {};
+  static inline uint64_t cells_[kStampColumns][kStampRows] = {};
 };
 
 }  // namespace Vantor

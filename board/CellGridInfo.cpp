@@ -42,7 +42,7 @@ void CellGridInfo::init(int32_t colIndex, int32_t row) {
   TouchMainGround();
   columnIndex = colIndex;
   rowIndex = row;
-  BoardVersion::TouchColumn(columnIndex);
+  BoardVersion::TouchCell(columnIndex, rowIndex);
   SetFreeze(0.0f);
 }
 
@@ -83,7 +83,7 @@ bool CellGridInfo::RemoveGemFromGrid(Gemstone* piece, bool isDispose) {
     return true;
   }
   // A layer or a further piece leaves the cell.
-  BoardVersion::Touch(columnIndex);
+  BoardVersion::Touch(columnIndex, rowIndex);
   if (TakeFromSlot(grass, piece)) return true;
   if (TakeFromSlot(icecream, piece)) {
     std::erase(gemstones, piece);
@@ -198,7 +198,7 @@ void CellGridInfo::AddOtherGem(Gemstone* piece) {
   if (piece == nullptr) return;
   Rouse();
   others.emplace_back(piece);
-  BoardVersion::Touch(columnIndex);
+  BoardVersion::Touch(columnIndex, rowIndex);
   piece->SetPosition(columnIndex, rowIndex, false);
 }
 
@@ -235,7 +235,7 @@ void CellGridInfo::DisposeAllGemstone() {
 void CellGridInfo::TouchMainGround() {
   ++mainStamp_;
   BoardVersion::TouchGround();
-  BoardVersion::TouchColumn(columnIndex);
+  BoardVersion::TouchCell(columnIndex, rowIndex);
   CellGridManager::RouseAbove(columnIndex, rowIndex);
 }
 
@@ -263,14 +263,14 @@ void CellGridInfo::CatchUp() {
 void RouseDormantCell(CellGridInfo* cell) { cell->Rouse(); }
 
 void CellGridInfo::SetFreezeTime(float time, Const::GridFreezeType type) {
-  BoardVersion::Touch(columnIndex);
+  BoardVersion::Touch(columnIndex, rowIndex);
   SetFreeze(time);
   freezeType = type;
 }
 
 bool CellGridInfo::ReduceFreezeTime(float deltaTime) {
   if (freezeTime <= 0.0f) return true;
-  BoardVersion::Touch(columnIndex);
+  BoardVersion::Touch(columnIndex, rowIndex);
   SetFreeze(freezeTime - deltaTime);
   return freezeTime <= 0.0f;
 }
@@ -284,7 +284,7 @@ bool CellGridInfo::RemoveFreeze() {
     return item && item->gemstoneType() == GT::LightSphere && item->ColumnIndex() == column && item->RowIndex() == row;
   });
   if (sphereInUse) return false;
-  BoardVersion::Touch(columnIndex);
+  BoardVersion::Touch(columnIndex, rowIndex);
   SetFreeze(0.0f);
   return true;
 }

@@ -163,7 +163,7 @@ class CellGridInfo {
   void ClearMain();
   void CatchUp();
   void SetFreeze(float time) {
-    BoardVersion::TouchColumn(columnIndex);
+    BoardVersion::TouchCell(columnIndex, rowIndex);
     const bool was = freezeTime > 0.0f;
     freezeTime = time;
     frozenCells_ += static_cast<int32_t>(freezeTime > 0.0f) - static_cast<int32_t>(was);
@@ -189,7 +189,7 @@ class CellGridInfo {
 
 inline CellSlot& CellSlot::operator=(const GemstoneRef& piece) {
   cell_->Rouse();
-  BoardVersion::TouchColumn(cell_->ColumnIndex());
+  BoardVersion::TouchCell(cell_->ColumnIndex(), cell_->RowIndex());
   GemstoneRef::operator=(piece);
   cell_->MarkLayer(bit_, static_cast<bool>(*this));
   return *this;
@@ -197,7 +197,7 @@ inline CellSlot& CellSlot::operator=(const GemstoneRef& piece) {
 
 inline CellSlot& CellSlot::operator=(const CellSlot& other) {
   cell_->Rouse();
-  BoardVersion::TouchColumn(cell_->ColumnIndex());
+  BoardVersion::TouchCell(cell_->ColumnIndex(), cell_->RowIndex());
   GemstoneRef::operator=(other);
   cell_->MarkLayer(bit_, static_cast<bool>(*this));
   return *this;
@@ -205,7 +205,7 @@ inline CellSlot& CellSlot::operator=(const CellSlot& other) {
 
 inline void CellSlot::reset() {
   cell_->Rouse();
-  BoardVersion::TouchColumn(cell_->ColumnIndex());
+  BoardVersion::TouchCell(cell_->ColumnIndex(), cell_->RowIndex());
   GemstoneRef::reset();
   cell_->MarkLayer(bit_, false);
 }

@@ -104,7 +104,7 @@ void CellGridManager::SetCellItem(int32_t column, int32_t row, Gemstone* piece) 
     Log::Error(Format(BoardTexts::CellItemOutOfBoard, column, row, piece->tiledId()));
     return;
   }
-  BoardVersion::Touch(column);
+  BoardVersion::Touch(column, row);
   float depth = 0.0f;
   switch (piece->gemstoneType()) {
     case GT::Grass:
@@ -146,7 +146,7 @@ void CellGridManager::SetCellItem(int32_t column, int32_t row, Gemstone* piece) 
 void CellGridManager::RemoverCellItem(int32_t column, int32_t row, Const::GemstoneType type) {
   CellGridInfo* cell = GetCellGrid(column, row);
   if (cell == nullptr) return;
-  BoardVersion::Touch(column);
+  BoardVersion::Touch(column, row);
   switch (type) {
     case GT::Grass:
     case GT::PurpleGrass: cell->grass.reset(); break;
@@ -227,7 +227,7 @@ void CellGridManager::MoveGemstoneToEmptyGrid(int32_t column, int32_t row, int32
 }
 
 void CellGridManager::RemoveFromNewFillList(Gemstone* piece) {
-  BoardVersion::Touch(piece != nullptr ? piece->ColumnIndex() : -1);
+  BoardVersion::Touch(piece != nullptr ? piece->ColumnIndex() : -1, piece != nullptr ? piece->RowIndex() : -1);
   for (auto& [column, list] : newFillGemstoneList)
     std::erase_if(list, [piece](const GemstoneRef& p) { return p.get() == piece; });
 }
@@ -260,7 +260,7 @@ void CellGridManager::GemstoneMoveTo(Gemstone* piece, int32_t column, int32_t ro
   if (source != nullptr) source->RemoveGemFromGrid(piece, false);
   if (occupant != nullptr && occupant->isDispose()) {
     target->inDisposeGemstone.emplace_back(occupant);
-    BoardVersion::Touch(column);
+    BoardVersion::Touch(column, row);
   }
   target->SetGem(piece);
   addNewGemstone(piece);
@@ -291,7 +291,7 @@ bool CellGridManager::RemoverGemstone(int32_t column, int32_t row, bool removeFr
   if (piece == nullptr) return false;
   if (removeFromDict) gemstoneDict.erase(piece->InstanceId());
   piece->set_isNewFill(false);
-  BoardVersion::Touch(column);
+  BoardVersion::Touch(column, row);
   if (auto it = newFillGemstoneList.find(column); it != newFillGemstoneList.end())
     std::erase_if(it->second, [piece](const GemstoneRef& p) { return p.get() == piece; });
   cell->RemoveGem(false);

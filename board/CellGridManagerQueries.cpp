@@ -423,7 +423,7 @@ int32_t CellGridManager::GetGemCountInNewFillListByType(Const::GemstoneType type
 
 void CellGridManager::setNewFillGemstone(Gemstone* piece) {
   if (piece == nullptr || piece->gemstoneType() == GT::Empty) return;
-  BoardVersion::Touch(piece->ColumnIndex());
+  BoardVersion::Touch(piece->ColumnIndex(), piece->RowIndex());
   const int32_t column = piece->ColumnIndex();
   const int32_t row = piece->RowIndex();
   if (CellGridInfo* below = GetCellGrid(column, row - 1)) {

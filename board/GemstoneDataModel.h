@@ -225,11 +225,12 @@ class GemstoneDataModel {
   // ---- sleep ----
   /// A write to what a resting piece's frame reads: the board moves on and the piece wakes.
   void Touch() {
-    // The scan stamps of the piece's column, and of the column it stood in at its last touch.
-    BoardVersion::Touch(cellPosition.x);
-    if (stampColumn_ != cellPosition.x) {
-      BoardVersion::TouchColumn(stampColumn_);
+    // The scan stamps of the piece's cell, and of the cell it stood in at its last touch.
+    BoardVersion::Touch(cellPosition.x, cellPosition.y);
+    if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) {
+      BoardVersion::TouchCell(stampColumn_, stampRow_);
       stampColumn_ = cellPosition.x;
+      stampRow_ = cellPosition.y;
     }
     sleep_->asleep = false;
     if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
@@ -317,8 +318,9 @@ class GemstoneDataModel {
   int32_t _life = 1;
   float decLifeTime = 0.0f;
   int32_t _fallInWidth = 1;
-  /// The column whose scan stamp the last Touch moved (see Touch).
+  /// The cell whose scan stamp the last Touch moved (see Touch).
   int32_t stampColumn_ = -1;
+  int32_t stampRow_ = -1;
   int32_t _fallInHeight = 1;
   std::optional<std::string> timeTaskKey;
   PieceSleep ownSleep_;

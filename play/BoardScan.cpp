@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "board/BoardServices.h"
+#include "board/BoardVersion.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "play/HintManager.h"
@@ -66,6 +67,7 @@ void BoardScan::Begin(bool eligibilityCache) {
     for (auto& state : matchState_) state.assign(cells, 0);
     for (auto& piece : matchPiece_) piece.assign(cells, nullptr);
     for (auto& facts : matchFacts_) facts.assign(cells, MatchFacts{});
+    for (auto& keys : scanKey_) keys.assign(cells, -1);
     hintPiece_.assign(cells, nullptr);
     hintState_.assign(cells, 0);
     targetState_.assign(cells, 0);
@@ -80,6 +82,8 @@ void BoardScan::Begin(bool eligibilityCache) {
     fallingAt_.assign(cells, 0);
     for (auto& swept : columnSwept_) swept.assign(static_cast<size_t>(columns_), 0);
     walkedTo_.assign(static_cast<size_t>(columns_), -1);
+    unnamed_.assign(static_cast<size_t>(columns_), 0);
+    cellStamp_.assign(cells, 0);
     walkBelow_.assign(static_cast<size_t>(columns_), 0);
     hintSwept_.assign(static_cast<size_t>(columns_), 0);
     spansState_.assign(kSpanTiles, 0);
@@ -136,6 +140,7 @@ void BoardScan::CheckCarried() const {
             !BoardServices::GemManager().FindBlockOperaInGrid(column, row))
           fresh = cell->gem();
         assert(matchPiece_[k][at] == fresh);
+        assert(fresh != nullptr || scanKey_[k][at] == -1);
         if (const uint32_t state = Known(matchState_[k][at], MatchGen(k, column)); (state & kRuled) != 0) {
           Gemstone* main = CellGridManager::GetCellGrid(column, row)->gem();
           assert(main != nullptr && ((state & kEligible) != 0) == MatchManager::gemstoneCanMatch(main, k == 1));
@@ -151,6 +156,7 @@ void BoardScan::CheckCarried() const {
                                  : type));
         assert(facts.falling == fresh->isFallIn());
         assert(facts.leaving == (fresh->isFallIn() && fresh->FallInTargetPos().x != fresh->ColumnIndex()));
+        assert(scanKey_[k][at] == (facts.leaving ? -1 : facts.key));
       }
     }
     // The hint search's answers.
@@ -187,10 +193,12 @@ void BoardScan::CarryColumns() {
   anyStamp_ = BoardVersion::AnyColumn();
   matchBoard_ = matchBoard;
   services_ = services;
+  const bool cellStamps = rows_ <= BoardVersion::kStampRows;
   for (int32_t column = 0; column < columns_; ++column) {
     const auto c = static_cast<size_t>(column);
     const uint64_t stamp = BoardVersion::Column(column);
-    if (!hold || carry_[c] == 0 || stamp_[c] != stamp) {
+    const bool same = hold && carry_[c] != 0 && stamp_[c] == stamp;
+    if (!same && !(hold && carry_[c] != 0 && cellStamps && KeepLowerRows(column))) {
       carried_[c] = 0;
       columnGen_[c] = NewGeneration();
       carry_[c] = 1;
@@ -199,8 +207,13 @@ void BoardScan::CarryColumns() {
         matchGen_[k][c] = NewGeneration();
         matchCarry_[k][c] = 1;
       }
+      if (cellStamps && column < BoardVersion::kStampColumns) {
+        unnamed_[c] = BoardVersion::Unnamed(column);
+        for (int32_t row = 0; row < rows_; ++row) cellStamp_[Index(column, row)] = BoardVersion::Cell(column, row);
+      }
       continue;
     }
+    stamp_[c] = stamp;
     carried_[c] = 1;
     for (int k = 0; k < 2; ++k) {
       if (matchCarry_[k][c] != 0) {
@@ -211,6 +224,34 @@ void BoardScan::CarryColumns() {
       matchCarry_[k][c] = 1;
     }
   }
+}
+
+bool BoardScan::KeepLowerRows(int32_t column) {
+  const auto c = static_cast<size_t>(column);
+  if (column >= BoardVersion::kStampColumns || unnamed_[c] != BoardVersion::Unnamed(column)) return false;
+  // Every change since the last look named its cell: the answers of the rows below the lowest cell changed
+  // read nothing that changed (a row's answers read its own cell and the cells below it).
+  const size_t base = Index(column, 0);
+  int32_t lowest = 0;
+  while (lowest < rows_ && cellStamp_[base + static_cast<size_t>(lowest)] == BoardVersion::Cell(column, lowest)) ++lowest;
+  if (lowest == 0) return false;
+  if (lowest == rows_) return true;  // the change lies above the board's rows
+  for (int32_t row = lowest; row < rows_; ++row) {
+    const size_t at = base + static_cast<size_t>(row);
+    matchState_[0][at] = matchState_[1][at] = 0;
+    hintState_[at] = targetState_[at] = topState_[at] = 0;
+    cellStamp_[at] = BoardVersion::Cell(column, row);
+  }
+  for (auto& swept : columnSwept_) swept[c] = 0;
+  hintSwept_[c] = 0;
+  // The walk goes on from the lowest row changed, with what the rows below it found.
+  if (Known(columnWalked_[c], ColumnGen(column)) != 0 && walkedTo_[c] >= lowest) {
+    assert(widenRow_[c] == rows_);  // a wide piece keeps no answers
+    const size_t at = base + static_cast<size_t>(lowest);
+    walkedTo_[c] = lowest - 1;
+    walkBelow_[c] = static_cast<uint8_t>((fallBelow_[0][at] != 0 ? 1u : 0u) | (fallBelow_[1][at] != 0 ? 2u : 0u));
+  }
+  return true;
 }
 
 // ---- the eligibility cache ----
@@ -306,7 +347,10 @@ Gemstone* BoardScan::MatchGem(int32_t column, int32_t row, bool excludeFallingIt
 inline void BoardScan::KeepMatch(int k, int32_t column, size_t at, Gemstone* gem, bool ownCell, bool falling) {
   matchPiece_[k][at] = gem;
   Keep(matchState_[k][at], MatchGen(k, column), gem != nullptr ? kPiece : kNone);
-  if (gem == nullptr) return;
+  if (gem == nullptr) {
+    scanKey_[k][at] = -1;
+    return;
+  }
   MatchFacts& facts = matchFacts_[k][at];
   facts.type = static_cast<int32_t>(gem->gemstoneType());
   facts.key = facts.type;
@@ -314,6 +358,7 @@ inline void BoardScan::KeepMatch(int k, int32_t column, size_t at, Gemstone* gem
     facts.key = -1;
   facts.falling = falling;
   facts.leaving = facts.falling && gem->FallInTargetPos().x != gem->ColumnIndex();
+  scanKey_[k][at] = facts.leaving ? -1 : facts.key;
 }
 
 void BoardScan::MatchRows(int32_t column, bool excludeFallingItems, int32_t from, int32_t to) {

@@ -27,8 +27,9 @@ class Gemstone;
 /// A column's answers are kept from one look to the next while nothing they were worked out from changed:
 /// the column's scan stamp (BoardVersion::Column) and the stamp of every column hold, the light targets asked
 /// give the same answers, and the column is one whose answers come from its own cells only (plain cells whose
-/// main pieces stand in them, none spanning cells or destroyed). Test builds check every kept answer against
-/// the rules at each look.
+/// main pieces stand in them, none spanning cells or destroyed). A column whose stamp moved while every change
+/// in it named its cell (BoardVersion::Cell) keeps the answers of its rows below the lowest cell changed. Test
+/// builds check every kept answer against the rules at each look.
 class BoardScan {
  public:
   /// The look in progress, or null.
@@ -84,6 +85,11 @@ class BoardScan {
   }
   const MatchFacts* KeptColumnFacts(int32_t column, bool excludeFallingItems) const {
     return matchFacts_[excludeFallingItems ? 1 : 0].data() + Index(column, 0);
+  }
+  /// The match scan's key of each row of a column MatchRows made known: the piece's key (MatchFacts::key), or
+  /// -1 for no piece or one falling into another column.
+  const int32_t* KeptColumnKeys(int32_t column, bool excludeFallingItems) const {
+    return scanKey_[excludeFallingItems ? 1 : 0].data() + Index(column, 0);
   }
   int32_t columns() const { return columns_; }
   int32_t rows() const { return rows_; }
@@ -146,6 +152,9 @@ class BoardScan {
   uint32_t NewGeneration();
   /// Which columns' answers carry over from the last look (the rest start afresh).
   void CarryColumns();
+  /// For a column whose stamp moved while every change in it named its cell: keeps the answers of the rows
+  /// below the lowest cell changed and starts the rest afresh. False when nothing can be kept.
+  bool KeepLowerRows(int32_t column);
   /// Test builds: every answer carried over equals the rules' (run before the look opens).
   void CheckCarried() const;
   /// The column's answers, or its match answers of one kind, hold for this look only.
@@ -169,6 +178,10 @@ class BoardScan {
   std::vector<uint8_t> carry_;
   std::vector<uint8_t> matchCarry_[2];
   std::vector<uint64_t> stamp_;
+  // Per column, its stamp of changes that name no cell, and per cell its stamp (BoardVersion::Cell), when its
+  // answers were worked out.
+  std::vector<uint64_t> unnamed_;
+  std::vector<uint64_t> cellStamp_;
   // Per column, of this look: 1 its walk and hint answers were carried over, 2 and 4 its match answers of each
   // kind too.
   std::vector<uint8_t> carried_;
@@ -184,6 +197,7 @@ class BoardScan {
   std::vector<uint32_t> matchState_[2];
   std::vector<Gemstone*> matchPiece_[2];
   std::vector<MatchFacts> matchFacts_[2];
+  std::vector<int32_t> scanKey_[2];
   /// Keeps MatchGem's answer and the facts of its piece; `ownCell`: the piece stands in this cell of the board,
   /// which is no spawn cell.
   void KeepMatch(int k, int32_t column, size_t at, Gemstone* gem, bool ownCell, bool falling);

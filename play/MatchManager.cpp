@@ -168,9 +168,92 @@ int32_t MatchKey(const Gemstone* g) {
 
 }  // namespace
 
+void MatchManager::ScanKept(BoardScan& scan, int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo,
+                            bool exclude, GT type, std::vector<MatchGroupPtr>& out) {
+  // The rectangle and a ring around it, column by column: each cell's key, -1 where the ring leaves the board.
+  // One buffer serves every scan (a scan never starts inside another).
+  static std::vector<int32_t> keyBuffer;
+  static std::vector<Gemstone* const*> gemColumns;
+  static std::vector<const BoardScan::MatchFacts*> factColumns;
+  const int32_t x0 = columnFrom - 1;
+  const int32_t y0 = rowFrom - 1;
+  const int32_t width = columnTo - columnFrom + 3;
+  const int32_t height = rowTo - rowFrom + 3;
+  keyBuffer.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  gemColumns.resize(static_cast<size_t>(width));
+  factColumns.resize(static_cast<size_t>(width));
+  const int32_t boardFrom = std::max(y0, 0);
+  const int32_t boardTo = std::min(y0 + height, scan.rows()) - 1;
+  const auto wanted = static_cast<int32_t>(type);
+  for (int32_t ac = 0; ac < width; ++ac) {
+    const int32_t c = x0 + ac;
+    int32_t* keys = keyBuffer.data() + static_cast<size_t>(ac) * static_cast<size_t>(height);
+    if (c < 0 || c >= scan.columns()) {
+      std::fill(keys, keys + height, -1);
+      gemColumns[static_cast<size_t>(ac)] = nullptr;
+      factColumns[static_cast<size_t>(ac)] = nullptr;
+      continue;
+    }
+    scan.MatchRows(c, exclude, boardFrom, boardTo);
+    gemColumns[static_cast<size_t>(ac)] = scan.KeptColumn(c, exclude);
+    factColumns[static_cast<size_t>(ac)] = scan.KeptColumnFacts(c, exclude);
+    const int32_t* kept = scan.KeptColumnKeys(c, exclude);
+    // (A key at or above zero is the piece's type, so the type asked for is a key compare.)
+    for (int32_t ar = 0; ar < height; ++ar) {
+      const int32_t r = y0 + ar;
+      int32_t key = r >= boardFrom && r <= boardTo ? kept[r] : -1;
+      if (type != GT::None && key != wanted) key = -1;
+      keys[ar] = key;
+#ifndef NDEBUG
+      Gemstone* g = ScanGemstone(c, r, exclude, type);
+      assert(key == (g != nullptr ? MatchKey(g) : -1));
+      assert(key < 0 || g == gemColumns[static_cast<size_t>(ac)][r]);
+      assert(key < 0 || g->isFallIn() == factColumns[static_cast<size_t>(ac)][r].falling);
+#endif
+    }
+  }
+  auto index = [&out] { return static_cast<int32_t>(out.size()); };
+  // ScanCell at each cell, row by row as the rule goes: equal keys at or above zero mean gems of one type at
+  // every cell compared. A column's neighbours are `height` apart.
+  const auto gem = [](Gemstone* const* column, int32_t r) { return column[r]; };
+  for (int32_t r = rowFrom; r <= rowTo; ++r) {
+    const int32_t ar = r - y0;
+    for (int32_t c = columnFrom; c <= columnTo; ++c) {
+      const int32_t ac = c - x0;
+      const int32_t* at = keyBuffer.data() + static_cast<size_t>(ac) * static_cast<size_t>(height) + ar;
+      const int32_t here = at[0];
+      if (here < 0) continue;
+      Gemstone* const* column = gemColumns[static_cast<size_t>(ac)];
+      Gemstone* g = column[r];
+      const bool right = at[height] == here;
+      if (at[-height] == here && right) {
+        const BoardScan::MatchFacts* left = factColumns[static_cast<size_t>(ac - 1)];
+        const BoardScan::MatchFacts* rightFacts = factColumns[static_cast<size_t>(ac + 1)];
+        if (!(left[r].falling && factColumns[static_cast<size_t>(ac)][r].falling && rightFacts[r].falling))
+          out.push_back(NewGroup(index(), PT::Simple, DT::Horizontal, g,
+                                 {gem(gemColumns[static_cast<size_t>(ac - 1)], r), g,
+                                  gem(gemColumns[static_cast<size_t>(ac + 1)], r)}));
+      }
+      const bool up = at[1] == here;
+      if (up && at[-1] == here) out.push_back(NewGroup(index(), PT::Simple, DT::Vertical, g, {column[r - 1], g, column[r + 1]}));
+      if (up && right && at[height + 1] == here) {
+        Gemstone* const* next = gemColumns[static_cast<size_t>(ac + 1)];
+        out.push_back(NewGroup(index(), PT::Plane, DT::None, g, {g, next[r], column[r + 1], next[r + 1]}));
+      }
+    }
+  }
+}
+
 void MatchManager::ScanRect(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo, bool exclude, GT type,
                             std::vector<MatchGroupPtr>& out) {
   if (columnFrom > columnTo || rowFrom > rowTo) return;
+  // Within a look that answers for the scan, the look's kept keys are read column by column.
+  if (BoardScan* scan = BoardScan::Current();
+      scan != nullptr && (!matchStateCacheEnable || scan->KeepsEligibilityCache()) && columnFrom >= 0 &&
+      rowFrom >= 0 && columnTo < scan->columns() && rowTo < scan->rows()) {
+    ScanKept(*scan, columnFrom, columnTo, rowFrom, rowTo, exclude, type, out);
+    return;
+  }
   static ScanArea area;
   area.x0 = columnFrom - 1;
   area.y0 = rowFrom - 1;

@@ -10,6 +10,7 @@
 
 namespace Vantor {
 
+class BoardScan;
 class Gemstone;
 
 /// Finds matches on the board and decides their shapes. Around a cell (or over the whole board with a
@@ -61,6 +62,9 @@ class MatchManager {
   /// The three tests (row, column, square) at one cell, appending what they find.
   static void ScanCell(int32_t column, int32_t row, bool excludeFallingItems, Const::GemstoneType type,
                        std::vector<MatchGroupPtr>& out);
+  /// ScanRect within the board from a look's kept answers.
+  static void ScanKept(BoardScan& scan, int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo,
+                       bool excludeFallingItems, Const::GemstoneType type, std::vector<MatchGroupPtr>& out);
   /// ScanCell over every cell of a rectangle, each cell's gem asked once.
   static void ScanRect(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo, bool excludeFallingItems,
                        Const::GemstoneType type, std::vector<MatchGroupPtr>& out);

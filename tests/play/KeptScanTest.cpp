@@ -107,6 +107,38 @@ TEST_F(KeptScanTest, ALineMadeInOneColumnIsFoundWithTheOthersKept) {
   EXPECT_EQ(Scan(false), (CellList{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
 }
 
+// A write names its cell: the rows below it keep their answers, the rows from it up start afresh.
+TEST_F(KeptScanTest, AWriteInACellEndsTheAnswersFromItsRowUp) {
+  {
+    // The blue piece at (1, 2) turns green: a second line, in the top row, with the red one kept below it.
+    Cells pieces = Board({"GBGYB", "RRRBG", "BGYPY"});
+    EXPECT_EQ(Scan(), (CellList{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_EQ(Scan(), (CellList{{0, 1}, {1, 1}, {2, 1}}));
+    pieces[{1, 2}]->set_gemstoneType(GT::Green);
+    pieces[{1, 2}]->set_matchType(Const::MatchType::Green);
+    const CellList both = {{0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+    EXPECT_EQ(Scan(), both);
+    EXPECT_EQ(Scan(), both);
+    CellGridManager::ClearGemstone();
+  }
+  // The green piece at (1, 1) is taken out: the red piece above it has a fall below it now, so the red line
+  // goes, while the row below the write keeps its answers.
+  //   row 3  P Y B G Y
+  //   row 2  R R R B G
+  //   row 1  B G Y P B
+  //   row 0  G B G Y P
+  for (const bool excludeFalling : {true, false}) {
+    SCOPED_TRACE(excludeFalling);
+    Board({"PYBGY", "RRRBG", "BGYPB", "GBGYP"});
+    EXPECT_EQ(Scan(excludeFalling), (CellList{{0, 2}, {1, 2}, {2, 2}}));
+    EXPECT_EQ(Scan(excludeFalling), (CellList{{0, 2}, {1, 2}, {2, 2}}));
+    CellGridManager::RemoverGemstone(1, 1, true);
+    EXPECT_EQ(Scan(excludeFalling), CellList{});
+    EXPECT_EQ(Scan(excludeFalling), CellList{});
+    CellGridManager::ClearGemstone();
+  }
+}
+
 // The hint search keeps its questions of a column too.
 TEST_F(KeptScanTest, TheHintSearchSeesAWriteAfterKeptSearches) {
   // The one move: the green piece at (2, 1) swaps with the red one at (3, 1), making R R R in row 1.
@@ -160,6 +192,16 @@ TEST_F(KeptScanTest, AWriteAroundTheSettersIsCaughtInTestBuilds) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   Cells pieces = LineBoard();
   ASSERT_EQ(Scan(), (CellList{{0, 1}, {1, 1}, {2, 1}}));
+  pieces[{1, 1}]->DataModel().isUnMatch = true;  // no Touch
+  EXPECT_DEATH(Scan(), "CheckCarried");
+}
+
+// The same for the rows kept below a cell that was written.
+TEST_F(KeptScanTest, AWriteAroundTheSettersBelowAWrittenCellIsCaughtInTestBuilds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Cells pieces = LineBoard();
+  ASSERT_EQ(Scan(), (CellList{{0, 1}, {1, 1}, {2, 1}}));
+  pieces[{1, 2}]->set_isUnMatch(true);           // names its cell: the rows below keep their answers
   pieces[{1, 1}]->DataModel().isUnMatch = true;  // no Touch
   EXPECT_DEATH(Scan(), "CheckCarried");
 }
