@@ -132,7 +132,8 @@ class BoardScan {
   /// MatchManager::FindGemstone with no type for the rows `from` to `to` of the column not known yet, in one
   /// pass up it: a cell whose main piece stands in it (the rule reads the piece's own cell) from the look's
   /// answers; any other cell is left unknown, for the rule as written.
-  void SweepColumn(int32_t column, bool excludeFallingItems, int32_t from, int32_t to);
+  /// Returns whether a row of the range was left unknown.
+  bool SweepColumn(int32_t column, bool excludeFallingItems, int32_t from, int32_t to);
   /// The hint search's questions (HintGem, TargetCanSwap, TopPiece, LockHolds) for every cell of the column
   /// that holds no piece but its main one (no cover, floor or further piece), from one read of each cell;
   /// other cells are left to the rules as written.
