@@ -112,6 +112,8 @@ class BoardScan {
   void TargetRows(int32_t column, uint8_t* open);
   /// The piece on top of the cell (CellGridManager::GetGemstone with covers, new fills left out).
   Gemstone* TopPiece(int32_t column, int32_t row);
+  /// SwapRules::SpansSeveralCells, asked once per tile in a look.
+  bool SpansCells(int32_t tiledId);
   /// SwapRules::LockHoldsCell.
   bool LockHolds(int32_t column, int32_t row);
 
@@ -138,8 +140,7 @@ class BoardScan {
   /// that holds no piece but its main one (no cover, floor or further piece), from one read of each cell;
   /// other cells are left to the rules as written.
   void SweepHintColumn(int32_t column);
-  /// SwapRules::SpansSeveralCells, asked once per tile in a look.
-  bool SpansCells(int32_t tiledId);
+
   /// The eligibility cache's answer, `fresh` giving the rule's answer when the piece is not in it yet.
   template <typename Fresh>
   bool CachedAnswer(Gemstone* gem, bool excludeFallingItems, Fresh&& fresh);
