@@ -29,6 +29,11 @@ GemstoneDataModel::GemstoneDataModel(Gemstone* owner) : owner_(owner) {}
 
 GemstoneDataModel::~GemstoneDataModel() = default;
 
+void GemstoneDataModel::TouchLastColumn() {
+  BoardVersion::TouchColumn(stampColumn_);
+  stampColumn_ = cellPosition.x;
+}
+
 void GemstoneDataModel::TouchGround() {
   BoardVersion::TouchGround();
   sleep_->asleep = false;
