@@ -250,7 +250,10 @@ void CellGridInfo::CatchUp() {
     if (piece->sleep.dormantIn != this) return;
     piece->sleep.dormantIn = nullptr;
     piece->sleep.ground = dormantGround_;
-    for (uint32_t i = dormantFrom_; i < end; ++i) piece->liveTime += steps[i];
+    // The same additions in the same order, on a local (the steps might otherwise alias the age).
+    float age = piece->liveTime;
+    for (uint32_t i = dormantFrom_; i < end; ++i) age += steps[i];
+    piece->liveTime = age;
     // Exactly the age the walk would have given it, frame by frame (test builds age it so alongside).
     assert(piece->liveTime == piece->eagerAge);
   };

@@ -40,6 +40,20 @@ class CellGridInfo {
   CellGridInfo(const CellGridInfo&) = delete;
   CellGridInfo& operator=(const CellGridInfo&) = delete;
 
+ private:
+  // What the grid's walk reads of every cell, first and together.
+  GemstoneRef gem_;
+  uint64_t mainStamp_ = 0;
+  float freezeTime = 0.0f;
+  int32_t columnIndex = 0;
+  int32_t rowIndex = 0;
+  uint8_t layerMarks_ = 0;
+  bool dormant_ = false;
+
+ public:
+  /// Written by the cell only (AddOtherGem, RemoveGemFromGrid, MakeStoneToGemPos, DisposeAllGemstone).
+  std::vector<GemstoneRef> others;
+
   /// Raised when a piece is put into the main slot.
   platform::Delegate<void(GemstoneRef)> OnGemstoneEnter;
   /// Raised when the main slot is cleared, with whether the piece leaves by disposing.
@@ -56,8 +70,6 @@ class CellGridInfo {
   /// False when every layer slot reads empty (true means one may hold a piece): the frame and the queries
   /// skip the layers of a plain cell.
   bool HasLayers() const { return layerMarks_ != 0; }
-  /// Written by the cell only (AddOtherGem, RemoveGemFromGrid, MakeStoneToGemPos, DisposeAllGemstone).
-  std::vector<GemstoneRef> others;
   /// Pieces that left the main slot while disposing and still play out.
   std::vector<GemstoneRef> inDisposeGemstone;
 
@@ -158,7 +170,6 @@ class CellGridInfo {
   void MarkLayer(uint8_t bit, bool held) {
     layerMarks_ = static_cast<uint8_t>(held ? (layerMarks_ | bit) : (layerMarks_ & ~bit));
   }
-  uint8_t layerMarks_ = 0;
   void SetMain(Gemstone* piece);
   void ClearMain();
   void CatchUp();
@@ -170,15 +181,9 @@ class CellGridInfo {
   }
   static inline int32_t frozenCells_ = 0;
 
-  GemstoneRef gem_;
-  uint64_t mainStamp_ = 0;
-  float freezeTime = 0.0f;
   Const::GridFreezeType freezeType = Const::GridFreezeType::Default;
-  int32_t columnIndex = 0;
-  int32_t rowIndex = 0;
   std::vector<Gemstone*> gemstones;
   // While dormant: the first frame step its pieces have not taken, and the ground the walk last found holding.
-  bool dormant_ = false;
   uint32_t dormantFrom_ = 0;
   uint64_t dormantGround_ = 0;
   uint64_t dormantUnlocated_ = 0;

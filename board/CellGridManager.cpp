@@ -1,6 +1,7 @@
 #include "board/CellGridManager.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "board/BoardTexts.h"
 #include "board/Gemstone.h"
@@ -26,6 +27,7 @@ void CellGridManager::ResetFlatCells() {
   fillRows_ = rowNum;
   fillFlags_.assign(static_cast<size_t>(fillColumns_) * static_cast<size_t>(fillRows_ + 2), 0);
   fillFlagsValid_ = true;
+  fillPointLists_.clear();
 }
 
 void CellGridManager::initCheckerboard(int32_t columnCount, int32_t rowCount) {
@@ -35,6 +37,9 @@ void CellGridManager::initCheckerboard(int32_t columnCount, int32_t rowCount) {
   fillIndexList.clear();
   fillIndexHash.clear();
   availBoardData.clear();
+  // The flat cells must not name the cells just freed while the new ones are made (each new cell asks for
+  // its neighbours).
+  ResetFlatCells();
   for (int32_t c = 0; c < columnNum; ++c) {
     auto& column = checkerboardData.emplace_back();
     for (int32_t r = 0; r < rowNum; ++r) {
@@ -53,6 +58,10 @@ void CellGridManager::SetFillIndex(int32_t column, int32_t row, int32_t fillType
   points.push_back(FillPoint{fillType, column, row, column, row});
   std::stable_sort(points.begin(), points.end(), [](const FillPoint& a, const FillPoint& b) { return a.Y < b.Y; });
   fillIndexHash.insert(column + row * columnNum);
+  if (column >= 0 && column < kFlatFillColumns) {
+    if (static_cast<size_t>(column) >= fillPointLists_.size()) fillPointLists_.resize(static_cast<size_t>(column) + 1);
+    fillPointLists_[static_cast<size_t>(column)] = &points;
+  }
   BoardVersion::Touch();
   if (column < 0 || column >= fillColumns_ || columnNum != fillColumns_ || row < -1 || row > fillRows_)
     fillFlagsValid_ = false;
@@ -298,16 +307,47 @@ bool CellGridManager::RemoverGemstone(int32_t column, int32_t row, bool removeFr
   return true;
 }
 
+#ifndef NDEBUG
+namespace {
+// The cells the walk of RemoverGemstone takes the piece from: in each column, the first cell holding it in its
+// main slot.
+std::vector<CellGridInfo*> CellsHolding(const Gemstone* piece) {
+  std::vector<CellGridInfo*> found;
+  for (auto& cells : CellGridManager::checkerboardData)
+    for (auto& cell : cells)
+      if (cell->gem() == piece) {
+        found.push_back(cell.get());
+        break;
+      }
+  return found;
+}
+}  // namespace
+#endif
+
 bool CellGridManager::RemoverGemstone(Gemstone* piece) {
   if (piece == nullptr) return false;
+  // The piece counts the cells holding it in their main slot: none, or one it knows on this board, needs no
+  // walk of the cells. (Test builds check the answer against the walk.)
+  CellGridInfo* one = piece->MainSlots() == 1 ? piece->MainCell() : nullptr;
+  if (one != nullptr && GetCellGrid(one->ColumnIndex(), one->RowIndex()) != one) one = nullptr;
   bool removed = false;
-  for (auto& cells : checkerboardData) {
-    for (auto& cell : cells) {
-      if (cell->gem() != piece) continue;
+  if (piece->MainSlots() == 0 || one != nullptr) {
+    assert(CellsHolding(piece) ==
+           (one != nullptr && one->gem() == piece ? std::vector<CellGridInfo*>{one} : std::vector<CellGridInfo*>{}));
+    if (one != nullptr && one->gem() == piece) {
       gemstoneDict.erase(piece->InstanceId());
-      cell->RemoveGem(false);
+      one->RemoveGem(false);
       removed = true;
-      break;
+    }
+  } else {
+    for (auto& cells : checkerboardData) {
+      for (auto& cell : cells) {
+        if (cell->gem() != piece) continue;
+        gemstoneDict.erase(piece->InstanceId());
+        cell->RemoveGem(false);
+        removed = true;
+        break;
+      }
     }
   }
   piece->set_isNewFill(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -136,7 +137,16 @@ class CellGridManager {
   static bool isRowStandStill(int32_t column);
 
   // ---- fill queries ----
-  static const std::vector<FillPoint>* GetFillIndex(int32_t column);
+  static const std::vector<FillPoint>* GetFillIndex(int32_t column) {
+    // The columns from 0 read the flat copy of the map (test builds check it); the rest ask the map.
+    if (static_cast<uint32_t>(column) < fillPointLists_.size()) {
+      assert(fillPointLists_[static_cast<size_t>(column)] == FindFillIndex(column));
+      return fillPointLists_[static_cast<size_t>(column)];
+    }
+    return FindFillIndex(column);
+  }
+  /// GetFillIndex through the map.
+  static const std::vector<FillPoint>* FindFillIndex(int32_t column);
   static std::vector<FillPoint> GetDropFills();
   static std::vector<FillPoint> GetDropFills(int32_t column);
   static bool hasNewFillGemstone(int32_t column, int32_t row);
@@ -190,6 +200,10 @@ class CellGridManager {
   static inline int32_t fillColumns_ = 0;
   static inline int32_t fillRows_ = 0;
   static inline bool fillFlagsValid_ = true;
+  // The fill point lists of the map again by column, from column 0 up to the largest set (null where none):
+  // only SetFillIndex adds to the map, and each clear of the map is followed by ResetFlatCells.
+  static constexpr int32_t kFlatFillColumns = 1024;
+  static inline std::vector<const std::vector<FillPoint>*> fillPointLists_;
   // The last frame's pieces, when every one of them rested through it, and the board's version then.
   static inline bool quiet_ = false;
   static inline uint64_t quietVersion_ = 0;

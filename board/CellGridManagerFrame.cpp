@@ -17,36 +17,62 @@ using platform::Log;
 using platform::Ref;
 using GT = Const::GemstoneType;
 
-void CellGridInfo::UpdateFrame(float deltaTime) { UpdateFrame(deltaTime, nullptr); }
+namespace {
+// One piece's update within its cell's: its frame, added to `updated` (when given); whether it sleeps after it,
+// standing in the cell `here`.
+inline bool UpdatePiece(Gemstone* piece, float deltaTime, std::vector<Gemstone*>* updated, platform::Vector2Int here) {
+  if (updated != nullptr) updated->push_back(piece);
+  return piece->GridFrame(deltaTime) && piece->sleep.cell == here;
+}
+// The same for the main piece, with the cell's place read only for a piece that sleeps.
+inline bool UpdateMain(Gemstone* piece, float deltaTime, std::vector<Gemstone*>* updated, const CellGridInfo& cell) {
+  if (updated != nullptr) updated->push_back(piece);
+  return piece->GridFrame(deltaTime) && piece->sleep.cell == platform::Vector2Int(cell.ColumnIndex(), cell.RowIndex());
+}
 
-// Here rather than with the cell, so that the frame loop below takes it in.
-bool CellGridInfo::UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated) {
-  Rouse();
-  const platform::Vector2Int here(columnIndex, rowIndex);
+// The cell's update after its main piece: the layers, then the further pieces from the last.
+bool UpdateLayersAndOthers(CellGridInfo& cell, float deltaTime, std::vector<Gemstone*>* updated,
+                           platform::Vector2Int here) {
   bool sleeps = true;
-  auto update = [deltaTime, updated, here, &sleeps](Gemstone* piece) {
-    if (updated != nullptr) updated->push_back(piece);
-    if (!piece->GridFrame(deltaTime) || piece->sleep.cell != here) sleeps = false;
+  auto update = [&](Gemstone* piece) {
+    if (!UpdatePiece(piece, deltaTime, updated, here)) sleeps = false;
   };
-  // Each slot is read when its turn comes: an update may move a piece out of the cell.
-  if (Gemstone* piece = gem_.get()) update(piece);
-  // The layers are asked one by one even so: an update may fill a slot further on. (Test builds check that a
-  // cell without the mark holds no layer.)
-  assert(HasLayers() || (!grass && !icecream && !windupPaint && !chain && !glass && !jelly && !mapJigsaw));
-  if (HasLayers()) {
-    if (Gemstone* piece = grass.get()) update(piece);
-    if (Gemstone* piece = icecream.get()) update(piece);
-    if (Gemstone* piece = windupPaint.get()) update(piece);
-    if (Gemstone* piece = chain.get()) update(piece);
-    if (Gemstone* piece = glass.get()) update(piece);
-    if (Gemstone* piece = jelly.get()) update(piece);
-    if (Gemstone* piece = mapJigsaw.get()) update(piece);
+  // The layers are asked one by one: an update may fill a slot further on.
+  if (cell.HasLayers()) {
+    if (Gemstone* piece = cell.grass.get()) update(piece);
+    if (Gemstone* piece = cell.icecream.get()) update(piece);
+    if (Gemstone* piece = cell.windupPaint.get()) update(piece);
+    if (Gemstone* piece = cell.chain.get()) update(piece);
+    if (Gemstone* piece = cell.glass.get()) update(piece);
+    if (Gemstone* piece = cell.jelly.get()) update(piece);
+    if (Gemstone* piece = cell.mapJigsaw.get()) update(piece);
   }
-  for (size_t i = others.size(); i-- > 0;) {
-    if (i >= others.size()) continue;
-    if (Gemstone* piece = others[i].get()) update(piece);
+  for (size_t i = cell.others.size(); i-- > 0;) {
+    if (i >= cell.others.size()) continue;
+    if (Gemstone* piece = cell.others[i].get()) update(piece);
   }
   return sleeps;
+}
+
+// The cell's update from its main piece `main` (read by the caller once the cell walks): each slot is read
+// when its turn comes, as an update may move a piece out of the cell.
+inline bool UpdateCellFrom(CellGridInfo& cell, Gemstone* main, float deltaTime, std::vector<Gemstone*>* updated) {
+  bool sleeps = true;
+  if (main != nullptr) sleeps = UpdateMain(main, deltaTime, updated, cell);
+  // (Test builds check that a cell without the mark holds no layer.)
+  assert(cell.HasLayers() || (!cell.grass && !cell.icecream && !cell.windupPaint && !cell.chain && !cell.glass &&
+                              !cell.jelly && !cell.mapJigsaw));
+  if (cell.HasLayers() || !cell.others.empty())
+    sleeps = UpdateLayersAndOthers(cell, deltaTime, updated, {cell.ColumnIndex(), cell.RowIndex()}) && sleeps;
+  return sleeps;
+}
+}  // namespace
+
+void CellGridInfo::UpdateFrame(float deltaTime) { UpdateFrame(deltaTime, nullptr); }
+
+bool CellGridInfo::UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated) {
+  Rouse();
+  return UpdateCellFrom(*this, gem_.get(), deltaTime, updated);
 }
 
 namespace {
@@ -251,12 +277,15 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
       walkRow_ = r;
       walkColumn_ = c;
       cell->Rouse();
-      if (Gemstone* g = cell->gem(); Misplaced(g, c, r)) {
+      Gemstone* g = cell->gem();
+      if (Misplaced(g, c, r)) {
         Log::Error(Format(BoardTexts::PositionError, c, r, g->ColumnIndex(), g->RowIndex()));
         RemoverGemstone(c, r, false);
         quiet = false;
+        g = cell->gem();
       }
-      if (cell->UpdateFrame(deltaTime, &quietPieces_) && cell->ColumnIndex() == c && cell->RowIndex() == r)
+      // The cell's UpdateFrame, with its main piece read once.
+      if (UpdateCellFrom(*cell, g, deltaTime, &quietPieces_) && cell->ColumnIndex() == c && cell->RowIndex() == r)
         Doze(*cell, c, r);
     }
   walking_ = false;

@@ -385,7 +385,7 @@ bool CellGridManager::checkBelowFallIn(platform::Vector2Int position) {
 
 // ---- fill queries ----
 
-const std::vector<FillPoint>* CellGridManager::GetFillIndex(int32_t column) {
+const std::vector<FillPoint>* CellGridManager::FindFillIndex(int32_t column) {
   const auto it = fillIndexList.find(column);
   return it == fillIndexList.end() ? nullptr : &it->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 
 #include "board/GemstoneState.h"
 #include "foundation/IBaseState.h"
@@ -26,6 +27,11 @@ class GemFallinState : public IBaseState<GemstoneState, GemstoneDataModel*> {
   /// OnUpdate itself, inline for the board's frame loop (defined in GemRest.h): a frame in mid-air is done
   /// there, the rest (a lock, a reached target, a queue, a landing) goes on in the out-of-line tails.
   inline void Advance(GemstoneDataModel* model, float deltaTime);
+  /// Advance's step: the fall time moves on by the frame; the point the step reaches from `here`.
+  inline platform::Vector3 StepFrom(GemstoneDataModel* model, platform::Vector3 here, float deltaTime);
+  /// Advance's end, past the lock, the light hit and the explicit target: a queue behind a piece close below,
+  /// the move to `next`, or the landing at the target row (at height `targetY`).
+  inline void MoveOrLand(GemstoneDataModel* model, platform::Vector3 here, platform::Vector3 next, float targetY);
 
   /// An explicit point to fall to (the totem's ray takes the piece there); kept until set again.
   void SetFallInTarget(platform::Vector3 position) {
@@ -55,6 +61,9 @@ class GemFallinState : public IBaseState<GemstoneState, GemstoneDataModel*> {
   void QueueBehind(GemstoneDataModel* model, Gemstone* below, platform::Vector3 here);
   void LandOnTarget(GemstoneDataModel* model, platform::Vector3 next);
   platform::Vector3 Step() const { return {fallInDiretion.x, fallInDiretion.y, 0.0f}; }
+  // The fall length StepFrom found last, and the fall time (its bits) it found it at.
+  uint32_t lengthTime_ = 0xffffffffu;
+  float length_ = 0.0f;
 };
 
 }  // namespace Vantor

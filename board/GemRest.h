@@ -6,8 +6,10 @@
 // Also the frame of a falling piece (GemstoneDataModel::Update, GemFallinState::OnUpdate), inline for the
 // same loop.
 
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 
 #include "board/CellGridManager.h"
 #include "board/GemFallinState.h"
@@ -100,40 +102,61 @@ inline bool GemstoneDataModel::Overlays(Gemstone* piece, platform::Vector3 posit
 inline Gemstone* GemstoneDataModel::OverlayBelow(float distance) {
   // The candidate of each cell below is its main piece, as GetGemstone(column, row, true, false) finds it: a
   // cell without one (or a spawn cell) is passed over.
+  // Nothing in the loop writes, so the piece's place, width and position are read once.
   const int32_t row = RowIndex();
-  for (int32_t i = 0; i < _fallInWidth; ++i) {
-    const int32_t column = ColumnIndex() + i;
+  const int32_t first = ColumnIndex();
+  const int32_t width = _fallInWidth;
+  const platform::Vector3 position = _localPosition;
+  for (int32_t i = 0; i < width; ++i) {
+    const int32_t column = first + i;
     const CellGridInfo* cell = CellGridManager::GetCellGrid(column, row - 1);
-    if (cell == nullptr || CellGridManager::isFillIndex(column, row - 1)) continue;
+    if (cell == nullptr) continue;
+    // Both tests only read, so the cheaper one, which mostly fails, goes first.
     Gemstone* below = cell->gem();
-    if (Overlays(below, _localPosition, distance)) return below;
+    if (Overlays(below, position, distance) && !CellGridManager::isFillIndex(column, row - 1)) return below;
   }
   return nullptr;
 }
 
 inline void GemFallinState::Advance(GemstoneDataModel* model, float deltaTime) {
   const platform::Vector3 here = model->LocalPosition();
-  const platform::Vector3 targetCell = GemstoneDataModel::CellToLocalPosition(fallInTarget.x, fallInTarget.y);
-  if (model->isLock && here.y <= targetCell.y) {
-    WaitLocked(model, targetCell);
+  // The target cell's height; its full position only where a tail needs it.
+  const float targetY = GemstoneDataModel::RowToPosition(fallInTarget.y);
+  if (model->isLock && here.y <= targetY) {
+    WaitLocked(model, GemstoneDataModel::CellToLocalPosition(fallInTarget.x, fallInTarget.y));
     return;
   }
   // A light hit with a wait counts the wait down while the piece falls.
   if (model->LightHitCallBack && model->lightMaxFallTime > 0.0f) model->lightMaxFallTime -= deltaTime;
-
-  const float before = model->fallInLength();
-  model->fallInTime += deltaTime;
-  const float after = model->fallInLength();
-  const platform::Vector3 next = here + Step() * (after - before);
+  const platform::Vector3 next = StepFrom(model, here, deltaTime);
   if (hasFallTarget && next.y <= fallInTargetPos.y) {
     ReachTarget(model);
     return;
   }
+  MoveOrLand(model, here, next, targetY);
+}
+
+inline platform::Vector3 GemFallinState::StepFrom(GemstoneDataModel* model, platform::Vector3 here, float deltaTime) {
+  // The length at the fall time the last step ended on is the one it found then (the same time, bit for bit).
+  // (Test builds check the kept length against the formula.)
+  const float time = model->fallInTime;
+  const bool kept = std::bit_cast<uint32_t>(time) == lengthTime_;
+  assert(!kept || std::bit_cast<uint32_t>(length_) == std::bit_cast<uint32_t>(model->fallInLength()));
+  const float before = kept ? length_ : model->fallInLength();
+  model->fallInTime = time + deltaTime;
+  const float after = model->fallInLength();
+  lengthTime_ = std::bit_cast<uint32_t>(model->fallInTime);
+  length_ = after;
+  return here + Step() * (after - before);
+}
+
+inline void GemFallinState::MoveOrLand(GemstoneDataModel* model, platform::Vector3 here, platform::Vector3 next,
+                                       float targetY) {
   if (Gemstone* below = model->OverlayBelow(1.2f)) {
     QueueBehind(model, below, here);
     return;
   }
-  if (next.y > targetCell.y) {
+  if (next.y > targetY) {
     model->set_LocalPosition(platform::Vector3(next.x, next.y, 0.0f));
     return;
   }
@@ -174,8 +197,69 @@ inline bool Gemstone::GridFrame(float deltaTime) {
     // The ground moved under it: its stamps only grow, so this sleep never holds again.
     sleep.asleep = false;
   }
-  UpdateFrame(deltaTime);
+  // A kind whose frame is the base's runs it here, without the virtual call.
+  if (frameIsBase_ < 0) frameIsBase_ = FrameIsBase() ? 1 : 0;
+  if (frameIsBase_ == 0)
+    UpdateFrame(deltaTime);
+  else if (!FallFrame(deltaTime))
+    BaseFrame(deltaTime);
   return sleep.asleep;
+}
+
+inline bool Gemstone::FallFrame(float deltaTime) {
+  // First every test of BaseFrame, UpdateStep and Advance that could lead anywhere but the plain step of a
+  // piece falling on its own; any of them leaves the frame to BaseFrame, with nothing done yet.
+  GemstoneDataModel& model = *dataModel;
+  if (sleep.dormantIn != nullptr || isDestroy || displayModel || !model.FallsOnItsOwn()) return false;
+  if (model.DecLifeTime() > 0.0f || model.gemstoneType == Const::GemstoneType::None || !model.stateMachine ||
+      (model.isNewGuideLock | model.isLock | model.isStaticItem | model.isMoveing) || model.LightHitCallBack)
+    return false;
+  GemFallinState& fall = *model.FallState();
+  if (fall.hasFallTarget) return false;
+  // What they would do then, in their order.
+  liveTime += deltaTime;
+#ifndef NDEBUG
+  eagerAge = liveTime;
+#endif
+  assert(!RestsThisFrame());
+  CellGridManager::NoteBusy();
+  const platform::Vector3 here = model.LocalPosition();
+  const float targetY = GemstoneDataModel::RowToPosition(fall.fallInTarget.y);
+  fall.MoveOrLand(&model, here, fall.StepFrom(&model, here, deltaTime), targetY);
+  // Still falling on its own after the step is still falling (isFallIn) without the walk up the links.
+  if (_localPosFlag || model.FallsOnItsOwn() || isFallIn()) {
+    sceneObject().transform().set_localPosition(model.LocalPosition());
+    _localPosFlag = false;
+  }
+  if (displayModel) displayModel->UpdateFrame(deltaTime);
+  return true;
+}
+
+inline void Gemstone::BaseFrame(float deltaTime) {
+  if (sleep.dormantIn != nullptr) RouseDormantCell(sleep.dormantIn);
+  liveTime += deltaTime;
+#ifndef NDEBUG
+  eagerAge = liveTime;
+#endif
+  if (isDestroy) return;
+  // A piece at rest: what follows would change nothing this frame. It sleeps until something of its own
+  // changes or the board's ground does. (A piece falling on its own is not at rest: the test is left out.)
+  GemstoneDataModel& model = *dataModel;
+  if (model.FallsOnItsOwn()) {
+    assert(!RestsThisFrame());
+  } else if (RestsThisFrame()) {
+    if (SleepsAtRest())
+      sleep = {true, model.CellPosition(), BoardVersion::Ground(), BoardVersion::Unlocated(),
+               GroundBelow(ColumnIndex(), RowIndex())};
+    return;
+  }
+  CellGridManager::NoteBusy();
+  model.UpdateStep(deltaTime);
+  if (_localPosFlag || isFallIn()) {
+    sceneObject().transform().set_localPosition(model.LocalPosition());
+    _localPosFlag = false;
+  }
+  if (displayModel) displayModel->UpdateFrame(deltaTime);
 }
 
 }  // namespace Vantor

@@ -130,32 +130,8 @@ void Gemstone::set_gemstoneType(Const::GemstoneType value) {
   dataModel->TouchGround();
 }
 
-void Gemstone::UpdateFrame(float deltaTime) {
-  if (sleep.dormantIn != nullptr) RouseDormantCell(sleep.dormantIn);
-  liveTime += deltaTime;
-#ifndef NDEBUG
-  eagerAge = liveTime;
-#endif
-  if (isDestroy) return;
-  // A piece at rest: what follows would change nothing this frame. It sleeps until something of its own
-  // changes or the board's ground does. (A piece falling on its own is not at rest: the test is left out.)
-  GemstoneDataModel& model = *dataModel;
-  if (model.FallsOnItsOwn()) {
-    assert(!RestsThisFrame());
-  } else if (RestsThisFrame()) {
-    if (SleepsAtRest())
-      sleep = {true, model.CellPosition(), BoardVersion::Ground(), BoardVersion::Unlocated(),
-               GroundBelow(ColumnIndex(), RowIndex())};
-    return;
-  }
-  CellGridManager::NoteBusy();
-  model.UpdateStep(deltaTime);
-  if (_localPosFlag || isFallIn()) {
-    sceneObject().transform().set_localPosition(model.LocalPosition());
-    _localPosFlag = false;
-  }
-  if (displayModel) displayModel->UpdateFrame(deltaTime);
-}
+// The frame itself is inline in GemRest.h, where the grid's walk runs it for the kinds that keep it.
+void Gemstone::UpdateFrame(float deltaTime) { BaseFrame(deltaTime); }
 
 bool Gemstone::SleepsAs(const std::type_info& kind) const {
   return typeid(*this) == kind && dataModel->mainGemstone.get() == nullptr;

@@ -67,6 +67,12 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   bool isDestroy = false;
   bool firstIdleStop = false;
 
+ private:
+  // FrameIsBase's answer, kept beside the sleep (-1: not asked yet; a piece's kind never changes).
+  int8_t frameIsBase_ = -1;
+
+ public:
+
   // ---- properties ----
   const GemDamageConfig* DamageConfig() const { return damageConfig; }
   void set_DamageConfig(const GemDamageConfig* config) {
@@ -197,6 +203,17 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   /// updates. Answers whether the piece sleeps after it (it only aged, or it rested and fell asleep). Defined
   /// in GemRest.h.
   inline bool GridFrame(float deltaTime);
+  /// UpdateFrame of this class, inline for the grid's walk (defined in GemRest.h).
+  inline void BaseFrame(float deltaTime);
+  /// BaseFrame of a piece that falls on its own with nothing else pending, for the grid's walk: false, having
+  /// done nothing, for any other piece (defined in GemRest.h).
+  inline bool FallFrame(float deltaTime);
+  /// Whether this kind's frame is this class's own UpdateFrame, so that the walk may run it inline. Each kind
+  /// that keeps the base's frame answers for its exact type only. Asked once per piece.
+  virtual bool FrameIsBase() const { return typeid(*this) == typeid(Gemstone); }
+  /// How many cells hold the piece in their main slot, and the one cell when it is one (else null).
+  int32_t MainSlots() const { return mainSlots_; }
+  CellGridInfo* MainCell() const { return mainCell_; }
   /// The ground a resting piece at (column, row) stands on, as GridFrame compares it.
   static inline uint64_t GroundBelow(int32_t column, int32_t row);
   /// The cells whose main slot holds the piece count it (CellGridInfo calls these).

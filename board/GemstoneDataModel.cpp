@@ -29,6 +29,12 @@ GemstoneDataModel::GemstoneDataModel(Gemstone* owner) : owner_(owner) {}
 
 GemstoneDataModel::~GemstoneDataModel() = default;
 
+void GemstoneDataModel::TouchLastCell() {
+  BoardVersion::TouchCell(stampColumn_, stampRow_);
+  stampColumn_ = cellPosition.x;
+  stampRow_ = cellPosition.y;
+}
+
 void GemstoneDataModel::TouchGround() {
   BoardVersion::TouchGround();
   sleep_->asleep = false;

@@ -50,7 +50,7 @@ struct PieceSleep {
 /// The plain data half of a board piece: its cell and local position, type and tile id, behaviour flags, life,
 /// lock, trigger record, the links of multi-cell pieces, its fall bookkeeping and its state machine. The piece
 /// owns it for its whole life; the board reads it through the piece.
-class GemstoneDataModel {
+class alignas(64) GemstoneDataModel {
  public:
   using StateMachineType = BaseStateMachine<GemstoneState, GemstoneDataModel*>;
   using StateType = IBaseState<GemstoneState, GemstoneDataModel*>;
@@ -61,57 +61,90 @@ class GemstoneDataModel {
   GemstoneDataModel(const GemstoneDataModel&) = delete;
   GemstoneDataModel& operator=(const GemstoneDataModel&) = delete;
 
-  // ---- fields, in declaration order ----
+  // ---- the fields a frame of the piece reads, first and together (three cache lines) ----
   std::unique_ptr<StateMachineType> stateMachine;
+
+ private:
+  /// The current state's key, written by the state machine (None before Init).
+  GemstoneState currentKey_ = GemstoneState::None;
+
+ public:
+  Const::GemstoneType gemstoneType = Const::GemstoneType::None;
+  platform::Vector2Int cellPosition;
+
+ private:
+  platform::Vector3 _localPosition;
+  float decLifeTime = 0.0f;
+
+ public:
+  float fallInTime = 0.0f;
+  float autoUnlockTime = 0.0f;
+  float lightMaxFallTime = 0.5f;
+
+ private:
+  int32_t _fallInWidth = 1;
+  /// The cell whose scan stamp the last Touch moved (see Touch).
+  int32_t stampColumn_ = -1;
+  int32_t stampRow_ = -1;
+
+ public:
+  bool isStaticItem = false;
+  bool isLock = false;
+  bool isNewGuideLock = false;
+  bool isMoveing = false;
+  /// A deferred light-sphere hit, called with the instance id.
+  std::function<void(int32_t)> LightHitCallBack;
+  /// The main piece of a multi-cell piece; empty on the main piece itself.
+  GemstoneRef mainGemstone;
+
+ private:
+  /// The fall state registered by Init (owned by the state machine; a piece's states are never replaced, so
+  /// the Fallin key always names it).
+  GemFallinState* fallinState_ = nullptr;
+  PieceSleep* sleep_ = &ownSleep_;
+  Gemstone* owner_ = nullptr;
+  /// The idle state registered by Init (owned by the state machine).
+  const StateType* idleState_ = nullptr;
+
+ public:
+  std::vector<GemstoneRef> childGemstones;
+  bool isNormal = false;
+  bool isItem = false;
+
+  // ---- the other fields, in declaration order ----
   /// Raised after each successful state change with (current, previous).
   platform::Delegate<void(GemstoneState, GemstoneState)> OnStateChangeEvent;
   std::unique_ptr<GemstoneEvent> gemstoneEvent;
   std::unique_ptr<IHitStrategy> hitStrategy;
   TriggerInfo triggerInfo;
-  Const::GemstoneType gemstoneType = Const::GemstoneType::None;
   Const::MatchType matchType = Const::MatchType::None;
   int32_t InstanceId = 0;
   int32_t tiledId = 0;
-  platform::Vector2Int cellPosition;
   bool isSwaping = false;
-  bool isStaticItem = false;
   bool isUnMatch = false;
   bool isUnDestroy = false;
   bool isFillInSide = false;
   bool isCellItem = false;
-  bool isLock = false;
   OperationType OpType = OperationType::AllOp;
-  float autoUnlockTime = 0.0f;
   bool isUnShuffe = false;
   bool isCantInDown = false;
   bool isStopFill = false;
   bool isUnFillInSide = false;
-  bool isNormal = false;
-  bool isItem = false;
   bool isUseing = false;
-  bool isNewGuideLock = false;
   platform::Vector2 targetPosIndex;
   Const::PatternType patternType = Const::PatternType::None;
   Const::ComboType comboType = Const::ComboType::None;
   int32_t matchGroupId = -1;
   int32_t matchGroupIndex = -1;
-  bool isMoveing = false;
   bool isChecked = false;
   bool isNewFill = false;
   float stopFallInTime = 0.0f;
   bool isDrag = false;
-  float fallInTime = 0.0f;
   float prevFallInTime = 0.0f;
   float DecLifeCD = 0.0f;
   platform::Vector2Int fallInTargetPos;
   float autoUseDelay = -1.0f;
   bool isUpTier = false;
-  /// A deferred light-sphere hit, called with the instance id.
-  std::function<void(int32_t)> LightHitCallBack;
-  float lightMaxFallTime = 0.5f;
-  /// The main piece of a multi-cell piece; empty on the main piece itself.
-  GemstoneRef mainGemstone;
-  std::vector<GemstoneRef> childGemstones;
   std::vector<platform::Vector2Int> childOffsets;
 
   // ---- properties ----
@@ -123,6 +156,8 @@ class GemstoneDataModel {
     Touch();
   }
   Gemstone* owner() const { return owner_; }
+  /// The fall state Init registered (null before Init).
+  GemFallinState* FallState() const { return fallinState_; }
   /// The swap partner's data model, or null; read through the partner's Ref, so it is null once the partner
   /// is destroyed.
   GemstoneDataModel* swapGemstone() const;
@@ -224,14 +259,11 @@ class GemstoneDataModel {
   inline bool UpdateChangesNothing();
   // ---- sleep ----
   /// A write to what a resting piece's frame reads: the board moves on and the piece wakes.
-  void Touch() {
+  /// Inline at every setter: the falling step calls it each frame.
+  [[gnu::always_inline]] void Touch() {
     // The scan stamps of the piece's cell, and of the cell it stood in at its last touch.
     BoardVersion::Touch(cellPosition.x, cellPosition.y);
-    if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) {
-      BoardVersion::TouchCell(stampColumn_, stampRow_);
-      stampColumn_ = cellPosition.x;
-      stampRow_ = cellPosition.y;
-    }
+    if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) TouchLastCell();
     sleep_->asleep = false;
     if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
   }
@@ -301,30 +333,17 @@ class GemstoneDataModel {
   /// The idle state would leave the piece as it is.
   inline bool RestsInIdle();
 
-  Gemstone* owner_ = nullptr;
-  /// The current state's key, written by the state machine (None before Init).
-  GemstoneState currentKey_ = GemstoneState::None;
-  /// The idle state registered by Init (owned by the state machine).
-  const StateType* idleState_ = nullptr;
-  /// The fall state registered by Init (owned by the state machine; a piece's states are never replaced, so
-  /// the Fallin key always names it).
-  GemFallinState* fallinState_ = nullptr;
   /// The child pieces follow a new position.
   void MoveChildren(platform::Vector3 position);
+  /// Touch for a piece that changed column since its last touch: the old column's stamp moves too.
+  void TouchLastCell();
   GemstoneRef swapPartner_;
-  platform::Vector3 _localPosition;
   bool _isisAttackable = true;
   bool multipleCom = false;
   int32_t _life = 1;
-  float decLifeTime = 0.0f;
-  int32_t _fallInWidth = 1;
-  /// The cell whose scan stamp the last Touch moved (see Touch).
-  int32_t stampColumn_ = -1;
-  int32_t stampRow_ = -1;
   int32_t _fallInHeight = 1;
   std::optional<std::string> timeTaskKey;
   PieceSleep ownSleep_;
-  PieceSleep* sleep_ = &ownSleep_;
 };
 
 }  // namespace Vantor

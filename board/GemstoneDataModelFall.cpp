@@ -1,8 +1,10 @@
 // The fall rules of a piece: when it may start falling, where it falls, and how falling pieces queue.
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "assets/GlobalDefine.h"
 #include "board/BoardServices.h"
@@ -138,19 +140,64 @@ bool GemstoneDataModel::CanNearFallTo(Vector2Int cell) {
   return occupant == nullptr || occupant->gemstoneType() == GT::Empty;
 }
 
-bool GemstoneDataModel::readyToFallin() {
-  const int32_t column = ColumnIndex();
-  for (int32_t r = RowIndex() - 1; r >= 0; --r) {
+namespace {
+// The answer of readyToFallin for a piece at (column, row): the first cell down the column that ends the scan.
+// `keepable` (when given) turns false unless every cell read is plain and holds nothing or a piece standing in
+// it that is no part of another piece: then each write to what the scan read moves the column's scan stamp or
+// the stamp of every column.
+bool ReadyBelow(int32_t column, int32_t row, bool* keepable) {
+  for (int32_t r = row - 1; r >= 0; --r) {
     if (Grid::isFillIndex(column, r)) return false;
     // Not a spawn cell (just asked), so the spawn test of the query is left out.
+    CellGridInfo* cell = Grid::GetCellGrid(column, r);
     Gemstone* g = TopPiece(column, r, true);
+    if (keepable != nullptr && (cell == nullptr || cell->HasLayers() || !cell->others.empty() ||
+                                (g != nullptr && g->DataModel().CellPosition() != Vector2Int(column, r))))
+      *keepable = false;
     if (g != nullptr && g->isStaticItem() && g->gemstoneType() != GT::Icecream && g->gemstoneType() != GT::Glass)
       return false;
     if (g == nullptr || g->gemstoneType() == GT::Empty || g->isDispose()) return true;
     const Gemstone* main = g->DataModel().mainGemstone.get();
+    if (keepable != nullptr && main != nullptr) *keepable = false;
     if (g->FallInWidth() > 1 || (main != nullptr && main->FallInWidth() > 1)) return false;
   }
   return false;
+}
+
+// readyToFallin's answers kept by cell (column * kKeptRows + row), with the two scan stamps they were found at
+// (column stamp 0: none kept).
+struct KeptReady {
+  uint64_t column = 0;
+  uint64_t any = 0;
+  bool answer = false;
+};
+constexpr int32_t kKeptRows = 64;
+std::vector<KeptReady> keptReady;
+}  // namespace
+
+bool GemstoneDataModel::readyToFallin() {
+  // A piece waiting beside a gap asks this every frame while its own column stands still below it: the answer
+  // found then holds while the column's stamp and the stamp of every column hold. (Test builds check each
+  // kept answer against the scan.)
+  const int32_t column = ColumnIndex();
+  const int32_t row = RowIndex();
+  KeptReady* kept = nullptr;
+  if (column >= 0 && column < BoardVersion::kStampColumns && row >= 0 && row < kKeptRows) {
+    if (keptReady.empty()) keptReady.resize(static_cast<size_t>(BoardVersion::kStampColumns * kKeptRows));
+    kept = &keptReady[static_cast<size_t>(column * kKeptRows + row)];
+    if (kept->column != 0 && kept->column == BoardVersion::Column(column) && kept->any == BoardVersion::AnyColumn()) {
+      assert(kept->answer == ReadyBelow(column, row, nullptr));
+      return kept->answer;
+    }
+  }
+  bool keepable = true;
+  const bool answer = ReadyBelow(column, row, &keepable);
+  if (kept != nullptr) {
+    kept->column = keepable ? BoardVersion::Column(column) : 0;
+    kept->any = BoardVersion::AnyColumn();
+    kept->answer = answer;
+  }
+  return answer;
 }
 
 bool GemstoneDataModel::IsMoveableStone() const {

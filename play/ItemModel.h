@@ -31,6 +31,7 @@ class ItemModel : public Gemstone {
   void Reactivate(int32_t tileId) override;
   void OnDispose() override;
   bool SleepsAtRest() const override { return SleepsAs(typeid(ItemModel)); }
+  bool FrameIsBase() const override { return typeid(*this) == typeid(ItemModel); }
 
   /// Sets the piece up for the tile.
   void InitData(int32_t tileId);
@@ -71,6 +72,7 @@ class EmptyItemModel : public Gemstone {
   void init(int32_t id) override;
   void OnDispose() override;
   bool SleepsAtRest() const override { return SleepsAs(typeid(EmptyItemModel)); }
+  bool FrameIsBase() const override { return typeid(*this) == typeid(EmptyItemModel); }
 };
 
 /// Puts ItemModel and EmptyItemModel into the piece factory (idempotent); the board controller's default piece
