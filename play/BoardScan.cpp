@@ -24,8 +24,8 @@ constexpr uint8_t kTargetOpen = 2;
 constexpr uint8_t kTargetItemOpen = 4;
 // Beside a cell's match answer (kNone or kPiece): the eligibility rule was asked of the cell's main piece, and
 // it may match.
-constexpr uint32_t kRuled = 4;
-constexpr uint32_t kEligible = 8;
+constexpr uint32_t kRuled = BoardScan::kRuledBit;
+constexpr uint32_t kEligible = BoardScan::kEligibleBit;
 }  // namespace
 
 // ---- looks ----

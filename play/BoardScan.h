@@ -52,6 +52,17 @@ class BoardScan {
   bool KeepsEligibilityCache() const { return idCache_; }
   /// The eligibility of a piece through the cache kept by the look.
   bool CachedCanMatch(Gemstone* gem, bool excludeFallingItems);
+  /// Beside a kept match answer: the eligibility rule was asked of the cell's main piece, and it may match.
+  static constexpr uint32_t kRuledBit = 4;
+  static constexpr uint32_t kEligibleBit = 8;
+  /// The same for the piece at a cell of the board, falling pieces left out: from the sweep's kept answer when
+  /// the piece is the cell's main piece that the sweep ruled.
+  bool CachedCanMatchAt(int32_t column, int32_t row, Gemstone* gem) {
+    const size_t at = Index(column, row);
+    const uint32_t state = Known(matchState_[1][at], MatchGen(1, column));
+    if ((state & kRuledBit) != 0 && gemAt_[at] == gem) return (state & kEligibleBit) != 0;
+    return CachedCanMatch(gem, true);
+  }
   /// Whether light spheres are clearing the type (IMatchBoard::IsLightTarget), asked once per type.
   bool LightTarget(Const::GemstoneType type) {
     const auto number = static_cast<uint32_t>(type);

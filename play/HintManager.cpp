@@ -232,7 +232,10 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
         assert(gem == GetGemstone(c, r, true));
         if (gem == nullptr) continue;
         if (gem->isItem() && !gem->isDispose()) itemsList.emplace_back(gem);
-        if (!(direct ? scan->CachedCanMatch(gem, true) : MatchManager::isGemstoneCanMatch(gem, true))) continue;
+        const bool eligible =
+            direct ? scan->CachedCanMatchAt(c, r, gem) : MatchManager::isGemstoneCanMatch(gem, true);
+        assert(eligible == MatchManager::gemstoneCanMatch(gem, true));
+        if (!eligible) continue;
         search.Add(c, r, gem);
       }
     }
