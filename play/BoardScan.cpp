@@ -24,8 +24,8 @@ constexpr uint8_t kTargetOpen = 2;
 constexpr uint8_t kTargetItemOpen = 4;
 // Beside a cell's match answer (kNone or kPiece): the eligibility rule was asked of the cell's main piece, and
 // it may match.
-constexpr uint32_t kRuled = 4;
-constexpr uint32_t kEligible = 8;
+constexpr uint32_t kRuled = BoardScan::kRuledBit;
+constexpr uint32_t kEligible = BoardScan::kEligibleBit;
 }  // namespace
 
 // ---- looks ----
@@ -368,22 +368,27 @@ void BoardScan::MatchRows(int32_t column, bool excludeFallingItems, int32_t from
   // 1: the column was swept whole; 2: every row of it is known.
   const uint32_t known = Known(swept, gen);
   if ((known & 2u) != 0) return;
-  if (known == 0) SweepColumn(column, excludeFallingItems, from, to);
-  for (int32_t row = from; row <= to; ++row)
-    if (Known(matchState_[k][Index(column, row)], gen) == kUnknown) MatchGem(column, row, excludeFallingItems);
+  // A sweep that knew every row of the range leaves nothing for the rule as written.
+  if (known != 0 || SweepColumn(column, excludeFallingItems, from, to))
+    for (int32_t row = from; row <= to; ++row)
+      if (Known(matchState_[k][Index(column, row)], gen) == kUnknown) MatchGem(column, row, excludeFallingItems);
   if (from <= 0 && to >= rows_ - 1) Keep(swept, gen, Known(swept, gen) | 2u);
 }
 
-void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t from, int32_t to) {
+bool BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t from, int32_t to) {
   const int k = excludeFallingItems ? 1 : 0;
   // While the match finder's own eligibility cache is on, only the rule as written knows its answers. The
   // cache a look keeps answers as the rule does (the board stands still in a look, so the first answer for a
   // piece is the rule's answer now), so its looks sweep and carry as the plain ones.
-  if (MatchManager::matchStateCacheEnable && !idCache_) return;
+  if (MatchManager::matchStateCacheEnable && !idCache_) return true;
   WalkedTo(column, to);
   const int32_t widen = widenRow_[static_cast<size_t>(column)];
   IGemManagerServices& level = BoardServices::GemManager();
   const uint32_t gen = MatchGen(k, column);
+  // The answers without falling pieces follow from the ones with them where those are known: the rules differ
+  // only in leaving a falling piece out.
+  const uint32_t gen0 = MatchGen(0, column);
+  bool left = false;
   for (int32_t row = from; row <= to; ++row) {
     const size_t at = Index(column, row);
     if (Known(matchState_[k][at], gen) != kUnknown) continue;
@@ -394,7 +399,19 @@ void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t fr
     const bool falling = fallingAt_[at] != 0;
     uint32_t ruled = 0;
     if (gem != nullptr) {
-      if (gem->ColumnIndex() != column || gem->RowIndex() != row) continue;  // asked by the rule as written
+      if (gem->ColumnIndex() != column || gem->RowIndex() != row) {
+        left = true;  // asked by the rule as written
+        continue;
+      }
+      if (const uint32_t known0 = k == 1 ? Known(matchState_[0][at], gen0) : 0u; (known0 & kRuled) != 0) {
+        const bool eligible = (known0 & kEligible) != 0 && !falling;
+        assert(eligible == MatchManager::gemstoneCanMatch(gem, excludeFallingItems));
+        found = eligible ? matchPiece_[0][at] : nullptr;
+        assert(found == MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None));
+        KeepMatch(k, column, at, found, true, falling);
+        Keep(matchState_[k][at], gen, Known(matchState_[k][at], gen) | kRuled | (eligible ? kEligible : 0u));
+        continue;
+      }
       const auto rule = [&]() {
         if (gem->isUnMatch() || gem->isItem() || gem->isMoveing() || gem->isDispose()) return false;
         if (LightTarget(gem->gemstoneType())) return false;
@@ -423,6 +440,7 @@ void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t fr
     KeepMatch(k, column, at, found, true, falling);
     if (ruled != 0) Keep(matchState_[k][at], gen, Known(matchState_[k][at], gen) | ruled);
   }
+  return left;
 }
 
 void BoardScan::WalkColumn(int32_t column, int32_t row) {
@@ -523,6 +541,17 @@ bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
     Keep(slot, gen, state);
   }
   return (state & (checkItem ? kTargetItemOpen : kTargetOpen)) != 0;
+}
+
+void BoardScan::HintRows(int32_t column, Gemstone** pieces) {
+  const uint32_t gen = ColumnGen(column);
+  if (Known(hintSwept_[static_cast<size_t>(column)], gen) == 0) SweepHintColumn(column);
+  const size_t base = Index(column, 0);
+  for (int32_t row = 0; row < rows_; ++row) {
+    const size_t at = base + static_cast<size_t>(row);
+    pieces[row] = Known(hintState_[at], gen) != kUnknown ? hintPiece_[at] : HintGem(column, row, true);
+    assert(pieces[row] == HintManager::FindGemstone(column, row, true));
+  }
 }
 
 void BoardScan::TargetRows(int32_t column, uint8_t* open) {

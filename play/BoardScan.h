@@ -52,6 +52,17 @@ class BoardScan {
   bool KeepsEligibilityCache() const { return idCache_; }
   /// The eligibility of a piece through the cache kept by the look.
   bool CachedCanMatch(Gemstone* gem, bool excludeFallingItems);
+  /// Beside a kept match answer: the eligibility rule was asked of the cell's main piece, and it may match.
+  static constexpr uint32_t kRuledBit = 4;
+  static constexpr uint32_t kEligibleBit = 8;
+  /// The same for the piece at a cell of the board, falling pieces left out: from the sweep's kept answer when
+  /// the piece is the cell's main piece that the sweep ruled.
+  bool CachedCanMatchAt(int32_t column, int32_t row, Gemstone* gem) {
+    const size_t at = Index(column, row);
+    const uint32_t state = Known(matchState_[1][at], MatchGen(1, column));
+    if ((state & kRuledBit) != 0 && gemAt_[at] == gem) return (state & kEligibleBit) != 0;
+    return CachedCanMatch(gem, true);
+  }
   /// Whether light spheres are clearing the type (IMatchBoard::IsLightTarget), asked once per type.
   bool LightTarget(Const::GemstoneType type) {
     const auto number = static_cast<uint32_t>(type);
@@ -104,12 +115,16 @@ class BoardScan {
 
   /// HintManager::GetGemstone.
   Gemstone* HintGem(int32_t column, int32_t row, bool includeItem);
+  /// HintGem with special items, for every row of the column.
+  void HintRows(int32_t column, Gemstone** pieces);
   /// HintManager::targetCanSwap.
   bool TargetCanSwap(int32_t column, int32_t row, bool checkItem);
   /// TargetCanSwap of every row of the column: bit 1 open, bit 2 open with special items refused.
   void TargetRows(int32_t column, uint8_t* open);
   /// The piece on top of the cell (CellGridManager::GetGemstone with covers, new fills left out).
   Gemstone* TopPiece(int32_t column, int32_t row);
+  /// SwapRules::SpansSeveralCells, asked once per tile in a look.
+  bool SpansCells(int32_t tiledId);
   /// SwapRules::LockHoldsCell.
   bool LockHolds(int32_t column, int32_t row);
 
@@ -130,13 +145,13 @@ class BoardScan {
   /// MatchManager::FindGemstone with no type for the rows `from` to `to` of the column not known yet, in one
   /// pass up it: a cell whose main piece stands in it (the rule reads the piece's own cell) from the look's
   /// answers; any other cell is left unknown, for the rule as written.
-  void SweepColumn(int32_t column, bool excludeFallingItems, int32_t from, int32_t to);
+  /// Returns whether a row of the range was left unknown.
+  bool SweepColumn(int32_t column, bool excludeFallingItems, int32_t from, int32_t to);
   /// The hint search's questions (HintGem, TargetCanSwap, TopPiece, LockHolds) for every cell of the column
   /// that holds no piece but its main one (no cover, floor or further piece), from one read of each cell;
   /// other cells are left to the rules as written.
   void SweepHintColumn(int32_t column);
-  /// SwapRules::SpansSeveralCells, asked once per tile in a look.
-  bool SpansCells(int32_t tiledId);
+
   /// The eligibility cache's answer, `fresh` giving the rule's answer when the piece is not in it yet.
   template <typename Fresh>
   bool CachedAnswer(Gemstone* gem, bool excludeFallingItems, Fresh&& fresh);

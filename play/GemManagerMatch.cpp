@@ -2,7 +2,10 @@
 // their removal once their gems have landed.
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 #include "assets/EventMsg.h"
 #include "assets/GameVibration.h"
@@ -26,6 +29,13 @@ using PT = Const::PatternType;
 namespace {
 
 constexpr float kMatchVibrateDelay = 0.07f;
+
+// The gems' distances while a removed group's gems are sorted (the sort calls out to nothing, so one list
+// serves every removal).
+std::vector<float>& RemovalDistances() {
+  static std::vector<float> distances;
+  return distances;
+}
 constexpr int kMaxRecombineDepth = 16;
 
 std::vector<GemstoneRef> LiveCells(const MatchGroup& group) {
@@ -206,8 +216,24 @@ void GemManager::RemoveMatchGroup(const MatchGroupPtr& matchGroup) {
     const float dr = static_cast<float>(g->RowIndex() - cross.y);
     return std::sqrt(dc * dc + dr * dr);
   };
-  std::stable_sort(gems.begin(), gems.end(),
-                   [&](const GemstoneRef& a, const GemstoneRef& b) { return distance(a) > distance(b); });
+  // The farthest first, gems at equal distances in the group's order: a stable insertion sort on each gem's
+  // distance, worked out once (a group holds a handful of gems).
+  std::vector<float>& distances = RemovalDistances();
+  distances.clear();
+  for (const GemstoneRef& g : gems) distances.push_back(distance(g));
+  for (size_t i = 1; i < gems.size(); ++i)
+    for (size_t j = i; j > 0 && distances[j] > distances[j - 1]; --j) {
+      std::swap(distances[j], distances[j - 1]);
+      std::swap(gems[j], gems[j - 1]);
+    }
+#ifndef NDEBUG
+  {
+    std::vector<GemstoneRef> rule = matchGroup->cells;
+    std::stable_sort(rule.begin(), rule.end(),
+                     [&](const GemstoneRef& a, const GemstoneRef& b) { return distance(a) > distance(b); });
+    assert(std::equal(rule.begin(), rule.end(), gems.begin(), gems.end()));
+  }
+#endif
   const platform::Vector2Int target = matchGroup->PatternType == PT::Simple ? matchGroup->GetLeftBottom() : cross;
   const auto order = static_cast<int32_t>(gems.size()) + 9;
   for (size_t i = 0; i < gems.size(); ++i) {
@@ -226,9 +252,19 @@ void GemManager::RemoveMatchGroup(const MatchGroupPtr& matchGroup) {
     for (const GemstoneRef& ref : gems) {
       Gemstone* gem = ref.get();
       if (gem == nullptr || gem->gemstoneType() == GT::Rocket) continue;
-      // A hit may take other neighbours off the board; each is held weakly until its turn.
-      std::vector<GemstoneRef> neighbours;
-      for (Gemstone* neighbour : gemController_->GetNeighbors(gem)) neighbours.emplace_back(neighbour);
+      // A hit may take other neighbours off the board; each is held weakly until its turn (a gem has four
+      // sides, so four are held in place).
+      const std::vector<Gemstone*> found = gemController_->GetNeighbors(gem);
+      GemstoneRef near[4];
+      std::vector<GemstoneRef> more;
+      std::span<const GemstoneRef> neighbours;
+      if (found.size() <= std::size(near)) {
+        for (size_t i = 0; i < found.size(); ++i) near[i] = GemstoneRef(found[i]);
+        neighbours = std::span<const GemstoneRef>(near, found.size());
+      } else {
+        more.assign(found.begin(), found.end());
+        neighbours = more;
+      }
       for (const GemstoneRef& held : neighbours) {
         Gemstone* neighbour = held.get();
         if (neighbour == nullptr || !neighbour->CanWithNeighborMatchExplode(gem)) continue;

@@ -1,6 +1,7 @@
 #include "play/HintManager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <set>
 #include <string>
 
@@ -218,14 +219,26 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
                                 {&planeList, PT::Plane, true, false}};
     ShapeMasks masks;
     ShapeSearch search(*this, masks, shapes);
-    for (int32_t c = 0; c < columns; ++c)
+    // The look this search opened answers for whole columns, and for the eligibility cache.
+    BoardScan* scan = BoardScan::Current();
+    const bool direct = scan != nullptr && scan->KeepsEligibilityCache() && MatchManager::matchStateCacheEnable &&
+                        scan->columns() == columns && scan->rows() == rows;
+    SpareList<Gemstone*> pieces;
+    pieces.resize(static_cast<size_t>(std::max(rows, 0)));
+    for (int32_t c = 0; c < columns; ++c) {
+      if (direct) scan->HintRows(c, pieces.data());
       for (int32_t r = 0; r < rows; ++r) {
-        Gemstone* gem = GetGemstone(c, r, true);
+        Gemstone* gem = direct ? pieces[static_cast<size_t>(r)] : GetGemstone(c, r, true);
+        assert(gem == GetGemstone(c, r, true));
         if (gem == nullptr) continue;
         if (gem->isItem() && !gem->isDispose()) itemsList.emplace_back(gem);
-        if (!MatchManager::isGemstoneCanMatch(gem, true)) continue;
+        const bool eligible =
+            direct ? scan->CachedCanMatchAt(c, r, gem) : MatchManager::isGemstoneCanMatch(gem, true);
+        assert(eligible == MatchManager::gemstoneCanMatch(gem, true));
+        if (!eligible) continue;
         search.Add(c, r, gem);
       }
+    }
     search.Collect(matchesList);
 
     std::set<std::string> pairIds;

@@ -251,6 +251,16 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
   const size_t outFrom = out.size();
 #endif
   std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
+  // A found shape's cells hold match gems, so within a look whose masks came from the kept columns the look
+  // answers for them directly.
+  BoardScan* scan = BoardScan::Current();
+  const bool direct = scan != nullptr && (!MatchManager::matchStateCacheEnable || scan->KeepsEligibilityCache()) &&
+                      masks_.ready() && scan->columns() == masks_.columns() && scan->rows() == masks_.rows();
+  const auto matchGem = [scan, direct](int32_t column, int32_t row) {
+    Gemstone* gem = direct ? scan->MatchGem(column, row, true) : GetMatchGemstone(column, row);
+    assert(gem == GetMatchGemstone(column, row));
+    return gem;
+  };
   for (Found& f : found_) {
     if (f.group) {
       out.push_back(std::move(f.group));
@@ -258,12 +268,12 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
     }
     const ShapeVariant& v = *f.variant;
     const Vector2Int movingCell = v.cells[static_cast<size_t>(v.moving)];
-    Gemstone* moving = GetMatchGemstone(f.column + movingCell.x, f.row + movingCell.y);
+    Gemstone* moving = matchGem(f.column + movingCell.x, f.row + movingCell.y);
     // A hint is a swap the player's swap takes.
     if (SwapRules::Refusal(moving, f.column + v.swapTarget.x, f.row + v.swapTarget.y) != SwapRefusal::None) continue;
     Gemstone* gems[5] = {};
     const size_t count = std::min<size_t>(v.cells.size(), 5);
-    for (size_t i = 0; i < count; ++i) gems[i] = GetMatchGemstone(f.column + v.cells[i].x, f.row + v.cells[i].y);
+    for (size_t i = 0; i < count; ++i) gems[i] = matchGem(f.column + v.cells[i].x, f.row + v.cells[i].y);
     auto group = MatchGroup::Make();
     group->Init(1, kinds_[static_cast<size_t>(f.kind)].pattern, f.gem->matchType(),
                 std::span<Gemstone* const>(gems, count), v.direction);

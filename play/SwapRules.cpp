@@ -60,8 +60,13 @@ bool SwapRules::SpansSeveralCells(int32_t tiledId) {
 
 SwapRefusal SwapRules::PieceRefusal(Gemstone* piece) {
   if (piece == nullptr) return R::None;
-  if (SpansSeveralCells(piece->tiledId())) return R::SpansCells;
-  if (Gemstone* main = piece->GetMainGemstone(); main != nullptr && main != piece && SpansSeveralCells(main->tiledId()))
+  // A look at the board answers each tile once.
+  BoardScan* scan = BoardScan::Current();
+  const auto spans = [scan](int32_t tiledId) {
+    return scan != nullptr ? scan->SpansCells(tiledId) : SpansSeveralCells(tiledId);
+  };
+  if (spans(piece->tiledId())) return R::SpansCells;
+  if (Gemstone* main = piece->GetMainGemstone(); main != nullptr && main != piece && spans(main->tiledId()))
     return R::SpansCells;
   if (piece->isDispose()) return R::Disposed;
   if (piece->isMoveing()) return R::Moving;

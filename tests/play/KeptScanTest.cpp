@@ -139,6 +139,23 @@ TEST_F(KeptScanTest, AWriteInACellEndsTheAnswersFromItsRowUp) {
   }
 }
 
+// A scan that leaves falling pieces out reads what a scan with them kept, less the falling pieces.
+TEST_F(KeptScanTest, AScanWithoutFallingPiecesFollowsTheKeptScanWithThem) {
+  Cells pieces = LineBoard();
+  // The middle red piece falls into its own cell from high above it: a line with it, none without it.
+  GemstoneDataModel& model = pieces[{1, 1}]->DataModel();
+  platform::Vector3 above = GemstoneDataModel::CellToLocalPosition(1, 1);
+  above.y += 200.0f;
+  model.set_LocalPosition(above);
+  model.ChangeFallin({1, 1});
+  ASSERT_TRUE(model.IsState(GemstoneState::Fallin));
+  const CellList line = {{0, 1}, {1, 1}, {2, 1}};
+  EXPECT_EQ(Scan(false), line);
+  EXPECT_EQ(Scan(true), CellList{});
+  EXPECT_EQ(Scan(false), line);
+  EXPECT_EQ(Scan(true), CellList{});
+}
+
 // The hint search keeps its questions of a column too.
 TEST_F(KeptScanTest, TheHintSearchSeesAWriteAfterKeptSearches) {
   // The one move: the green piece at (2, 1) swaps with the red one at (3, 1), making R R R in row 1.
