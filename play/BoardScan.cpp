@@ -21,12 +21,10 @@ constexpr uint8_t kPiece = 2;
 constexpr uint8_t kTargetKnown = 1;
 constexpr uint8_t kTargetOpen = 2;
 constexpr uint8_t kTargetItemOpen = 4;
-// A cell's rule answers: the eligibility rule's is known, and eligible; the block-opera answer is known, and
-// blocks.
-constexpr uint32_t kRuleKnown = 1;
-constexpr uint32_t kRuleEligible = 2;
-constexpr uint32_t kBlockKnown = 4;
-constexpr uint32_t kBlocked = 8;
+// Beside a cell's match answer (kNone or kPiece): the eligibility rule was asked of the cell's main piece, and
+// it may match.
+constexpr uint32_t kRuled = 4;
+constexpr uint32_t kEligible = 8;
 }  // namespace
 
 // ---- looks ----
@@ -67,7 +65,6 @@ void BoardScan::Begin(bool eligibilityCache) {
     lightAsked_ = lightCleared_ = 0;
     for (auto& state : matchState_) state.assign(cells, 0);
     for (auto& piece : matchPiece_) piece.assign(cells, nullptr);
-    for (auto& rule : ruleState_) rule.assign(cells, 0);
     for (auto& facts : matchFacts_) facts.assign(cells, MatchFacts{});
     hintPiece_.assign(cells, nullptr);
     hintState_.assign(cells, 0);
@@ -126,19 +123,6 @@ void BoardScan::CheckCarried() const {
           assert((fallBelow_[gem->isSwaping() ? 1 : 0][at] != 0) == CellGridManager::checkBelowFallIn(column, row, gem));
       }
     }
-    // The rule's and the level's answers.
-    for (int k = 0; k < 2; ++k)
-      for (int32_t row = 0; row < rows_; ++row) {
-        const uint32_t known = Known(ruleState_[k][Index(column, row)], gen);
-        if (known == 0) continue;
-        Gemstone* gem = CellGridManager::GetCellGrid(column, row)->gem();
-        assert(gem != nullptr);
-        if ((known & kRuleKnown) != 0)
-          assert(((known & kRuleEligible) != 0) == MatchManager::gemstoneCanMatch(gem, k == 1));
-        if ((known & kBlockKnown) != 0)
-          assert(((known & kBlocked) != 0) == BoardServices::GemManager().FindBlockOperaInGrid(column, row));
-        (void)gem;
-      }
     // The match answers.
     for (int k = 0; k < 2; ++k) {
       if ((carried_[c] & (2 << k)) == 0) continue;
@@ -152,6 +136,11 @@ void BoardScan::CheckCarried() const {
             !BoardServices::GemManager().FindBlockOperaInGrid(column, row))
           fresh = cell->gem();
         assert(matchPiece_[k][at] == fresh);
+        if (const uint32_t state = Known(matchState_[k][at], MatchGen(k, column)); (state & kRuled) != 0) {
+          Gemstone* main = CellGridManager::GetCellGrid(column, row)->gem();
+          assert(main != nullptr && ((state & kEligible) != 0) == MatchManager::gemstoneCanMatch(main, k == 1));
+          (void)main;
+        }
         if (fresh == nullptr) continue;
         const MatchFacts& facts = matchFacts_[k][at];
         const auto type = static_cast<int32_t>(fresh->gemstoneType());
@@ -212,10 +201,9 @@ void BoardScan::CarryColumns() {
       }
       continue;
     }
-    // Answers found through the eligibility cache are the cache's (by instance id), kept for their look only.
     carried_[c] = 1;
     for (int k = 0; k < 2; ++k) {
-      if (!idCache_ && matchCarry_[k][c] != 0) {
+      if (matchCarry_[k][c] != 0) {
         carried_[c] |= static_cast<uint8_t>(2 << k);
         continue;
       }
@@ -261,6 +249,18 @@ bool BoardScan::CachedAnswer(Gemstone* gem, bool excludeFallingItems, Fresh&& fr
 }
 
 bool BoardScan::CachedCanMatch(Gemstone* gem, bool excludeFallingItems) {
+  // A cell's main piece that the sweep ruled: the rule's answer, which is the one the cache would give.
+  const int32_t column = gem->ColumnIndex();
+  const int32_t row = gem->RowIndex();
+  if (InBoard(column, row)) {
+    const int k = excludeFallingItems ? 1 : 0;
+    const size_t at = Index(column, row);
+    const uint32_t state = Known(matchState_[k][at], MatchGen(k, column));
+    if ((state & kRuled) != 0 && gemAt_[at] == gem) {
+      assert(((state & kEligible) != 0) == MatchManager::gemstoneCanMatch(gem, excludeFallingItems));
+      return (state & kEligible) != 0;
+    }
+  }
   return CachedAnswer(gem, excludeFallingItems,
                       [gem, excludeFallingItems] { return MatchManager::gemstoneCanMatch(gem, excludeFallingItems); });
 }
@@ -331,10 +331,10 @@ void BoardScan::MatchRows(int32_t column, bool excludeFallingItems, int32_t from
 
 void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t from, int32_t to) {
   const int k = excludeFallingItems ? 1 : 0;
-  // While the match finder's own eligibility cache is on, only the rule as written knows its answers.
-  const bool cached = MatchManager::matchStateCacheEnable;
-  if (cached && !idCache_) return;
-  if (cached) NoMatchCarry(k, column);
+  // While the match finder's own eligibility cache is on, only the rule as written knows its answers. The
+  // cache a look keeps answers as the rule does (the board stands still in a look, so the first answer for a
+  // piece is the rule's answer now), so its looks sweep and carry as the plain ones.
+  if (MatchManager::matchStateCacheEnable && !idCache_) return;
   WalkedTo(column, to);
   const int32_t widen = widenRow_[static_cast<size_t>(column)];
   IGemManagerServices& level = BoardServices::GemManager();
@@ -347,13 +347,10 @@ void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t fr
     CellGridInfo* cell = fill_[at] != 0 ? nullptr : cellAt_[at];
     Gemstone* gem = cell != nullptr ? gemAt_[at] : nullptr;
     const bool falling = fallingAt_[at] != 0;
+    uint32_t ruled = 0;
     if (gem != nullptr) {
       if (gem->ColumnIndex() != column || gem->RowIndex() != row) continue;  // asked by the rule as written
-      // The rule's own answer and the level's block-opera answer are the cell's alone: looks that answer
-      // through the eligibility cache keep them with the column's walk, for the next such look.
-      uint32_t& kept = ruleState_[k][at];
-      const uint32_t ruleGen = ColumnGen(column);
-      const auto ask = [&]() {
+      const auto rule = [&]() {
         if (gem->isUnMatch() || gem->isItem() || gem->isMoveing() || gem->isDispose()) return false;
         if (LightTarget(gem->gemstoneType())) return false;
         // (A type beyond the light targets kept is asked afresh every time: its answer is not carried.)
@@ -370,32 +367,16 @@ void BoardScan::SweepColumn(int32_t column, bool excludeFallingItems, int32_t fr
                                                : cell->glass.get();
         return cover == nullptr || cover->isDispose();
       };
-      const auto rule = [&]() {
-        if (!cached) return ask();
-        const uint32_t known = Known(kept, ruleGen);
-        if ((known & kRuleKnown) != 0) return (known & kRuleEligible) != 0;
-        const bool answer = ask();
-        Keep(kept, ruleGen, known | kRuleKnown | (answer ? kRuleEligible : 0u));
-        return answer;
-      };
-      assert(rule() == MatchManager::gemstoneCanMatch(gem, excludeFallingItems));
-      // The eligibility cache, kept by the look while the search has it on, answers for a piece it has seen.
-      const bool eligible = cached ? CachedAnswer(gem, excludeFallingItems, rule) : rule();
-      if (eligible && !cached) {
-        if (!level.FindBlockOperaInGrid(column, row)) found = gem;
-      } else if (eligible) {
-        uint32_t known = Known(kept, ruleGen);
-        if ((known & kBlockKnown) == 0) {
-          known |= kBlockKnown | (level.FindBlockOperaInGrid(column, row) ? kBlocked : 0u);
-          Keep(kept, ruleGen, known);
-        }
-        assert(((known & kBlocked) != 0) == level.FindBlockOperaInGrid(column, row));
-        if ((known & kBlocked) == 0) found = gem;
-      }
+      const bool eligible = rule();
+      assert(eligible == MatchManager::gemstoneCanMatch(gem, excludeFallingItems));
+      // The cell's main piece was ruled: the eligibility cache answers for it from here.
+      ruled = kRuled | (eligible ? kEligible : 0u);
+      if (eligible && !level.FindBlockOperaInGrid(column, row)) found = gem;
     }
     // Test builds hold the quick answer against the rule as written.
     assert(found == MatchManager::FindGemstone(column, row, excludeFallingItems, Const::GemstoneType::None));
     KeepMatch(k, column, at, found, true, falling);
+    if (ruled != 0) Keep(matchState_[k][at], gen, Known(matchState_[k][at], gen) | ruled);
   }
 }
 
@@ -497,6 +478,22 @@ bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
     Keep(slot, gen, state);
   }
   return (state & (checkItem ? kTargetItemOpen : kTargetOpen)) != 0;
+}
+
+void BoardScan::TargetRows(int32_t column, uint8_t* open) {
+  const uint32_t gen = ColumnGen(column);
+  if (Known(hintSwept_[static_cast<size_t>(column)], gen) == 0) SweepHintColumn(column);
+  const uint32_t* state = targetState_.data() + Index(column, 0);
+  for (int32_t row = 0; row < rows_; ++row) {
+    uint32_t known = Known(state[row], gen);
+    if ((known & kTargetKnown) == 0) {
+      TargetCanSwap(column, row, false);
+      known = Known(state[row], gen);
+    }
+    open[row] = static_cast<uint8_t>(((known & kTargetOpen) != 0 ? 1u : 0u) | ((known & kTargetItemOpen) != 0 ? 2u : 0u));
+    assert(((open[row] & 1u) != 0) == HintManager::TargetRule(column, row, false));
+    assert(((open[row] & 2u) != 0) == HintManager::TargetRule(column, row, true));
+  }
 }
 
 // The top piece and the lock share one slot: bit 1 the top piece is kept, bit 2 the lock is known, bit 4 it holds.

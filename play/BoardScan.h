@@ -20,13 +20,15 @@ class Gemstone;
 /// a look every question is worked out afresh.
 ///
 /// The match finder's eligibility cache, which the hint search switches on, is kept by the look as well
-/// (by instance id, the first answer standing), so a look opened with it behaves as the cache does.
+/// (by instance id, the first answer standing). Nothing changes during a look, so the first answer for a piece
+/// is the rule's answer now: a cell's main piece is answered from the sweep of its column, other pieces through
+/// the look's table.
 ///
 /// A column's answers are kept from one look to the next while nothing they were worked out from changed:
 /// the column's scan stamp (BoardVersion::Column) and the stamp of every column hold, the light targets asked
 /// give the same answers, and the column is one whose answers come from its own cells only (plain cells whose
-/// main pieces stand in them, none spanning cells or destroyed). Answers found with the eligibility cache on
-/// are kept for the look only. Test builds check every kept answer against the rules at each look.
+/// main pieces stand in them, none spanning cells or destroyed). Test builds check every kept answer against
+/// the rules at each look.
 class BoardScan {
  public:
   /// The look in progress, or null.
@@ -98,6 +100,8 @@ class BoardScan {
   Gemstone* HintGem(int32_t column, int32_t row, bool includeItem);
   /// HintManager::targetCanSwap.
   bool TargetCanSwap(int32_t column, int32_t row, bool checkItem);
+  /// TargetCanSwap of every row of the column: bit 1 open, bit 2 open with special items refused.
+  void TargetRows(int32_t column, uint8_t* open);
   /// The piece on top of the cell (CellGridManager::GetGemstone with covers, new fills left out).
   Gemstone* TopPiece(int32_t column, int32_t row);
   /// SwapRules::LockHoldsCell.
@@ -175,12 +179,11 @@ class BoardScan {
   uint64_t lightCleared_ = 0;
   const void* matchBoard_ = nullptr;
   const void* services_ = nullptr;
+  // Per cell and fall flag: the match answer (1 none, 2 the piece kept beside it), and 4 when the eligibility
+  // rule was asked of the cell's main piece, 8 when that piece may match.
   std::vector<uint32_t> matchState_[2];
   std::vector<Gemstone*> matchPiece_[2];
   std::vector<MatchFacts> matchFacts_[2];
-  // Per cell, kept with the column's walk: the eligibility rule's answer for its main piece (one for each fall
-  // flag) and the level's block-opera answer.
-  std::vector<uint32_t> ruleState_[2];
   /// Keeps MatchGem's answer and the facts of its piece; `ownCell`: the piece stands in this cell of the board,
   /// which is no spawn cell.
   void KeepMatch(int k, int32_t column, size_t at, Gemstone* gem, bool ownCell, bool falling);

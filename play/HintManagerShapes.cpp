@@ -7,6 +7,8 @@
 
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
+#include "play/BoardScan.h"
+#include "play/MatchManager.h"
 #include "play/SwapRules.h"
 
 namespace Vantor {
@@ -38,10 +40,24 @@ bool HintManager::ShapeMasks::Build() {
   padded_ = words_ + 2 * margin_ + 1;
   for (auto& target : target_) target.assign(static_cast<size_t>(padded_), 0);
   planes_bits_.assign(static_cast<size_t>(kPlanes * padded_), 0);
-  for (int32_t c = 0; c < columns_; ++c)
+  // Within a look that answers for the match finder, each column's answers are read in one go.
+  BoardScan* scan = BoardScan::Current();
+  const bool direct = scan != nullptr && (!MatchManager::matchStateCacheEnable || scan->KeepsEligibilityCache()) &&
+                      scan->columns() == columns_ && scan->rows() == rows_;
+  std::vector<uint8_t>& open = open_;
+  open.resize(static_cast<size_t>(rows_));
+  for (int32_t c = 0; c < columns_; ++c) {
+    Gemstone* const* kept = nullptr;
+    if (direct) {
+      scan->MatchRows(c, true, 0, rows_ - 1);
+      kept = scan->KeptColumn(c, true);
+      scan->TargetRows(c, open.data());
+    }
     for (int32_t r = 0; r < rows_; ++r) {
       const int32_t bit = Bit(c, r);
-      if (const Gemstone* gem = GetMatchGemstone(c, r)) {
+      Gemstone* const gem = direct ? kept[r] : GetMatchGemstone(c, r);
+      assert(gem == GetMatchGemstone(c, r));
+      if (gem != nullptr) {
         int32_t t = TypeIndex(gem->gemstoneType());
         if (t < 0) {
           if (static_cast<int32_t>(types_.size()) == kMaxTypes) return ready_ = false;
@@ -53,9 +69,13 @@ bool HintManager::ShapeMasks::Build() {
         for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1)
           Set(&planes_bits_[static_cast<size_t>(std::countr_zero(code) * padded_)], bit);
       }
-      if (targetCanSwap(c, r, false)) Set(target_[0].data(), bit);
-      if (targetCanSwap(c, r, true)) Set(target_[1].data(), bit);
+      const uint32_t targets =
+          direct ? open[static_cast<size_t>(r)] : (targetCanSwap(c, r, false) ? 1u : 0u) | (targetCanSwap(c, r, true) ? 2u : 0u);
+      assert(((targets & 1u) != 0) == targetCanSwap(c, r, false) && ((targets & 2u) != 0) == targetCanSwap(c, r, true));
+      if ((targets & 1u) != 0) Set(target_[0].data(), bit);
+      if ((targets & 2u) != 0) Set(target_[1].data(), bit);
     }
+  }
   planes_ = std::bit_width(types_.size());
   return ready_ = true;
 }

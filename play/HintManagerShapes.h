@@ -114,6 +114,7 @@ class HintManager::ShapeMasks {
   SpareList<Const::GemstoneType> types_;
   SpareList<uint64_t> planes_bits_;
   SpareList<uint64_t> target_[2];
+  SpareList<uint8_t> open_;
 };
 
 /// One pass of shape tests over the cells a search starts from (Add, in the search's cell order), with the

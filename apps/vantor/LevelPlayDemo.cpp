@@ -7,7 +7,9 @@
 #include "QuitSignals.h"
 #include "assets/ConfigText.h"
 #include "assets/DataManager.h"
+#include "assets/Global.h"
 #include "assets/LevelManager.h"
+#include "assets/ResourceModule.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "board/TiledIdTable.h"
@@ -16,6 +18,9 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "presentation/EffectsPool.h"
+#include "presentation/PlainViews.h"
+#include "presentation/Presentation.h"
 #include "play/BoardRecord.h"
 #include "play/BoardRecordPlayer.h"
 #include "play/GemController.h"
@@ -107,6 +112,23 @@ bool SaveRecord(GemManager& manager, int32_t level) {
   return true;
 }
 
+/// The pieces come up as in the window: their templates from the built-in content's package, their views with
+/// the content's clips and effect pools, and the plain view for a kind that binds none. Nothing is drawn.
+void OpenPieceViews(platform::Engine& engine) {
+  platform::Application::set_streamingAssetsPath(VANTOR_BUILTIN_CONTENT_DIR);
+  ResourceModule* resources = ResourceModule::Instance();
+  resources->Init(Global::remote_res_url);
+  auto started = resources->InitPackage("");
+  for (int frame = 0; frame < kEnterFrames && !started.isDone() && !QuitRequested(); ++frame) engine.Step(kFrame);
+  const std::shared_ptr<platform::InitializationOperation> opened = started.isDone() ? started.result() : nullptr;
+  if (!opened || opened->status() != platform::OperationStatus::Succeed)
+    Log::Error("level play: the built-in content did not open; the pieces are played without their templates");
+  RegisterPresentation();
+  LoadViewClips();
+  EffectsPool::Init();
+  PlainViews::Enable(true);
+}
+
 }  // namespace
 
 int RunLevelPlayDemo(const LevelPlayOptions& options) {
@@ -122,6 +144,7 @@ int RunLevelPlayDemo(const LevelPlayOptions& options) {
   {
     platform::Engine engine;
     platform::ScopedHook quitCheck = QuitCheckHook();
+    OpenPieceViews(engine);
     platform::SceneObject* board = platform::SceneObject::Create("GemManager");
     GemManager* manager = board->AddComponent<GemManager>();
     manager->SetFixedSeed(options.seed);
@@ -184,6 +207,7 @@ int RunLevelPlayDemo(const LevelPlayOptions& options) {
     manager->exitGame(false);
     platform::DestroyImmediate(board);
     CellGridManager::ClearGemstone();
+    PlainViews::Enable(false);
   }
   return result;
 }

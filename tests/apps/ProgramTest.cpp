@@ -100,6 +100,17 @@ TEST_F(ProgramTest, FollowingTheHintsPlaysSpecialItemsWhenNoLineIsOffered) {
   EXPECT_NE(std::string::npos, run.out.find("result: level 2, state 2,")) << run.out;  // won
 }
 
+// The headless play makes its pieces as the window does, from their templates in the built-in content: no
+// piece stands in bare and no view asks for an asset the content does not know.
+TEST_F(ProgramTest, TheHeadlessPlayMakesItsPiecesFromTheirTemplates) {
+  const ProgramRun run = Run({"--headless", "--data-dir", data(), "--level", "1", "--seed", "5", "--play-hints", "2"});
+  EXPECT_EQ(0, run.exitCode) << run.err;
+  const std::string log = run.out + run.err;
+  EXPECT_EQ(std::string::npos, log.find("a bare piece object stands in")) << log;
+  EXPECT_EQ(std::string::npos, log.find("非法资源key")) << log;
+  EXPECT_NE(std::string::npos, run.out.find("result: level 1, state 1, moves used 2,")) << run.out;
+}
+
 TEST_F(ProgramTest, ADataFolderThatIsAFileIsRefused) {
   const fs::path file = scratch_.path() / "file";
   ASSERT_TRUE(platform::WriteFileAtomically(file, std::string_view("x")));

@@ -124,6 +124,35 @@ TEST_F(KeptScanTest, TheHintSearchSeesAWriteAfterKeptSearches) {
   EXPECT_EQ(search.GetHintcount(), 0);
 }
 
+// A scan's kept answers serve the next hint search, and a hint search's the next one; a write in between still
+// reaches the search.
+TEST_F(KeptScanTest, HintSearchesReadTheAnswersScansAndSearchesKept) {
+  // The one move: the red piece at (3, 1) swaps left with the green one, making R R R in row 1.
+  //   row 1  R R G R
+  //   row 0  G B Y B
+  Cells pieces = Board({"RRGR", "GBYB"});
+  HintManager search(nullptr);
+  const auto theMove = [&search, &pieces] {
+    if (search.GetHintcount() != 1) return false;
+    const MatchGroup& hint = *search.getMatches()[0];
+    return hint.SwipeTarget.get() == pieces[{3, 1}] && hint.SwipeType == Const::SwipeType::RightToLeft;
+  };
+  EXPECT_EQ(Scan(), CellList{});
+  search.ManualUpdate(true);
+  EXPECT_TRUE(theMove());
+  pieces[{3, 1}]->set_isUnMatch(true);
+  search.ManualUpdate(true);
+  EXPECT_EQ(search.GetHintcount(), 0);
+  search.ManualUpdate(true);
+  EXPECT_EQ(search.GetHintcount(), 0);
+  pieces[{3, 1}]->set_isUnMatch(false);
+  EXPECT_EQ(Scan(), CellList{});
+  search.ManualUpdate(true);
+  EXPECT_TRUE(theMove());
+  search.ManualUpdate(true);
+  EXPECT_TRUE(theMove());
+}
+
 #ifndef NDEBUG
 // A write that bypasses the setters leaves the column's stamp where it was; test builds check the kept answers
 // against the rule when the next look opens, and stop there.
@@ -133,6 +162,17 @@ TEST_F(KeptScanTest, AWriteAroundTheSettersIsCaughtInTestBuilds) {
   ASSERT_EQ(Scan(), (CellList{{0, 1}, {1, 1}, {2, 1}}));
   pieces[{1, 1}]->DataModel().isUnMatch = true;  // no Touch
   EXPECT_DEATH(Scan(), "CheckCarried");
+}
+
+// The same for the answers a hint search kept.
+TEST_F(KeptScanTest, AWriteAroundTheSettersAfterAHintSearchIsCaughtInTestBuilds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Cells pieces = Board({"RRGR", "GBYB"});
+  HintManager search(nullptr);
+  search.ManualUpdate(true);
+  ASSERT_EQ(search.GetHintcount(), 1);
+  pieces[{3, 1}]->DataModel().isUnMatch = true;  // no Touch
+  EXPECT_DEATH(search.ManualUpdate(true), "CheckCarried");
 }
 #endif
 
