@@ -133,11 +133,11 @@ Vector2Int GemstoneDataModel::getNextFallPoint() {
 
 bool GemstoneDataModel::CanNearFallTo(Vector2Int cell) {
   CellGridInfo* info = Grid::GetCellGrid(cell.x, cell.y);
-  if (info == nullptr || StopsFall(*info) || Grid::CanFallFromTop(cell.x, cell.y) ||
-      Grid::isFreezeCell(cell.x, cell.y))
-    return false;
+  if (info == nullptr) return false;
+  // Every test only reads, so the cell's own piece goes first: a cell taken needs no scan up its column.
   const Gemstone* occupant = info->gem();
-  return occupant == nullptr || occupant->gemstoneType() == GT::Empty;
+  if (occupant != nullptr && occupant->gemstoneType() != GT::Empty) return false;
+  return !StopsFall(*info) && !Grid::CanFallFromTop(cell.x, cell.y) && !Grid::isFreezeCell(cell.x, cell.y);
 }
 
 namespace {
