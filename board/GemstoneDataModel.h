@@ -50,7 +50,7 @@ struct PieceSleep {
 /// The plain data half of a board piece: its cell and local position, type and tile id, behaviour flags, life,
 /// lock, trigger record, the links of multi-cell pieces, its fall bookkeeping and its state machine. The piece
 /// owns it for its whole life; the board reads it through the piece.
-class alignas(64) GemstoneDataModel {
+class GemstoneDataModel {
  public:
   using StateMachineType = BaseStateMachine<GemstoneState, GemstoneDataModel*>;
   using StateType = IBaseState<GemstoneState, GemstoneDataModel*>;
@@ -61,7 +61,7 @@ class alignas(64) GemstoneDataModel {
   GemstoneDataModel(const GemstoneDataModel&) = delete;
   GemstoneDataModel& operator=(const GemstoneDataModel&) = delete;
 
-  // ---- the fields a frame of the piece reads, first and together (three cache lines) ----
+  // ---- the fields a frame of the piece reads, first and together (on three or four cache lines) ----
   std::unique_ptr<StateMachineType> stateMachine;
 
  private:
