@@ -270,7 +270,9 @@ float Gemstone::NormalDelayKillSelf(float addDelay) {
 
 bool Gemstone::CanWithNeighborMatchExplode(Gemstone* gem) {
   if (IHitStrategy* strategy = dataModel->HitStrategy(); strategy != nullptr && hitTargetStrategy) {
-    auto* entity = dynamic_cast<GemstoneEntity*>(hitTargetStrategy->GetHitTarget(*this));
+    Gemstone* target = hitTargetStrategy->GetHitTarget(*this);
+    GemstoneEntity* entity = target != nullptr ? target->AsEntity() : nullptr;
+    assert(entity == dynamic_cast<GemstoneEntity*>(target));
     if (!strategy->CanNeighborHit(entity, gem)) return false;
   }
   return canNeighborMatch;

@@ -29,6 +29,7 @@ namespace Vantor {
 
 class CellGridInfo;
 class GemDamageConfig;
+class GemstoneEntity;
 
 /// The board piece: a component on a scene object and the base of every item kind. It owns its data model,
 /// its event bus, its display model and its hit-target strategy; it is the entry of every hit and ends its own
@@ -265,6 +266,9 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   /// Whether the piece is still an open target of the level (special items aim at targets).
   virtual bool GetIsTarget();
   virtual Gemstone* GetMainGemstone();
+  /// This piece as a component-built piece, or null: what a dynamic_cast to GemstoneEntity answers, without its
+  /// walk of the class tree.
+  virtual GemstoneEntity* AsEntity() { return nullptr; }
 
   // ---- display forwards (nothing without a display model) ----
   void AniEvent(int32_t value);

@@ -65,17 +65,26 @@ const std::string& GemstoneDataModel::TimeTaskKey() {
   return *timeTaskKey;
 }
 
+namespace {
+// Every piece starts with these three states; they are made in one block, which lives while any of them is
+// held (the machine shares its states).
+struct PieceStates {
+  GemDisposeState dispose;
+  GemIdleState idle;
+  GemFallinState fallin;
+};
+}  // namespace
+
 void GemstoneDataModel::Init() {
   currentKey_ = GemstoneState::None;
   stateMachine = std::make_unique<StateMachineType>(this);
   stateMachine->MirrorCurrentKey(&currentKey_);
-  stateMachine->AddState(std::make_shared<GemDisposeState>());
-  auto idle = std::make_shared<GemIdleState>();
-  idleState_ = idle.get();
-  stateMachine->AddState(std::move(idle));
-  auto fallin = std::make_shared<GemFallinState>();
-  fallinState_ = fallin.get();
-  stateMachine->AddState(std::move(fallin));
+  auto states = std::allocate_shared<PieceStates>(platform::SmallBlockAllocator<PieceStates>());
+  stateMachine->AddState(std::shared_ptr<StateType>(states, &states->dispose));
+  idleState_ = &states->idle;
+  stateMachine->AddState(std::shared_ptr<StateType>(states, &states->idle));
+  fallinState_ = &states->fallin;
+  stateMachine->AddState(std::shared_ptr<StateType>(states, &states->fallin));
   stateMachine->SetDefaultState(GemstoneState::Idle);
   gemstoneEvent = std::make_unique<GemstoneEvent>();
   triggerInfo = TriggerInfo{};

@@ -20,6 +20,7 @@
 #include "foundation/BaseStateMachine.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SmallBlocks.h"
 #include "platform/core/Vector.h"
 
 namespace Vantor {
@@ -50,7 +51,7 @@ struct PieceSleep {
 /// The plain data half of a board piece: its cell and local position, type and tile id, behaviour flags, life,
 /// lock, trigger record, the links of multi-cell pieces, its fall bookkeeping and its state machine. The piece
 /// owns it for its whole life; the board reads it through the piece.
-class GemstoneDataModel {
+class GemstoneDataModel : public platform::SmallBlockAllocated {
  public:
   using StateMachineType = BaseStateMachine<GemstoneState, GemstoneDataModel*>;
   using StateType = IBaseState<GemstoneState, GemstoneDataModel*>;

@@ -25,6 +25,7 @@ class GemstoneEntity : public Gemstone {
  public:
   GemstoneEntity();
   ~GemstoneEntity() override;
+  GemstoneEntity* AsEntity() override { return this; }
 
   /// Copies the configuration into the piece's data and keeps it; passes the data model's "LifeChange" on to
   /// the piece's own bus; makes the hit-target strategy; with

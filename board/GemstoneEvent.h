@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "platform/core/Delegate.h"
 #include "platform/core/Listener.h"
+#include "platform/core/SmallBlocks.h"
 
 namespace Vantor {
 
@@ -43,7 +45,7 @@ using PayloadOf = typename Payload<std::decay_t<T>>::type;
 ///
 /// Payload values are passed by value: listen with `Listener<void(int)>`, `Listener<void(std::string)>`,
 /// `Listener<void(Ref<Gemstone>, float)>`. A text literal raised travels as `std::string`.
-class GemstoneEvent {
+class GemstoneEvent : public platform::SmallBlockAllocated {
  public:
   GemstoneEvent() = default;
   GemstoneEvent(const GemstoneEvent&) = delete;
@@ -54,9 +56,12 @@ class GemstoneEvent {
     CheckShape<Args...>();
     EventBase* event = FindBase(name);
     if (event == nullptr) {
-      if (eventDict.empty()) eventDict.reserve(4);  // a piece hears a few names: room for them at once
-      eventDict.push_back({std::string(name), std::make_unique<TypedEvent<Args...>>()});
-      event = eventDict.back().event.get();
+      Entry entry{std::string(name), std::make_unique<TypedEvent<Args...>>()};
+      event = entry.event.get();
+      if (headCount_ < kHead)
+        head_[headCount_++] = std::move(entry);
+      else
+        eventDict.push_back(std::move(entry));
     }
     if (auto* typed = dynamic_cast<TypedEvent<Args...>*>(event)) typed->handlers.Add(listener);
   }
@@ -83,7 +88,7 @@ class GemstoneEvent {
   }
 
  private:
-  struct EventBase {
+  struct EventBase : platform::SmallBlockAllocated {
     virtual ~EventBase() = default;
   };
   template <typename... Args>
@@ -104,6 +109,8 @@ class GemstoneEvent {
   }
 
   EventBase* FindBase(std::string_view name) const {
+    for (size_t i = 0; i < headCount_; ++i)
+      if (head_[i].name == name) return head_[i].event.get();
     for (const Entry& entry : eventDict)
       if (entry.name == name) return entry.event.get();
     return nullptr;
@@ -122,7 +129,11 @@ class GemstoneEvent {
   }
 
   // Event name -> the one typed event (listener list of one payload shape) stored under it. A piece hears a
-  // few names, so they are found by a walk, in the order first listened to; never iterated otherwise.
+  // few names, so they are found by a walk, in the order first listened to; never iterated otherwise. The
+  // first names sit in the bus itself, later ones in the list.
+  static constexpr size_t kHead = 2;
+  std::array<Entry, kHead> head_;
+  size_t headCount_ = 0;
   std::vector<Entry> eventDict;
 };
 

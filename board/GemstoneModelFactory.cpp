@@ -211,7 +211,8 @@ Gemstone* BuildItemModel(SceneObject& object, const ItemModelEntry& entry, int32
   auto& builders = ItemModels();
   const auto it = builders.find(entry.className);
   if (it == builders.end() || !it->second) {
-    Log::Warning(Format(BoardTexts::ItemModelNotBuilt, tiledId, entry.className));
+    if (Log::Reads(platform::LogType::Warning))
+      Log::Warning(Format(BoardTexts::ItemModelNotBuilt, tiledId, entry.className));
     return PlainPiece(object, tiledId);
   }
   Gemstone* piece = it->second(object, tiledId, column, row);
@@ -320,7 +321,8 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
            D("CrystalCrusherItemDisplayComponent")};
       break;
     case 1003:
-      c = {M("CameraItemComponent"), D("CommonDisplayComponent", {{"HitShakeEnable", true}}), D("CameratemDisplayComponent")};
+      c = {M("CameraItemComponent"), D("CommonDisplayComponent", {{"HitShakeEnable", true}}),
+           D("CameratemDisplayComponent")};
       break;
     case 1004: c = {M("CameraLockItemComponent"), D("CommonDisplayComponent")}; break;
     case 1005:
@@ -337,7 +339,8 @@ EntityAssembly GemstoneModelFactory::GetEntityAssembly(int32_t tiledId) {
            D("CommonDisplayComponent", {{"DisposeHideGemstone", false}, {"HitShakeEnable", true}})};
       break;
     case 1009:
-      c = {M("TotemItemComponent"), D("TotemItemDisplayComponent"), D("CommonDisplayComponent", {{"HitShakeEnable", true}})};
+      c = {M("TotemItemComponent"), D("TotemItemDisplayComponent"),
+           D("CommonDisplayComponent", {{"HitShakeEnable", true}})};
       break;
     case 1010:
       c = {M("WizardItemComponent"), M("GemstoneTouchComponent"), M("BoardTargetComponent", {{"isTarget", false}}),

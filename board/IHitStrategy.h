@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/core/SmallBlocks.h"
+
 namespace Vantor {
 
 class Gemstone;
@@ -9,7 +11,7 @@ class GemstoneDataModel;
 class GemstoneEntity;
 
 /// How an accepted hit changes a piece. Owned by the piece's data model; each piece has its own.
-class IHitStrategy {
+class IHitStrategy : public platform::SmallBlockAllocated {
  public:
   virtual ~IHitStrategy() = default;
   /// May a hit change the piece now.

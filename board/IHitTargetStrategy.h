@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/SmallBlocks.h"
 #include "platform/core/Vector.h"
 
 namespace Vantor {
@@ -10,7 +11,7 @@ namespace Vantor {
 class Gemstone;
 
 /// Which piece takes a hit aimed at a piece. Owned by the piece; each piece has its own.
-class IHitTargetStrategy {
+class IHitTargetStrategy : public platform::SmallBlockAllocated {
  public:
   virtual ~IHitTargetStrategy() = default;
   /// The piece that takes a hit landing on `source`; may be null.

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <any>
-#include <map>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "foundation/IBaseState.h"
+#include "platform/core/SmallBlocks.h"
 
 namespace Vantor {
 
@@ -13,7 +16,7 @@ namespace Vantor {
 /// state removed while current stays alive (and current) until the machine moves on, and a hook may change
 /// state, or remove its own state, without pulling the object from under the running call.
 template <typename T1, typename T2>
-class BaseStateMachine {
+class BaseStateMachine : public platform::SmallBlockAllocated {
  public:
   using State = IBaseState<T1, T2>;
 
@@ -35,23 +38,40 @@ class BaseStateMachine {
   /// Registers the state under its key unless one is already there: the first state for a key stays.
   /// Runs no hook and leaves the current state as it is.
   void AddState(std::shared_ptr<State> state) {
-    if (!state) return;
-    stateDict.try_emplace(state->StateKey, std::move(state));
+    if (!state || Find(state->StateKey) != nullptr) return;
+    if (count_ < kInline) {
+      Entry& entry = inline_[count_++];
+      entry.key = state->StateKey;
+      entry.state = std::move(state);
+      return;
+    }
+    more_.push_back(Entry{state->StateKey, std::move(state)});
   }
 
   /// Removes whatever state is registered under the given state's key. Runs no hook; the current and the
   /// previous state stay as they are, also when the removed one is current.
-  void RemoveState(const State& state) { stateDict.erase(state.StateKey); }
+  void RemoveState(const State& state) {
+    Entry* entry = Find(state.StateKey);
+    if (entry == nullptr) return;
+    // The last entry takes the freed place: keys are unique, so their order decides nothing.
+    Entry& last = more_.empty() ? inline_[count_ - 1] : more_.back();
+    if (entry != &last) *entry = std::move(last);
+    if (more_.empty()) {
+      inline_[--count_] = Entry{};
+    } else {
+      more_.pop_back();
+    }
+  }
 
   /// Enters the key's state when it is registered and no state is current yet.
   void SetDefaultState(const T1& key) {
-    if (mCurrentState || stateDict.find(key) == stateDict.end()) return;
+    if (mCurrentState || Find(key) == nullptr) return;
     ChangeState(key, std::any{});
   }
 
   State* GetState(const T1& key) const {
-    auto it = stateDict.find(key);
-    return it == stateDict.end() ? nullptr : it->second.get();
+    const Entry* entry = Find(key);
+    return entry == nullptr ? nullptr : entry->state.get();
   }
 
   /// Leaves the current state and enters the key's state; false, with no hook run, for an unknown key.
@@ -59,9 +79,9 @@ class BaseStateMachine {
   /// re-enter test the key themselves. The new state is current before its OnEnter runs, so OnEnter may
   /// change state again; inside OnLeave the leaving state is still current.
   bool ChangeState(const T1& stateKey, std::any userData = {}) {
-    auto it = stateDict.find(stateKey);
-    if (it == stateDict.end()) return false;
-    std::shared_ptr<State> next = it->second;
+    const Entry* entry = Find(stateKey);
+    if (entry == nullptr) return false;
+    std::shared_ptr<State> next = entry->state;
     if (std::shared_ptr<State> leaving = mCurrentState) {
       leaving->OnLeave(_entity);
       mPrevState = std::move(leaving);
@@ -78,10 +98,28 @@ class BaseStateMachine {
   }
 
  private:
+  struct Entry {
+    T1 key{};
+    std::shared_ptr<State> state;
+  };
+  // A machine has a handful of states: the first few sit in the machine itself, found by a walk.
+  static constexpr size_t kInline = 4;
+
+  const Entry* Find(const T1& key) const {
+    for (size_t i = 0; i < count_; ++i)
+      if (inline_[i].key == key) return &inline_[i];
+    for (const Entry& entry : more_)
+      if (entry.key == key) return &entry;
+    return nullptr;
+  }
+  Entry* Find(const T1& key) { return const_cast<Entry*>(std::as_const(*this).Find(key)); }
+
   T2 _entity;
   std::shared_ptr<State> mCurrentState;
   std::shared_ptr<State> mPrevState;
-  std::map<T1, std::shared_ptr<State>> stateDict;
+  std::array<Entry, kInline> inline_{};
+  size_t count_ = 0;
+  std::vector<Entry> more_;
   T1* keyMirror_ = nullptr;
 };
 

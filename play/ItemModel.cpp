@@ -361,7 +361,7 @@ void ItemModel::compositeProps() {
   if (golden)
     if (IGemServices* services = PlayServices::Resolve<IGemServices>()) {
       const auto kind = tile == Tile(Const::TiledId::PlaneProMax) ? Const::GemCollectType::PlaneProMaxGeneral
-                                                                   : Const::GemCollectType::PlaneProGeneral;
+                                                                  : Const::GemCollectType::PlaneProGeneral;
       services->DoCollectAni(static_cast<int32_t>(kind), piece->transform().position(), 1);
     }
   level->GetGemResult().AddComposeItem(CellGridManager::TiledIdToGemstoneType(tile));
@@ -376,8 +376,9 @@ void ItemModel::compositeProps() {
     GemController* board = level->gemController();
     if (IEstimateBoard* estimate = board != nullptr ? board->GetEstimateBoard() : nullptr) {
       estimate->lastGemId = -1;
-      platform::Log::Warning(
-          platform::Format(PlayTexts::RecordLastGemCleared, estimate->lastCol, estimate->lastRow, estimate->lastGemId));
+      if (platform::Log::Reads(platform::LogType::Warning))
+        platform::Log::Warning(platform::Format(PlayTexts::RecordLastGemCleared, estimate->lastCol, estimate->lastRow,
+                                                estimate->lastGemId));
     }
   }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Listener.h"
+#include "platform/core/SmallBlocks.h"
 
 namespace Vantor::platform {
 
@@ -35,8 +38,8 @@ class Delegate<void(Args...)> {
       Owned().push_back(std::move(listener));
       return;
     }
-    auto next =
-        list_ ? std::make_shared<std::vector<ListenerType>>(*list_) : std::make_shared<std::vector<ListenerType>>();
+    auto next = list_ ? std::allocate_shared<List>(SmallBlockAllocator<List>(), *list_)
+                      : std::allocate_shared<List>(SmallBlockAllocator<List>());
     next->push_back(std::move(listener));
     list_ = std::move(next);
   }
@@ -47,13 +50,13 @@ class Delegate<void(Args...)> {
     for (size_t i = list_->size(); i-- > 0;) {
       if ((*list_)[i] == listener) {
         if (list_.use_count() == 1) {
-          std::vector<ListenerType>& own = Owned();
-          own.erase(own.begin() + static_cast<std::ptrdiff_t>(i));
+          List& own = Owned();
+          own.erase(i);
           if (own.empty()) list_ = nullptr;
           return true;
         }
-        auto next = std::make_shared<std::vector<ListenerType>>(*list_);
-        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+        auto next = std::allocate_shared<List>(SmallBlockAllocator<List>(), *list_);
+        next->erase(i);
         list_ = next->empty() ? nullptr : std::move(next);
         return true;
       }
@@ -76,8 +79,8 @@ class Delegate<void(Args...)> {
   size_t Count() const { return list_ ? list_->size() : 0; }
   bool Contains(const ListenerType& listener) const {
     if (!list_) return false;
-    for (const auto& l : *list_)
-      if (l == listener) return true;
+    for (size_t i = 0; i < list_->size(); ++i)
+      if ((*list_)[i] == listener) return true;
     return false;
   }
 
@@ -85,15 +88,47 @@ class Delegate<void(Args...)> {
   void Invoke(Args... args) const {
     auto snapshot = list_;  // shared, not copied: no allocation per call
     if (!snapshot) return;
-    for (const auto& listener : *snapshot) listener(args...);
+    for (size_t i = 0; i < snapshot->size(); ++i) (*snapshot)[i](args...);
   }
   void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
  private:
-  // The list this delegate alone holds; it was made as a modifiable vector and is shared only as const.
-  std::vector<ListenerType>& Owned() { return const_cast<std::vector<ListenerType>&>(*list_); }
+  // The listeners in the order added. Most lists hold one or two, which sit in the list's own block (made
+  // with its shared count): a first listener costs one allocation, not two.
+  class List {
+   public:
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const ListenerType& operator[](size_t i) const { return i < kInline ? head_[i] : tail_[i - kInline]; }
+    ListenerType& operator[](size_t i) { return i < kInline ? head_[i] : tail_[i - kInline]; }
+    void push_back(ListenerType listener) {
+      if (count_ < kInline)
+        head_[count_] = std::move(listener);
+      else
+        tail_.push_back(std::move(listener));
+      ++count_;
+    }
+    /// Removes the listener at `at`; the later ones move up, keeping their order.
+    void erase(size_t at) {
+      for (size_t i = at; i + 1 < count_; ++i) (*this)[i] = std::move((*this)[i + 1]);
+      if (count_ > kInline)
+        tail_.pop_back();
+      else
+        head_[count_ - 1] = ListenerType();
+      --count_;
+    }
 
-  std::shared_ptr<const std::vector<ListenerType>> list_;
+   private:
+    static constexpr size_t kInline = 2;
+    size_t count_ = 0;
+    std::array<ListenerType, kInline> head_;
+    std::vector<ListenerType> tail_;
+  };
+
+  // The list this delegate alone holds; it was made modifiable and is shared only as const.
+  List& Owned() { return const_cast<List&>(*list_); }
+
+  std::shared_ptr<const List> list_;
 };
 
 }  // namespace Vantor::platform

@@ -11,6 +11,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Object.h"
+#include "platform/core/SmallBlocks.h"
 
 namespace Vantor::platform {
 
@@ -58,7 +59,7 @@ class Listener<R(Args...)> {
     StoreBytes(id, method);
     // Target and method sit in the listener's one block beside the call, which reaches them through one
     // pointer: the call needs no block of its own.
-    auto made = std::make_shared<Bound<C, Method>>();
+    auto made = std::allocate_shared<Bound<C, Method>>(SmallBlockAllocator<Bound<C, Method>>());
     made->target = target;
     made->method = method;
     if constexpr (std::is_base_of_v<Object, C>) made->handle = target->handle();
@@ -89,7 +90,7 @@ class Listener<R(Args...)> {
     Identity id;
     id.kind = Kind::Method;
     StoreBytes(id, function);
-    impl_ = std::make_shared<const Impl>(Impl{Function(function), std::move(id)});
+    impl_ = MakeImpl(Function(function), std::move(id));
   }
 
   /// A callable with an explicit key; equal to every listener with an equal key.
@@ -98,7 +99,7 @@ class Listener<R(Args...)> {
     Identity id;
     id.kind = Kind::Keyed;
     id.key = std::move(key);
-    impl_ = std::make_shared<const Impl>(Impl{Function(std::forward<F>(callable)), std::move(id)});
+    impl_ = MakeImpl(Function(std::forward<F>(callable)), std::move(id));
   }
 
   /// A callable without a key: equal only to copies of this listener.
@@ -108,7 +109,7 @@ class Listener<R(Args...)> {
            std::is_invocable_r_v<R, F&, Args...>) Listener(F&& callable) {  // NOLINT: lambdas convert like delegates
     Identity id;
     id.kind = Kind::Anonymous;
-    impl_ = std::make_shared<const Impl>(Impl{Function(std::forward<F>(callable)), std::move(id)});
+    impl_ = MakeImpl(Function(std::forward<F>(callable)), std::move(id));
   }
 
   explicit operator bool() const { return impl_ != nullptr; }
@@ -159,6 +160,11 @@ class Listener<R(Args...)> {
     Method method{};
     std::conditional_t<std::is_base_of_v<Object, C>, std::weak_ptr<ObjectHandle>, NoHandle> handle;
   };
+
+  // Listeners are made and dropped with the pieces that hold them: their blocks come from the small-block lists.
+  static std::shared_ptr<const Impl> MakeImpl(Function fn, Identity id) {
+    return std::allocate_shared<const Impl>(SmallBlockAllocator<Impl>(), Impl{std::move(fn), std::move(id)});
+  }
 
   template <typename P>
   static void StoreBytes(Identity& id, P pointer) {

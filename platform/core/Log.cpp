@@ -18,7 +18,7 @@ struct LogState {
   int32_t nextKey = 1;
   bool errorsOnly = false;
   bool console = true;
-  int32_t depth = 0;  // a hook that logs must not recurse for ever
+  int32_t depth = 0;                         // a hook that logs must not recurse for ever
   std::vector<std::string>* held = nullptr;  // the innermost LogErrorHold's lines
 };
 
@@ -53,6 +53,14 @@ void Log::Exception(const std::exception& error) { Write(LogType::Exception, err
 void Log::Exception(std::string_view text) { Write(LogType::Exception, text); }
 void Log::Assert(bool condition, std::string_view text) {
   if (!condition) Write(LogType::Assert, text);
+}
+
+bool Log::Reads(LogType type) {
+  const LogState& s = state();
+  if (s.errorsOnly && !IsErrorKind(type)) return false;
+  if (s.depth > 4) return false;
+  if (s.held != nullptr && IsErrorKind(type)) return true;
+  return s.console || !s.hooks.empty();
 }
 
 void Log::Write(LogType type, std::string_view text, std::string_view stack) {

@@ -34,6 +34,9 @@ class Log {
   static void Exception(std::string_view text);
   static void Assert(bool condition, std::string_view text);
   static void Write(LogType type, std::string_view text, std::string_view stack = {});
+  /// Whether a line of the type written now would reach anyone (the console, a hook or a hold): a caller may
+  /// skip composing a text that would be dropped.
+  static bool Reads(LogType type);
 
   /// Adds a "message received" hook; returns a key for RemoveHook. Hooks run in the order added.
   static int32_t AddHook(LogHook hook);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/SmallBlocks.h"
+
 namespace Vantor::platform {
 
 class Object;
@@ -14,8 +16,9 @@ struct ObjectHandle {
 };
 
 /// Base of every engine object that game code may hold weakly (scene objects, components, assets).
-/// Each object gets an instance id from 1, increasing, never reused in a run.
-class Object {
+/// Each object gets an instance id from 1, increasing, never reused in a run. Objects come and go in bursts
+/// (a board's pieces), so their memory comes from the small-block free lists.
+class Object : public SmallBlockAllocated {
  public:
   Object();
   virtual ~Object();

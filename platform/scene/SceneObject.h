@@ -145,7 +145,8 @@ class SceneObject : public Object {
   bool SendMessageHere(std::string_view message, const std::any& argument);
 
   Transform* transform_ = nullptr;
-  std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+  // [0] is the transform. Objects come and go in bursts: the list's room comes from the small-block lists.
+  std::vector<std::unique_ptr<Component>, SmallBlockAllocator<std::unique_ptr<Component>>> components_;
   std::string tag_ = "Untagged";
   int32_t layer_ = 0;
   int32_t sceneHandle_ = 0;
