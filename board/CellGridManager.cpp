@@ -34,6 +34,7 @@ void CellGridManager::initCheckerboard(int32_t columnCount, int32_t rowCount) {
   checkerboardData.clear();
   fillIndexList.clear();
   fillIndexHash.clear();
+  BoardVersion::TouchFill();
   availBoardData.clear();
   for (int32_t c = 0; c < columnNum; ++c) {
     auto& column = checkerboardData.emplace_back();
@@ -58,6 +59,7 @@ void CellGridManager::SetFillIndex(int32_t column, int32_t row, int32_t fillType
     fillFlagsValid_ = false;
   else
     fillFlags_[static_cast<size_t>((row + 1) * fillColumns_ + column)] = 1;
+  BoardVersion::TouchFill();
 }
 
 void CellGridManager::CheckAvailGrids() {
@@ -76,6 +78,7 @@ void CellGridManager::ClearGemstone() {
   newFillGemstoneList.clear();
   fillIndexList.clear();
   fillIndexHash.clear();
+  BoardVersion::TouchFill();
   ResetFlatCells();
 }
 
