@@ -55,6 +55,11 @@ class BoardVersion {
   static uint64_t Column(int32_t column) {
     return static_cast<uint32_t>(column) < static_cast<uint32_t>(kStampColumns) ? columns_[column] : anyColumn_;
   }
+  /// Moves on whenever the board's fill points change (one is set, a drop fill point's drop cell moves, or
+  /// the points are cleared with the board).
+  static uint64_t Fill() { return fill_; }
+  static void TouchFill() { ++fill_; }
+
   /// Moves on at every change no column is named for (and with the board's cells rebuilt).
   static uint64_t AnyColumn() { return anyColumn_; }
   /// A column below 0 holds no cell: nothing moves.
@@ -98,6 +103,7 @@ class BoardVersion {
   static inline uint64_t ground_ = 1;
   static inline uint64_t unlocated_ = 1;
   static inline uint64_t anyColumn_ = 1;
+  static inline uint64_t fill_ = 1;
   static inline uint64_t columns_[kStampColumns] = {};
   static inline uint64_t unnamed_[kStampColumns] = {};
   static inline uint64_t cells_[kStampColumns][kStampRows] = {};

@@ -36,6 +36,7 @@ void CellGridManager::initCheckerboard(int32_t columnCount, int32_t rowCount) {
   checkerboardData.clear();
   fillIndexList.clear();
   fillIndexHash.clear();
+  BoardVersion::TouchFill();
   availBoardData.clear();
   // The flat cells must not name the cells just freed while the new ones are made (each new cell asks for
   // its neighbours).
@@ -67,6 +68,7 @@ void CellGridManager::SetFillIndex(int32_t column, int32_t row, int32_t fillType
     fillFlagsValid_ = false;
   else
     fillFlags_[static_cast<size_t>((row + 1) * fillColumns_ + column)] = 1;
+  BoardVersion::TouchFill();
 }
 
 void CellGridManager::CheckAvailGrids() {
@@ -85,6 +87,7 @@ void CellGridManager::ClearGemstone() {
   newFillGemstoneList.clear();
   fillIndexList.clear();
   fillIndexHash.clear();
+  BoardVersion::TouchFill();
   ResetFlatCells();
 }
 

@@ -350,12 +350,16 @@ bool CellGridManager::ScanStandStill() {
   };
   if (lastMovingCell_.x < columnNum && lastMovingCell_.y < rowNum && moves(lastMovingCell_.x, lastMovingCell_.y))
     return false;
-  for (int32_t c = 0; c < columnNum; ++c)
+  // Then that cell's column (the next moving cell is mostly a neighbour in it), then the others from the left.
+  const int32_t first = lastMovingCell_.x >= 0 && lastMovingCell_.x < columnNum ? lastMovingCell_.x : 0;
+  for (int32_t k = 0; k < columnNum; ++k) {
+    const int32_t c = k == 0 ? first : (k <= first ? k - 1 : k);
     for (int32_t r = 0; r < rowNum; ++r)
       if (moves(c, r)) {
         lastMovingCell_ = platform::Vector2Int(c, r);
         return false;
       }
+  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "assets/EventMsg.h"
 #include "assets/Global.h"
 #include "assets/LevelManager.h"
+#include "board/BoardVersion.h"
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
@@ -450,6 +451,7 @@ void GemController::UpdateFillPointPosition(const FillPoint& fillPoint, int32_t 
     if (stored.Type == fillPoint.Type && stored.X == fillPoint.X && stored.Y == fillPoint.Y) {
       stored.DropX = x;
       stored.DropY = y;
+      BoardVersion::TouchFill();
     }
   }
 }

@@ -383,8 +383,9 @@ class GemController : public IMatchBoard {
   std::vector<int32_t> dropWeights_;
   std::vector<Gemstone*> dropVisible_;
   // The refill check's kept answer (CheckFillInGemstone): every column's drop cells held and no drop fill point
-  // to move, as found at this ground stamp of the board with these fill points (per column of the board with
-  // fill points: the column and its point count; then each point's type, cell row and drop row).
+  // to move, as found at this ground stamp and fill stamp of the board. Test builds also keep the fill points
+  // read (per column of the board with fill points: the column and its point count; then each point's type,
+  // cell row and drop row) and check them against the stamp.
   struct FillRestColumn {
     int32_t column;
     size_t count;
@@ -395,10 +396,12 @@ class GemController : public IMatchBoard {
     int32_t dropRow;
   };
   uint64_t fillRestGround_ = 0;
+  uint64_t fillRestFill_ = 0;
   int32_t fillRestColumns_ = -1;
   std::vector<FillRestColumn> fillRestColumnList_;
   std::vector<FillRestPoint> fillRestPoints_;
   bool FillRestHolds() const;
+  bool FillPointsAsKept() const;
   void KeepFillRest();
   std::unique_ptr<IEstimateBoard> estimateBoard;
   platform::ScopedSubscription eventMoveChange;

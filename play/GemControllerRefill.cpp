@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/CellGridInfo.h"
@@ -77,7 +78,8 @@ bool IsSpecialType(GT type) {
   }
 }
 
-const std::vector<int32_t>& Field(const LevelSetInfo& set, const char* name) {
+// A set's field by name (the name as a view: names of another length are passed without a compare).
+const std::vector<int32_t>& Field(const LevelSetInfo& set, std::string_view name) {
   static const std::vector<int32_t> empty;
   const std::vector<int32_t>* values = set.Find(name);
   return values != nullptr ? *values : empty;
@@ -216,9 +218,16 @@ bool ColumnAtRest(int32_t column, const std::vector<FillPoint>& points) {
 }  // namespace
 
 bool GemController::FillRestHolds() const {
-  // What the rest reads: the fill points of the board's columns (compared here), and whether each drop cell
-  // holds a main piece (the cells' main pieces change only with the ground stamp).
-  if (fillRestColumns_ != columnNum || fillRestGround_ != BoardVersion::Ground()) return false;
+  // What the rest reads: the fill points (every writer moves the fill stamp) and whether each drop cell holds a
+  // main piece (the cells' main pieces change only with the ground stamp).
+  if (fillRestColumns_ != columnNum || fillRestGround_ != BoardVersion::Ground() ||
+      fillRestFill_ != BoardVersion::Fill())
+    return false;
+  assert(FillPointsAsKept());
+  return true;
+}
+
+bool GemController::FillPointsAsKept() const {
   auto kept = fillRestColumnList_.begin();
   // The columns' counts agree before their points are read, so the points never run past the kept ones.
   const FillRestPoint* at = fillRestPoints_.data();
@@ -236,6 +245,8 @@ bool GemController::FillRestHolds() const {
 }
 
 void GemController::KeepFillRest() {
+#ifndef NDEBUG
+  // Test builds keep what was read of the fill points, to check the fill stamp against them.
   fillRestColumnList_.clear();
   fillRestPoints_.clear();
   for (const auto& [column, points] : CellGridManager::fillIndexList) {
@@ -244,8 +255,10 @@ void GemController::KeepFillRest() {
     fillRestColumnList_.push_back(FillRestColumn{column, points.size()});
     for (const FillPoint& point : points) fillRestPoints_.push_back(FillRestPoint{point.Type, point.Y, point.DropY});
   }
+#endif
   fillRestColumns_ = columnNum;
   fillRestGround_ = BoardVersion::Ground();
+  fillRestFill_ = BoardVersion::Fill();
 }
 
 void GemController::CheckFillInGemstone(bool forceNormal) {
@@ -394,10 +407,10 @@ void GemController::CollectDropSets(int32_t column, std::vector<const LevelSetRe
   result.clear();
   CollectDropSetsByParams(column, result);
   if (!result.empty()) return;
-  std::vector<std::string> names;
-  for (const auto& entry : setData) names.push_back(entry.first);
-  for (const std::string& name : names) {
-    std::vector<int32_t>& cols = (*setData.Find(name))[kCols];
+  // Each name's first set (a name given twice names its first set both times). A set's fields change here, the
+  // list of sets does not, so the walk reads the list in place.
+  for (const auto& entry : setData) {
+    std::vector<int32_t>& cols = (*setData.Find(entry.first))[kCols];
     if (!cols.empty()) continue;
     for (int32_t n = 1; n <= columnNum; ++n) cols.push_back(n);
   }

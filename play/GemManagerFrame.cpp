@@ -30,28 +30,6 @@ using GS = Const::GameState;
 
 namespace {
 
-// The board's stand-still answer within one level step, kept with the board's version it was found at: every
-// write to what the answer reads moves the version. (Test builds check each kept answer against a fresh scan.)
-class StillAnswer {
- public:
-  bool Get() {
-    const uint64_t now = BoardVersion::Board();
-    if (known_ && version_ == now) {
-      assert(CellGridManager::isAllStandStill() == still_);
-      return still_;
-    }
-    still_ = CellGridManager::isAllStandStill();
-    version_ = now;
-    known_ = true;
-    return still_;
-  }
-
- private:
-  bool known_ = false;
-  bool still_ = false;
-  uint64_t version_ = 0;
-};
-
 constexpr float kDetectionInterval = 1.0f;
 constexpr float kMoveStepFinishIdle = 0.1f;
 constexpr float kStandStillRearm = 0.5f;
@@ -68,9 +46,20 @@ bool GemManager::isAllItemUseFinish() const {
   return !gemController_->HasUnfinishBoardTimeEffect();
 }
 
-bool GemManager::isAllGemIdle() const {
-  return CellGridManager::isAllStandStill() && isAllItemUseFinish() && waitAniTime <= 0.0f;
+bool GemManager::BoardStandsStill() const {
+  const uint64_t now = BoardVersion::Board();
+  if (stillVersion_ == now && stillColumns_ == CellGridManager::columnNum && stillRows_ == CellGridManager::rowNum) {
+    assert(CellGridManager::isAllStandStill() == still_);
+    return still_;
+  }
+  still_ = CellGridManager::isAllStandStill();
+  stillVersion_ = now;
+  stillColumns_ = CellGridManager::columnNum;
+  stillRows_ = CellGridManager::rowNum;
+  return still_;
 }
+
+bool GemManager::isAllGemIdle() const { return BoardStandsStill() && isAllItemUseFinish() && waitAniTime <= 0.0f; }
 
 bool GemManager::IsFinishMove() const { return isAllGemIdle() && !hasDelayDisposeStones() && pendingMatchGroups == 0; }
 
@@ -110,9 +99,6 @@ void GemManager::DoUpdate(float dt) {
   // Nothing outside a level, while paused, or before the board is ready.
   if (gameState == GS::InMenu || pauseState) return;
   if (gemController_ == nullptr || !gemController_->BoardInitFinish()) return;
-  // The step asks several times whether the board stands still; between most of the asks nothing changes.
-  StillAnswer still;
-  const auto idle = [this, &still] { return still.Get() && isAllItemUseFinish() && waitAniTime <= 0.0f; };
   // The managers prepare; the target table is rescanned while a plane needs it.
   gemController_->PreUpdateSpecialItemMgr(dt);
   boardTargetScanner->ClearScanFlag();
@@ -125,13 +111,13 @@ void GemManager::DoUpdate(float dt) {
   // The level's delays.
   timeTaskManager->UpdateTimeTask(dt);
   // The move-idle timer counts only idle steps.
-  if (moveStepFlag && moveStepFlag->Flag() && idle()) moveStepFlag->Update(dt);
+  if (moveStepFlag && moveStepFlag->Flag() && isAllGemIdle()) moveStepFlag->Update(dt);
   // A target piece flying to its counter keeps the board busy for a while.
   if (waitAniTime > 0.0f) waitAniTime -= dt;
   const bool playing = gameState == GS::IsGameing || gameState == GS::IsAutoRun;
   // Stand-still detection (hints, dead-board shuffle) once a second, then the refill.
   if (playing) {
-    if (still.Get()) {
+    if (BoardStandsStill()) {
       detectionTime += dt;
       if (detectionTime > kDetectionInterval) {
         detection();
@@ -145,7 +131,7 @@ void GemManager::DoUpdate(float dt) {
   // The level-start placements once the new board stands still.
   if ((!boostersInitFinish || !butlersGitInitFinish) && gemController_->BoardInitFinish() &&
       gameState != GS::IsAutoRun) {
-    if (still.Get()) {
+    if (BoardStandsStill()) {
       addPropsCheckTime -= dt;
       if (addPropsCheckTime <= 0.0f) CheckerboardReadyToFinish();
     } else {
@@ -155,7 +141,7 @@ void GemManager::DoUpdate(float dt) {
   // The tutorial hears when the board stands still while it waits.
   if (IGuideService* guide = GuideService();
       guide != nullptr && guide->GetIsHasGuide() && guide->GetCurGuideState() == GuideState::WaiteEnd) {
-    if (still.Get()) {
+    if (BoardStandsStill()) {
       checkTime -= dt;
       if (checkTime <= 0.0f) guide->GamePostEventToGuid(std::string(PlayTexts::GuideStopStill), "", "", "");
     } else {
@@ -178,7 +164,7 @@ void GemManager::DoUpdate(float dt) {
   // The end of a move: the board stayed idle for a moment after it.
   if (moveStepFinishCheck) {
     GemManager* current = Instance();
-    if (current != nullptr && (current == this ? idle() : current->isAllGemIdle())) {
+    if (current != nullptr && current->isAllGemIdle()) {
       if (moveStepFinishTime >= kMoveStepFinishIdle) {
         moveStepFinishTime = 0.0f;
         moveStepFinishCheck = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 #include "platform/core/Clock.h"
@@ -50,16 +51,32 @@ int32_t Engine::AddHook(FramePhase phase, Hook hook, int32_t order) {
     return a.order < b.order;
   });
   hooks_.insert(at, std::move(entry));
+  if (int32_t* count = PhaseCount(phase)) ++*count;
   return key;
 }
 
 void Engine::RemoveHook(int32_t key) {
   for (HookEntry& h : hooks_)
-    if (h.key == key) h.removed = true;
-  if (!stepping_) std::erase_if(hooks_, [](const HookEntry& h) { return h.removed; });
+    if (h.key == key && !h.removed) {
+      h.removed = true;
+      if (int32_t* count = PhaseCount(h.phase)) --*count;
+      hooksRemoved_ = true;
+    }
+  if (!stepping_) DropRemovedHooks();
 }
 
-void Engine::RunHooks(FramePhase phase) {
+int32_t* Engine::PhaseCount(FramePhase phase) {
+  const auto index = static_cast<size_t>(phase);
+  return index < std::size(phaseHooks_) ? &phaseHooks_[index] : nullptr;
+}
+
+void Engine::DropRemovedHooks() {
+  if (!hooksRemoved_) return;
+  std::erase_if(hooks_, [](const HookEntry& h) { return h.removed; });
+  hooksRemoved_ = false;
+}
+
+void Engine::RunHookPass(FramePhase phase) {
   // The hooks of this phase as the pass starts, in their order: keys only grow, so one added meanwhile (from
   // `firstNew` on) waits for the next pass; a removed one is skipped at its turn. Entries are only marked
   // removed during a frame, and a hook added meanwhile may shift the list, so the walk finds its place again
@@ -124,7 +141,7 @@ void Engine::Step(float dt) {
   RunHooks(FramePhase::Present);
   world.ReleaseDestroyed();
   stepping_ = false;
-  std::erase_if(hooks_, [](const HookEntry& h) { return h.removed; });
+  DropRemovedHooks();
 }
 
 int32_t Engine::RunRealTime(int32_t maxFrames) {

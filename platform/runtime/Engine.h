@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -77,10 +78,21 @@ class Engine {
     std::unique_ptr<Hook> hook;
     bool removed;
   };
-  void RunHooks(FramePhase phase);
+  // Most phases hold no hook: those are passed without a call.
+  void RunHooks(FramePhase phase) {
+    const auto index = static_cast<size_t>(phase);
+    if (index >= std::size(phaseHooks_) || phaseHooks_[index] != 0) RunHookPass(phase);
+  }
+  void RunHookPass(FramePhase phase);
+  void DropRemovedHooks();
+  int32_t* PhaseCount(FramePhase phase);  // null for a phase the frame never runs
   void RunTimedDestroys();
 
-  std::vector<HookEntry> hooks_;                               // sorted by phase, then order, then key
+  std::vector<HookEntry> hooks_;  // sorted by phase, then order, then key
+  // Per phase, the hooks not removed: a phase without any is passed at once.
+  int32_t phaseHooks_[7] = {};
+  // Some entry is marked removed and waits to be dropped.
+  bool hooksRemoved_ = false;
   std::vector<std::pair<Ref<Object>, double>> timedDestroys_;  // in the order asked
   int32_t nextHookKey_ = 1;
   bool quitSent_ = false;

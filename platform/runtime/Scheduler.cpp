@@ -132,6 +132,7 @@ void Scheduler::Sweep() {
 }
 
 void Scheduler::Resume(bool endOfFrame) {
+  if (waits_.empty() && roots_.empty()) return;  // mostly nothing waits: no owner to check, nothing to sweep
   CheckOwners();
   const int32_t frame = Time::frameCount();
   const size_t count = waits_.size();

@@ -43,5 +43,38 @@ TEST_F(EngineHookPassTest, APassRunsTheHooksItStartedWith) {
   EXPECT_EQ(calls, expected);
 }
 
+// A phase is passed by only while it holds no hook: a hook removed twice leaves the other hooks of its phase
+// running, a phase whose last hook went runs again once one is added, and a hook added to a later phase during
+// the frame runs in that frame.
+TEST_F(EngineHookPassTest, PhasesRunWhileTheyHoldAHook) {
+  std::vector<std::string> calls;
+  const int32_t a = engine().AddHook(FramePhase::LateUpdate, [&] { calls.push_back("a"); }, 1);
+  engine().AddHook(FramePhase::LateUpdate, [&] { calls.push_back("b"); }, 2);
+  engine().RemoveHook(a);
+  engine().RemoveHook(a);
+  engine().Step(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
+
+  calls.clear();
+  int32_t lone = 0;
+  lone = engine().AddHook(FramePhase::Poll, [&] {
+    calls.push_back("lone");
+    engine().RemoveHook(lone);
+  });
+  engine().Step(0.02f);
+  engine().Step(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"lone", "b", "b"}));
+
+  calls.clear();
+  bool added = false;
+  engine().AddHook(FramePhase::Input, [&] {
+    if (added) return;
+    added = true;
+    engine().AddHook(FramePhase::Poll, [&] { calls.push_back("again"); });
+  });
+  engine().Step(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"again", "b"}));
+}
+
 }  // namespace
 }  // namespace Vantor::platform
