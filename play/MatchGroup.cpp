@@ -6,7 +6,7 @@
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "foundation/RandomUtils.h"
-#include "platform/core/BlockAllocator.h"
+#include "platform/core/SmallBlocks.h"
 
 namespace Vantor {
 
@@ -58,7 +58,7 @@ std::shared_ptr<MatchGroup> MatchGroup::Make() {
     group = kept.back();
     kept.pop_back();
   }
-  return std::shared_ptr<MatchGroup>(group, KeepGroup{}, platform::BlockAllocator<MatchGroup>{});
+  return std::shared_ptr<MatchGroup>(group, KeepGroup{}, platform::SmallBlockAllocator<MatchGroup>{});
 }
 
 void MatchGroup::Init(int32_t index, Const::PatternType patternType, Const::MatchType matchType,

@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "platform/core/BlockAllocator.h"
+#include "platform/core/SmallBlocks.h"
 
 namespace Vantor::platform {
 namespace {
@@ -60,7 +60,8 @@ Registry& registry() {
 
 Object::Object()
     // Handles are made and ended with their objects, thousands a second on a board: from a free list.
-    : instanceId_(registry().nextId++), handle_(std::allocate_shared<ObjectHandle>(BlockAllocator<ObjectHandle>())) {
+    : instanceId_(registry().nextId++),
+      handle_(std::allocate_shared<ObjectHandle>(SmallBlockAllocator<ObjectHandle>())) {
   handle_->object = this;
   registry().Add(instanceId_, this);
 }
