@@ -231,7 +231,6 @@ inline bool Gemstone::FallFrame(float deltaTime) {
     sceneObject().transform().set_localPosition(model.LocalPosition());
     _localPosFlag = false;
   }
-  if (displayModel) displayModel->UpdateFrame(deltaTime);
   return true;
 }
 
