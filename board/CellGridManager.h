@@ -239,11 +239,12 @@ class CellGridManager {
 #endif
   // Where isAllStandStill last found a moving cell.
   static inline platform::Vector2Int lastMovingCell_;
-  // The board's version when isAllStandStill last found every cell still (0: not since). Every write to what
-  // it reads moves the version on, and a freeze only runs down, so the answer holds while the version does.
+  // isAllStandStill's last answer, with the board's version and size it was found at (0: none kept). Every
+  // write to what it reads moves the version on, so the answer holds while the version does.
   static inline uint64_t stillVersion_ = 0;
   static inline int32_t stillColumns_ = 0;
   static inline int32_t stillRows_ = 0;
+  static inline bool still_ = false;
   static bool ScanStandStill();
   static void SetPieceDepth(Gemstone* piece, float depth);
 };

@@ -328,17 +328,18 @@ bool CellStandsStill(CellGridInfo& cell, int32_t c, int32_t r) {
 }  // namespace
 
 bool CellGridManager::isAllStandStill() {
-  // A board found still stays still until something on it changes. (Test builds check the kept answer.)
+  // The answer holds until something on the board changes: every write to what the scan reads moves the
+  // board's version on. (Test builds check the kept answer.)
   if (stillVersion_ != 0 && stillVersion_ == BoardVersion::Board() && stillColumns_ == columnNum &&
       stillRows_ == rowNum) {
-    assert(ScanStandStill());
-    return true;
+    assert(ScanStandStill() == still_);
+    return still_;
   }
-  const bool still = ScanStandStill();
-  stillVersion_ = still ? BoardVersion::Board() : 0;
+  still_ = ScanStandStill();
+  stillVersion_ = BoardVersion::Board();
   stillColumns_ = columnNum;
   stillRows_ = rowNum;
-  return still;
+  return still_;
 }
 
 bool CellGridManager::ScanStandStill() {

@@ -415,15 +415,6 @@ class GemManager : public platform::Component {
   void RemoveMatchGroup(const MatchGroupPtr& matchGroup);
   /// Keeps the pending count that IsFinishMove reads in step with the pending list.
   void SyncPendingMatchGroups() { pendingMatchGroups = matchGroupList.size(); }
-  /// Whether every cell of the board stands still (CellGridManager::isAllStandStill), kept with the board's
-  /// version and size it was found at: every write to what the answer reads moves the version on, so the level
-  /// step and the idle questions asked between steps scan again only after a change. (Test builds check each
-  /// kept answer against a fresh scan.)
-  bool BoardStandsStill() const;
-  mutable uint64_t stillVersion_ = 0;  // 0: no answer kept
-  mutable int32_t stillColumns_ = -1;
-  mutable int32_t stillRows_ = -1;
-  mutable bool still_ = false;
 
   bool pauseState = false;
   std::vector<GemstoneRef> delayDisposeStones;

@@ -1,12 +1,10 @@
 // The level step, the idle predicates, the stand-still detection with hints and the dead-board shuffle, and
 // the level-start placements once a new board has come to rest.
 
-#include <cassert>
 #include <cstdint>
 #include <string>
 
 #include "assets/EventMsg.h"
-#include "board/BoardVersion.h"
 #include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
@@ -46,20 +44,9 @@ bool GemManager::isAllItemUseFinish() const {
   return !gemController_->HasUnfinishBoardTimeEffect();
 }
 
-bool GemManager::BoardStandsStill() const {
-  const uint64_t now = BoardVersion::Board();
-  if (stillVersion_ == now && stillColumns_ == CellGridManager::columnNum && stillRows_ == CellGridManager::rowNum) {
-    assert(CellGridManager::isAllStandStill() == still_);
-    return still_;
-  }
-  still_ = CellGridManager::isAllStandStill();
-  stillVersion_ = now;
-  stillColumns_ = CellGridManager::columnNum;
-  stillRows_ = CellGridManager::rowNum;
-  return still_;
+bool GemManager::isAllGemIdle() const {
+  return CellGridManager::isAllStandStill() && isAllItemUseFinish() && waitAniTime <= 0.0f;
 }
-
-bool GemManager::isAllGemIdle() const { return BoardStandsStill() && isAllItemUseFinish() && waitAniTime <= 0.0f; }
 
 bool GemManager::IsFinishMove() const { return isAllGemIdle() && !hasDelayDisposeStones() && pendingMatchGroups == 0; }
 
@@ -117,7 +104,7 @@ void GemManager::DoUpdate(float dt) {
   const bool playing = gameState == GS::IsGameing || gameState == GS::IsAutoRun;
   // Stand-still detection (hints, dead-board shuffle) once a second, then the refill.
   if (playing) {
-    if (BoardStandsStill()) {
+    if (CellGridManager::isAllStandStill()) {
       detectionTime += dt;
       if (detectionTime > kDetectionInterval) {
         detection();
@@ -131,7 +118,7 @@ void GemManager::DoUpdate(float dt) {
   // The level-start placements once the new board stands still.
   if ((!boostersInitFinish || !butlersGitInitFinish) && gemController_->BoardInitFinish() &&
       gameState != GS::IsAutoRun) {
-    if (BoardStandsStill()) {
+    if (CellGridManager::isAllStandStill()) {
       addPropsCheckTime -= dt;
       if (addPropsCheckTime <= 0.0f) CheckerboardReadyToFinish();
     } else {
@@ -141,7 +128,7 @@ void GemManager::DoUpdate(float dt) {
   // The tutorial hears when the board stands still while it waits.
   if (IGuideService* guide = GuideService();
       guide != nullptr && guide->GetIsHasGuide() && guide->GetCurGuideState() == GuideState::WaiteEnd) {
-    if (BoardStandsStill()) {
+    if (CellGridManager::isAllStandStill()) {
       checkTime -= dt;
       if (checkTime <= 0.0f) guide->GamePostEventToGuid(std::string(PlayTexts::GuideStopStill), "", "", "");
     } else {
