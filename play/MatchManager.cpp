@@ -421,11 +421,13 @@ std::vector<MatchGroupPtr> MatchManager::FindMatches(Vector2Int center, int32_t 
   const int32_t rowTo = std::min(CellGridManager::rowNum - 1, center.y + radius);
   const int32_t columnFrom = std::max(0, center.x - radius);
   const int32_t columnTo = std::min(CellGridManager::columnNum - 1, center.x + radius);
-  // Most landings line up nothing around them: the cells' main pieces tell where the scan can line up any,
-  // and only those cells are asked (not while the hint search keeps the eligibility cache its own way).
+  // Most landings and swaps line up nothing around them: for a scan around a cell, the cells' main pieces
+  // tell where it can line up any, and only those cells are asked (not while the hint search keeps the
+  // eligibility cache its own way). A wider scan reads the look's kept answers, which mostly hold.
+  constexpr int32_t kAroundCell = 3;
   static std::vector<uint64_t> lined;
-  const bool restrict =
-      !matchStateCacheEnable && columnFrom <= columnTo && rowFrom <= rowTo && rowTo - rowFrom + 3 <= 64;
+  const bool restrict = radius <= kAroundCell && !matchStateCacheEnable && columnFrom <= columnTo &&
+                        rowFrom <= rowTo && rowTo - rowFrom + 3 <= 64;
   if (restrict && !LinedUpCells(columnFrom, columnTo, rowFrom, rowTo, gemstoneType, lined)) {
 #ifndef NDEBUG
     {
