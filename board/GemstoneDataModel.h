@@ -171,7 +171,7 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   /// Sets the position and moves the child pieces along (each keeps its cell offset, takes this z).
   void set_LocalPosition(platform::Vector3 position) {
     _localPosition = position;
-    Touch();
+    TouchPlace();
     if (!childGemstones.empty()) MoveChildren(position);
   }
   platform::Vector2Int CellPosition() const { return cellPosition; }
@@ -264,6 +264,13 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   [[gnu::always_inline]] void Touch() {
     // The scan stamps of the piece's cell, and of the cell it stood in at its last touch.
     BoardVersion::Touch(cellPosition.x, cellPosition.y);
+    if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) TouchLastCell();
+    sleep_->asleep = false;
+    if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
+  }
+  /// Touch for a write of the piece's local position alone: the shape stamps hold (BoardVersion::Shape).
+  [[gnu::always_inline]] void TouchPlace() {
+    BoardVersion::TouchPlace(cellPosition.x, cellPosition.y);
     if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) TouchLastCell();
     sleep_->asleep = false;
     if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
