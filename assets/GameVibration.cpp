@@ -6,6 +6,7 @@
 #include "foundation/TimeManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogReads.h"
 #include "platform/runtime/Time.h"
 
 namespace Vantor {
@@ -26,7 +27,7 @@ bool Enabled() { return GameSetting::vibration == 1.0f; }
 void GameVibration::VibratePop(int64_t strength) {
   if (!Enabled()) return;
   recorded().push_back({strength, pf::Time::time()});
-  pf::Log::Info(pf::Format("Vibrate {0} ms", strength));
+  if (pf::LogReads(pf::LogType::Log)) pf::Log::Info(pf::Format("Vibrate {0} ms", strength));
 }
 
 void GameVibration::VibrationTimes(int32_t times, float interval, int64_t vibrateTime) {

@@ -77,6 +77,7 @@ void SoundFxManager::setMusicVol(float volume) {
 }
 
 void SoundFxManager::update() {
+  if (channels_.empty()) return;  // mostly nothing plays
   std::erase_if(channels_, [](const pf::SoundChannel& c) { return !c.IsPlaying(); });
   float volume = pf::Mathf::Clamp01(EffectVolume());
   for (const pf::SoundChannel& channel : channels_)

@@ -29,7 +29,7 @@ bool IGemManagerServices::FindBlockOperaInGrid(int32_t column, int32_t row) {
 
 void IGemManagerServices::WaitTime(float time, std::function<void()> callback) {
   if (TimeTaskManager* tasks = timeTaskManager())
-    tasks->WaitTime(std::string(BoardTexts::GemManagerTaskKey), time, std::move(callback));
+    tasks->WaitTime(BoardTexts::GemManagerTaskKey, time, std::move(callback));
 }
 
 bool IGemControllerServices::IsSelectable(const platform::Ref<Gemstone>& gemstone) {

@@ -179,6 +179,7 @@ void TimeManager::Update() {
 
 void TimeManager::UpdateTimers(float deltaTime) {
   if (passing_) return;  // a callback cannot start a second pass over the same list
+  if (_timerList.empty()) return;
   pass_.clear();
   pass_.reserve(_timerList.size());
   for (const std::shared_ptr<Timer>& timer : _timerList) pass_.emplace_back(timer.get(), timer->listSerial_);

@@ -8,6 +8,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/SmallBlocks.h"
 #include "platform/core/StackTrace.h"
 
 namespace Vantor {
@@ -27,26 +28,31 @@ TimeTaskManager::TimeTaskManager()
 
 TimeTaskManager::~TimeTaskManager() { *alive_ = false; }
 
-std::shared_ptr<TimeTask> TimeTaskManager::WaitTime(std::string key, float time, Callback callback) {
-  if (!callback) return nullptr;
-  auto task = std::make_shared<TimeTask>();
-  task->CurrentTimeStamp = clockMs_;
-  task->EndTimeStamp = task->CurrentTimeStamp + WholeMs(time);
+namespace {
+
+// A level makes and ends its tasks in bursts (a move's matches, removals and refills): they take their memory
+// from the small blocks.
+std::shared_ptr<TimeTask> NewTask(std::string_view key, int64_t now, int64_t end, TimeTaskManager::Callback callback) {
+  auto task = std::allocate_shared<TimeTask>(platform::SmallBlockAllocator<TimeTask>());
+  task->CurrentTimeStamp = now;
+  task->EndTimeStamp = end;
   task->FinishCallback = std::move(callback);
-  task->Key = std::move(key);
-  timeTasks.push_back(task);
+  task->Key.assign(key);
   return task;
 }
 
-std::shared_ptr<TimeTask> TimeTaskManager::WaitNextFrame(std::string key, Callback callback) {
+}  // namespace
+
+std::shared_ptr<TimeTask> TimeTaskManager::WaitTime(std::string_view key, float time, Callback callback) {
   if (!callback) return nullptr;
-  auto task = std::make_shared<TimeTask>();
-  task->CurrentTimeStamp = clockMs_;
-  task->EndTimeStamp = task->CurrentTimeStamp;
-  task->FinishCallback = std::move(callback);
-  task->Key = std::move(key);
-  timeTasks.push_back(task);
-  return task;
+  timeTasks.push_back(NewTask(key, clockMs_, clockMs_ + WholeMs(time), std::move(callback)));
+  return timeTasks.back();
+}
+
+std::shared_ptr<TimeTask> TimeTaskManager::WaitNextFrame(std::string_view key, Callback callback) {
+  if (!callback) return nullptr;
+  timeTasks.push_back(NewTask(key, clockMs_, clockMs_, std::move(callback)));
+  return timeTasks.back();
 }
 
 namespace {
@@ -79,14 +85,18 @@ void TimeTaskManager::UpdateTimeTask(float dt) {
   const int64_t ms = WholeMs(dt);
   clockMs_ += ms;
   if (timeTasks.empty()) return;
+  // Every task's clock moves on; mostly none is due yet, and nothing is gathered.
+  bool anyDue = false;
+  for (const std::shared_ptr<TimeTask>& task : timeTasks) {
+    task->CurrentTimeStamp += ms;
+    anyDue |= task->CurrentTimeStamp >= task->EndTimeStamp;
+  }
+  if (!anyDue) return;
   // The gathered list shares the tasks, so a task removed by an earlier callback still runs safely.
   TaskList due;
   due.swap(SpareDue());
-  for (size_t i = timeTasks.size(); i-- > 0;) {
-    TimeTask& task = *timeTasks[i];
-    task.CurrentTimeStamp += ms;
-    if (task.CurrentTimeStamp >= task.EndTimeStamp) due.push_back(timeTasks[i]);
-  }
+  for (size_t i = timeTasks.size(); i-- > 0;)
+    if (timeTasks[i]->CurrentTimeStamp >= timeTasks[i]->EndTimeStamp) due.push_back(timeTasks[i]);
   if (!due.empty()) {
     SortByEnd(due);
     std::shared_ptr<bool> alive = alive_;

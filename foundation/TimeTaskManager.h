@@ -36,9 +36,9 @@ class TimeTaskManager {
   TimeTaskManager& operator=(const TimeTaskManager&) = delete;
 
   /// A task due `time` seconds of task time from now; null (and nothing added) without a callback.
-  std::shared_ptr<TimeTask> WaitTime(std::string key, float time, Callback callback);
+  std::shared_ptr<TimeTask> WaitTime(std::string_view key, float time, Callback callback);
   /// A task due at the next update, whatever its frame time.
-  std::shared_ptr<TimeTask> WaitNextFrame(std::string key, Callback callback);
+  std::shared_ptr<TimeTask> WaitNextFrame(std::string_view key, Callback callback);
   /// Advances every task by `dt` seconds (in whole ms) and runs the due ones. A task added by a callback is
   /// first looked at in the next update.
   void UpdateTimeTask(float dt);

@@ -189,10 +189,16 @@ int32_t SteerDrop(IEstimateBoard& model, const std::vector<int32_t>& ids, int32_
 
 }  // namespace
 
-bool GemController::IsNormalSet(const LevelSetInfo& set) {
-  const auto& ids = Field(set, kIds);
+namespace {
+
+// A set of plain colours only.
+bool NormalIds(const std::vector<int32_t>& ids) {
   return std::all_of(ids.begin(), ids.end(), [](int32_t id) { return id >= 1 && id <= 5; });
 }
+
+}  // namespace
+
+bool GemController::IsNormalSet(const LevelSetInfo& set) { return NormalIds(Field(set, kIds)); }
 
 void GemController::SetAddRationEnable(bool value) {
   if (value == addRation) return;
@@ -208,11 +214,16 @@ namespace {
 
 // Whether a column's drop cells all hold a piece and no drop fill point of it has to move: then nothing of it
 // would spawn or write.
+// (A drop cell holds a piece when its cell's main slot does: GetGemstone ignoring covers and counting refills.)
 bool ColumnAtRest(int32_t column, const std::vector<FillPoint>& points) {
-  return std::all_of(points.begin(), points.end(), [column](const FillPoint& point) {
-    return !(point.Type == 2 && point.DropY < point.Y) &&
-           CellGridManager::GetGemstone(column, point.DropY, true, true) != nullptr;
-  });
+  for (const FillPoint& point : points) {
+    if (point.Type == 2 && point.DropY < point.Y) return false;
+    const CellGridInfo* cell = CellGridManager::GetCellGrid(column, point.DropY);
+    const bool held = cell != nullptr && cell->gem() != nullptr;
+    assert(held == (CellGridManager::GetGemstone(column, point.DropY, true, true) != nullptr));
+    if (!held) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -262,9 +273,11 @@ void GemController::KeepFillRest() {
 }
 
 void GemController::CheckFillInGemstone(bool forceNormal) {
+  // The model's picture of the settled board; the level's pending match groups do not change it, so none are
+  // gathered for it.
   if (estimateBoard) {
-    const GemManager* manager = GemManager::Instance();
-    estimateBoard->SyncEstimateBroad(manager != nullptr ? manager->GetWaitMatchGroup() : std::vector<MatchGroupPtr>{});
+    static const std::vector<MatchGroupPtr> noGroups;
+    estimateBoard->SyncEstimateBroad(noGroups);
   }
   // Mostly the board still rests as the last check found it.
   if (FillRestHolds()) {
@@ -409,17 +422,30 @@ void GemController::CollectDropSets(int32_t column, std::vector<const LevelSetRe
   if (!result.empty()) return;
   // Each name's first set (a name given twice names its first set both times). A set's fields change here, the
   // list of sets does not, so the walk reads the list in place.
+  bool widened = false;
   for (const auto& entry : setData) {
     std::vector<int32_t>& cols = (*setData.Find(entry.first))[kCols];
     if (!cols.empty()) continue;
     for (int32_t n = 1; n <= columnNum; ++n) cols.push_back(n);
+    widened = widened || !cols.empty();
   }
   if (LevelSetInfo* set1 = setData.Find(kSet1)) {
     std::vector<int32_t>& cols = (*set1)[kCols];
-    if (std::find(cols.begin(), cols.end(), column + 1) == cols.end()) cols.push_back(column + 1);
+    if (std::find(cols.begin(), cols.end(), column + 1) == cols.end()) {
+      cols.push_back(column + 1);
+      widened = true;
+    }
   }
-  CollectDropSetsByParams(column, result);
-  if (!result.empty()) return;
+  // The second walk reads what the first read, so only a column added to some set can change its answer.
+  if (widened) {
+    CollectDropSetsByParams(column, result);
+    if (!result.empty()) return;
+  } else {
+#ifndef NDEBUG
+    CollectDropSetsByParams(column, result);
+    assert(result.empty());
+#endif
+  }
   for (const LevelSetRecord::Entry& entry : setData)
     if (entry.first == kSet1) {
       result.push_back(&entry);
@@ -489,7 +515,7 @@ int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
 
   // The tile, by the set's weights (with the column bonus while the drop help is on); an id whose weight is
   // below 1 is never drawn.
-  const bool normalSet = IsNormalSet(*set);
+  const bool normalSet = NormalIds(ids);
   std::vector<int32_t> bonus;
   if (normalSet && GetHasAddRatios()) bonus = DealNormalGemRatios(*set, column);
   std::vector<int32_t>& candidates = dropCandidates_;

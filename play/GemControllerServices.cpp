@@ -320,7 +320,10 @@ bool GemController::removeUsingGemstone(Gemstone* stone) {
 }
 
 bool GemController::hasUsingItem(GT gemstoneType) const {
-  return hasUsingItem([gemstoneType](Gemstone* g) { return g->gemstoneType() == gemstoneType; });
+  // Asked every level step (for planes): the list is walked without a filter object.
+  for (const GemstoneRef& s : usingItemStones)
+    if (Gemstone* g = s.get(); g != nullptr && g->gemstoneType() == gemstoneType) return true;
+  return false;
 }
 
 bool GemController::hasUsingItem(const std::function<bool(Gemstone*)>& filter) const {

@@ -47,13 +47,7 @@ constexpr int32_t kSilentStepsPerFrame = 100;
 constexpr int32_t kSilentStepsPerFixedStep = 30;
 constexpr float kMoveIdleInterval = 0.3f;
 
-platform::Ref<GemManager>& InstanceRef() {
-  static platform::Ref<GemManager> instance;
-  return instance;
-}
 }  // namespace
-
-GemManager* GemManager::Instance() { return InstanceRef().get(); }
 
 GemManager::GemManager()
     : timeTaskManager(std::make_unique<TimeTaskManager>()),
@@ -61,7 +55,7 @@ GemManager::GemManager()
       matchDamageProcesser(IGemDamageProcesser::Create()),
       recordPlayer(std::make_unique<BoardRecordPlayer>(*this)),
       boardServices(std::make_unique<GemBoardServices>(*this)) {
-  InstanceRef() = platform::Ref<GemManager>(this);
+  NewestGemManager::ref = platform::Ref<GemManager>(this);
   if (LevelManager::Instance() == nullptr) ownLevelManager = std::make_unique<LevelManager>();
   boardServices->Install();
 }
@@ -165,7 +159,7 @@ void GemManager::OnDestroy() {
 // ---- small services ----
 
 void GemManager::WaitTime(float time, std::function<void()> callback) {
-  timeTaskManager->WaitTime(std::string(BoardTexts::GemManagerTaskKey), time, std::move(callback));
+  timeTaskManager->WaitTime(BoardTexts::GemManagerTaskKey, time, std::move(callback));
 }
 
 void GemManager::SetTouchEnable(bool value) {
@@ -184,7 +178,7 @@ std::optional<std::string> GemManager::getGemstoneConfig(const std::string& key)
   return it->second;
 }
 
-bool GemManager::IsDelayGemstone(int32_t instanceId) const {
+bool GemManager::HasDelayGemstone(int32_t instanceId) const {
   return std::any_of(delayDisposeStones.begin(), delayDisposeStones.end(), [instanceId](const GemstoneRef& g) {
     return g.get() != nullptr && g->InstanceId() == instanceId;
   });

@@ -356,7 +356,10 @@ class GemManager : public platform::Component {
   void SendSpecialReplaceEvent(const std::string& logId, Const::GemstoneType newGemType, int32_t col, int32_t row) {
     (void)logId, (void)newGemType, (void)col, (void)row;
   }
-  bool IsDelayGemstone(int32_t instanceId) const;
+  /// Asked for every falling piece: mostly no piece waits for its delayed disposal.
+  bool IsDelayGemstone(int32_t instanceId) const {
+    return !delayDisposeStones.empty() && HasDelayGemstone(instanceId);
+  }
   void RemoveDelayDisposeStone(Gemstone* gem);
   /// Delayed disposal: the level keeps stepping the piece until it is done.
   void AddDelayDisposeStone(Gemstone* gem);
@@ -398,6 +401,9 @@ class GemManager : public platform::Component {
   void CheckAddRation();
   /// The frame step's end-of-level test (targets finished, won or lost).
   void CheckLevelEnd(float dt);
+  /// IsOver with the count of targets left (GetNowTargetNum) given.
+  bool IsOverWith(int32_t targetsLeft) const;
+  bool HasDelayGemstone(int32_t instanceId) const;
   bool MoveStepTimerOn() const;
   IGemServices* GemServices() const;
   IGuideService* GuideService() const;
@@ -484,5 +490,12 @@ class GemManager : public platform::Component {
   std::unique_ptr<GemBoardServices> boardServices;
   static inline bool touchEnable_ = true;
 };
+
+/// The newest level controller, set by each one made; GemManager::Instance reads it many times a level step.
+struct NewestGemManager {
+  static inline platform::Ref<GemManager> ref;
+};
+
+inline GemManager* GemManager::Instance() { return NewestGemManager::ref.get(); }
 
 }  // namespace Vantor

@@ -19,6 +19,7 @@
 #include "foundation/TimeTaskManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogReads.h"
 #include "platform/data/Json.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Time.h"
@@ -235,14 +236,17 @@ void GemManager::FitBoardToScreen() {
   if (width <= 0.0f || height <= 0.0f) return;
   const float s = std::max(1920.0f / height, 1080.0f / width);
   const platform::Rect safe = BoardScreen::SafeArea();
-  const std::string area =
-      Format("(x:{0:F2}, y:{1:F2}, width:{2:F2}, height:{3:F2})", safe.x, safe.y, safe.width, safe.height);
-  Log::Info(std::string(PlayTexts::CurrentSafeArea) + area);
   const float top = 63.0f / s;
   const float available = safe.height - 579.0f / s - top;
   const int32_t rows = LevelManager::Instance() != nullptr ? LevelManager::Instance()->getGridSize().y : 0;
   const float needed = static_cast<float>(rows) * 1.22f * 100.0f / s;
-  Log::Info(Format(PlayTexts::ScaleLine, available / (needed + top), available, needed, top, area, s, width));
+  // The two lines are made only when the log's info lines go somewhere.
+  if (platform::LogReads(platform::LogType::Log)) {
+    const std::string area =
+        Format("(x:{0:F2}, y:{1:F2}, width:{2:F2}, height:{3:F2})", safe.x, safe.y, safe.width, safe.height);
+    Log::Info(std::string(PlayTexts::CurrentSafeArea) + area);
+    Log::Info(Format(PlayTexts::ScaleLine, available / (needed + top), available, needed, top, area, s, width));
+  }
   // A screen too small to leave any room keeps the scale rather than turning the board over.
   if (available < needed && available > 0.0f) {
     checkBordScale = available / (needed + top);

@@ -2,6 +2,7 @@
 // level is over and whether it is won, and the reward the victory sequence hands out.
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "assets/ConstDataConfig.h"
@@ -199,8 +200,10 @@ void GemManager::addMove(const std::vector<int32_t>& addItem) {
 
 bool GemManager::IsWin() const { return GetNowTargetNum() <= 0; }
 
-bool GemManager::IsOver() const {
-  if (GetNowTargetNum() <= 0 && (gemController_ == nullptr || gemController_->IsItemManagerCanEnterResult()))
+bool GemManager::IsOver() const { return IsOverWith(GetNowTargetNum()); }
+
+bool GemManager::IsOverWith(int32_t targetsLeft) const {
+  if (targetsLeft <= 0 && (gemController_ == nullptr || gemController_->IsItemManagerCanEnterResult()))
     return true;
   // Replays and pass runs count their moves up from where they start (a replay from 0), so their moves never
   // run out.
@@ -216,14 +219,17 @@ bool GemManager::canEnterResult() const {
 }
 
 void GemManager::CheckLevelEnd(float dt) {
-  const bool over = IsOver();
+  // The targets are counted once: nothing below changes them before the second look.
+  const int32_t targets = GetNowTargetNum();
+  const bool over = IsOverWith(targets);
   if (gameState != GS::AddBoosterItem && gameState != GS::AddBulterItem) {
     if (over && IsTouchEnable())
       SetTouchEnable(false);
     else if (!over && !IsTouchEnable())
       SetTouchEnable(true);
   }
-  const bool targetsLeft = GetNowTargetNum() > 0;
+  assert(targets == GetNowTargetNum());
+  const bool targetsLeft = targets > 0;
   if (!targetsLeft && !targetFinish) {
     targetFinish = true;
     platform::Messenger::Default().Publish(std::string(EventMsg::LevelTargetFinish),

@@ -30,8 +30,8 @@ class IEstimateBoard {
   /// How the model wants the refill of this move: None 0, Boost 1, Keep 2, Block 3.
   enum class BoostState : int32_t { None = 0, Boost = 1, Keep = 2, Block = 3 };
   virtual BoostState boostState() const { return BoostState::None; }
-  /// Rebuilds the picture of the settled board at the start of a refill check; the level's pending match
-  /// groups come along but do not change it.
+  /// Rebuilds the picture of the settled board at the start of a refill check. The pending match groups do
+  /// not change the picture (the refill check passes none).
   virtual void SyncEstimateBroad(const std::vector<MatchGroupPtr>& waitMatchGroup) { (void)waitMatchGroup; }
   /// The colour (piece type) that would compose a special item if dropped at the cell, or -1; spends the
   /// model's boost budget.

@@ -53,8 +53,13 @@ class Scheduler {
   void AddDetached(std::coroutine_handle<> handle);
   void RemoveDetached(std::coroutine_handle<> handle);
 
-  void ResumeFrame();
-  void ResumeEndOfFrame();
+  /// The frame's and the frame end's resumes; mostly nothing waits and no coroutine runs, and they return at once.
+  void ResumeFrame() {
+    if (!waits_.empty() || !roots_.empty()) Resume(false);
+  }
+  void ResumeEndOfFrame() {
+    if (!waits_.empty() || !roots_.empty()) Resume(true);
+  }
   void Reset();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <span>
 
 #include "platform/core/Format.h"
@@ -138,7 +139,56 @@ void World::RegisterComponent(Component* component) {
   ++liveSlots_;
 }
 
+namespace {
+
+// The per-frame hooks found to be the base's, by kind of component. The hooks are virtual and an override does
+// not call the base, so every component of a kind shares the answer: a new one joins no pass list it would leave
+// at its first pass. Few kinds make and end components in numbers; the last one looked up is asked first.
+struct KindHooks {
+  const std::type_info* kind;
+  uint8_t baseHooks;
+};
+
+std::vector<KindHooks>& Kinds() {
+  static auto* kinds = new std::vector<KindHooks>();  // never destroyed: components may end while the program exits
+  return *kinds;
+}
+
+size_t& LastKind() {
+  static size_t last = 0;
+  return last;
+}
+
+uint8_t KnownBaseHooks(const Component& c) {
+  const std::type_info* kind = &typeid(c);
+  std::vector<KindHooks>& kinds = Kinds();
+  size_t& last = LastKind();
+  if (last < kinds.size() && kinds[last].kind == kind) return kinds[last].baseHooks;
+  for (size_t i = 0; i < kinds.size(); ++i)
+    if (kinds[i].kind == kind) {
+      last = i;
+      return kinds[i].baseHooks;
+    }
+  return 0;
+}
+
+void LearnBaseHook(const Component& c, uint8_t bit) {
+  const std::type_info* kind = &typeid(c);
+  for (KindHooks& known : Kinds())
+    if (known.kind == kind) {
+      known.baseHooks |= bit;
+      return;
+    }
+  Kinds().push_back(KindHooks{kind, bit});
+}
+
+}  // namespace
+
 void World::ListForPasses(Component* c) {
+#ifdef NDEBUG
+  // What the passes learnt of its kind (test builds list it as before: its pass checks the kind's answer).
+  c->baseHooks_ |= KnownBaseHooks(*c);
+#endif
   for (size_t pass = 0; pass < 3; ++pass) {
     const auto bit = static_cast<uint8_t>(1u << pass);
     if ((c->listedPasses_ & bit) != 0 || (c->baseHooks_ & bit) != 0) continue;
@@ -243,7 +293,11 @@ void World::RunPass(size_t pass, Hook hook) {
     if (c->live_ && c->started_) {
       Guard([&] { hook(c); });
       // The hook may have put others in the list: the cursor still names this component's slot.
-      if ((c->baseHooks_ & bit) == 0) continue;
+      if ((c->baseHooks_ & bit) == 0) {
+        assert((KnownBaseHooks(*c) & bit) == 0);  // an override in a kind whose hook was found the base's
+        continue;
+      }
+      LearnBaseHook(*c, bit);
     }
     c->listedPasses_ &= static_cast<uint8_t>(~bit);
     list.entries[list.cursor].component = nullptr;

@@ -119,7 +119,8 @@ int32_t TweenManager::ActiveCount() {
 
 void TweenManager::Update(float scaledDt, float unscaledDt) {
   State& s = state();
-  if (s.updating) return;
+  // Most frames run no tween: nothing to step or purge.
+  if (s.updating || s.tweens.empty()) return;
   s.updating = true;
   const float scale = s.timeScale;
   const size_t count = s.tweens.size();  // tweens made during the step wait for the next frame

@@ -133,5 +133,29 @@ TEST_F(TimeTaskManagerTest, ACallbackMayDropTheManagerItRunsIn) {
   EXPECT_TRUE(ran.empty());
 }
 
+// The key is the task's own copy, whatever the caller's text does next; tasks made and ended in bursts (their
+// memory taken again for the next ones) still run earliest end first and are removed by their own keys.
+TEST_F(TimeTaskManagerTest, TasksKeepTheirOwnKeysThroughBurstsOfMadeAndEndedTasks) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    ran.clear();
+    // Task k is due at (6 - k) / 8 s: the last made is due first. Keys longer than a short string's inline room.
+    for (int k = 0; k < 6; ++k) {
+      std::string key = "a key of more than fifteen characters #" + std::to_string(k);
+      tasks.WaitTime(key, 0.125f * static_cast<float>(6 - k), Note(std::to_string(k)));
+      key.assign("reused by the caller");
+    }
+    ASSERT_EQ(tasks.Count(), 6u);
+    EXPECT_EQ(tasks.tasks()[2]->Key, "a key of more than fifteen characters #2");
+    tasks.RemoveTask(std::string("a key of more than fifteen characters #2"), false);
+    EXPECT_EQ(tasks.Count(), 5u);
+    tasks.UpdateTimeTask(0.5f);  // due by 500 ms: tasks 5 (125), 4 (250), 3 (375)
+    EXPECT_EQ(ran, (std::vector<std::string>{"5", "4", "3"}));
+    tasks.UpdateTimeTask(0.5f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"5", "4", "3", "1", "0"}));
+    EXPECT_EQ(tasks.Count(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace Vantor
