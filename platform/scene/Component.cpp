@@ -1,5 +1,7 @@
 #include "platform/scene/Component.h"
 
+#include <typeinfo>
+
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -10,6 +12,11 @@ namespace Vantor::platform {
 Component::~Component() = default;
 
 void Component::FollowObjectName() { FollowName(*object_); }
+
+void Component::NoteBaseHook(uint8_t hook) {
+  baseHooks_ |= hook;
+  World::Get().NoteBaseHooks(typeid(*this), hook);
+}
 
 Transform& Component::transform() const { return object_->transform(); }
 const std::string& Component::tag() const { return object_->tag(); }

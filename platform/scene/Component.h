@@ -30,7 +30,7 @@ using MessageHandler = std::function<void(const std::any& argument)>;
 ///  - OnApplicationPause, OnApplicationFocus, OnApplicationQuit: application events to every live component.
 class Component : public Object {
  public:
-  Component() = default;
+  Component() { set_kind(Kind::Component); }
   ~Component() override;
 
   /// The scene object this component sits on.
@@ -64,11 +64,12 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void Start() {}
   // The base's per-frame hooks do nothing: the first call marks the component, and the world's passes drop
-  // it from then on, so that a scene of many still parts costs only what overrides them. An override does
-  // not call these.
-  virtual void FixedUpdate() { baseHooks_ |= kBaseFixedUpdate; }
-  virtual void Update() { baseHooks_ |= kBaseUpdate; }
-  virtual void LateUpdate() { baseHooks_ |= kBaseLateUpdate; }
+  // it from then on, so that a scene of many still parts costs only what overrides them. The world keeps the
+  // mark for the component's kind (its exact type), and a later component of the kind is never listed for
+  // that pass. An override does not call these.
+  virtual void FixedUpdate() { NoteBaseHook(kBaseFixedUpdate); }
+  virtual void Update() { NoteBaseHook(kBaseUpdate); }
+  virtual void LateUpdate() { NoteBaseHook(kBaseLateUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -85,6 +86,7 @@ class Component : public Object {
 
   using Factory = std::unique_ptr<Component> (*)();
   void Kill() { MarkDestroyed(); }
+  void NoteBaseHook(uint8_t hook);
   /// The component's name reads as its object's from now on.
   void FollowObjectName();
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -18,7 +19,10 @@ namespace Vantor::platform {
 /// and the deferred destroys. The engine drives its passes; game code uses SceneObject and SceneManager.
 class World {
  public:
-  static World& Get();
+  static World& Get() {
+    static World instance;
+    return instance;
+  }
 
   /// One pass of a frame hook over the live components in creation order. Components added during the
   /// pass wait for the next pass; ones destroyed during it are skipped.
@@ -60,6 +64,8 @@ class World {
     bool keptAcrossLoads = false;
   };
   SceneObject* NewObject(std::string name, SceneData* scene, bool rect);
+  /// The same named with a lasting text (Object::LastingName's): the name is not copied.
+  SceneObject* NewObject(const std::string* lastingName, SceneData* scene, bool rect);
   SceneData* FindScene(int32_t handle);
   SceneData* ActiveScene();
   SceneData* KeptScene();
@@ -84,9 +90,13 @@ class World {
 
   void RequestDestroy(Object* object);
   void DestroyNow(Object* object);
+  /// A component's base per-frame hook ran: its kind (exact type) leaves these hooks to the base.
+  void NoteBaseHooks(const std::type_info& kind, uint8_t hooks);
 
  private:
-  World() = default;
+  // Out of line: the members are made and ended where the scene classes are complete.
+  World();
+  ~World();
   void DestroyObjectNow(SceneObject* object);
   /// Takes the object out of the owned list (null when it is not there).
   std::unique_ptr<SceneObject> Disown(SceneObject* object);
@@ -118,10 +128,21 @@ class World {
   };
   /// Puts a live, started component in the lists of the passes it may need.
   void ListForPasses(Component* component);
+  /// The per-frame hooks a kind of component (its exact type) was found to leave to the base, and the
+  /// finding of one more. Kinds are few: a walk of a short list.
+  uint8_t KnownBaseHooks(const std::type_info& kind) const;
+  struct KindHooks {
+    const std::type_info* kind;
+    uint8_t baseHooks;
+  };
+  std::vector<KindHooks> kindHooks_;
   PassList passes_[3];
   uint64_t nextSequence_ = 1;
   std::vector<Component*> pendingStart_;
+  SceneObject* MakeObject(SceneData* scene, bool rect);
+
   std::vector<Ref<Object>> pendingDestroy_;
+  std::vector<Ref<Object>> spareDestroy_;  // the last flushed batch's list, empty, for the next flush
   std::vector<std::unique_ptr<SceneObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   int32_t building_ = 0;
