@@ -14,6 +14,7 @@
 #include "board/FillPoint.h"
 #include "board/GemstoneRef.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SmallBlocks.h"
 #include "platform/core/Vector.h"
 
 namespace Vantor {
@@ -40,8 +41,11 @@ class CellGridManager {
   static inline int32_t rowNum = 20;
   static inline std::map<int32_t, std::vector<FillPoint>> fillIndexList;
   static inline std::unordered_set<int32_t> fillIndexHash;
-  /// The registry of pieces on the board by instance id (ordered by id for any walk over it).
-  static inline std::map<int32_t, GemstoneRef> gemstoneDict;
+  /// The registry of pieces on the board by instance id (ordered by id for any walk over it). A piece's entry
+  /// comes and goes with the piece: its node from the small-block free lists.
+  static inline std::map<int32_t, GemstoneRef, std::less<int32_t>,
+                         platform::SmallBlockAllocator<std::pair<const int32_t, GemstoneRef>>>
+      gemstoneDict;
   static inline std::map<int32_t, std::vector<GemstoneRef>> newFillGemstoneList;
   static inline bool isShuffle = false;
 

@@ -102,7 +102,11 @@ void Gemstone::Reactivate(int32_t tileId) {
 void Gemstone::OnStateChange(GemstoneState current, GemstoneState prev) {
   if (current == GemstoneState::Idle && prev == GemstoneState::Fallin) {
     // A landing: snap to the cell unless the change came with a position of its own.
-    auto* idle = dynamic_cast<GemIdleState*>(dataModel->StateMachine().GetState(GemstoneState::Idle));
+    auto* state = dataModel->StateMachine().GetState(GemstoneState::Idle);
+    // Init's idle state is a GemIdleState: no cast walk for it.
+    auto* idle = state != nullptr && state == dataModel->RegisteredIdleState() ? static_cast<GemIdleState*>(state)
+                                                                              : dynamic_cast<GemIdleState*>(state);
+    assert(idle == dynamic_cast<GemIdleState*>(state));
     if (idle == nullptr || idle->localPosition.sqrMagnitude() < 1e-10f)
       dataModel->set_LocalPosition(dataModel->GetCellLocalPosition(ColumnIndex(), RowIndex()));
     OnStopToFall();

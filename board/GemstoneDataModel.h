@@ -159,6 +159,8 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
 
   // ---- properties ----
   StateMachineType& StateMachine() { return *stateMachine; }
+  /// The idle state Init registered (a GemIdleState), for a check without a cast.
+  const StateType* RegisteredIdleState() const { return idleState_; }
   GemstoneEvent& Event() { return *gemstoneEvent; }
   IHitStrategy* HitStrategy() const { return hitStrategy.get(); }
   void set_HitStrategy(std::unique_ptr<IHitStrategy> strategy) {

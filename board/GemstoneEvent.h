@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Delegate.h"
@@ -63,7 +65,7 @@ class GemstoneEvent : public platform::SmallBlockAllocated {
       else
         eventDict.push_back(std::move(entry));
     }
-    if (auto* typed = dynamic_cast<TypedEvent<Args...>*>(event)) typed->handlers.Add(listener);
+    if (auto* typed = AsTyped<Args...>(event)) typed->handlers.Add(listener);
   }
 
   /// Removes the last added listener equal to `listener`; nothing when the name has another shape.
@@ -84,7 +86,7 @@ class GemstoneEvent : public platform::SmallBlockAllocated {
   template <typename... Args>
   bool AcceptsShape(std::string_view name) const {
     const EventBase* event = FindBase(name);
-    return event == nullptr || dynamic_cast<const TypedEvent<Args...>*>(event) != nullptr;
+    return event == nullptr || AsTyped<Args...>(const_cast<EventBase*>(event)) != nullptr;
   }
 
  private:
@@ -116,9 +118,19 @@ class GemstoneEvent : public platform::SmallBlockAllocated {
     return nullptr;
   }
 
+  // The typed event of this shape, or null for another shape. The typed events are final: the exact type
+  // answers as the cast would, without its walk.
+  template <typename... Args>
+  static TypedEvent<Args...>* AsTyped(EventBase* event) {
+    if (event == nullptr) return nullptr;
+    auto* typed = typeid(*event) == typeid(TypedEvent<Args...>) ? static_cast<TypedEvent<Args...>*>(event) : nullptr;
+    assert(typed == dynamic_cast<TypedEvent<Args...>*>(event));
+    return typed;
+  }
+
   template <typename... Args>
   TypedEvent<Args...>* Find(std::string_view name) const {
-    return dynamic_cast<TypedEvent<Args...>*>(FindBase(name));
+    return AsTyped<Args...>(FindBase(name));
   }
 
   template <typename... Args, typename... Values>

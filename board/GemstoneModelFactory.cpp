@@ -1,5 +1,7 @@
 #include "board/GemstoneModelFactory.h"
 
+#include <array>
+#include <cassert>
 #include <map>
 #include <utility>
 
@@ -206,16 +208,46 @@ Gemstone* PlainPiece(SceneObject& object, int32_t tiledId) {
   return piece;
 }
 
-Gemstone* BuildItemModel(SceneObject& object, const ItemModelEntry& entry, int32_t tiledId, int32_t column,
-                         int32_t row) {
+// The builder of a kind by its class name, or null when the kind is not built. The answers of the last few
+// kinds asked are kept while no kind is registered or removed (a map node, and so its builder's address,
+// stays until the kind is removed).
+const GemstoneModelFactory::ItemModelBuilder* BuilderOf(const ItemModelEntry& entry) {
+  struct Kept {
+    const char* name = nullptr;
+    size_t size = 0;
+    const GemstoneModelFactory::ItemModelBuilder* builder = nullptr;
+  };
+  static std::array<Kept, 8> kept;
+  static size_t keptCount = 0;
+  static uint64_t keptAt = 0;
+  if (keptAt != KindsVersionSlot()) {
+    keptAt = KindsVersionSlot();
+    keptCount = 0;
+  }
+  for (size_t i = 0; i < keptCount; ++i)
+    if (kept[i].name == entry.className.data() && kept[i].size == entry.className.size()) {
+      assert(kept[i].builder == [&]() -> const GemstoneModelFactory::ItemModelBuilder* {
+        const auto it = ItemModels().find(entry.className);
+        return it != ItemModels().end() && it->second ? &it->second : nullptr;
+      }());
+      return kept[i].builder;
+    }
   auto& builders = ItemModels();
   const auto it = builders.find(entry.className);
-  if (it == builders.end() || !it->second) {
+  const GemstoneModelFactory::ItemModelBuilder* builder = it != builders.end() && it->second ? &it->second : nullptr;
+  if (keptCount < kept.size()) kept[keptCount++] = {entry.className.data(), entry.className.size(), builder};
+  return builder;
+}
+
+Gemstone* BuildItemModel(SceneObject& object, const ItemModelEntry& entry, int32_t tiledId, int32_t column,
+                         int32_t row) {
+  const GemstoneModelFactory::ItemModelBuilder* builder = BuilderOf(entry);
+  if (builder == nullptr) {
     if (Log::Reads(platform::LogType::Warning))
       Log::Warning(Format(BoardTexts::ItemModelNotBuilt, tiledId, entry.className));
     return PlainPiece(object, tiledId);
   }
-  Gemstone* piece = it->second(object, tiledId, column, row);
+  Gemstone* piece = (*builder)(object, tiledId, column, row);
   if (piece != nullptr && entry.life > 0) piece->set_life(entry.life);
   return piece;
 }

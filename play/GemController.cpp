@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "assets/EventMsg.h"
@@ -64,6 +65,11 @@ constexpr int32_t kTileNewSafeItem = 1019;
 constexpr int32_t kTileNewSafeItemSlave = 1020;
 constexpr int32_t kTileDropFill = 1100;
 constexpr int32_t kTileSuperLightSphere = 9999;
+
+// The cell record keys as views: a key of another length is passed without a compare.
+constexpr std::string_view kKeyTiledId = LevelKey::tiledId;
+constexpr std::string_view kKeyFillType = LevelKey::fillType;
+constexpr std::string_view kKeyWindupPaint = LevelKey::windupPaint;
 constexpr int32_t kCoinType = 21;
 // The board's entry slides in from the right of the view.
 constexpr float kOffBoardX = 15.0f;
@@ -258,7 +264,7 @@ void GemController::initMap() {
 
 void GemController::LayCell(int32_t c, int32_t r, const LevelCellRecord& entry) {
   for (const auto& [key, value] : entry) {
-    if (key == LevelKey::tiledId) {
+    if (key == kKeyTiledId) {
       const int32_t t = value == kTileFill ? kTileNone : value;
       if (t != kTileNone && value != kTileDropFill) {
         // The cell background is a view: a board run without views has none.
@@ -273,12 +279,12 @@ void GemController::LayCell(int32_t c, int32_t r, const LevelCellRecord& entry) 
         DeferPlaceholder(c, r, t);
       else
         SetGemstone(c, r, addItem(c, r, t));
-    } else if (key == LevelKey::fillType) {
+    } else if (key == kKeyFillType) {
       if (value == 1 || value == 2) {
         CellGridManager::SetFillIndex(c, r, value);
         AddItemMask(c, r + 1);
       }
-    } else if (key == LevelKey::windupPaint) {
+    } else if (key == kKeyWindupPaint) {
       if (value == kTileNewSafeItem) PlaceSafeCell(c, r);
     } else if (value != 0) {
       addCellItem(c, r, value);
@@ -291,7 +297,7 @@ bool GemController::CanDeferPlaceholder(int32_t c, int32_t r, int32_t tiledId, c
   if (CellGridManager::GetCellGrid(c, r) == nullptr || CellGridManager::isFillIndex(c, r)) return false;
   // A placeholder on a fill point keeps its piece: the colours pass it by.
   for (const auto& [key, value] : entry)
-    if (key == LevelKey::fillType && (value == 1 || value == 2)) return false;
+    if (key == kKeyFillType && (value == 1 || value == 2)) return false;
   return static_cast<size_t>(c + r * columnNum) < deferredTiles_.size();
 }
 

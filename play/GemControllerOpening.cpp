@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -62,7 +63,14 @@ int32_t GemController::SetDataToTiledIdByCheckerboard(int32_t column, int32_t ro
   return TileByCheckerboard(column, row, Ids(FindSet(setName)));
 }
 
-int32_t GemController::TileByCheckerboard(int32_t column, int32_t row, const std::vector<int32_t>& setIds) {
+namespace {
+
+// The colour a placeholder at (column, row) takes: one of `setIds` that completes no line of three or square
+// with the tiles shown around it (`shown(c, r, tile)`), drawn from the level source; kTileEmpty when every
+// colour is taken. `ids` is the working list.
+template <typename Shown>
+int32_t ChooseTile(int32_t column, int32_t row, const std::vector<int32_t>& setIds, std::vector<int32_t>& ids,
+                   const Shown& shown) {
   // The neighbours by (dc, dr), and the lines of three and squares a colour here would complete with them:
   // the first cell of each group decides the colour the group forbids.
   enum : uint8_t { L1, R1, D1, U1, L2, R2, D2, U2, LU, RU, LD, RD, kCells };
@@ -73,7 +81,7 @@ int32_t GemController::TileByCheckerboard(int32_t column, int32_t row, const std
                                            {R1, D1, RD},     {R1, U1, RU}};
   std::array<int32_t, kCells> tiles{};
   std::array<bool, kCells> present{};
-  for (int32_t i = 0; i < kCells; ++i) present[i] = ShownTile(column + kAt[i][0], row + kAt[i][1], tiles[i]);
+  for (int32_t i = 0; i < kCells; ++i) present[i] = shown(column + kAt[i][0], row + kAt[i][1], tiles[i]);
   std::array<int32_t, std::size(kGroups)> forbidden{};
   size_t forbiddenCount = 0;
   for (const auto& group : kGroups) {
@@ -86,12 +94,18 @@ int32_t GemController::TileByCheckerboard(int32_t column, int32_t row, const std
         std::find(forbidden.begin(), forbidden.begin() + forbiddenCount, tile) == forbidden.begin() + forbiddenCount)
       forbidden[forbiddenCount++] = tile;
   }
-  std::vector<int32_t>& ids = colourChoice_;
   ids.assign(setIds.begin(), setIds.end());
   for (size_t f = 0; f < forbiddenCount; ++f)
     if (auto it = std::find(ids.begin(), ids.end(), forbidden[f]); it != ids.end()) ids.erase(it);
   if (ids.empty()) return kTileEmpty;
   return ids[static_cast<size_t>(RandomUtils::LevelRange(0, static_cast<int32_t>(ids.size())))];
+}
+
+}  // namespace
+
+int32_t GemController::TileByCheckerboard(int32_t column, int32_t row, const std::vector<int32_t>& setIds) {
+  return ChooseTile(column, row, setIds, colourChoice_,
+                    [this](int32_t c, int32_t r, int32_t& tile) { return ShownTile(c, r, tile); });
 }
 
 void GemController::SetPlaceholderColors() {
@@ -134,11 +148,54 @@ void GemController::SetPlaceholderColors() {
   };
   std::vector<Recorded> recorded;
   recorded.reserve(placeholders.size());
+  // What each cell shows while the colours are chosen, read once: the passes change only the tiles of
+  // placeholders (a deferred tile, or a placeholder piece's tile), never which piece a cell shows or whether
+  // its deferred tile stands in the main slot, so they read the tiles through this. Test builds check each
+  // answer against ShownTile.
+  struct ShownCell {
+    bool deferredMain = false;  // a deferred tile here shows in the main slot
+    Gemstone* piece = nullptr;
+  };
+  // The board and a margin of the two cells a colour looks beyond it.
+  constexpr int32_t kMargin = 2;
+  const int32_t spanColumns = std::max({columnNum, CellGridManager::columnNum, 0}) + 2 * kMargin;
+  const int32_t spanRows = std::max({rowNum, CellGridManager::rowNum, 0}) + 2 * kMargin;
+  std::vector<ShownCell> shownCells(static_cast<size_t>(spanColumns * spanRows));
+  for (int32_t r = -kMargin; r < spanRows - kMargin; ++r)
+    for (int32_t c = -kMargin; c < spanColumns - kMargin; ++c) {
+      ShownCell& cell = shownCells[static_cast<size_t>((c + kMargin) + (r + kMargin) * spanColumns)];
+      cell.piece = GetGemstone(c, r, false, false);
+      if (DeferredTile(c, r) == 0) continue;
+      const CellGridInfo* grid = CellGridManager::GetCellGrid(c, r);
+      cell.deferredMain = cell.piece == nullptr ? !CellGridManager::isFillIndex(c, r)
+                                                : grid != nullptr && cell.piece == grid->grass.get();
+    }
+  const auto shownFast = [&](int32_t c, int32_t r, int32_t& tile) {
+    if (c < -kMargin || r < -kMargin || c >= spanColumns - kMargin || r >= spanRows - kMargin)
+      return ShownTile(c, r, tile);
+    bool present = false;
+    const ShownCell& cell = shownCells[static_cast<size_t>((c + kMargin) + (r + kMargin) * spanColumns)];
+    // A deferred-main cell is on the board, where DeferredTile reads the list at this index.
+    if (int32_t deferred = 0;
+        cell.deferredMain && (deferred = deferredTiles_[static_cast<size_t>(c + r * columnNum)]) != 0) {
+      tile = deferred;
+      present = true;
+    } else if (cell.piece != nullptr) {
+      tile = cell.piece->tiledId();
+      present = true;
+    }
+#ifndef NDEBUG
+    int32_t slowTile = 0;
+    const bool slowPresent = ShownTile(c, r, slowTile);
+    assert(present == slowPresent && (!present || tile == slowTile));
+#endif
+    return present;
+  };
   for (int32_t pass = 1; pass <= kPlaceholderPasses && recorded.empty(); ++pass) {
     for (const Placeholder& p : placeholders) {
       const int32_t former = tileOf(p);
       const std::vector<int32_t>& set = former == kTileSet1 ? set1 : former == kTileSet2 ? set2 : set3;
-      int32_t tile = TileByCheckerboard(p.column, p.row, set);
+      int32_t tile = ChooseTile(p.column, p.row, set, colourChoice_, shownFast);
       if (tile == kTileEmpty) {
         if (pass < kPlaceholderPasses) {
           // Every colour is taken here: undo this pass and start again from the first placeholder.

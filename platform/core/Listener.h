@@ -66,8 +66,7 @@ class Listener<R(Args...)> {
     const Bound<C, Method>* bound = made.get();
     if constexpr (std::is_base_of_v<Object, C>) {
       made->fn = [bound](Args... args) -> R {
-        auto alive = bound->handle.lock();
-        if (!alive || alive->object == nullptr) {
+        if (bound->handle->object == nullptr) {
           if constexpr (std::is_void_v<R>)
             return;
           else
@@ -158,7 +157,9 @@ class Listener<R(Args...)> {
   struct Bound : Impl {
     C* target = nullptr;
     Method method{};
-    std::conditional_t<std::is_base_of_v<Object, C>, std::weak_ptr<ObjectHandle>, NoHandle> handle;
+    // The object's handle (its memory outlives the object while anything holds it): a call reads whether
+    // the object still lives without a lock.
+    std::conditional_t<std::is_base_of_v<Object, C>, std::shared_ptr<ObjectHandle>, NoHandle> handle;
   };
 
   // Listeners are made and dropped with the pieces that hold them: their blocks come from the small-block lists.

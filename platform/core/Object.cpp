@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <new>
+#include <set>
 #include <vector>
 
 #include "platform/core/SmallBlocks.h"
@@ -77,5 +78,13 @@ void Object::MarkDestroyed() {
 Object* Object::FindByInstanceID(int32_t id) { return registry().Find(id); }
 
 int32_t Object::PeekNextInstanceID() { return registry().nextId; }
+
+const std::string& Object::LastingName(std::string_view text) {
+  // Never destroyed, as the registry: objects named from it may end after this function's statics would have.
+  static auto* names = new std::set<std::string, std::less<>>();
+  auto it = names->find(text);
+  if (it == names->end()) it = names->emplace(text).first;
+  return *it;
+}
 
 }  // namespace Vantor::platform

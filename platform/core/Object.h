@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/SmallBlocks.h"
 
@@ -26,12 +27,29 @@ class Object : public SmallBlockAllocated {
   Object& operator=(const Object&) = delete;
 
   int32_t GetInstanceID() const { return instanceId_; }
-  const std::string& name() const { return nameSource_ != nullptr ? *nameSource_ : name_; }
+  const std::string& name() const {
+    if (follows_ != nullptr) return follows_->name();
+    return lastingName_ != nullptr ? *lastingName_ : name_;
+  }
   /// Gives the object a name of its own (one that followed another object's name stops following it).
   void set_name(std::string name) {
     name_ = std::move(name);
-    nameSource_ = nullptr;
+    lastingName_ = nullptr;
+    follows_ = nullptr;
   }
+  /// Names the object with a text that lasts the whole run (one of LastingName's), read in place: no copy.
+  void set_lastingName(const std::string& name) {
+    name_.clear();
+    lastingName_ = &name;
+    follows_ = nullptr;
+  }
+  /// The one lasting copy of a text: the same text gives the same copy, kept until the program ends (for the
+  /// few names objects are made with over and over, as template copies).
+  static const std::string& LastingName(std::string_view text);
+
+  /// What the object is, for the scene graph's checks without a dynamic_cast.
+  enum class Kind : uint8_t { Other, SceneObject, Component };
+  Kind kind() const { return kind_; }
 
   /// False once the object has been destroyed (Refs read as null from then on).
   bool IsAlive() const { return handle_->object != nullptr; }
@@ -48,9 +66,13 @@ class Object : public SmallBlockAllocated {
   /// From now on the name reads as `source`'s name (a component is named as its scene object), without a copy;
   /// `source` must outlive this object or be unfollowed first (set_name, or following another).
   void FollowName(const Object& source) {
-    nameSource_ = &source.name_;
+    follows_ = &source;
+    lastingName_ = nullptr;
     name_.clear();
   }
+
+  /// Set once by the constructors of the kinds the scene graph tells apart.
+  void set_kind(Kind kind) { kind_ = kind; }
 
   /// Marks the object dead for every Ref before its memory goes away.
   /// The scene graph calls it when a deferred destroy completes.
@@ -58,8 +80,10 @@ class Object : public SmallBlockAllocated {
 
  private:
   int32_t instanceId_;
+  Kind kind_ = Kind::Other;
   std::string name_;
-  const std::string* nameSource_ = nullptr;
+  const std::string* lastingName_ = nullptr;
+  const Object* follows_ = nullptr;
   std::shared_ptr<ObjectHandle> handle_;
 };
 

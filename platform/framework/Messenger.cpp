@@ -1,6 +1,10 @@
 #include "platform/framework/Messenger.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
+#include <span>
+#include <vector>
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -129,8 +133,27 @@ void Messenger::Deliver(const std::string& channel, std::type_index type, const 
   const std::shared_ptr<Core> core = core_;
   auto it = core->channels.find(channel);
   if (it == core->channels.end()) return;
-  // The delivery keeps the list it started with; subscriptions added meanwhile wait for the next publish.
-  const std::vector<std::shared_ptr<MessengerSlot>> snapshot = it->second->slots;
+  // The delivery keeps the list it started with; subscriptions added meanwhile wait for the next publish. A
+  // channel of a few slots keeps that list on the stack.
+  const std::vector<std::shared_ptr<MessengerSlot>>& slots = it->second->slots;
+  constexpr size_t kFew = 8;
+  std::array<std::shared_ptr<MessengerSlot>, kFew> few;
+  std::vector<std::shared_ptr<MessengerSlot>> many;
+  std::span<const std::shared_ptr<MessengerSlot>> snapshot;
+  if (slots.size() <= kFew) {
+    std::copy(slots.begin(), slots.end(), few.begin());
+    snapshot = std::span<const std::shared_ptr<MessengerSlot>>(few.data(), slots.size());
+  } else {
+    many = slots;
+    snapshot = many;
+  }
+  // The copies end first to last, as a list's would.
+  struct ReleaseInOrder {
+    std::array<std::shared_ptr<MessengerSlot>, kFew>& few;
+    ~ReleaseInOrder() {
+      for (auto& slot : few) slot.reset();
+    }
+  } release{few};
   for (const auto& slot : snapshot) {
     if (!slot->active) continue;
     if (slot->hasOwner && !slot->owner) {

@@ -30,7 +30,7 @@ using MessageHandler = std::function<void(const std::any& argument)>;
 ///  - OnApplicationPause, OnApplicationFocus, OnApplicationQuit: application events to every live component.
 class Component : public Object {
  public:
-  Component() = default;
+  Component() { set_kind(Kind::Component); }
   ~Component() override;
 
   /// The scene object this component sits on.

@@ -8,7 +8,7 @@
 
 namespace Vantor::platform {
 
-SceneObject::SceneObject() = default;
+SceneObject::SceneObject() { set_kind(Kind::SceneObject); }
 SceneObject::~SceneObject() = default;
 
 SceneObject* SceneObject::Create(std::string name) {

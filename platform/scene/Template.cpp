@@ -176,6 +176,8 @@ struct PreparedComponent {
 
 struct PreparedNode {
   std::string name = "GameObject";
+  // The name as a lasting text: every copy reads it in place.
+  const std::string* lastingName = nullptr;
   std::string here;
   const std::string* tag = nullptr;
   std::optional<int32_t> layer;
@@ -190,10 +192,10 @@ struct PreparedNode {
 
 struct Template::Prepared {
   PreparedNode root;
-  // The root's name on a copy.
-  std::string cloneName;
+  // The root's name on a copy, a lasting text.
+  const std::string* cloneName = nullptr;
   static SceneObject* Build(const PreparedNode& node, World::SceneData* scene, Transform* parent,
-                            std::vector<PendingFields>& pending, const std::string* name = nullptr);
+                            std::vector<PendingFields>& pending, const std::string* lastingName = nullptr);
 };
 
 namespace {
@@ -212,6 +214,7 @@ bool PrepareVector3(const json& node, const char* key, std::optional<Vector3>& o
 bool PrepareNode(const json& node, const std::string& context, PreparedNode& out, int32_t depth) {
   if (depth > Template::kMaxDepth || !node.is_object()) return false;
   if (auto it = node.find("name"); it != node.end() && it->is_string()) out.name = it->get<std::string>();
+  out.lastingName = &Object::LastingName(out.name);
   out.here = context + "/" + out.name;
   if (auto it = node.find("tag"); it != node.end()) {
     if (!it->is_string()) return false;
@@ -267,8 +270,9 @@ Template::~Template() = default;
 
 // BuildNode from the prepared form: the same objects, settings and components in the same order.
 SceneObject* Template::Prepared::Build(const PreparedNode& node, World::SceneData* scene, Transform* parent,
-                                       std::vector<PendingFields>& pending, const std::string* name) {
-  SceneObject* object = World::Get().NewObject(name != nullptr ? *name : node.name, scene, node.rect != nullptr);
+                                       std::vector<PendingFields>& pending, const std::string* lastingName) {
+  SceneObject* object =
+      World::Get().NewObject(lastingName != nullptr ? lastingName : node.lastingName, scene, node.rect != nullptr);
   if (parent != nullptr) object->transform().SetParent(parent, false);
   if (node.tag != nullptr) object->set_tag(*node.tag);
   if (node.layer) object->set_layer(*node.layer);
@@ -296,7 +300,7 @@ const Template::Prepared* Template::prepared() const {
   auto made = std::make_unique<Prepared>();
   prepared_.reset();
   if (PrepareNode(document_, "Template '" + name() + "'", made->root, 1)) {
-    made->cloneName = made->root.name + "(Clone)";
+    made->cloneName = &Object::LastingName(made->root.name + "(Clone)");
     prepared_ = std::move(made);
   }
   return prepared_.get();
@@ -344,7 +348,7 @@ SceneObject* Template::Instantiate(Transform* parent, bool worldPositionStays) c
   SceneObject* root = nullptr;
   const Prepared* form = prepared();
   if (form != nullptr)
-    root = Prepared::Build(form->root, SceneFor(parent), nullptr, pending, &form->cloneName);
+    root = Prepared::Build(form->root, SceneFor(parent), nullptr, pending, form->cloneName);
   else
     root = BuildNode(document_, SceneFor(parent), nullptr, "Template '" + name() + "'", pending);
   if (root != nullptr) {

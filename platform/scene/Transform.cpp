@@ -92,9 +92,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Format("SetParent: '{0}' cannot hang under its own child '{1}'", self.name(), parent->sceneObject().name()));
     return;
   }
-  Vector3 worldPosition = position();
-  Quaternion worldRotation = rotation();
-  Vector3 worldScale = lossyScale();
+  // The world pose is kept only when asked for; a plain re-hang reads none of it.
+  Vector3 worldPosition;
+  Quaternion worldRotation;
+  Vector3 worldScale;
+  if (worldPositionStays) {
+    worldPosition = position();
+    worldRotation = rotation();
+    worldScale = lossyScale();
+  }
   World& world = World::Get();
   Scene oldScene = self.scene();
   Transform* oldParent = parent_;

@@ -12,14 +12,24 @@
 
 namespace Vantor::platform {
 
-World& World::Get() {
-  static World instance;
-  return instance;
-}
+World::World() = default;
+World::~World() = default;
 
 // ---- objects and scenes ----
 
 SceneObject* World::NewObject(std::string name, SceneData* scene, bool rect) {
+  SceneObject* raw = MakeObject(scene, rect);
+  raw->Object::set_name(std::move(name));
+  return raw;
+}
+
+SceneObject* World::NewObject(const std::string* lastingName, SceneData* scene, bool rect) {
+  SceneObject* raw = MakeObject(scene, rect);
+  raw->Object::set_lastingName(*lastingName);
+  return raw;
+}
+
+SceneObject* World::MakeObject(SceneData* scene, bool rect) {
   std::unique_ptr<SceneObject> object(new SceneObject());
   SceneObject* raw = object.get();
   std::unique_ptr<Transform> transform = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
@@ -31,7 +41,6 @@ SceneObject* World::NewObject(std::string name, SceneData* scene, bool rect) {
   // Room for the transform and a few components in one allocation.
   raw->components_.reserve(4);
   raw->components_.push_back(std::move(transform));
-  raw->Object::set_name(std::move(name));
   raw->ownedIndex_ = owned_.size();
   owned_.push_back(std::move(object));
   AttachToScene(raw, scene != nullptr ? scene : ActiveScene());
@@ -338,14 +347,32 @@ void World::SendApplicationQuit() {
 
 // ---- destroy ----
 
+namespace {
+
+// The object as a scene object or a component by its kind, which the constructors set (checked against the
+// casts in test builds).
+SceneObject* AsSceneObject(Object* object) {
+  SceneObject* o = object->kind() == Object::Kind::SceneObject ? static_cast<SceneObject*>(object) : nullptr;
+  assert(o == dynamic_cast<SceneObject*>(object));
+  return o;
+}
+
+Component* AsComponent(Object* object) {
+  Component* c = object->kind() == Object::Kind::Component ? static_cast<Component*>(object) : nullptr;
+  assert(c == dynamic_cast<Component*>(object));
+  return c;
+}
+
+}  // namespace
+
 void World::RequestDestroy(Object* object) {
-  if (auto* o = dynamic_cast<SceneObject*>(object)) {
+  if (auto* o = AsSceneObject(object)) {
     if (o->destroyRequested_) return;
     o->VisitTree([](SceneObject& child) {
       child.destroyRequested_ = true;
       return true;
     });
-  } else if (auto* c = dynamic_cast<Component*>(object)) {
+  } else if (auto* c = AsComponent(object)) {
     if (c->destroyRequested_) return;
     c->destroyRequested_ = true;
   }
@@ -353,21 +380,25 @@ void World::RequestDestroy(Object* object) {
 }
 
 void World::DestroyNow(Object* object) {
-  if (auto* o = dynamic_cast<SceneObject*>(object))
+  if (auto* o = AsSceneObject(object))
     DestroyObjectNow(o);
-  else if (auto* c = dynamic_cast<Component*>(object))
+  else if (auto* c = AsComponent(object))
     DestroyComponentNow(c);
   else
     Log::Error(Format("Destroy: '{0}' is neither a scene object nor a component", object->name()));
 }
 
 void World::FlushDestroys() {
-  // Destroy hooks may ask for more destroys; carry those out in the same flush.
+  // Destroy hooks may ask for more destroys; carry those out in the same flush. The batch's list is kept for
+  // the next flush, so asking for a destroy costs no allocation once the list has grown.
   for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
-    std::vector<Ref<Object>> batch;
+    std::vector<Ref<Object>> batch = std::move(spareDestroy_);
+    batch.clear();
     batch.swap(pendingDestroy_);
     for (const Ref<Object>& ref : batch)
       if (Object* o = ref.get()) DestroyNow(o);
+    batch.clear();
+    spareDestroy_ = std::move(batch);
   }
 }
 

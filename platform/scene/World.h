@@ -18,7 +18,10 @@ namespace Vantor::platform {
 /// and the deferred destroys. The engine drives its passes; game code uses SceneObject and SceneManager.
 class World {
  public:
-  static World& Get();
+  static World& Get() {
+    static World instance;
+    return instance;
+  }
 
   /// One pass of a frame hook over the live components in creation order. Components added during the
   /// pass wait for the next pass; ones destroyed during it are skipped.
@@ -60,6 +63,8 @@ class World {
     bool keptAcrossLoads = false;
   };
   SceneObject* NewObject(std::string name, SceneData* scene, bool rect);
+  /// The same named with a lasting text (Object::LastingName's): the name is not copied.
+  SceneObject* NewObject(const std::string* lastingName, SceneData* scene, bool rect);
   SceneData* FindScene(int32_t handle);
   SceneData* ActiveScene();
   SceneData* KeptScene();
@@ -86,7 +91,9 @@ class World {
   void DestroyNow(Object* object);
 
  private:
-  World() = default;
+  // Out of line: the members are made and ended where the scene classes are complete.
+  World();
+  ~World();
   void DestroyObjectNow(SceneObject* object);
   /// Takes the object out of the owned list (null when it is not there).
   std::unique_ptr<SceneObject> Disown(SceneObject* object);
@@ -121,7 +128,10 @@ class World {
   PassList passes_[3];
   uint64_t nextSequence_ = 1;
   std::vector<Component*> pendingStart_;
+  SceneObject* MakeObject(SceneData* scene, bool rect);
+
   std::vector<Ref<Object>> pendingDestroy_;
+  std::vector<Ref<Object>> spareDestroy_;  // the last flushed batch's list, empty, for the next flush
   std::vector<std::unique_ptr<SceneObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   int32_t building_ = 0;
