@@ -39,12 +39,25 @@ class GemFallinState : public IBaseState<GemstoneState, GemstoneDataModel*> {
     hasFallTarget = true;
   }
 
-  bool checkMatchNextFrame = false;
+  // What a frame of the fall reads, together: the target cell, the direction, the explicit target's mark and
+  // the kept length below.
   platform::Vector2Int fallInTarget;
-  platform::Vector3 fallInStartCache;
   platform::Vector2 fallInDiretion;
-  platform::Vector3 fallInTargetPos;
   bool hasFallTarget = false;
+
+ private:
+  // The fall length StepFrom found last, and the fall time (its bits) it found it at.
+  uint32_t lengthTime_ = 0xffffffffu;
+  float length_ = 0.0f;
+
+ public:
+  bool checkMatchNextFrame = false;
+  platform::Vector3 fallInStartCache;
+  platform::Vector3 fallInTargetPos;
+
+  // The tails of Advance, in its order (the grid's frame of a falling piece runs the last two itself).
+  void QueueBehind(GemstoneDataModel* model, Gemstone* below, platform::Vector3 here);
+  void LandOnTarget(GemstoneDataModel* model, platform::Vector3 next);
 
  private:
   /// From the model's position to the target cell, y forced downward, normalised (zero when tiny).
@@ -55,15 +68,9 @@ class GemFallinState : public IBaseState<GemstoneState, GemstoneDataModel*> {
   /// colour. `position` keeps the piece where it stands (no snap to the cell).
   static void Land(GemstoneDataModel* model, const platform::Vector3* position);
   static bool HasSameColourNeighbour(const GemstoneDataModel& model);
-  // The tails of Advance, in its order.
   void WaitLocked(GemstoneDataModel* model, platform::Vector3 targetCell);
   void ReachTarget(GemstoneDataModel* model);
-  void QueueBehind(GemstoneDataModel* model, Gemstone* below, platform::Vector3 here);
-  void LandOnTarget(GemstoneDataModel* model, platform::Vector3 next);
   platform::Vector3 Step() const { return {fallInDiretion.x, fallInDiretion.y, 0.0f}; }
-  // The fall length StepFrom found last, and the fall time (its bits) it found it at.
-  uint32_t lengthTime_ = 0xffffffffu;
-  float length_ = 0.0f;
 };
 
 }  // namespace Vantor

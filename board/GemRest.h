@@ -84,9 +84,16 @@ inline void GemstoneDataModel::UpdateStep(float deltaTime) {
   }
 }
 
-inline bool GemstoneDataModel::Overlays(Gemstone* piece, platform::Vector3 position, float distance) {
+inline platform::Transform& Gemstone::FrameTransform() {
+  if (frameTransform_ == nullptr) frameTransform_ = &sceneObject().transform();
+  assert(frameTransform_ == &sceneObject().transform());
+  return *frameTransform_;
+}
+
+[[gnu::always_inline]] inline bool GemstoneDataModel::Overlays(Gemstone* piece, platform::Vector3 position,
+                                                                float distance) {
   if (piece == nullptr) return false;
-  const platform::Vector3 p = piece->sceneObject().transform().localPosition();
+  const platform::Vector3 p = piece->FrameTransform().localPosition();
   if (std::fabs(p.x - position.x) >= 0.1f) return false;
   // Whether Distance(p, position) < distance, with the root taken only near the edge: a square clearly on
   // one side (the margin is far wider than any rounding) gives the root's answer without it.
@@ -99,23 +106,24 @@ inline bool GemstoneDataModel::Overlays(Gemstone* piece, platform::Vector3 posit
   return std::sqrt(squared) < distance;
 }
 
-inline Gemstone* GemstoneDataModel::OverlayBelow(float distance) {
+inline Gemstone* GemstoneDataModel::OverlayBelow(float distance) { return OverlayBelow(_localPosition, distance); }
+
+[[gnu::always_inline]] inline Gemstone* GemstoneDataModel::OverlayBelow(platform::Vector3 position, float distance) {
   // The candidate of each cell below is its main piece, as GetGemstone(column, row, true, false) finds it: a
   // cell without one (or a spawn cell) is passed over.
-  // Nothing in the loop writes, so the piece's place, width and position are read once.
+  // Nothing in the loop writes, so the piece's place and width are read once.
+  assert(position.x == _localPosition.x && position.y == _localPosition.y && position.z == _localPosition.z);
   const int32_t row = RowIndex();
   const int32_t first = ColumnIndex();
   const int32_t width = _fallInWidth;
-  const platform::Vector3 position = _localPosition;
-  for (int32_t i = 0; i < width; ++i) {
-    const int32_t column = first + i;
-    const CellGridInfo* cell = CellGridManager::GetCellGrid(column, row - 1);
-    if (cell == nullptr) continue;
-    // Both tests only read, so the cheaper one, which mostly fails, goes first.
+  if (width == 1) {
+    // One column, the usual piece.
+    const CellGridInfo* cell = CellGridManager::GetCellGrid(first, row - 1);
+    if (cell == nullptr) return nullptr;
     Gemstone* below = cell->gem();
-    if (Overlays(below, position, distance) && !CellGridManager::isFillIndex(column, row - 1)) return below;
+    return Overlays(below, position, distance) && !CellGridManager::isFillIndex(first, row - 1) ? below : nullptr;
   }
-  return nullptr;
+  return OverlayBelowWide(position, distance);
 }
 
 inline void GemFallinState::Advance(GemstoneDataModel* model, float deltaTime) {
@@ -175,7 +183,7 @@ inline uint64_t Gemstone::GroundBelow(int32_t column, int32_t row) {
   return stamp(column - 1, row - 1) + stamp(column, row - 1) + stamp(column + 1, row - 1);
 }
 
-inline bool Gemstone::GridFrame(float deltaTime) {
+[[gnu::always_inline]] inline bool Gemstone::GridFrame(float deltaTime) {
   // Asleep: the piece rested through its last update, and every write to what that update reads woke it
   // since. What remains is the ground: the cells below it, whose main pieces could open a fall. Test builds
   // check the answer against the update's own.
@@ -206,59 +214,21 @@ inline bool Gemstone::GridFrame(float deltaTime) {
   return sleep.asleep;
 }
 
-inline bool Gemstone::FallFrame(float deltaTime) {
-  // First every test of BaseFrame, UpdateStep and Advance that could lead anywhere but the plain step of a
-  // piece falling on its own; any of them leaves the frame to BaseFrame, with nothing done yet.
-  GemstoneDataModel& model = *dataModel;
-  if (sleep.dormantIn != nullptr || isDestroy || displayModel || !model.FallsOnItsOwn()) return false;
-  if (model.DecLifeTime() > 0.0f || model.gemstoneType == Const::GemstoneType::None || !model.stateMachine ||
-      (model.isNewGuideLock | model.isLock | model.isStaticItem | model.isMoveing) || model.LightHitCallBack)
-    return false;
-  GemFallinState& fall = *model.FallState();
-  if (fall.hasFallTarget) return false;
-  // What they would do then, in their order.
-  liveTime += deltaTime;
-#ifndef NDEBUG
-  eagerAge = liveTime;
-#endif
-  assert(!RestsThisFrame());
-  CellGridManager::NoteBusy();
-  const platform::Vector3 here = model.LocalPosition();
-  const float targetY = GemstoneDataModel::RowToPosition(fall.fallInTarget.y);
-  fall.MoveOrLand(&model, here, fall.StepFrom(&model, here, deltaTime), targetY);
-  // Still falling on its own after the step is still falling (isFallIn) without the walk up the links.
-  if (_localPosFlag || model.FallsOnItsOwn() || isFallIn()) {
-    sceneObject().transform().set_localPosition(model.LocalPosition());
-    _localPosFlag = false;
-  }
-  return true;
+inline bool GemstoneDataModel::FallsFree() const {
+  return !(decLifeTime > 0.0f || gemstoneType == Const::GemstoneType::None || !stateMachine ||
+           (isNewGuideLock | isLock | isStaticItem | isMoveing) || LightHitCallBack);
 }
 
-inline void Gemstone::BaseFrame(float deltaTime) {
-  if (sleep.dormantIn != nullptr) RouseDormantCell(sleep.dormantIn);
-  liveTime += deltaTime;
-#ifndef NDEBUG
-  eagerAge = liveTime;
-#endif
-  if (isDestroy) return;
-  // A piece at rest: what follows would change nothing this frame. It sleeps until something of its own
-  // changes or the board's ground does. (A piece falling on its own is not at rest: the test is left out.)
-  GemstoneDataModel& model = *dataModel;
-  if (model.FallsOnItsOwn()) {
-    assert(!RestsThisFrame());
-  } else if (RestsThisFrame()) {
-    if (SleepsAtRest())
-      sleep = {true, model.CellPosition(), BoardVersion::Ground(), BoardVersion::Unlocated(),
-               GroundBelow(ColumnIndex(), RowIndex())};
-    return;
-  }
-  CellGridManager::NoteBusy();
-  model.UpdateStep(deltaTime);
-  if (_localPosFlag || isFallIn()) {
-    sceneObject().transform().set_localPosition(model.LocalPosition());
-    _localPosFlag = false;
-  }
-  if (displayModel) displayModel->UpdateFrame(deltaTime);
+[[gnu::always_inline]] inline void GemstoneDataModel::MoveFalling(platform::Vector3 position) {
+  assert(childGemstones.empty());
+  _localPosition = position;
+  TouchFalling();
+}
+
+[[gnu::always_inline]] inline bool Gemstone::FallFrame(float deltaTime) {
+  // The tests that send most other pieces on, here; the rest out of line.
+  if (sleep.dormantIn != nullptr || isDestroy || displayModel || !dataModel->FallsOnItsOwn()) return false;
+  return FallStep(deltaTime);
 }
 
 }  // namespace Vantor

@@ -130,8 +130,54 @@ void Gemstone::set_gemstoneType(Const::GemstoneType value) {
   dataModel->TouchGround();
 }
 
-// The frame itself is inline in GemRest.h, where the grid's walk runs it for the kinds that keep it.
 void Gemstone::UpdateFrame(float deltaTime) { BaseFrame(deltaTime); }
+
+void Gemstone::BaseFrame(float deltaTime) {
+  if (sleep.dormantIn != nullptr) RouseDormantCell(sleep.dormantIn);
+  liveTime += deltaTime;
+#ifndef NDEBUG
+  eagerAge = liveTime;
+#endif
+  if (isDestroy) return;
+  // A piece at rest: what follows would change nothing this frame. It sleeps until something of its own
+  // changes or the board's ground does. (A piece falling on its own is not at rest: the test is left out.)
+  GemstoneDataModel& model = *dataModel;
+  if (model.FallsOnItsOwn()) {
+    assert(!RestsThisFrame());
+  } else if (RestsThisFrame()) {
+    if (SleepsAtRest())
+      sleep = {true, false, nullptr, model.CellPosition(), BoardVersion::Ground(), BoardVersion::Unlocated(),
+               GroundBelow(ColumnIndex(), RowIndex())};
+    return;
+  }
+  CellGridManager::NoteBusy();
+  model.UpdateStep(deltaTime);
+  if (_localPosFlag || isFallIn()) {
+    sceneObject().transform().set_localPosition(model.LocalPosition());
+    _localPosFlag = false;
+  }
+  if (displayModel) displayModel->UpdateFrame(deltaTime);
+}
+
+bool Gemstone::FallTail(platform::Vector3 next) {
+  // Nothing was written since FallFrame asked the same: the piece's position and the overlap below stand.
+  GemstoneDataModel& model = *dataModel;
+  GemFallinState& fall = *model.FallState();
+  const platform::Vector3 here = model.LocalPosition();
+  const float targetY = GemstoneDataModel::RowToPosition(fall.fallInTarget.y);
+  if (Gemstone* below = model.OverlayBelow(here, 1.2f))
+    fall.QueueBehind(&model, below, here);
+  else if (next.y > targetY)
+    model.set_LocalPosition(platform::Vector3(next.x, next.y, 0.0f));
+  else
+    fall.LandOnTarget(&model, next);
+  // Still falling on its own after the step is still falling (isFallIn) without the walk up the links.
+  if (_localPosFlag || model.FallsOnItsOwn() || isFallIn()) {
+    sceneObject().transform().set_localPosition(model.LocalPosition());
+    _localPosFlag = false;
+  }
+  return true;
+}
 
 bool Gemstone::SleepsAs(const std::type_info& kind) const {
   return typeid(*this) == kind && dataModel->mainGemstone.get() == nullptr;

@@ -42,7 +42,37 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   Gemstone();
   ~Gemstone() override;
 
-  // ---- fields, in declaration order ----
+  // ---- the fields the grid's frame reads, first and together (next to the scene object's pointer) ----
+ protected:
+  std::unique_ptr<GemstoneDataModel> dataModel;
+  std::unique_ptr<IDisplayModel> displayModel;
+
+ private:
+  // The scene object's transform, kept at the first frame that moves the piece (an object's transform is
+  // made with it and never replaced).
+  platform::Transform* frameTransform_ = nullptr;
+
+ public:
+  float liveTime = 0.0f;
+  bool isDestroy = false;
+
+ private:
+  // FrameIsBase's answer, kept beside the sleep (-1: not asked yet; a piece's kind never changes).
+  int8_t frameIsBase_ = -1;
+
+ protected:
+  bool _localPosFlag = false;
+
+ public:
+  /// Beside the age: the grid's frame of a sleeping piece reads and writes only these two.
+  PieceSleep sleep;
+#ifndef NDEBUG
+  /// Test builds: the age as a walk of every cell every frame would have it, step by step, to check the
+  /// catch-up of a dormant cell against.
+  float eagerAge = 0.0f;
+#endif
+
+  // ---- the other fields, in declaration order ----
   /// Raised when the piece has been taken off the board, with the parameters of its last hit.
   platform::Delegate<void(platform::Ref<Gemstone>, DamageParams)> OnDisposeEvent;
   std::unique_ptr<IHitTargetStrategy> hitTargetStrategy;
@@ -56,23 +86,8 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   std::vector<platform::Subscription> subcrieEvents;
   bool isUpTier = false;
   static constexpr int64_t MAX_POOL_LIFE_TIME = 300;
-  float liveTime = 0.0f;
-#ifndef NDEBUG
-  /// Test builds: the age as a walk of every cell every frame would have it, step by step, to check the
-  /// catch-up of a dormant cell against.
-  float eagerAge = 0.0f;
-#endif
-  /// Beside the age: the grid's frame of a sleeping piece reads and writes only these two.
-  PieceSleep sleep;
   bool showGemstoneDisplay = true;
-  bool isDestroy = false;
   bool firstIdleStop = false;
-
- private:
-  // FrameIsBase's answer, kept beside the sleep (-1: not asked yet; a piece's kind never changes).
-  int8_t frameIsBase_ = -1;
-
- public:
 
   // ---- properties ----
   const GemDamageConfig* DamageConfig() const { return damageConfig; }
@@ -204,11 +219,18 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   /// updates. Answers whether the piece sleeps after it (it only aged, or it rested and fell asleep). Defined
   /// in GemRest.h.
   inline bool GridFrame(float deltaTime);
-  /// UpdateFrame of this class, inline for the grid's walk (defined in GemRest.h).
-  inline void BaseFrame(float deltaTime);
+  /// UpdateFrame of this class, called by the grid's walk without the virtual call.
+  void BaseFrame(float deltaTime);
   /// BaseFrame of a piece that falls on its own with nothing else pending, for the grid's walk: false, having
   /// done nothing, for any other piece (defined in GemRest.h).
   inline bool FallFrame(float deltaTime);
+  /// FallFrame past its first tests, out of line (defined in GemFallinState.cpp, beside the fall).
+  bool FallStep(float deltaTime);
+  /// FallFrame's end past the plain move in mid-air: the queue behind the piece `below`, the move of a piece
+  /// with child pieces, or the landing; then the transform. Answers true.
+  bool FallTail(platform::Vector3 next);
+  /// The scene object's transform, for the grid's frame (defined in GemRest.h).
+  inline platform::Transform& FrameTransform();
   /// Whether this kind's frame is this class's own UpdateFrame, so that the walk may run it inline. Each kind
   /// that keeps the base's frame answers for its exact type only. Asked once per piece.
   virtual bool FrameIsBase() const { return typeid(*this) == typeid(Gemstone); }
@@ -389,11 +411,8 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   void OnApplicationQuit() override;
 
   const GemDamageConfig* damageConfig = nullptr;
-  std::unique_ptr<GemstoneDataModel> dataModel;
-  std::unique_ptr<IDisplayModel> displayModel;
   std::unique_ptr<GemstoneEvent> gemstoneEvent;
   bool _damageTarget = false;
-  bool _localPosFlag = false;
   GemstoneRef _swapGemstone;
   bool finishUpdateFrame = false;
   bool createDisplayModel = true;

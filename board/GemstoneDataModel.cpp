@@ -38,6 +38,7 @@ void GemstoneDataModel::TouchLastCell() {
 void GemstoneDataModel::TouchGround() {
   BoardVersion::TouchGround();
   sleep_->asleep = false;
+  sleep_->falls = false;
   if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
   if (owner_ != nullptr) owner_->TouchHeldCells();
 }

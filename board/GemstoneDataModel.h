@@ -39,13 +39,16 @@ void RouseDormantCell(CellGridInfo* cell);
 /// the sum holds exactly while all three do).
 struct PieceSleep {
   bool asleep = false;
+  /// The piece fell on its own through its last frame with nothing else pending (see Gemstone::FallFrame), and
+  /// nothing of it was written since: every touch of its data model clears it, as it clears `asleep`.
+  bool falls = false;
+  /// The dormant cell whose walk passes the piece by (its age then lags; see CellGridInfo::Dormant).
+  CellGridInfo* dormantIn = nullptr;
   /// The piece's cell then (a new cell wakes it).
   platform::Vector2Int cell;
   uint64_t ground = 0;
   uint64_t unlocated = 0;
   uint64_t below = 0;
-  /// The dormant cell whose walk passes the piece by (its age then lags; see CellGridInfo::Dormant).
-  CellGridInfo* dormantIn = nullptr;
 };
 
 /// The plain data half of a board piece: its cell and local position, type and tile id, behaviour flags, life,
@@ -62,53 +65,59 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   GemstoneDataModel(const GemstoneDataModel&) = delete;
   GemstoneDataModel& operator=(const GemstoneDataModel&) = delete;
 
-  // ---- the fields a frame of the piece reads, first and together (on three or four cache lines) ----
+  // ---- the fields a frame of the piece reads, first and together ----
   std::unique_ptr<StateMachineType> stateMachine;
 
  private:
+  // What a falling piece's frame reads (Gemstone::FallFrame), on one or two cache lines: its fall state and
+  // its key, the cell, the position, the fall time, the cell of the last touch, the links.
+  /// The fall state registered by Init (owned by the state machine; a piece's states are never replaced, so
+  /// the Fallin key always names it).
+  GemFallinState* fallinState_ = nullptr;
   /// The current state's key, written by the state machine (None before Init).
   GemstoneState currentKey_ = GemstoneState::None;
 
  public:
-  Const::GemstoneType gemstoneType = Const::GemstoneType::None;
   platform::Vector2Int cellPosition;
 
  private:
   platform::Vector3 _localPosition;
-  float decLifeTime = 0.0f;
 
  public:
   float fallInTime = 0.0f;
-  float autoUnlockTime = 0.0f;
-  float lightMaxFallTime = 0.5f;
 
  private:
-  int32_t _fallInWidth = 1;
   /// The cell whose scan stamp the last Touch moved (see Touch).
   int32_t stampColumn_ = -1;
   int32_t stampRow_ = -1;
+  int32_t _fallInWidth = 1;
 
  public:
+  std::vector<GemstoneRef> childGemstones;
+  /// The main piece of a multi-cell piece; empty on the main piece itself.
+  GemstoneRef mainGemstone;
+  Const::GemstoneType gemstoneType = Const::GemstoneType::None;
+
+ private:
+  float decLifeTime = 0.0f;
+
+ public:
+  float autoUnlockTime = 0.0f;
+  float lightMaxFallTime = 0.5f;
   bool isStaticItem = false;
   bool isLock = false;
   bool isNewGuideLock = false;
   bool isMoveing = false;
   /// A deferred light-sphere hit, called with the instance id.
   std::function<void(int32_t)> LightHitCallBack;
-  /// The main piece of a multi-cell piece; empty on the main piece itself.
-  GemstoneRef mainGemstone;
 
  private:
-  /// The fall state registered by Init (owned by the state machine; a piece's states are never replaced, so
-  /// the Fallin key always names it).
-  GemFallinState* fallinState_ = nullptr;
   PieceSleep* sleep_ = &ownSleep_;
   Gemstone* owner_ = nullptr;
   /// The idle state registered by Init (owned by the state machine).
   const StateType* idleState_ = nullptr;
 
  public:
-  std::vector<GemstoneRef> childGemstones;
   bool isNormal = false;
   bool isItem = false;
 
@@ -171,7 +180,7 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   /// Sets the position and moves the child pieces along (each keeps its cell offset, takes this z).
   void set_LocalPosition(platform::Vector3 position) {
     _localPosition = position;
-    Touch();
+    TouchPlace();
     if (!childGemstones.empty()) MoveChildren(position);
   }
   platform::Vector2Int CellPosition() const { return cellPosition; }
@@ -255,6 +264,12 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   inline void UpdateStep(float deltaTime);
   /// The piece is in its fall and is no part of another piece (so it falls on its own: Gemstone::isFallIn).
   bool FallsOnItsOwn() const { return CurrentState() == GemstoneState::Fallin && mainGemstone.get() == nullptr; }
+  /// None of the model's own fields holds the piece's fall back (no life cool-down, a type, a state machine,
+  /// no lock, tutorial lock, static flag, move or light hit). Defined in GemRest.h.
+  inline bool FallsFree() const;
+  /// The step of a piece falling on its own that has no child pieces (Gemstone::FallFrame): set_LocalPosition
+  /// with TouchFalling. Defined in GemRest.h.
+  inline void MoveFalling(platform::Vector3 position);
   /// Whether Update would change nothing now (it follows Update's steps; keep the two together). Defined in
   /// GemRest.h.
   inline bool UpdateChangesNothing();
@@ -266,12 +281,29 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
     BoardVersion::Touch(cellPosition.x, cellPosition.y);
     if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) TouchLastCell();
     sleep_->asleep = false;
+    sleep_->falls = false;
     if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
+  }
+  /// Touch for a write of the piece's local position alone: the shape stamps hold (BoardVersion::Shape).
+  [[gnu::always_inline]] void TouchPlace() {
+    BoardVersion::TouchPlace(cellPosition.x, cellPosition.y);
+    if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) TouchLastCell();
+    sleep_->asleep = false;
+    sleep_->falls = false;
+    if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
+  }
+  /// Touch for the step of a piece falling on its own (Gemstone::FallFrame), which knows its sleep is its own,
+  /// not asleep, held by no dormant cell, and marks the fall again after the step.
+  [[gnu::always_inline]] void TouchFalling() {
+    assert(sleep_ != &ownSleep_ && !sleep_->asleep && sleep_->dormantIn == nullptr);
+    BoardVersion::TouchPlace(cellPosition.x, cellPosition.y);
+    if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) TouchLastCell();
   }
   /// The same for a write that may change what the cells holding the piece read as (its type, its end).
   void TouchGround();
   /// The piece keeps its sleep beside its age, where the grid's frame reads both (Gemstone binds it).
   void BindSleep(PieceSleep* sleep) { sleep_ = sleep; }
+  const PieceSleep* BoundSleep() const { return sleep_; }
 
   /// The ground version at which the piece last found real pieces below it, and the cell it stood in then
   /// (GemIdleState::RestsOnSolidGround keeps them).
@@ -324,6 +356,8 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   Gemstone* CheckOverlayGemstone(float distance);
   /// CheckOverlayGemstone(distance), inline (defined in GemRest.h).
   inline Gemstone* OverlayBelow(float distance);
+  /// The same with the model's position given (read before a write the compiler cannot see through).
+  inline Gemstone* OverlayBelow(platform::Vector3 position, float distance);
   /// isOverlay, inline (defined in GemRest.h).
   static inline bool Overlays(Gemstone* piece, platform::Vector3 position, float distance);
   Gemstone* CheckOverlayGemstone(platform::Vector3 position, float distance);
@@ -333,6 +367,8 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   bool IsFalling() const { return IsState(GemstoneState::Fallin); }
   /// The idle state would leave the piece as it is.
   inline bool RestsInIdle();
+  /// OverlayBelow of a piece wider than one cell (or of no width).
+  Gemstone* OverlayBelowWide(platform::Vector3 position, float distance);
 
   /// The child pieces follow a new position.
   void MoveChildren(platform::Vector3 position);

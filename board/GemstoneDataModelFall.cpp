@@ -210,6 +210,22 @@ bool GemstoneDataModel::isOverlay(Gemstone* piece, Vector3 position, float dista
 
 Gemstone* GemstoneDataModel::CheckOverlayGemstone(float distance) { return OverlayBelow(distance); }
 
+Gemstone* GemstoneDataModel::OverlayBelowWide(Vector3 position, float distance) {
+  // Nothing in the loop writes, so the piece's place and width are read once.
+  const int32_t row = RowIndex();
+  const int32_t first = ColumnIndex();
+  const int32_t width = _fallInWidth;
+  for (int32_t i = 0; i < width; ++i) {
+    const int32_t column = first + i;
+    const CellGridInfo* cell = Grid::GetCellGrid(column, row - 1);
+    if (cell == nullptr) continue;
+    // Both tests only read, so the cheaper one, which mostly fails, goes first.
+    Gemstone* below = cell->gem();
+    if (Overlays(below, position, distance) && !Grid::isFillIndex(column, row - 1)) return below;
+  }
+  return nullptr;
+}
+
 Gemstone* GemstoneDataModel::CheckOverlayGemstone(Vector3 position, float distance) {
   if (_fallInWidth < 2 && isNormal) {
     Gemstone* next = getFallTargetNextGemstone(fallInTargetPos.x, fallInTargetPos.y);
