@@ -218,6 +218,8 @@ class CellGridInfo {
   uint64_t dormantBelow_ = 0;
   int32_t dormantPieces_ = 0;
   platform::Vector2Int dormantAt_;
+  // While dormant: the main piece stood still when the cell dozed (see CellGridManager::Doze).
+  bool dozeStill_ = false;
 };
 
 inline CellSlot& CellSlot::operator=(const GemstoneRef& piece) {

@@ -127,6 +127,13 @@ void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row) {
   };
   if (Gemstone* g = cell.gem()) mark(g);
   EachPiece(cell, mark);
+  // Whether the main piece stands still now as the stand-still scan asks (its freeze aside, which runs down
+  // without waking the cell): every write to it wakes the cell, so the answer holds while the cell is dormant.
+  // Only a main piece that is no item and no part of another piece is known so (an item's use delay and the
+  // state of a link's main piece are written without waking the cell).
+  const Gemstone* main = cell.gem();
+  cell.dozeStill_ = main != nullptr && !main->isItem() && main->DataModel().mainGemstone.get() == nullptr &&
+                    !(main->isFallIn() || main->isMoveing() || main->isDispose() || main->isLock());
   cell.dormant_ = true;
   cell.dormantFrom_ = stepCount_;
   cell.dormantGround_ = BoardVersion::Ground();
@@ -427,10 +434,28 @@ bool CellGridManager::ScanStandStill() {
   // first (it usually still does), then all. A cell that stands still needs no skip test.
   auto moves = [](int32_t c, int32_t r) {
     CellGridInfo* cell = GetCellGrid(c, r);
-    return cell != nullptr && !CellStandsStill(*cell, c, r) && !SkipForStandStill(*cell);
+    if (cell == nullptr) return false;
+    // A dormant cell whose main piece stood still when it dozed (the same piece is there: a new one would
+    // have woken it) stands still while no freeze runs there. (Test builds check it against the test.)
+    if (cell->dormant_ && cell->dozeStill_ && cell->gem() != nullptr && !(cell->FreezeTime() > 0.0f)) {
+      assert(CellStandsStill(*cell, c, r));
+      return false;
+    }
+    return !CellStandsStill(*cell, c, r) && !SkipForStandStill(*cell);
   };
-  if (lastMovingCell_.x < columnNum && lastMovingCell_.y < rowNum && moves(lastMovingCell_.x, lastMovingCell_.y))
-    return false;
+  if (lastMovingCell_.x < columnNum && lastMovingCell_.y < rowNum) {
+    // Mostly a piece falls there still: a falling main piece of a plain cell that neither stops falls nor is a
+    // static item moves, and its cell is not passed over (the general tests then need not be asked).
+    if (const CellGridInfo* cell = GetCellGrid(lastMovingCell_.x, lastMovingCell_.y);
+        cell != nullptr && !cell->HasLayers() && cell->others.empty()) {
+      const Gemstone* g = cell->gem();
+      if (g != nullptr && g->isFallIn() && !g->isStopFill() && !g->isStaticItem()) {
+        assert(moves(lastMovingCell_.x, lastMovingCell_.y));
+        return false;
+      }
+    }
+    if (moves(lastMovingCell_.x, lastMovingCell_.y)) return false;
+  }
   // Then that cell's column (the next moving cell is mostly a neighbour in it), then the others from the left.
   const int32_t first = lastMovingCell_.x >= 0 && lastMovingCell_.x < columnNum ? lastMovingCell_.x : 0;
   for (int32_t k = 0; k < columnNum; ++k) {

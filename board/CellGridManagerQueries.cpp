@@ -348,36 +348,50 @@ bool CellGridManager::checkBelowFallIn(int32_t column, int32_t row, Gemstone* pi
   const bool swapping = piece != nullptr && piece->isSwaping();
   int32_t left = column;
   int32_t right = column;
+  // Widens the span over a wide piece met in the row.
+  auto widen = [&left, &right](const Gemstone* g) {
+    if (const Gemstone* main = g->DataModel().mainGemstone.get(); main != nullptr && main->FallInWidth() > 1)
+      left = std::min(left, main->ColumnIndex());
+    if (g->FallInWidth() > 1) right = std::max(right, g->ColumnIndex() + g->FallInWidth() - 1);
+  };
+  // A cell's part in the row: -1 ends the search (false), 1 is open, 0 is neither.
+  auto value = [swapping](const CellGridInfo* cell, int32_t c, int32_t r) -> int32_t {
+    if (cell == nullptr || cell->chain || cell->windupPaint || isFillIndex(c, r) ||
+        (cell->gem() != nullptr && cell->gem()->isStaticItem()))
+      return -1;
+    if (const Gemstone* g = cell->gem()) return g->isFallIn() ? 1 : 0;
+    return !swapping && !cell->IsFrozen(Const::GridFreezeType::Replace) ? 1 : 0;
+  };
   for (int32_t r = row - 1; r >= 0; --r) {
-    // Widen the span over wide pieces met in this row.
-    for (int32_t c = left; c <= right; ++c) {
-      CellGridInfo* cell = GetCellGrid(c, r);
-      Gemstone* g = cell != nullptr ? cell->gem() : nullptr;
-      if (g == nullptr) continue;
-      if (Gemstone* main = g->DataModel().mainGemstone.get(); main != nullptr && main->FallInWidth() > 1)
-        left = std::min(left, main->ColumnIndex());
-      if (g->FallInWidth() > 1) right = std::max(right, g->ColumnIndex() + g->FallInWidth() - 1);
+    // The walk over the span widens it as it goes; it starts at the span's left end.
+    int32_t from = left;
+    if (left == right) {
+      // One cell wide: its main piece is read once for the widening and for its part (nothing writes between).
+      const int32_t at = left;
+      const CellGridInfo* cell = GetCellGrid(at, r);
+      if (const Gemstone* g = cell != nullptr ? cell->gem() : nullptr) widen(g);
+      if (left == right) {
+        const int32_t part = value(cell, at, r);
+        if (part == -1) return false;
+        if (part == 1) return true;
+        continue;
+      }
+      from = at + 1;
+    }
+    for (int32_t c = from; c <= right; ++c) {
+      const CellGridInfo* cell = GetCellGrid(c, r);
+      if (const Gemstone* g = cell != nullptr ? cell->gem() : nullptr) widen(g);
     }
     bool allOpen = true;
     for (int32_t c = left; c <= right; ++c) {
-      CellGridInfo* cell = GetCellGrid(c, r);
-      int32_t value = 0;
-      if (cell == nullptr || cell->chain || cell->windupPaint || isFillIndex(c, r) ||
-          (cell->gem() != nullptr && cell->gem()->isStaticItem())) {
-        value = -1;
-      } else if (Gemstone* g = cell->gem()) {
-        value = g->isFallIn() ? 1 : 0;
-      } else if (!swapping && !cell->IsFrozen(Const::GridFreezeType::Replace)) {
-        value = 1;
-      }
-      if (value == -1) return false;
-      if (value != 1) allOpen = false;
+      const int32_t part = value(GetCellGrid(c, r), c, r);
+      if (part == -1) return false;
+      if (part != 1) allOpen = false;
     }
     if (allOpen) return true;
   }
   return false;
 }
-
 bool CellGridManager::checkBelowFallIn(platform::Vector2Int position) {
   Gemstone* piece = GetGemstone(position.x, position.y, true, false);
   return piece != nullptr && checkBelowFallIn(position.x, position.y, piece);

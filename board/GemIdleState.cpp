@@ -1,6 +1,7 @@
 #include "board/GemIdleState.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <utility>
@@ -52,17 +53,40 @@ bool CellsKeepable(int32_t column, int32_t from, int32_t to) {
   return true;
 }
 
-// The piece stands in its cell's main slot, and every cell the fall test may read (its column from its own
-// cell down; the cells below both neighbours and their columns up from there) is as CellsKeepable asks: then
-// every write to what the test reads moves the shape stamp of one of the three columns or the stamp of every
-// column.
+// Whether every cell of the column is as CellsKeepable asks, kept by column with the column's shape stamp and
+// the stamp of every column: a cell turns otherwise only by a write that moves one of them (a layer or a
+// further piece set, a piece entering the main slot, a piece given another cell or linked to another piece).
+// Columns below 0 hold no cell; columns beyond the kept stamps count as not keepable.
+struct ColumnCheck {
+  bool known = false;
+  bool keepable = false;
+  uint64_t shape = 0;
+  uint64_t any = 0;
+};
+std::array<ColumnCheck, BoardVersion::kStampColumns> columnChecks;
+
+bool ColumnKeepable(int32_t column) {
+  if (column < 0) return true;
+  if (column >= BoardVersion::kStampColumns) return false;
+  ColumnCheck& check = columnChecks[static_cast<size_t>(column)];
+  const uint64_t shape = BoardVersion::Shape(column);
+  const uint64_t any = BoardVersion::AnyColumn();
+  if (check.known && check.shape == shape && check.any == any) {
+    assert(check.keepable == CellsKeepable(column, 0, Grid::rowNum - 1));
+    return check.keepable;
+  }
+  check = {true, CellsKeepable(column, 0, Grid::rowNum - 1), shape, any};
+  return check.keepable;
+}
+
+// The piece stands in its cell's main slot, and every cell of its column and of both neighbours (all the fall
+// test may read) is as CellsKeepable asks: then every write to what the test reads moves the shape stamp of
+// one of the three columns or the stamp of every column.
 bool ColumnsKeepable(const GemstoneDataModel& model) {
   const int32_t column = model.ColumnIndex();
-  const int32_t row = model.RowIndex();
-  const CellGridInfo* own = Grid::GetCellGrid(column, row);
+  const CellGridInfo* own = Grid::GetCellGrid(column, model.RowIndex());
   if (own == nullptr || own->gem() == nullptr || own->gem() != model.owner()) return false;
-  return CellsKeepable(column, 0, row - 1) && CellsKeepable(column + 1, row - 1, Grid::rowNum - 1) &&
-         CellsKeepable(column - 1, row - 1, Grid::rowNum - 1);
+  return ColumnKeepable(column) && ColumnKeepable(column + 1) && ColumnKeepable(column - 1);
 }
 
 bool NearItsCell(const GemstoneDataModel& model) {
@@ -125,15 +149,18 @@ void GemIdleState::OnUpdate(GemstoneDataModel* model, float) {
     callback(model->InstanceId);
     if (!model->IsState(GemstoneState::Idle)) return;
   }
-  // A piece waiting beside a gap finds the same while nothing the fall test read has changed (whatever the
-  // tests before it answer, they only leave the piece where it is too). Test builds check the kept answer.
+  // A piece waiting beside a gap finds the same while nothing the fall target read has changed (whatever the
+  // other tests answer, they only leave the piece where it is too). Test builds check the kept answer.
   if (StaysAsKept(*model)) {
     assert(FindsNoFall(*model));
     return;
   }
   stay_.held = false;
   if (RestsOnSolidGround(*model)) return;
-  if (!model->CanFallin()) return;
+  // CanFallin and the fall target only read, and the piece falls only when both let it: a locked piece cannot
+  // fall (CanFallin), and a target that leaves the piece where it is makes CanFallin's answer no matter, so
+  // CanFallin is asked last.
+  if (model->isLock) return;
   bool keepable = false;
   const Vector2Int target = FallTarget(*model, keepable);
   assert(target == model->GetFallinPos());
@@ -143,6 +170,7 @@ void GemIdleState::OnUpdate(GemstoneDataModel* model, float) {
     if (keepable && ColumnsKeepable(*model)) KeepStay(*model);
     return;
   }
+  if (!model->CanFallin()) return;
   model->ChangeFallin(target);
 }
 

@@ -119,16 +119,45 @@ bool GemstoneDataModel::CheckNextFallingGemstone(int32_t x, int32_t y) {
   return Vector3::Distance(TransformPosition(blocker), _localPosition) < 1.281f;
 }
 
+#ifndef NDEBUG
+namespace {
+// getNextFallPoint with its tests in the order of the rule: the cell below and the column first.
+Vector2Int NextFallPointAsWritten(GemstoneDataModel& model) {
+  Gemstone* below = TopPiece(model.ColumnIndex(), model.RowIndex() - 1, false);
+  if (below == nullptr || below->gemstoneType() == GT::Empty || below->isDispose() || model.readyToFallin() ||
+      !(model.isNormal || model.isItem))
+    return model.CellPosition();
+  const Vector2Int right(model.ColumnIndex() + 1, model.RowIndex() - 1);
+  if (model.CanNearFallTo(right)) return right;
+  const Vector2Int left(model.ColumnIndex() - 1, model.RowIndex() - 1);
+  if (model.CanNearFallTo(left)) return left;
+  return model.CellPosition();
+}
+}  // namespace
+#endif
+
+namespace {
+// getNextFallPoint's answer. Every test only reads, so the diagonals go first: with neither open the piece
+// stays whatever the cell below and its column answer (readyToFallin scans the column). The lower right wins
+// when both are open.
+Vector2Int NextFallPoint(GemstoneDataModel& model) {
+  if (!(model.isNormal || model.isItem)) return model.CellPosition();
+  const Vector2Int right(model.ColumnIndex() + 1, model.RowIndex() - 1);
+  const bool toRight = model.CanNearFallTo(right);
+  const Vector2Int left(model.ColumnIndex() - 1, model.RowIndex() - 1);
+  if (!toRight && !model.CanNearFallTo(left)) return model.CellPosition();
+  Gemstone* below = TopPiece(model.ColumnIndex(), model.RowIndex() - 1, false);
+  if (below == nullptr || below->gemstoneType() == GT::Empty || below->isDispose() || model.readyToFallin())
+    return model.CellPosition();
+  return toRight ? right : left;
+}
+}  // namespace
+
 Vector2Int GemstoneDataModel::getNextFallPoint() {
-  Gemstone* below = TopPiece(ColumnIndex(), RowIndex() - 1, false);
-  if (below == nullptr || below->gemstoneType() == GT::Empty || below->isDispose() || readyToFallin() ||
-      !(isNormal || isItem))
-    return cellPosition;
-  const Vector2Int right(ColumnIndex() + 1, RowIndex() - 1);
-  if (CanNearFallTo(right)) return right;
-  const Vector2Int left(ColumnIndex() - 1, RowIndex() - 1);
-  if (CanNearFallTo(left)) return left;
-  return cellPosition;
+  const Vector2Int point = NextFallPoint(*this);
+  // (Test builds check the answer against the tests in the rule's order.)
+  assert(point == NextFallPointAsWritten(*this));
+  return point;
 }
 
 bool GemstoneDataModel::CanNearFallTo(Vector2Int cell) {

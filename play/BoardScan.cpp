@@ -546,15 +546,18 @@ bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
   return (state & (checkItem ? kTargetItemOpen : kTargetOpen)) != 0;
 }
 
-void BoardScan::HintRows(int32_t column, Gemstone** pieces) {
+Gemstone* const* BoardScan::HintColumn(int32_t column) {
   const uint32_t gen = ColumnGen(column);
   if (Known(hintSwept_[static_cast<size_t>(column)], gen) == 0) SweepHintColumn(column);
   const size_t base = Index(column, 0);
+  // A row the sweep left unknown is asked as the rule is written (and kept).
   for (int32_t row = 0; row < rows_; ++row) {
     const size_t at = base + static_cast<size_t>(row);
-    pieces[row] = Known(hintState_[at], gen) != kUnknown ? hintPiece_[at] : HintGem(column, row, true);
-    assert(pieces[row] == HintManager::FindGemstone(column, row, true));
+    if (Known(hintState_[at], gen) == kUnknown) HintGem(column, row, true);
+    assert(Known(hintState_[at], ColumnGen(column)) != kUnknown);
+    assert(hintPiece_[at] == HintManager::FindGemstone(column, row, true));
   }
+  return hintPiece_.data() + base;
 }
 
 void BoardScan::TargetRows(int32_t column, uint8_t* open) {

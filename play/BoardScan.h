@@ -115,8 +115,9 @@ class BoardScan {
 
   /// HintManager::GetGemstone.
   Gemstone* HintGem(int32_t column, int32_t row, bool includeItem);
-  /// HintGem with special items, for every row of the column.
-  void HintRows(int32_t column, Gemstone** pieces);
+  /// HintGem with special items for every row of the column, read in place: the look's kept answers by row
+  /// (valid while the look lasts).
+  Gemstone* const* HintColumn(int32_t column);
   /// HintManager::targetCanSwap.
   bool TargetCanSwap(int32_t column, int32_t row, bool checkItem);
   /// TargetCanSwap of every row of the column: bit 1 open, bit 2 open with special items refused.

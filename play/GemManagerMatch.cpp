@@ -38,11 +38,17 @@ std::vector<float>& RemovalDistances() {
 }
 constexpr int kMaxRecombineDepth = 16;
 
-std::vector<GemstoneRef> LiveCells(const MatchGroup& group) {
-  std::vector<GemstoneRef> out;
+// The group's gems still on the board, and how many of them `holder` holds (MatchGroup::ContainsCellCount of
+// the live gems, without a list of them).
+int32_t LiveCount(const MatchGroup& group) {
+  return static_cast<int32_t>(
+      std::count_if(group.cells.begin(), group.cells.end(), [](const GemstoneRef& g) { return g.get() != nullptr; }));
+}
+int32_t SharedLive(const MatchGroup& holder, const MatchGroup& group) {
+  int32_t shared = 0;
   for (const GemstoneRef& g : group.cells)
-    if (g.get() != nullptr) out.push_back(g);
-  return out;
+    if (Gemstone* gem = g.get(); gem != nullptr && holder.ContainsCell(gem)) ++shared;
+  return shared;
 }
 
 bool AnyLockedOrFrozen(const MatchGroup& group) {
@@ -97,7 +103,7 @@ void GemManager::RefreshMatchGroupList(std::vector<MatchGroupPtr> groupList) {
   for (size_t k = 0; k < groupList.size(); ++k) {
     const MatchGroupPtr o = groupList[k];
     if (o == nullptr || o->CellCount == 0) continue;
-    const std::vector<GemstoneRef> oCells = LiveCells(*o);
+    const int32_t oLive = LiveCount(*o);
     bool append = true;
     bool stopped = false;
     for (size_t i = matchGroupList.size(); i-- > 0;) {
@@ -111,9 +117,9 @@ void GemManager::RefreshMatchGroupList(std::vector<MatchGroupPtr> groupList) {
           p->PatternType < o->PatternType || (p->PatternType == o->PatternType && o->CellCount > p->CellCount);
       if (pHigher || !oWins) {
         // The pending group is the stronger one: it takes o or merges with it.
-        const int32_t shared = p->ContainsCellCount(oCells);
+        const int32_t shared = SharedLive(*p, *o);
         if (shared < 1) continue;
-        if (shared < static_cast<int32_t>(oCells.size())) {
+        if (shared < oLive) {
           recombine(p, o);
           matchGroupList.erase(matchGroupList.begin() + static_cast<std::ptrdiff_t>(i));
         }
@@ -121,10 +127,9 @@ void GemManager::RefreshMatchGroupList(std::vector<MatchGroupPtr> groupList) {
         break;
       }
       // o is the stronger one.
-      const std::vector<GemstoneRef> pCells = LiveCells(*p);
-      const int32_t shared = o->ContainsCellCount(pCells);
+      const int32_t shared = SharedLive(*o, *p);
       if (shared < 1) continue;
-      if (shared < static_cast<int32_t>(pCells.size())) {
+      if (shared < LiveCount(*p)) {
         recombine(p, o);
         matchGroupList.erase(matchGroupList.begin() + static_cast<std::ptrdiff_t>(i));
         stopped = true;

@@ -223,12 +223,10 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
     BoardScan* scan = BoardScan::Current();
     const bool direct = scan != nullptr && scan->KeepsEligibilityCache() && MatchManager::matchStateCacheEnable &&
                         scan->columns() == columns && scan->rows() == rows;
-    SpareList<Gemstone*> pieces;
-    pieces.resize(static_cast<size_t>(std::max(rows, 0)));
     for (int32_t c = 0; c < columns; ++c) {
-      if (direct) scan->HintRows(c, pieces.data());
+      Gemstone* const* pieces = direct ? scan->HintColumn(c) : nullptr;
       for (int32_t r = 0; r < rows; ++r) {
-        Gemstone* gem = direct ? pieces[static_cast<size_t>(r)] : GetGemstone(c, r, true);
+        Gemstone* gem = direct ? pieces[r] : GetGemstone(c, r, true);
         assert(gem == GetGemstone(c, r, true));
         if (gem == nullptr) continue;
         if (gem->isItem() && !gem->isDispose()) itemsList.emplace_back(gem);
