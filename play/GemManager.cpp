@@ -195,7 +195,7 @@ void GemManager::RemoveDelayDisposeStone(Gemstone* gem) {
   std::erase_if(delayDisposeStones, [gem](const GemstoneRef& g) { return g.get() == nullptr || g.get() == gem; });
 }
 
-bool GemManager::hasDelayDisposePlane() const {
+bool GemManager::HasDelayPlane() const {
   return std::any_of(delayDisposeStones.begin(), delayDisposeStones.end(), [](const GemstoneRef& g) {
     return g.get() != nullptr && g->gemstoneType() == Const::GemstoneType::Plane;
   });
@@ -208,13 +208,6 @@ int32_t GemManager::GetTargetDataByType(Const::GemstoneType type) const {
 }
 
 bool GemManager::TargetDataIsContains(Const::GemstoneType type) const { return GetTargetDataByType(type) > 0; }
-
-int32_t GemManager::GetNowTargetNum() const {
-  int32_t sum = 0;
-  for (const auto& [type, count] : targetData)
-    if (count > 0) sum += count;
-  return sum;
-}
 
 void GemManager::OnMoveNumChange() {
   if (IGemServices* services = GemServices(); services != nullptr && services->MoveNumFun)

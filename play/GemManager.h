@@ -136,7 +136,7 @@ class GemManager : public platform::Component {
   bool isAllItemUseFinish() const;
   bool IsFinishMove() const;
   bool hasDelayDisposeStones() const { return !delayDisposeStones.empty(); }
-  bool hasDelayDisposePlane() const;
+  bool hasDelayDisposePlane() const { return !delayDisposeStones.empty() && HasDelayPlane(); }
   void DoUpdateGemstones(float dt);
   void ScanBoard();
   void CheckerboardReadyToFinish();
@@ -181,7 +181,12 @@ class GemManager : public platform::Component {
   int32_t GetTargetDataByType(Const::GemstoneType type) const;
   /// The type is a target with a count above 0.
   bool TargetDataIsContains(Const::GemstoneType type) const;
-  int32_t GetNowTargetNum() const;
+  int32_t GetNowTargetNum() const {
+    int32_t sum = 0;
+    for (const auto& [type, count] : targetData)
+      if (count > 0) sum += count;
+    return sum;
+  }
   void OnMoveNumChange();
   /// Hands `temp`, or the whole target map, to the scripts' target view.
   void ChangeTarget(const LevelTargetRecord* temp, bool mustRest);
@@ -357,9 +362,7 @@ class GemManager : public platform::Component {
     (void)logId, (void)newGemType, (void)col, (void)row;
   }
   /// Asked for every falling piece: mostly no piece waits for its delayed disposal.
-  bool IsDelayGemstone(int32_t instanceId) const {
-    return !delayDisposeStones.empty() && HasDelayGemstone(instanceId);
-  }
+  bool IsDelayGemstone(int32_t instanceId) const { return !delayDisposeStones.empty() && HasDelayGemstone(instanceId); }
   void RemoveDelayDisposeStone(Gemstone* gem);
   /// Delayed disposal: the level keeps stepping the piece until it is done.
   void AddDelayDisposeStone(Gemstone* gem);
@@ -404,6 +407,7 @@ class GemManager : public platform::Component {
   /// IsOver with the count of targets left (GetNowTargetNum) given.
   bool IsOverWith(int32_t targetsLeft) const;
   bool HasDelayGemstone(int32_t instanceId) const;
+  bool HasDelayPlane() const;
   bool MoveStepTimerOn() const;
   IGemServices* GemServices() const;
   IGuideService* GuideService() const;

@@ -203,8 +203,7 @@ bool GemManager::IsWin() const { return GetNowTargetNum() <= 0; }
 bool GemManager::IsOver() const { return IsOverWith(GetNowTargetNum()); }
 
 bool GemManager::IsOverWith(int32_t targetsLeft) const {
-  if (targetsLeft <= 0 && (gemController_ == nullptr || gemController_->IsItemManagerCanEnterResult()))
-    return true;
+  if (targetsLeft <= 0 && (gemController_ == nullptr || gemController_->IsItemManagerCanEnterResult())) return true;
   // Replays and pass runs count their moves up from where they start (a replay from 0), so their moves never
   // run out.
   if (gameRunType == Const::GameRunType::Replay || gameRunType == Const::GameRunType::PassLevel) return false;

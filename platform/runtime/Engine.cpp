@@ -17,14 +17,19 @@ namespace Vantor::platform {
 namespace {
 
 Engine* current = nullptr;
+// The world and the scheduler the frames drive (both live for the whole program), looked up once.
+World* frameWorld = nullptr;
+Scheduler* frameScheduler = nullptr;
 
 }  // namespace
 
 Engine::Engine() {
   if (current != nullptr) throw ArgumentError("Only one Engine can run at a time.");
   current = this;
-  Scheduler::Get().Reset();
-  World::Get().Reset();
+  frameScheduler = &Scheduler::Get();
+  frameWorld = &World::Get();
+  frameScheduler->Reset();
+  frameWorld->Reset();
   Time::State& t = Time::state();
   t = Time::State{};
   t.startMs = Clock::NowUtcMs();
@@ -99,8 +104,8 @@ void Engine::RunHookPass(FramePhase phase) {
 void Engine::Step(float dt) {
   if (!(dt >= 0.0f)) dt = 0.0f;
   stepping_ = true;
-  World& world = World::Get();
-  Scheduler& scheduler = Scheduler::Get();
+  World& world = *frameWorld;
+  Scheduler& scheduler = *frameScheduler;
   Time::State& t = Time::state();
 
   ++t.frameCount;

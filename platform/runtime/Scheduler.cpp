@@ -176,7 +176,6 @@ void Scheduler::Resume(bool endOfFrame) {
   Sweep();
 }
 
-
 void Scheduler::Reset() {
   for (size_t i = 0; i < roots_.size(); ++i) DestroyRoot(*roots_[i]);
   roots_.clear();

@@ -56,7 +56,9 @@ void TweenManager::Install(Engine& engine) {
   if (!s.hook.expired() && Engine::Current() == &engine) return;
   auto token = std::make_shared<HookToken>();
   s.hook = token;
-  engine.AddHook(FramePhase::Update, [token] { TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  engine.AddHook(FramePhase::Update, [token] {
+    if (!state().tweens.empty()) TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
+  });
 }
 
 void TweenManager::EnsureInstalled() {

@@ -43,9 +43,9 @@ TEST_F(DropSetTest, SpentTargetsAndSetsGivenTheColumnTheyLack) {
 }
 
 TEST_F(DropSetTest, ASetWithoutColumnsServesEveryColumnOnceTheRefillAsks) {
-  Start(nlohmann::json::array({{{"name", "set1"}, {"items", {1, 2}}, {"cols", {2, 3}}, {"CreateRatio", 100}},
-                               {{"name", "set3"}, {"items", {4}}, {"cols", nlohmann::json::array()},
-                                {"CreateRatio", 100}}}));
+  Start(nlohmann::json::array(
+      {{{"name", "set1"}, {"items", {1, 2}}, {"cols", {2, 3}}, {"CreateRatio", 100}},
+       {{"name", "set3"}, {"items", {4}}, {"cols", nlohmann::json::array()}, {"CreateRatio", 100}}}));
   ASSERT_TRUE(Cols("set3").empty());
   // The first column: the second look finds "set3", now given every column (and "set1" the first one).
   EXPECT_EQ(controller().getSetData(0), (std::vector<std::string>{"set3"}));

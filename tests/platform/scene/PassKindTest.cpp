@@ -46,8 +46,8 @@ TEST_F(PassKindTest, AKindFoundQuietStaysQuietWhileItsUpdatingKinUpdates) {
   SceneObject::Create("Q3")->AddComponent<Quiet>();
   SceneObject::Create("P")->AddComponent<Probe>();
   Step(1.0f / 60.0f, 2);
-  EXPECT_EQ(Updates(), (std::vector<std::string>{"L1.Update", "L2.Update", "P.Update", "L1.Update", "L2.Update",
-                                                 "P.Update"}));
+  EXPECT_EQ(Updates(),
+            (std::vector<std::string>{"L1.Update", "L2.Update", "P.Update", "L1.Update", "L2.Update", "P.Update"}));
 
   // A quiet component switched off and on again stays quiet; the updating ones keep their places.
   SceneObject* q2 = SceneObject::Find("Q2");
