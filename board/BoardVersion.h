@@ -55,6 +55,19 @@ class BoardVersion {
   static uint64_t Column(int32_t column) {
     return static_cast<uint32_t>(column) < static_cast<uint32_t>(kStampColumns) ? columns_[column] : anyColumn_;
   }
+  /// The shape stamps: a column's scan stamp less its moves for a write of a piece's place alone (its local
+  /// position, TouchPlace). What a column's cells hold, their layers and freeze, and their pieces' flags,
+  /// states, types and cells are written only with it (or the stamp of every column) moving on; the pieces'
+  /// positions and fall times are not. Columns beyond the kept ones share the stamp of every column.
+  static uint64_t Shape(int32_t column) {
+    return static_cast<uint32_t>(column) < static_cast<uint32_t>(kStampColumns) ? columns_[column] - places_[column]
+                                                                                 : anyColumn_;
+  }
+  /// Touch(column, row) for a write of a piece's place alone: the shape stamps hold.
+  static void TouchPlace(int32_t column, int32_t row) {
+    Touch(column, row);
+    if (static_cast<uint32_t>(column) < static_cast<uint32_t>(kStampColumns)) ++places_[column];
+  }
   /// Moves on whenever the board's fill points change (one is set, a drop fill point's drop cell moves, or
   /// the points are cleared with the board).
   static uint64_t Fill() { return fill_; }
@@ -106,6 +119,7 @@ class BoardVersion {
   static inline uint64_t fill_ = 1;
   static inline uint64_t columns_[kStampColumns] = {};
   static inline uint64_t unnamed_[kStampColumns] = {};
+  static inline uint64_t places_[kStampColumns] = {};
   static inline uint64_t cells_[kStampColumns][kStampRows] = {};
 };
 

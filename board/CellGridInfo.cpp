@@ -257,8 +257,11 @@ void CellGridInfo::CatchUp() {
     // Exactly the age the walk would have given it, frame by frame (test builds age it so alongside).
     assert(piece->liveTime == piece->eagerAge);
   };
-  for (const GemstoneRef* slot : Slots{&gem_, &grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw})
-    if (Gemstone* piece = slot->get()) catchUp(piece);
+  if (Gemstone* piece = gem_.get()) catchUp(piece);
+  // (A cell without the mark holds no layer.)
+  if (HasLayers())
+    for (const GemstoneRef* slot : Slots{&grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw})
+      if (Gemstone* piece = slot->get()) catchUp(piece);
   for (const GemstoneRef& ref : others)
     if (Gemstone* piece = ref.get()) catchUp(piece);
 }

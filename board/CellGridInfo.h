@@ -159,6 +159,9 @@ class CellGridInfo {
   bool IsFrozen(Const::GridFreezeType type) const;
   /// How many cells have a freeze running (the grid's frame skips the freeze pass when none has).
   static int32_t FrozenCells() { return frozenCells_; }
+  /// The first of the cells with a freeze running, and the next after this one (in no particular order).
+  static CellGridInfo* FirstFrozen() { return frozenFirst_; }
+  CellGridInfo* NextFrozen() const { return frozenNext_; }
   /// Ends the freeze, unless a light sphere in use stands on this cell (then false, and the freeze stays).
   bool RemoveFreeze();
 
@@ -177,9 +180,34 @@ class CellGridInfo {
     BoardVersion::TouchCell(columnIndex, rowIndex);
     const bool was = freezeTime > 0.0f;
     freezeTime = time;
-    frozenCells_ += static_cast<int32_t>(freezeTime > 0.0f) - static_cast<int32_t>(was);
+    const bool is = freezeTime > 0.0f;
+    frozenCells_ += static_cast<int32_t>(is) - static_cast<int32_t>(was);
+    if (is != was) {
+      if (is)
+        JoinFrozen();
+      else
+        LeaveFrozen();
+    }
+  }
+  // The cells with a freeze running, linked through the cells themselves (in no particular order).
+  void JoinFrozen() {
+    frozenPrev_ = nullptr;
+    frozenNext_ = frozenFirst_;
+    if (frozenFirst_ != nullptr) frozenFirst_->frozenPrev_ = this;
+    frozenFirst_ = this;
+  }
+  void LeaveFrozen() {
+    if (frozenPrev_ != nullptr)
+      frozenPrev_->frozenNext_ = frozenNext_;
+    else
+      frozenFirst_ = frozenNext_;
+    if (frozenNext_ != nullptr) frozenNext_->frozenPrev_ = frozenPrev_;
+    frozenPrev_ = frozenNext_ = nullptr;
   }
   static inline int32_t frozenCells_ = 0;
+  static inline CellGridInfo* frozenFirst_ = nullptr;
+  CellGridInfo* frozenPrev_ = nullptr;
+  CellGridInfo* frozenNext_ = nullptr;
 
   Const::GridFreezeType freezeType = Const::GridFreezeType::Default;
   std::vector<Gemstone*> gemstones;

@@ -179,6 +179,8 @@ class CellGridManager {
   static void ClearDormantMark(int32_t column, int32_t row) {
     const auto index = static_cast<size_t>(row) * static_cast<size_t>(walkColumns_) + static_cast<size_t>(column);
     if (index < dormantMarks_.size()) dormantMarks_[index].dormant = false;
+    if (static_cast<uint32_t>(row) < passRows_.size() && static_cast<uint32_t>(column) < kPassColumns)
+      passRows_[static_cast<size_t>(row)] &= ~(uint64_t{1} << column);
   }
   /// The main piece of the cell (column, row) may have changed: the dormant cells standing on it wake.
   static void RouseAbove(int32_t column, int32_t row) {
@@ -230,6 +232,22 @@ class CellGridManager {
     bool bare = false;
   };
   static inline std::vector<DormantMark> dormantMarks_;
+  // The same for boards of up to 64 columns, as a bit per column for each row: the cells the walk passes by
+  // (dormant, and bare or dozed at the unlocated version passUnlocated_), and those of them without a piece.
+  // A change of the unlocated version leaves only the bare ones to pass by.
+  static constexpr uint32_t kPassColumns = 64;
+  static inline std::vector<uint64_t> passRows_;
+  static inline std::vector<uint64_t> bareRows_;
+  static inline uint64_t passUnlocated_ = 0;
+  static void KeepPassRows() {
+    if (passUnlocated_ == BoardVersion::Unlocated()) return;
+    passUnlocated_ = BoardVersion::Unlocated();
+    for (size_t r = 0; r < passRows_.size(); ++r) passRows_[r] &= bareRows_[r];
+  }
+  static void WalkCell(int32_t column, int32_t row, float deltaTime, bool& quiet);
+  static void WalkByMarks(float deltaTime, bool& quiet);
+  static void WalkByRows(float deltaTime, bool& quiet);
+  static void RunDownFreezes(float deltaTime, bool& quiet);
   static void RouseAllCells();
   static void Doze(CellGridInfo& cell, int32_t column, int32_t row);
   static bool DormantCellHolds(CellGridInfo& cell, int32_t column, int32_t row);

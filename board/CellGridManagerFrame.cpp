@@ -1,3 +1,4 @@
+#include <bit>
 #include <cassert>
 #include <utility>
 
@@ -110,11 +111,15 @@ void CellGridManager::RouseAllCells() {
 }
 
 void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row) {
-  // The cells below wake this one when their main piece changes; they must know where they stand.
+  // The cells below wake this one when their main piece changes; they must know where they stand. The sum of
+  // their main stamps is the ground below (Gemstone::GroundBelow).
+  uint64_t ground = 0;
   for (int32_t c = column - 1; c <= column + 1; ++c)
-    if (const CellGridInfo* below = GetCellGrid(c, row - 1);
-        below != nullptr && (below->ColumnIndex() != c || below->RowIndex() != row - 1))
-      return;
+    if (const CellGridInfo* below = GetCellGrid(c, row - 1)) {
+      if (below->ColumnIndex() != c || below->RowIndex() != row - 1) return;
+      ground += below->MainStamp();
+    }
+  assert(ground == Gemstone::GroundBelow(column, row));
   int32_t pieces = 0;
   auto mark = [&cell, &pieces](Gemstone* p) {
     p->sleep.dormantIn = &cell;
@@ -126,13 +131,23 @@ void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row) {
   cell.dormantFrom_ = stepCount_;
   cell.dormantGround_ = BoardVersion::Ground();
   cell.dormantUnlocated_ = BoardVersion::Unlocated();
-  cell.dormantBelow_ = Gemstone::GroundBelow(column, row);
+  cell.dormantBelow_ = ground;
   cell.dormantPieces_ = pieces;
   cell.dormantAt_ = platform::Vector2Int(column, row);
   DormantMark& flat = dormantMarks_[static_cast<size_t>(row * walkColumns_ + column)];
   flat.dormant = true;
   flat.bare = pieces == 0;
   flat.unlocated = cell.dormantUnlocated_;
+  if (static_cast<uint32_t>(column) < kPassColumns && static_cast<size_t>(row) < passRows_.size()) {
+    // (The rows hold the bits of the unlocated version now first.)
+    KeepPassRows();
+    const uint64_t bit = uint64_t{1} << column;
+    passRows_[static_cast<size_t>(row)] |= bit;
+    if (pieces == 0)
+      bareRows_[static_cast<size_t>(row)] |= bit;
+    else
+      bareRows_[static_cast<size_t>(row)] &= ~bit;
+  }
   // The walk passes these by from now on; their ages follow when the cell wakes.
   quietPieces_.resize(quietPieces_.size() - static_cast<size_t>(pieces));
 }
@@ -199,55 +214,60 @@ bool CellGridManager::StillQuiet() {
   return true;
 }
 
-void CellGridManager::updateGemstonesByFrame(float deltaTime) {
-  // A board whose every piece rested through a whole frame, and that has not changed since, rests again: its
-  // pieces only grow older. (Test builds check that the board really is as it was.)
-  // The frame's step, for the cells the walk passes by.
-  if (stepCount_ == kMaxSteps || columnNum != walkColumns_ || rowNum != walkRows_) {
-    RouseAllCells();
-    stepCount_ = 0;
-    walkColumns_ = columnNum;
-    walkRows_ = rowNum;
-    dormantMarks_.assign(static_cast<size_t>(std::max(columnNum, 0)) * static_cast<size_t>(std::max(rowNum, 0)), {});
-  }
-  frameSteps_[stepCount_++] = deltaTime;
-
-  if (quiet_ && !roused_ && quietVersion_ == BoardVersion::Board() && quietColumns_ == columnNum &&
-      quietRows_ == rowNum) {
-    for (Gemstone* piece : quietPieces_) piece->liveTime += deltaTime;
-#ifndef NDEBUG
-    for (int32_t r = 0; r < rowNum; ++r)
-      for (int32_t c = 0; c < columnNum; ++c)
-        if (CellGridInfo* cell = GetCellGrid(c, r); cell != nullptr && cell->Dormant()) AgeEagerly(*cell, deltaTime);
-#endif
-    assert(StillQuiet());
-    return;
-  }
-  quiet_ = false;
-  roused_ = false;
-  bool quiet = true;
-  busyUpdates_ = 0;
-  quietPieces_.clear();
-
+void CellGridManager::RunDownFreezes(float deltaTime, bool& quiet) {
   // Each cell's freeze runs down on its own, so the order of the cells does not matter here.
-  if (CellGridInfo::FrozenCells() == 0) {
-    // No cell has a freeze running.
-  } else if (rowNum == cellRows_ && columnNum == cellColumns_) {
+  if (CellGridInfo::FrozenCells() == 0) return;
+  if (rowNum == cellRows_ && columnNum == cellColumns_) {
+    // The cells with a freeze running, when each is the board's cell of its place (else all are asked).
+    bool onBoard = true;
+    int32_t listed = 0;
+    for (const CellGridInfo* cell = CellGridInfo::FirstFrozen(); cell != nullptr; cell = cell->NextFrozen(), ++listed)
+      if (GetCellGrid(cell->ColumnIndex(), cell->RowIndex()) != cell) onBoard = false;
+    assert(listed == CellGridInfo::FrozenCells());
+    if (onBoard) {
+      for (CellGridInfo* cell = CellGridInfo::FirstFrozen(); cell != nullptr;) {
+        // Only this cell may leave the list as its freeze runs down.
+        CellGridInfo* next = cell->NextFrozen();
+        cell->ReduceFreezeTime(deltaTime);
+        quiet = false;
+        cell = next;
+      }
+      return;
+    }
     for (CellGridInfo* cell : cells_)
       if (cell->FreezeTime() > 0.0f) {
         cell->ReduceFreezeTime(deltaTime);
         quiet = false;
       }
-  } else {
-    for (int32_t r = 0; r < rowNum; ++r)
-      for (int32_t c = 0; c < columnNum; ++c)
-        if (CellGridInfo* cell = GetCellGrid(c, r); cell != nullptr && cell->FreezeTime() > 0.0f) {
-          cell->ReduceFreezeTime(deltaTime);
-          quiet = false;
-        }
+    return;
   }
+  for (int32_t r = 0; r < rowNum; ++r)
+    for (int32_t c = 0; c < columnNum; ++c)
+      if (CellGridInfo* cell = GetCellGrid(c, r); cell != nullptr && cell->FreezeTime() > 0.0f) {
+        cell->ReduceFreezeTime(deltaTime);
+        quiet = false;
+      }
+}
 
-  walking_ = true;
+inline void CellGridManager::WalkCell(int32_t c, int32_t r, float deltaTime, bool& quiet) {
+  CellGridInfo* cell = GetCellGrid(c, r);
+  if (cell == nullptr) return;
+  walkRow_ = r;
+  walkColumn_ = c;
+  cell->Rouse();
+  Gemstone* g = cell->gem();
+  if (Misplaced(g, c, r)) {
+    Log::Error(Format(BoardTexts::PositionError, c, r, g->ColumnIndex(), g->RowIndex()));
+    RemoverGemstone(c, r, false);
+    quiet = false;
+    g = cell->gem();
+  }
+  // The cell's UpdateFrame, with its main piece read once.
+  if (UpdateCellFrom(*cell, g, deltaTime, &quietPieces_) && cell->ColumnIndex() == c && cell->RowIndex() == r)
+    Doze(*cell, c, r);
+}
+
+void CellGridManager::WalkByMarks(float deltaTime, bool& quiet) {
   const DormantMark* marks = dormantMarks_.data();
   for (int32_t r = 0; r < rowNum; ++r)
     for (int32_t c = 0; c < columnNum; ++c, ++marks) {
@@ -272,22 +292,82 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
         marks = m;
         continue;
       }
-      CellGridInfo* cell = GetCellGrid(c, r);
-      if (cell == nullptr) continue;
-      walkRow_ = r;
-      walkColumn_ = c;
-      cell->Rouse();
-      Gemstone* g = cell->gem();
-      if (Misplaced(g, c, r)) {
-        Log::Error(Format(BoardTexts::PositionError, c, r, g->ColumnIndex(), g->RowIndex()));
-        RemoverGemstone(c, r, false);
-        quiet = false;
-        g = cell->gem();
-      }
-      // The cell's UpdateFrame, with its main piece read once.
-      if (UpdateCellFrom(*cell, g, deltaTime, &quietPieces_) && cell->ColumnIndex() == c && cell->RowIndex() == r)
-        Doze(*cell, c, r);
+      WalkCell(c, r, deltaTime, quiet);
     }
+}
+
+void CellGridManager::WalkByRows(float deltaTime, bool& quiet) {
+  // The walk of WalkByMarks, row by row from the bits: the cells passed by are skipped in one step, as they
+  // would only have aged. The bits are read again after every cell walked (its update may wake or put to
+  // sleep any cell, or move the unlocated version on).
+  const int32_t columns = columnNum;
+  const uint64_t all = columns >= 64 ? ~uint64_t{0} : (uint64_t{1} << columns) - 1;
+  for (int32_t r = 0; r < rowNum; ++r) {
+    int32_t c = 0;
+    while (c < columns) {
+      KeepPassRows();
+      const uint64_t walked = all & ~passRows_[static_cast<size_t>(r)] & (~uint64_t{0} << c);
+      const int32_t next = walked == 0 ? columns : std::countr_zero(walked);
+#ifndef NDEBUG
+      // The bits say what the marks say (test builds check each cell passed by and the one walked).
+      for (int32_t k = c; k < next; ++k) {
+        const DormantMark& mark = dormantMarks_[static_cast<size_t>(r * walkColumns_ + k)];
+        assert(mark.dormant && (mark.bare || mark.unlocated == BoardVersion::Unlocated()));
+        assert(DormantCellHolds(*GetCellGrid(k, r), k, r) && DormantCellRests(*GetCellGrid(k, r), k, r));
+        AgeEagerly(*GetCellGrid(k, r), deltaTime);
+      }
+      if (next < columns) {
+        const DormantMark& mark = dormantMarks_[static_cast<size_t>(r * walkColumns_ + next)];
+        assert(!(mark.dormant && (mark.bare || mark.unlocated == BoardVersion::Unlocated())));
+      }
+#endif
+      if (next >= columns) break;
+      WalkCell(next, r, deltaTime, quiet);
+      c = next + 1;
+    }
+  }
+}
+
+void CellGridManager::updateGemstonesByFrame(float deltaTime) {
+  // A board whose every piece rested through a whole frame, and that has not changed since, rests again: its
+  // pieces only grow older. (Test builds check that the board really is as it was.)
+  // The frame's step, for the cells the walk passes by.
+  if (stepCount_ == kMaxSteps || columnNum != walkColumns_ || rowNum != walkRows_) {
+    RouseAllCells();
+    stepCount_ = 0;
+    walkColumns_ = columnNum;
+    walkRows_ = rowNum;
+    dormantMarks_.assign(static_cast<size_t>(std::max(columnNum, 0)) * static_cast<size_t>(std::max(rowNum, 0)), {});
+    passRows_.assign(static_cast<size_t>(std::max(rowNum, 0)), 0);
+    bareRows_.assign(static_cast<size_t>(std::max(rowNum, 0)), 0);
+    passUnlocated_ = BoardVersion::Unlocated();
+  }
+  frameSteps_[stepCount_++] = deltaTime;
+
+  if (quiet_ && !roused_ && quietVersion_ == BoardVersion::Board() && quietColumns_ == columnNum &&
+      quietRows_ == rowNum) {
+    for (Gemstone* piece : quietPieces_) piece->liveTime += deltaTime;
+#ifndef NDEBUG
+    for (int32_t r = 0; r < rowNum; ++r)
+      for (int32_t c = 0; c < columnNum; ++c)
+        if (CellGridInfo* cell = GetCellGrid(c, r); cell != nullptr && cell->Dormant()) AgeEagerly(*cell, deltaTime);
+#endif
+    assert(StillQuiet());
+    return;
+  }
+  quiet_ = false;
+  roused_ = false;
+  bool quiet = true;
+  busyUpdates_ = 0;
+  quietPieces_.clear();
+
+  RunDownFreezes(deltaTime, quiet);
+
+  walking_ = true;
+  if (walkColumns_ >= 0 && static_cast<uint32_t>(walkColumns_) <= kPassColumns)
+    WalkByRows(deltaTime, quiet);
+  else
+    WalkByMarks(deltaTime, quiet);
   walking_ = false;
 
   for (auto& [column, list] : newFillGemstoneList) {

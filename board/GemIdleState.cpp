@@ -1,5 +1,8 @@
 #include "board/GemIdleState.h"
 
+#include <algorithm>
+#include <bit>
+#include <cassert>
 #include <utility>
 
 #include "board/CellGridManager.h"
@@ -11,13 +14,101 @@ namespace Vantor {
 
 using platform::Vector2Int;
 using platform::Vector3;
+using Grid = CellGridManager;
+
+namespace {
+// GetFallinPos, and whether the answer read only what the shape stamps cover: for a piece of fall width 1
+// whose drop stops at once (the straight fall then ends at its own row, which is no fall position) and that
+// opens no diagonal, no other piece's position or fall time was read.
+Vector2Int FallTarget(GemstoneDataModel& model, bool& keepable) {
+  keepable = false;
+  if (model.FallInWidth() != 1 || model.FallInHeight() < 1) return model.GetFallinPos();
+  const int32_t row = model.RowIndex();
+  if (Grid::getNextDropIndex(model.ColumnIndex(), row) != row) return model.GetFallinPos();
+  if (!(model.isNormal || model.isItem)) {
+    keepable = true;
+    return model.CellPosition();
+  }
+  const Vector2Int diagonal = model.getNextFallPoint();
+  if (diagonal == model.CellPosition()) {
+    keepable = true;
+    return diagonal;
+  }
+  return model.IsVaildFallinPos(diagonal.x, diagonal.y) ? diagonal : model.CellPosition();
+}
+
+// The cells from `from` up to `to` of the column are plain and hold nothing or a piece that stands in the
+// cell and is no part of another piece.
+bool CellsKeepable(int32_t column, int32_t from, int32_t to) {
+  for (int32_t r = std::max(from, 0); r <= to; ++r) {
+    const CellGridInfo* cell = Grid::GetCellGrid(column, r);
+    if (cell == nullptr) continue;
+    if (cell->HasLayers() || !cell->others.empty()) return false;
+    const Gemstone* g = cell->gem();
+    if (g != nullptr &&
+        (g->DataModel().CellPosition() != Vector2Int(column, r) || g->DataModel().mainGemstone.get() != nullptr))
+      return false;
+  }
+  return true;
+}
+
+// The piece stands in its cell's main slot, and every cell the fall test may read (its column from its own
+// cell down; the cells below both neighbours and their columns up from there) is as CellsKeepable asks: then
+// every write to what the test reads moves the shape stamp of one of the three columns or the stamp of every
+// column.
+bool ColumnsKeepable(const GemstoneDataModel& model) {
+  const int32_t column = model.ColumnIndex();
+  const int32_t row = model.RowIndex();
+  const CellGridInfo* own = Grid::GetCellGrid(column, row);
+  if (own == nullptr || own->gem() == nullptr || own->gem() != model.owner()) return false;
+  return CellsKeepable(column, 0, row - 1) && CellsKeepable(column + 1, row - 1, Grid::rowNum - 1) &&
+         CellsKeepable(column - 1, row - 1, Grid::rowNum - 1);
+}
+
+bool NearItsCell(const GemstoneDataModel& model) {
+  return model.LocalPosition().y - GemstoneDataModel::RowToPosition(model.RowIndex()) < 0.1f;
+}
+
+#ifndef NDEBUG
+// The idle update's fall test as written: whether it leaves the piece where it is.
+bool FindsNoFall(GemstoneDataModel& model) {
+  if (GemIdleState::RestsOnSolidGround(model) || !model.CanFallin()) return true;
+  const Vector2Int target = model.GetFallinPos();
+  return Grid::GetCellGrid(target.x, target.y) == nullptr || (target == model.CellPosition() && NearItsCell(model));
+}
+#endif
+}  // namespace
+
 void GemIdleState::OnEnter(GemstoneDataModel* model, const std::any&) {
+  stay_.held = false;
   if (localPositionFlag) {
     model->set_LocalPosition(localPosition);
     localPositionFlag = false;
   } else {
     localPosition = Vector3::zero();
   }
+}
+
+bool GemIdleState::StaysAsKept(const GemstoneDataModel& model) const {
+  if (!stay_.held || stay_.model != &model) return false;
+  const int32_t column = model.ColumnIndex();
+  return model.CellPosition() == stay_.cell && std::bit_cast<uint32_t>(model.LocalPosition().y) == stay_.height &&
+         BoardVersion::Shape(column) == stay_.own && BoardVersion::Shape(column - 1) == stay_.left &&
+         BoardVersion::Shape(column + 1) == stay_.right && BoardVersion::AnyColumn() == stay_.any &&
+         BoardVersion::Fill() == stay_.fill;
+}
+
+void GemIdleState::KeepStay(const GemstoneDataModel& model) {
+  const int32_t column = model.ColumnIndex();
+  stay_.held = true;
+  stay_.model = &model;
+  stay_.cell = model.CellPosition();
+  stay_.height = std::bit_cast<uint32_t>(model.LocalPosition().y);
+  stay_.left = BoardVersion::Shape(column - 1);
+  stay_.own = BoardVersion::Shape(column);
+  stay_.right = BoardVersion::Shape(column + 1);
+  stay_.any = BoardVersion::AnyColumn();
+  stay_.fill = BoardVersion::Fill();
 }
 
 void GemIdleState::OnUpdate(GemstoneDataModel* model, float) {
@@ -34,14 +125,24 @@ void GemIdleState::OnUpdate(GemstoneDataModel* model, float) {
     callback(model->InstanceId);
     if (!model->IsState(GemstoneState::Idle)) return;
   }
+  // A piece waiting beside a gap finds the same while nothing the fall test read has changed (whatever the
+  // tests before it answer, they only leave the piece where it is too). Test builds check the kept answer.
+  if (StaysAsKept(*model)) {
+    assert(FindsNoFall(*model));
+    return;
+  }
+  stay_.held = false;
   if (RestsOnSolidGround(*model)) return;
   if (!model->CanFallin()) return;
-  const Vector2Int target = model->GetFallinPos();
+  bool keepable = false;
+  const Vector2Int target = FallTarget(*model, keepable);
+  assert(target == model->GetFallinPos());
   // A piece of no fall width answers row 999: nowhere on the board.
-  if (CellGridManager::GetCellGrid(target.x, target.y) == nullptr) return;
-  if (target == model->CellPosition() &&
-      model->LocalPosition().y - GemstoneDataModel::RowToPosition(model->RowIndex()) < 0.1f)
+  if (Grid::GetCellGrid(target.x, target.y) == nullptr) return;
+  if (target == model->CellPosition() && NearItsCell(*model)) {
+    if (keepable && ColumnsKeepable(*model)) KeepStay(*model);
     return;
+  }
   model->ChangeFallin(target);
 }
 

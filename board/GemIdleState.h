@@ -28,6 +28,25 @@ class GemIdleState : public IBaseState<GemstoneState, GemstoneDataModel*> {
 
   bool localPositionFlag = false;
   platform::Vector3 localPosition;
+
+ private:
+  // The last update's finding that the piece stays where it is (waiting beside a gap that fills from above),
+  // with what it was found at: the piece, its cell and height, the shape stamps of its column and both
+  // neighbours, the stamp of every column and the fill stamp (held: false when none is kept).
+  struct KeptStay {
+    bool held = false;
+    const GemstoneDataModel* model = nullptr;
+    platform::Vector2Int cell;
+    uint32_t height = 0;
+    uint64_t left = 0;
+    uint64_t own = 0;
+    uint64_t right = 0;
+    uint64_t any = 0;
+    uint64_t fill = 0;
+  };
+  KeptStay stay_;
+  bool StaysAsKept(const GemstoneDataModel& model) const;
+  void KeepStay(const GemstoneDataModel& model);
 };
 
 }  // namespace Vantor

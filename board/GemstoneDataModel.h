@@ -181,7 +181,7 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   /// Sets the position and moves the child pieces along (each keeps its cell offset, takes this z).
   void set_LocalPosition(platform::Vector3 position) {
     _localPosition = position;
-    Touch();
+    TouchPlace();
     if (!childGemstones.empty()) MoveChildren(position);
   }
   platform::Vector2Int CellPosition() const { return cellPosition; }
@@ -285,11 +285,19 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
     sleep_->falls = false;
     if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
   }
+  /// Touch for a write of the piece's local position alone: the shape stamps hold (BoardVersion::Shape).
+  [[gnu::always_inline]] void TouchPlace() {
+    BoardVersion::TouchPlace(cellPosition.x, cellPosition.y);
+    if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) TouchLastCell();
+    sleep_->asleep = false;
+    sleep_->falls = false;
+    if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
+  }
   /// Touch for the step of a piece falling on its own (Gemstone::FallFrame), which knows its sleep is its own,
   /// not asleep, held by no dormant cell, and marks the fall again after the step.
   [[gnu::always_inline]] void TouchFalling() {
     assert(sleep_ != &ownSleep_ && !sleep_->asleep && sleep_->dormantIn == nullptr);
-    BoardVersion::Touch(cellPosition.x, cellPosition.y);
+    BoardVersion::TouchPlace(cellPosition.x, cellPosition.y);
     if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) TouchLastCell();
   }
   /// The same for a write that may change what the cells holding the piece read as (its type, its end).

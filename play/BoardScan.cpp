@@ -94,8 +94,11 @@ void BoardScan::Begin(bool eligibilityCache) {
   if (idCache_) {
     size_t capacity = 64;
     while (capacity < 2 * cells + 16) capacity *= 2;
+    // A table nothing was written to since it was last cleared is clear already.
     for (int k = 0; k < 2; ++k) {
-      eligibility_[k].assign(capacity, Entry{0, 0, 0});
+      if (eligibilityCount_[k] != 0 || eligibility_[k].size() != capacity)
+        eligibility_[k].assign(capacity, Entry{0, 0, 0});
+      assert(std::none_of(eligibility_[k].begin(), eligibility_[k].end(), [](const Entry& e) { return e.used != 0; }));
       eligibilityCount_[k] = 0;
     }
   }

@@ -127,6 +127,8 @@ class GemController : public IMatchBoard {
   // ---- queries ----
   Gemstone* GetGemstone(int32_t column, int32_t row, bool ignoreOcclude, bool includeNewFill) const;
   std::vector<Gemstone*> GetNeighbors(Gemstone* gem) const;
+  /// The same into `out` (left, right, below, above; the pieces found come first), without a list; how many.
+  size_t GetNeighborsInto(Gemstone* gem, Gemstone* (&out)[4]) const;
   std::vector<CellGridInfo*> GetNeighborGrids(Gemstone* gem) const;
   Gemstone* GetTargetGemstone(int32_t x, int32_t y) const;
   Gemstone* GetUnfinishTargetGemstone(int32_t column, int32_t row, bool sourceJelly) const;

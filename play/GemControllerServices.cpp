@@ -173,15 +173,21 @@ Gemstone* GemController::GetGemstone(int32_t column, int32_t row, bool ignoreOcc
 }
 
 std::vector<Gemstone*> GemController::GetNeighbors(Gemstone* gem) const {
-  std::vector<Gemstone*> out;
-  if (gem == nullptr) return out;
+  Gemstone* found[4];
+  const size_t count = GetNeighborsInto(gem, found);
+  return std::vector<Gemstone*>(found, found + count);
+}
+
+size_t GemController::GetNeighborsInto(Gemstone* gem, Gemstone* (&out)[4]) const {
+  if (gem == nullptr) return 0;
+  size_t count = 0;
   const int32_t c = gem->ColumnIndex(), r = gem->RowIndex();
   for (auto [dc, dr] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
     Gemstone* piece = CellGridManager::GetCellItemIcecream(c + dc, r + dr);
     if (piece == nullptr) piece = CellGridManager::GetGemstone(c + dc, r + dr, false, false);
-    if (piece != nullptr) out.push_back(piece);
+    if (piece != nullptr) out[count++] = piece;
   }
-  return out;
+  return count;
 }
 
 std::vector<CellGridInfo*> GemController::GetNeighborGrids(Gemstone* gem) const {

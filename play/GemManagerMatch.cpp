@@ -254,18 +254,11 @@ void GemManager::RemoveMatchGroup(const MatchGroupPtr& matchGroup) {
       if (gem == nullptr || gem->gemstoneType() == GT::Rocket) continue;
       // A hit may take other neighbours off the board; each is held weakly until its turn (a gem has four
       // sides, so four are held in place).
-      const std::vector<Gemstone*> found = gemController_->GetNeighbors(gem);
+      Gemstone* found[4];
+      const size_t count = gemController_->GetNeighborsInto(gem, found);
       GemstoneRef near[4];
-      std::vector<GemstoneRef> more;
-      std::span<const GemstoneRef> neighbours;
-      if (found.size() <= std::size(near)) {
-        for (size_t i = 0; i < found.size(); ++i) near[i] = GemstoneRef(found[i]);
-        neighbours = std::span<const GemstoneRef>(near, found.size());
-      } else {
-        more.assign(found.begin(), found.end());
-        neighbours = more;
-      }
-      for (const GemstoneRef& held : neighbours) {
+      for (size_t i = 0; i < count; ++i) near[i] = GemstoneRef(found[i]);
+      for (const GemstoneRef& held : std::span<const GemstoneRef>(near, count)) {
         Gemstone* neighbour = held.get();
         if (neighbour == nullptr || !neighbour->CanWithNeighborMatchExplode(gem)) continue;
         neighbour->SetGemstoneTriggerInfo(Const::Trigger::NearMatch, gem);

@@ -46,6 +46,13 @@ bool HintManager::ShapeMasks::Build() {
                       scan->columns() == columns_ && scan->rows() == rows_;
   std::vector<uint8_t>& open = open_;
   open.resize(static_cast<size_t>(rows_));
+  // A cell's bit in a padded set: word and mask (Set's sum, worked out once per cell).
+  const int32_t base = margin_ * 64;
+  const int32_t stride = stride_;
+  const size_t padded = static_cast<size_t>(padded_);
+  uint64_t* const planeBits = planes_bits_.data();
+  uint64_t* const openBits = target_[0].data();
+  uint64_t* const openItemBits = target_[1].data();
   for (int32_t c = 0; c < columns_; ++c) {
     Gemstone* const* kept = nullptr;
     if (direct) {
@@ -54,26 +61,29 @@ bool HintManager::ShapeMasks::Build() {
       scan->TargetRows(c, open.data());
     }
     for (int32_t r = 0; r < rows_; ++r) {
-      const int32_t bit = Bit(c, r);
+      const int32_t p = base + r * stride + c;
+      assert(p == base + Bit(c, r));
+      const auto word = static_cast<size_t>(p >> 6);
+      const uint64_t mask = uint64_t{1} << (p & 63);
       Gemstone* const gem = direct ? kept[r] : GetMatchGemstone(c, r);
       assert(gem == GetMatchGemstone(c, r));
       if (gem != nullptr) {
-        int32_t t = TypeIndex(gem->gemstoneType());
+        const GT type = gem->gemstoneType();
+        int32_t t = TypeIndex(type);
         if (t < 0) {
           if (static_cast<int32_t>(types_.size()) == kMaxTypes) return ready_ = false;
           t = static_cast<int32_t>(types_.size());
-          types_.push_back(gem->gemstoneType());
-          if (const auto value = static_cast<uint32_t>(gem->gemstoneType()); value < kTable)
-            table_[value] = static_cast<int8_t>(t);
+          types_.push_back(type);
+          if (const auto value = static_cast<uint32_t>(type); value < kTable) table_[value] = static_cast<int8_t>(t);
         }
         for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1)
-          Set(&planes_bits_[static_cast<size_t>(std::countr_zero(code) * padded_)], bit);
+          planeBits[static_cast<size_t>(std::countr_zero(code)) * padded + word] |= mask;
       }
       const uint32_t targets =
           direct ? open[static_cast<size_t>(r)] : (targetCanSwap(c, r, false) ? 1u : 0u) | (targetCanSwap(c, r, true) ? 2u : 0u);
       assert(((targets & 1u) != 0) == targetCanSwap(c, r, false) && ((targets & 2u) != 0) == targetCanSwap(c, r, true));
-      if ((targets & 1u) != 0) Set(target_[0].data(), bit);
-      if ((targets & 2u) != 0) Set(target_[1].data(), bit);
+      if ((targets & 1u) != 0) openBits[word] |= mask;
+      if ((targets & 2u) != 0) openItemBits[word] |= mask;
     }
   }
   planes_ = std::bit_width(types_.size());
@@ -151,10 +161,7 @@ int64_t HintManager::ShapeSearch::Key(int32_t column, int32_t row, int32_t kind,
   return (cell * 16 + kind) * 64 + order;
 }
 
-void HintManager::ShapeSearch::Add(int32_t column, int32_t row, Gemstone* gem) {
-#ifndef NDEBUG
-  added_.push_back(gem);
-#endif
+void HintManager::ShapeSearch::AddFirst(int32_t column, int32_t row, Gemstone* gem) {
   if (!masks_.Build() || gem->ColumnIndex() != column || gem->RowIndex() != row) {
     // A piece away from the cell it is found in (or a board the masks cannot hold) is tested as the rule is
     // written, from the piece's own cell.
@@ -228,15 +235,12 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
       const uint64_t* target = masks_.Target(p.checkItem);
       const int32_t targetOffset = masks_.Offset(p.target.column, p.target.row);
       const uint64_t* from = p.ownCell ? own : startAll_.data();
-      const uint64_t* cells[5];
-      const uint64_t* ends[2];
-      for (int32_t i = 0; i < p.cellCount; ++i) cells[i] = same(p.cells[i]);
-      for (int32_t i = 0; i < p.endCount; ++i) ends[i] = same(p.ends[i]);
-      // Word by word, a word given up at its first missing cell.
+      // Word by word, a word given up at its first missing cell (an offset's starts are worked out when a word
+      // first needs them).
       for (int32_t w = first; w < last; ++w) {
         uint64_t m = from[w] & masks_.Read(target, w, targetOffset);
-        for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= cells[i][w];
-        for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~ends[i][w];
+        for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= same(p.cells[i])[w];
+        for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~same(p.ends[i])[w];
         for (; m != 0; m &= m - 1) {
           const int32_t bit = w * 64 + std::countr_zero(m);
           const int32_t r = bit / stride;
@@ -256,8 +260,9 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
   BoardScan* scan = BoardScan::Current();
   const bool direct = scan != nullptr && (!MatchManager::matchStateCacheEnable || scan->KeepsEligibilityCache()) &&
                       masks_.ready() && scan->columns() == masks_.columns() && scan->rows() == masks_.rows();
+  // (The masks asked the look for every row of every column, so its answers are known.)
   const auto matchGem = [scan, direct](int32_t column, int32_t row) {
-    Gemstone* gem = direct ? scan->MatchGem(column, row, true) : GetMatchGemstone(column, row);
+    Gemstone* gem = direct ? scan->KeptMatch(column, row, true) : GetMatchGemstone(column, row);
     assert(gem == GetMatchGemstone(column, row));
     return gem;
   };

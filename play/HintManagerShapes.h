@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/Const.h"
+#include "board/Gemstone.h"
 #include "play/HintManager.h"
 
 namespace Vantor {
@@ -123,10 +124,28 @@ class HintManager::ShapeSearch {
  public:
   ShapeSearch(HintManager& hints, ShapeMasks& masks, std::span<const ShapeKind> kinds);
 
-  void Add(int32_t column, int32_t row, Gemstone* gem);
+  void Add(int32_t column, int32_t row, Gemstone* gem) {
+#ifndef NDEBUG
+    added_.push_back(gem);
+#endif
+    // The common case: the masks are ready and the piece stands in the cell it was found in.
+    if (!start_.empty() && masks_.ready() && gem->ColumnIndex() == column && gem->RowIndex() == row) {
+      const int32_t t = masks_.TypeIndex(gem->gemstoneType());
+      // No match gem has the piece's type, so not even the piece's own cell can be part of its shape.
+      if (t < 0) return;
+      const int32_t bit = masks_.Bit(column, row);
+      start_[static_cast<size_t>(t * masks_.words() + (bit >> 6))] |= uint64_t{1} << (bit & 63);
+      startGem_[static_cast<size_t>(column * masks_.rows() + row)] = gem;
+      any_ = true;
+      return;
+    }
+    AddFirst(column, row, gem);
+  }
   void Collect(std::vector<MatchGroupPtr>& out);
 
  private:
+  /// Add for the first start (the masks are built then) and for starts the masks do not serve.
+  void AddFirst(int32_t column, int32_t row, Gemstone* gem);
   struct Found {
     int64_t key;
     int32_t column;

@@ -1,6 +1,8 @@
 #include "play/MatchGroup.h"
 
 #include <algorithm>
+#include <cassert>
+#include <iterator>
 #include <map>
 
 #include "board/CellGridManager.h"
@@ -32,17 +34,30 @@ struct KeepGroup {
       delete group;
       return;
     }
-    // Back to a default-made group, keeping the lists' room.
-    auto positions = std::move(group->fixedPosition);
-    auto cells = std::move(group->cells);
-    auto ids = std::move(group->gemstoneIds);
-    positions.clear();
-    cells.clear();
-    ids.clear();
-    *group = MatchGroup();
-    group->fixedPosition = std::move(positions);
-    group->cells = std::move(cells);
-    group->gemstoneIds = std::move(ids);
+    // Back to a default-made group, keeping the lists' room (every field as MatchGroup's defaults).
+    group->fixedPosition.clear();
+    group->cells.clear();
+    group->gemstoneIds.clear();
+    group->AllCount = 0;
+    group->PatternType = Const::PatternType::None;
+    group->MatchType = Const::MatchType::None;
+    group->Direction = Const::DirectionType::None;
+    group->SwipeType = Const::SwipeType::None;
+    group->SwipeTarget.reset();
+    group->IsManual = false;
+    group->CellCount = 0;
+    group->Index = 0;
+    group->WaitFallGemstone = false;
+#ifndef NDEBUG
+    {
+      const MatchGroup fresh;
+      assert(group->AllCount == fresh.AllCount && group->PatternType == fresh.PatternType &&
+             group->MatchType == fresh.MatchType && group->Direction == fresh.Direction &&
+             group->SwipeType == fresh.SwipeType && group->SwipeTarget == fresh.SwipeTarget &&
+             group->IsManual == fresh.IsManual && group->CellCount == fresh.CellCount && group->Index == fresh.Index &&
+             group->WaitFallGemstone == fresh.WaitFallGemstone);
+    }
+#endif
     kept.push_back(group);
   }
 };
@@ -247,16 +262,52 @@ bool MatchGroup::noFallIn() const {
 
 bool MatchGroup::HasFallinSameGemstoneAbove() const {
   const Gemstone* first = nullptr;
-  std::map<int32_t, int32_t> topRowOfColumn;  // column -> highest row of the group's gems there
+  // Column -> highest row of the group's gems there, by column (a group spans a handful of columns).
+  std::pair<int32_t, int32_t> near[8];
+  std::vector<std::pair<int32_t, int32_t>> more;
+  size_t count = 0;
   for (const GemstoneRef& ref : cells) {
     const Gemstone* gem = ref.get();
     if (gem == nullptr) continue;
     if (first == nullptr) first = gem;
-    auto [it, fresh] = topRowOfColumn.try_emplace(gem->ColumnIndex(), gem->RowIndex());
-    if (!fresh) it->second = std::max(it->second, gem->RowIndex());
+    const int32_t column = gem->ColumnIndex();
+    const int32_t row = gem->RowIndex();
+    std::pair<int32_t, int32_t>* tops = more.empty() ? near : more.data();
+    size_t at = 0;
+    while (at < count && tops[at].first < column) ++at;
+    if (at < count && tops[at].first == column) {
+      tops[at].second = std::max(tops[at].second, row);
+      continue;
+    }
+    if (more.empty() && count == std::size(near)) {
+      more.assign(near, near + count);
+      tops = more.data();
+    }
+    if (!more.empty()) {
+      more.insert(more.begin() + static_cast<std::ptrdiff_t>(at), {column, row});
+    } else {
+      for (size_t i = count; i > at; --i) near[i] = near[i - 1];
+      near[at] = {column, row};
+    }
+    ++count;
   }
   if (first == nullptr) return false;
-  for (const auto& [column, row] : topRowOfColumn) {
+  const std::pair<int32_t, int32_t>* tops = more.empty() ? near : more.data();
+#ifndef NDEBUG
+  {
+    std::map<int32_t, int32_t> rule;
+    for (const GemstoneRef& ref : cells)
+      if (const Gemstone* gem = ref.get()) {
+        auto [it, fresh] = rule.try_emplace(gem->ColumnIndex(), gem->RowIndex());
+        if (!fresh) it->second = std::max(it->second, gem->RowIndex());
+      }
+    assert(rule.size() == count && std::equal(rule.begin(), rule.end(), tops, [](const auto& a, const auto& b) {
+             return a.first == b.first && a.second == b.second;
+           }));
+  }
+#endif
+  for (size_t i = 0; i < count; ++i) {
+    const auto [column, row] = tops[i];
     if (row >= CellGridManager::rowNum - 1) continue;
     if (CellGridManager::TopFillGemLikeCurrent({column, row}, first->gemstoneType())) return true;
   }

@@ -1,6 +1,7 @@
 #include "play/MatchManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <set>
 
@@ -166,10 +167,80 @@ int32_t MatchKey(const Gemstone* g) {
   return static_cast<int32_t>(g->gemstoneType());
 }
 
+/// The cells a rectangle's scan can line up: per column of the rectangle and the ring around it (from the
+/// ring's left column), a bit for each row of the ring's height (from the ring's bottom row) whose cell's main
+/// piece stands in a row or column of three or a square of four of main pieces of one type (of `type` unless
+/// None), tested at a cell of the rectangle as the scan does. The scan lines up only cells' main pieces of one
+/// type, so it lines up none of the other cells. False when it can line up nothing; the rectangle lies within
+/// the board and the ring is at most 64 rows high.
+bool LinedUpCells(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo, GT type,
+                  std::vector<uint64_t>& cells) {
+  const int32_t x0 = columnFrom - 1;
+  const int32_t y0 = rowFrom - 1;
+  const int32_t width = columnTo - columnFrom + 3;
+  const int32_t height = rowTo - rowFrom + 3;
+  cells.assign(static_cast<size_t>(width), 0);
+  // Per column, a bit for each row whose main piece is of one type: of the one asked for, or else of each type
+  // met (a handful on a board).
+  static std::vector<uint64_t> same;
+  static std::vector<GT> types;
+  types.clear();
+  if (type != GT::None) {
+    types.push_back(type);
+    same.resize(static_cast<size_t>(width));
+    for (int32_t ac = 0; ac < width; ++ac) {
+      uint64_t bits = 0;
+      for (int32_t ar = 0; ar < height; ++ar)
+        if (const CellGridInfo* cell = CellGridManager::GetCellGrid(x0 + ac, y0 + ar))
+          if (const Gemstone* gem = cell->gem(); gem != nullptr && gem->gemstoneType() == type)
+            bits |= uint64_t{1} << ar;
+      same[static_cast<size_t>(ac)] = bits;
+    }
+  } else {
+    same.assign(static_cast<size_t>(width) * 8, 0);
+    for (int32_t ac = 0; ac < width; ++ac)
+      for (int32_t ar = 0; ar < height; ++ar) {
+        const CellGridInfo* cell = CellGridManager::GetCellGrid(x0 + ac, y0 + ar);
+        const Gemstone* gem = cell != nullptr ? cell->gem() : nullptr;
+        if (gem == nullptr) continue;
+        const GT here = gem->gemstoneType();
+        size_t t = 0;
+        while (t < types.size() && types[t] != here) ++t;
+        if (t == types.size()) {
+          types.push_back(here);
+          if (same.size() < types.size() * static_cast<size_t>(width))
+            same.resize(types.size() * static_cast<size_t>(width) * 2, 0);
+        }
+        same[t * static_cast<size_t>(width) + static_cast<size_t>(ac)] |= uint64_t{1} << ar;
+      }
+  }
+  // Lines and squares are tested at the rectangle's cells only.
+  const uint64_t inner = ((uint64_t{1} << (height - 2)) - 1) << 1;
+  bool any = false;
+  for (size_t t = 0; t < types.size(); ++t) {
+    const uint64_t* m = same.data() + t * static_cast<size_t>(width);
+    for (int32_t ac = 1; ac + 1 < width; ++ac) {
+      const uint64_t left = m[ac - 1];
+      const uint64_t here = m[ac];
+      const uint64_t right = m[ac + 1];
+      // By the tested cell: a row through it, a column through it, a square to its right and above.
+      const uint64_t row = left & here & right & inner;
+      const uint64_t column = here & (here << 1) & (here >> 1) & inner;
+      const uint64_t square = here & right & (here >> 1) & (right >> 1) & inner;
+      if ((row | column | square) == 0) continue;
+      any = true;
+      cells[static_cast<size_t>(ac - 1)] |= row;
+      cells[static_cast<size_t>(ac)] |= row | column | (column << 1) | (column >> 1) | square | (square << 1);
+      cells[static_cast<size_t>(ac + 1)] |= row | square | (square << 1);
+    }
+  }
+  return any;
+}
+
 }  // namespace
 
 void MatchManager::ScanKept(BoardScan& scan, int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo,
-                            bool exclude, GT type, std::vector<MatchGroupPtr>& out) {
+                            bool exclude, GT type, const uint64_t* lined, std::vector<MatchGroupPtr>& out) {
   // The rectangle and a ring around it, column by column: each cell's key, -1 where the ring leaves the board.
   // One buffer serves every scan (a scan never starts inside another).
   static std::vector<int32_t> keyBuffer;
@@ -194,19 +265,32 @@ void MatchManager::ScanKept(BoardScan& scan, int32_t columnFrom, int32_t columnT
       factColumns[static_cast<size_t>(ac)] = nullptr;
       continue;
     }
-    scan.MatchRows(c, exclude, boardFrom, boardTo);
     gemColumns[static_cast<size_t>(ac)] = scan.KeptColumn(c, exclude);
     factColumns[static_cast<size_t>(ac)] = scan.KeptColumnFacts(c, exclude);
+    // Only the rows whose cells can be lined up are asked; the others match nothing.
+    const uint64_t wantedRows = lined != nullptr ? lined[ac] : ~uint64_t{0};
+    int32_t from = boardFrom;
+    int32_t to = boardTo;
+    if (lined != nullptr) {
+      if (wantedRows == 0) {
+        std::fill(keys, keys + height, -1);
+        continue;
+      }
+      from = std::max(from, y0 + std::countr_zero(wantedRows));
+      to = std::min(to, y0 + 63 - std::countl_zero(wantedRows));
+    }
+    if (from <= to) scan.MatchRows(c, exclude, from, to);
     const int32_t* kept = scan.KeptColumnKeys(c, exclude);
     // (A key at or above zero is the piece's type, so the type asked for is a key compare.)
     for (int32_t ar = 0; ar < height; ++ar) {
       const int32_t r = y0 + ar;
-      int32_t key = r >= boardFrom && r <= boardTo ? kept[r] : -1;
+      const bool asked = r >= from && r <= to && (ar >= 64 || ((wantedRows >> ar) & 1u) != 0);
+      int32_t key = asked ? kept[r] : -1;
       if (type != GT::None && key != wanted) key = -1;
       keys[ar] = key;
 #ifndef NDEBUG
       Gemstone* g = ScanGemstone(c, r, exclude, type);
-      assert(key == (g != nullptr ? MatchKey(g) : -1));
+      assert(!asked || key == (g != nullptr ? MatchKey(g) : -1));
       assert(key < 0 || g == gemColumns[static_cast<size_t>(ac)][r]);
       assert(key < 0 || g->isFallIn() == factColumns[static_cast<size_t>(ac)][r].falling);
 #endif
@@ -251,7 +335,7 @@ void MatchManager::ScanRect(int32_t columnFrom, int32_t columnTo, int32_t rowFro
   if (BoardScan* scan = BoardScan::Current();
       scan != nullptr && (!matchStateCacheEnable || scan->KeepsEligibilityCache()) && columnFrom >= 0 &&
       rowFrom >= 0 && columnTo < scan->columns() && rowTo < scan->rows()) {
-    ScanKept(*scan, columnFrom, columnTo, rowFrom, rowTo, exclude, type, out);
+    ScanKept(*scan, columnFrom, columnTo, rowFrom, rowTo, exclude, type, nullptr, out);
     return;
   }
   static ScanArea area;
@@ -332,13 +416,47 @@ void MatchManager::ScanRect(int32_t columnFrom, int32_t columnTo, int32_t rowFro
 
 std::vector<MatchGroupPtr> MatchManager::FindMatches(Vector2Int center, int32_t radius, bool excludeFallingItems,
                                                      GT gemstoneType) {
-  const BoardScan::Look look(false);
   std::vector<MatchGroupPtr> groups;
   const int32_t rowFrom = std::max(0, center.y - radius);
   const int32_t rowTo = std::min(CellGridManager::rowNum - 1, center.y + radius);
   const int32_t columnFrom = std::max(0, center.x - radius);
   const int32_t columnTo = std::min(CellGridManager::columnNum - 1, center.x + radius);
-  ScanRect(columnFrom, columnTo, rowFrom, rowTo, excludeFallingItems, gemstoneType, groups);
+  // Most landings and swaps line up nothing around them: for a scan around a cell, the cells' main pieces
+  // tell where it can line up any, and only those cells are asked (not while the hint search keeps the
+  // eligibility cache its own way). A wider scan reads the look's kept answers, which mostly hold.
+  constexpr int32_t kAroundCell = 3;
+  static std::vector<uint64_t> lined;
+  const bool restrict = radius <= kAroundCell && !matchStateCacheEnable && columnFrom <= columnTo &&
+                        rowFrom <= rowTo && rowTo - rowFrom + 3 <= 64;
+  if (restrict && !LinedUpCells(columnFrom, columnTo, rowFrom, rowTo, gemstoneType, lined)) {
+#ifndef NDEBUG
+    {
+      const BoardScan::Look look(false);
+      std::vector<MatchGroupPtr> rule;
+      ScanRect(columnFrom, columnTo, rowFrom, rowTo, excludeFallingItems, gemstoneType, rule);
+      assert(rule.empty());
+    }
+#endif
+    return groups;
+  }
+  const BoardScan::Look look(false);
+  BoardScan* scan = BoardScan::Current();
+  if (restrict && scan != nullptr && columnTo < scan->columns() && rowTo < scan->rows()) {
+    ScanKept(*scan, columnFrom, columnTo, rowFrom, rowTo, excludeFallingItems, gemstoneType, lined.data(), groups);
+#ifndef NDEBUG
+    // Test builds: the same groups in the same order as the scan of every cell.
+    std::vector<MatchGroupPtr> rule;
+    ScanRect(columnFrom, columnTo, rowFrom, rowTo, excludeFallingItems, gemstoneType, rule);
+    assert(rule.size() == groups.size());
+    for (size_t i = 0; i < rule.size(); ++i) {
+      assert(rule[i]->PatternType == groups[i]->PatternType && rule[i]->Direction == groups[i]->Direction &&
+             rule[i]->Index == groups[i]->Index && rule[i]->MatchType == groups[i]->MatchType);
+      assert(rule[i]->cells == groups[i]->cells);
+    }
+#endif
+  } else {
+    ScanRect(columnFrom, columnTo, rowFrom, rowTo, excludeFallingItems, gemstoneType, groups);
+  }
   SortGroup(groups);
   shapeComp(groups, {PT::Plane}, true);
   filterPlane(groups);

@@ -63,8 +63,11 @@ class MatchManager {
   static void ScanCell(int32_t column, int32_t row, bool excludeFallingItems, Const::GemstoneType type,
                        std::vector<MatchGroupPtr>& out);
   /// ScanRect within the board from a look's kept answers.
+  /// `lined`: per column of the rectangle and its ring, the rows (bits from the ring's bottom row) whose cells
+  /// may be lined up; the others are not asked. Null: every cell.
   static void ScanKept(BoardScan& scan, int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo,
-                       bool excludeFallingItems, Const::GemstoneType type, std::vector<MatchGroupPtr>& out);
+                       bool excludeFallingItems, Const::GemstoneType type, const uint64_t* lined,
+                       std::vector<MatchGroupPtr>& out);
   /// ScanCell over every cell of a rectangle, each cell's gem asked once.
   static void ScanRect(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo, bool excludeFallingItems,
                        Const::GemstoneType type, std::vector<MatchGroupPtr>& out);
