@@ -163,7 +163,7 @@ bool Gemstone::FallStep(float deltaTime) {
   const float targetY = GemstoneDataModel::RowToPosition(fall.fallInTarget.y);
   const platform::Vector3 next = fall.StepFrom(&model, here, deltaTime);
   Gemstone* below = model.OverlayBelow(here, 1.2f);
-  if (below != nullptr || !(next.y > targetY) || !model.childGemstones.empty()) return FallTail(next);
+  if (below != nullptr || !(next.y > targetY) || !model.childGemstones.empty()) return FallTail(below, next);
   // Mid-air, the usual frame: the move (the piece's sleep is its own and it is not asleep, so the touch leaves
   // it as it is), then the transform; the piece still falls on its own.
   const platform::Vector3 moved(next.x, next.y, 0.0f);
