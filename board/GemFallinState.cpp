@@ -145,17 +145,10 @@ void GemFallinState::LandOnTarget(GemstoneDataModel* model, Vector3 next) {
 
 bool Gemstone::FallStep(float deltaTime) {
   // First every test of BaseFrame, UpdateStep and Advance that could lead anywhere but the plain step of a
-  // piece falling on its own (FallFrame asked the piece's own fields, the state and the links); any of them
-  // leaves the frame to BaseFrame, with nothing done yet. The tests of the data model's own fields hold while
-  // the mark `sleep.falls` does (every touch of the model clears it; test builds check the mark); the explicit
-  // target, which no touch marks, is asked every frame.
+  // piece falling on its own (FallFrame asked all but the explicit target, which no touch marks); any of them
+  // leaves the frame to BaseFrame, with nothing done yet.
   GemstoneDataModel& model = *dataModel;
-  assert(sleep.dormantIn == nullptr && !isDestroy && !displayModel && model.FallsOnItsOwn());
-  assert(!sleep.falls || model.FallsFree());
-  if (!sleep.falls) {
-    if (!model.FallsFree()) return false;
-    sleep.falls = true;
-  }
+  assert(sleep.dormantIn == nullptr && !isDestroy && !displayModel && model.FallsOnItsOwn() && model.FallsFree());
   GemFallinState& fall = *model.FallState();
   if (fall.hasFallTarget) return false;
   assert(model.BoundSleep() == &sleep && !sleep.asleep);
@@ -170,7 +163,7 @@ bool Gemstone::FallStep(float deltaTime) {
   const float targetY = GemstoneDataModel::RowToPosition(fall.fallInTarget.y);
   const platform::Vector3 next = fall.StepFrom(&model, here, deltaTime);
   Gemstone* below = model.OverlayBelow(here, 1.2f);
-  if (below != nullptr || !(next.y > targetY) || !model.childGemstones.empty()) return FallTail(next);
+  if (below != nullptr || !(next.y > targetY) || !model.childGemstones.empty()) return FallTail(below, next);
   // Mid-air, the usual frame: the move (the piece's sleep is its own and it is not asleep, so the touch leaves
   // it as it is), then the transform; the piece still falls on its own.
   const platform::Vector3 moved(next.x, next.y, 0.0f);

@@ -226,8 +226,15 @@ inline bool GemstoneDataModel::FallsFree() const {
 }
 
 [[gnu::always_inline]] inline bool Gemstone::FallFrame(float deltaTime) {
-  // The tests that send most other pieces on, here; the rest out of line.
-  if (sleep.dormantIn != nullptr || isDestroy || displayModel || !dataModel->FallsOnItsOwn()) return false;
+  // The tests that send most other pieces on, here; the rest out of line. The state, the links and the data
+  // model's own fields hold while the mark `sleep.falls` does: every touch of the model clears it (a state
+  // change touches, and so does each link made to a main piece). Test builds check the mark.
+  if (sleep.dormantIn != nullptr || isDestroy || displayModel) return false;
+  if (!sleep.falls) {
+    if (!dataModel->FallsOnItsOwn() || !dataModel->FallsFree()) return false;
+    sleep.falls = true;
+  }
+  assert(dataModel->FallsOnItsOwn() && dataModel->FallsFree());
   return FallStep(deltaTime);
 }
 

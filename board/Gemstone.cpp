@@ -163,13 +163,13 @@ void Gemstone::BaseFrame(float deltaTime) {
   if (displayModel) displayModel->UpdateFrame(deltaTime);
 }
 
-bool Gemstone::FallTail(platform::Vector3 next) {
-  // Nothing was written since FallFrame asked the same: the piece's position and the overlap below stand.
+bool Gemstone::FallTail(Gemstone* below, platform::Vector3 next) {
+  // Nothing was written since FallStep read the position and found the piece below.
   GemstoneDataModel& model = *dataModel;
   GemFallinState& fall = *model.FallState();
   const platform::Vector3 here = model.LocalPosition();
   const float targetY = GemstoneDataModel::RowToPosition(fall.fallInTarget.y);
-  if (Gemstone* below = model.OverlayBelow(here, 1.2f))
+  if (below != nullptr)
     fall.QueueBehind(&model, below, here);
   else if (next.y > targetY)
     model.set_LocalPosition(platform::Vector3(next.x, next.y, 0.0f));

@@ -228,7 +228,7 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   bool FallStep(float deltaTime);
   /// FallFrame's end past the plain move in mid-air: the queue behind the piece `below`, the move of a piece
   /// with child pieces, or the landing; then the transform. Answers true.
-  bool FallTail(platform::Vector3 next);
+  bool FallTail(Gemstone* below, platform::Vector3 next);
   /// The scene object's transform, for the grid's frame (defined in GemRest.h).
   inline platform::Transform& FrameTransform();
   /// Whether this kind's frame is this class's own UpdateFrame, so that the walk may run it inline. Each kind

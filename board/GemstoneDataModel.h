@@ -39,8 +39,9 @@ void RouseDormantCell(CellGridInfo* cell);
 /// the sum holds exactly while all three do).
 struct PieceSleep {
   bool asleep = false;
-  /// The piece fell on its own through its last frame with nothing else pending (see Gemstone::FallFrame), and
-  /// nothing of it was written since: every touch of its data model clears it, as it clears `asleep`.
+  /// The piece's last frame found it falling on its own (in its fall, part of no other piece) with none of its
+  /// data model's own fields holding it back (see Gemstone::FallFrame), and nothing of it was written since:
+  /// every touch of its data model clears it, as it clears `asleep`.
   bool falls = false;
   /// The dormant cell whose walk passes the piece by (its age then lags; see CellGridInfo::Dormant).
   CellGridInfo* dormantIn = nullptr;
@@ -66,16 +67,13 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   GemstoneDataModel& operator=(const GemstoneDataModel&) = delete;
 
   // ---- the fields a frame of the piece reads, first and together ----
-  std::unique_ptr<StateMachineType> stateMachine;
-
  private:
-  // What a falling piece's frame reads (Gemstone::FallFrame), on one or two cache lines: its fall state and
-  // its key, the cell, the position, the fall time, the cell of the last touch, the links.
+  // What a falling piece's frame reads (Gemstone::FallFrame), in the first 64 bytes: its fall state, the cell,
+  // the position, the fall time, the cell of the last touch, the width and the child pieces; then the state's
+  // key and the main piece, which the frame asks only when its mark is off.
   /// The fall state registered by Init (owned by the state machine; a piece's states are never replaced, so
   /// the Fallin key always names it).
   GemFallinState* fallinState_ = nullptr;
-  /// The current state's key, written by the state machine (None before Init).
-  GemstoneState currentKey_ = GemstoneState::None;
 
  public:
   platform::Vector2Int cellPosition;
@@ -91,11 +89,14 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   int32_t stampColumn_ = -1;
   int32_t stampRow_ = -1;
   int32_t _fallInWidth = 1;
+  /// The current state's key, written by the state machine (None before Init).
+  GemstoneState currentKey_ = GemstoneState::None;
 
  public:
   std::vector<GemstoneRef> childGemstones;
   /// The main piece of a multi-cell piece; empty on the main piece itself.
   GemstoneRef mainGemstone;
+  std::unique_ptr<StateMachineType> stateMachine;
   Const::GemstoneType gemstoneType = Const::GemstoneType::None;
 
  private:

@@ -116,7 +116,8 @@ class Transform : public Component {
   friend class SceneObject;
 
   // Exact comparisons: a setter that stores the very same value moves nothing and stamps nothing.
-  static bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+  // (y first: a moving object mostly moves in y; !(a != b) is a == b for every float, NaN included.)
+  static bool Same(Vector3 a, Vector3 b) { return !(a.y != b.y || a.x != b.x || a.z != b.z); }
   void SetLocalRotationExact(Quaternion q) {
     if (q.x == localRotation_.x && q.y == localRotation_.y && q.z == localRotation_.z && q.w == localRotation_.w)
       return;
