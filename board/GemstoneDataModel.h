@@ -282,25 +282,19 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   [[gnu::always_inline]] void Touch() {
     // The scan stamps of the piece's cell, and of the cell it stood in at its last touch.
     BoardVersion::Touch(cellPosition.x, cellPosition.y);
-    if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) TouchLastCell();
-    sleep_->asleep = false;
-    sleep_->falls = false;
-    if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
+    TouchedCellsWake();
   }
   /// Touch for a write of the piece's local position alone: the shape stamps hold (BoardVersion::Shape).
   [[gnu::always_inline]] void TouchPlace() {
     BoardVersion::TouchPlace(cellPosition.x, cellPosition.y);
-    if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) TouchLastCell();
-    sleep_->asleep = false;
-    sleep_->falls = false;
-    if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
+    TouchedCellsWake();
   }
   /// Touch for the step of a piece falling on its own (Gemstone::FallFrame), which knows its sleep is its own,
   /// not asleep, held by no dormant cell, and marks the fall again after the step.
   [[gnu::always_inline]] void TouchFalling() {
     assert(sleep_ != &ownSleep_ && !sleep_->asleep && sleep_->dormantIn == nullptr);
     BoardVersion::TouchPlace(cellPosition.x, cellPosition.y);
-    if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) TouchLastCell();
+    TouchLastCellIfLeft();
   }
   /// The same for a write that may change what the cells holding the piece read as (its type, its end).
   void TouchGround();
@@ -377,6 +371,17 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   void MoveChildren(platform::Vector3 position);
   /// Touch for a piece that changed column since its last touch: the old column's stamp moves too.
   void TouchLastCell();
+  /// The cell the piece stood in at its last touch, when it stands elsewhere now, is touched too.
+  [[gnu::always_inline]] void TouchLastCellIfLeft() {
+    if (stampColumn_ != cellPosition.x || stampRow_ != cellPosition.y) TouchLastCell();
+  }
+  /// What every touch does after its stamps: the last cell, and the piece wakes (and its cell, if dormant).
+  [[gnu::always_inline]] void TouchedCellsWake() {
+    TouchLastCellIfLeft();
+    sleep_->asleep = false;
+    sleep_->falls = false;
+    if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
+  }
   GemstoneRef swapPartner_;
   bool _isisAttackable = true;
   bool multipleCom = false;
