@@ -189,67 +189,134 @@ void HintManager::ShapeSearch::AddFirst(int32_t column, int32_t row, Gemstone* g
   any_ = true;
 }
 
-void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
-  if (any_) {
-    const int32_t rows = masks_.rows();
-    const int32_t stride = masks_.stride();
-    const int32_t words = masks_.words();
-    const int32_t planes = masks_.planes();
-    // Every start, whatever its type, the words holding one, and the starts' codes as planes.
-    startAll_.assign(static_cast<size_t>(words), 0);
-    startCode_.assign(static_cast<size_t>(planes * words), 0);
-    for (int32_t t = 0; t < masks_.types(); ++t)
-      for (int32_t w = 0; w < words; ++w) {
-        const uint64_t starts = start_[static_cast<size_t>(t * words + w)];
-        startAll_[static_cast<size_t>(w)] |= starts;
-        for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1)
-          startCode_[static_cast<size_t>(std::countr_zero(code) * words + w)] |= starts;
-      }
-    int32_t first = 0;
-    int32_t last = words;
-    while (first < last && startAll_[static_cast<size_t>(first)] == 0) ++first;
-    while (last > first && startAll_[static_cast<size_t>(last - 1)] == 0) --last;
-    // Per cell offset, asked once: the starts whose cell at that offset holds a match gem of the start's own
-    // type. A probe is then the same test for starts of every type.
-    constexpr int32_t kSpan = 2 * ShapeMasks::kGap + 1;
-    same_.resize(static_cast<size_t>(kSpan * kSpan * words));
-    sameKnown_.assign(static_cast<size_t>(kSpan * kSpan), 0);
-    const auto same = [&](Probe at) -> const uint64_t* {
-      const size_t slot = static_cast<size_t>((at.row + ShapeMasks::kGap) * kSpan + (at.column + ShapeMasks::kGap));
-      uint64_t* set = &same_[slot * static_cast<size_t>(words)];
-      if (sameKnown_[slot] == 0) {
-        sameKnown_[slot] = 1;
-        const int32_t offset = masks_.Offset(at.column, at.row);
-        // A start whose type's code differs from the code at the offset in no plane (a start's code is never 0).
-        for (int32_t w = first; w < last; ++w) {
-          uint64_t differ = 0;
-          for (int32_t k = 0; k < planes; ++k)
-            differ |= startCode_[static_cast<size_t>(k * words + w)] ^ masks_.Read(masks_.Plane(k), w, offset);
-          set[w] = startAll_[static_cast<size_t>(w)] & ~differ;
-        }
-      }
-      return set;
-    };
-    const uint64_t* own = same(Probe{0, 0});
-    for (const Probes& p : *probes_) {
-      const uint64_t* target = masks_.Target(p.checkItem);
-      const int32_t targetOffset = masks_.Offset(p.target.column, p.target.row);
-      const uint64_t* from = p.ownCell ? own : startAll_.data();
-      // Word by word, a word given up at its first missing cell (an offset's starts are worked out when a word
-      // first needs them).
+void HintManager::ShapeSearch::FindInWords() {
+  const int32_t rows = masks_.rows();
+  const int32_t stride = masks_.stride();
+  const int32_t words = masks_.words();
+  const int32_t planes = masks_.planes();
+  // Every start, whatever its type, the words holding one, and the starts' codes as planes.
+  startAll_.assign(static_cast<size_t>(words), 0);
+  startCode_.assign(static_cast<size_t>(planes * words), 0);
+  for (int32_t t = 0; t < masks_.types(); ++t)
+    for (int32_t w = 0; w < words; ++w) {
+      const uint64_t starts = start_[static_cast<size_t>(t * words + w)];
+      startAll_[static_cast<size_t>(w)] |= starts;
+      for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1)
+        startCode_[static_cast<size_t>(std::countr_zero(code) * words + w)] |= starts;
+    }
+  int32_t first = 0;
+  int32_t last = words;
+  while (first < last && startAll_[static_cast<size_t>(first)] == 0) ++first;
+  while (last > first && startAll_[static_cast<size_t>(last - 1)] == 0) --last;
+  // Per cell offset, asked once: the starts whose cell at that offset holds a match gem of the start's own
+  // type. A probe is then the same test for starts of every type.
+  constexpr int32_t kSpan = 2 * ShapeMasks::kGap + 1;
+  same_.resize(static_cast<size_t>(kSpan * kSpan * words));
+  sameKnown_.assign(static_cast<size_t>(kSpan * kSpan), 0);
+  const auto same = [&](Probe at) -> const uint64_t* {
+    const size_t slot = static_cast<size_t>((at.row + ShapeMasks::kGap) * kSpan + (at.column + ShapeMasks::kGap));
+    uint64_t* set = &same_[slot * static_cast<size_t>(words)];
+    if (sameKnown_[slot] == 0) {
+      sameKnown_[slot] = 1;
+      const int32_t offset = masks_.Offset(at.column, at.row);
+      // A start whose type's code differs from the code at the offset in no plane (a start's code is never 0).
       for (int32_t w = first; w < last; ++w) {
-        uint64_t m = from[w] & masks_.Read(target, w, targetOffset);
-        for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= same(p.cells[i])[w];
-        for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~same(p.ends[i])[w];
-        for (; m != 0; m &= m - 1) {
-          const int32_t bit = w * 64 + std::countr_zero(m);
-          const int32_t r = bit / stride;
-          const int32_t c = bit - r * stride;
-          found_.push_back(Found{Key(c, r, p.kind, p.order), c, r, p.kind, p.variant,
-                                 startGem_[static_cast<size_t>(c * rows + r)], nullptr});
-        }
+        uint64_t differ = 0;
+        for (int32_t k = 0; k < planes; ++k)
+          differ |= startCode_[static_cast<size_t>(k * words + w)] ^ masks_.Read(masks_.Plane(k), w, offset);
+        set[w] = startAll_[static_cast<size_t>(w)] & ~differ;
       }
     }
+    return set;
+  };
+  const uint64_t* own = same(Probe{0, 0});
+  for (const Probes& p : *probes_) {
+    const uint64_t* target = masks_.Target(p.checkItem);
+    const int32_t targetOffset = masks_.Offset(p.target.column, p.target.row);
+    const uint64_t* from = p.ownCell ? own : startAll_.data();
+    // Word by word, a word given up at its first missing cell (an offset's starts are worked out when a word
+    // first needs them).
+    for (int32_t w = first; w < last; ++w) {
+      uint64_t m = from[w] & masks_.Read(target, w, targetOffset);
+      for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= same(p.cells[i])[w];
+      for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~same(p.ends[i])[w];
+      for (; m != 0; m &= m - 1) {
+        const int32_t bit = w * 64 + std::countr_zero(m);
+        const int32_t r = bit / stride;
+        const int32_t c = bit - r * stride;
+        found_.push_back(Found{Key(c, r, p.kind, p.order), c, r, p.kind, p.variant,
+                               startGem_[static_cast<size_t>(c * rows + r)], nullptr});
+      }
+    }
+  }
+}
+
+void HintManager::ShapeSearch::FindInPairs() {
+  using Pair = unsigned __int128;
+  const int32_t rows = masks_.rows();
+  const int32_t stride = masks_.stride();
+  const int32_t words = masks_.words();
+  const int32_t planes = masks_.planes();
+  assert(words <= 2);
+  // A set as one value: bit i is the set's bit i (the sets hold nothing past the board's cells).
+  const auto whole = [this](const uint64_t* padded) {
+    return Pair{masks_.Read(padded, 0, 0)} | (Pair{masks_.Read(padded, 1, 0)} << 64);
+  };
+  // Bit i of the result is bit i + offset of the set (nothing beyond its ends), as ShapeMasks::Read reads it.
+  const auto shifted = [](Pair set, int32_t offset) {
+    return offset >= 0 ? (offset >= 128 ? Pair{0} : set >> offset) : (offset <= -128 ? Pair{0} : set << -offset);
+  };
+  // Every start, whatever its type, and the starts' codes as planes.
+  Pair startAll = 0;
+  Pair startCode[ShapeMasks::kPlanes] = {};
+  for (int32_t t = 0; t < masks_.types(); ++t) {
+    const size_t at = static_cast<size_t>(t * words);
+    const Pair starts = Pair{start_[at]} | (words > 1 ? Pair{start_[at + 1]} << 64 : Pair{0});
+    startAll |= starts;
+    for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1) startCode[std::countr_zero(code)] |= starts;
+  }
+  Pair plane[ShapeMasks::kPlanes] = {};
+  for (int32_t k = 0; k < planes; ++k) plane[k] = whole(masks_.Plane(k));
+  const Pair target[2] = {whole(masks_.Target(false)), whole(masks_.Target(true))};
+  // Per cell offset, asked once: the starts whose cell at that offset holds a match gem of the start's own
+  // type (a start whose type's code differs from the code at the offset in no plane; a start's code is never 0).
+  constexpr int32_t kSpan = 2 * ShapeMasks::kGap + 1;
+  Pair sameSet[kSpan * kSpan];
+  uint8_t sameKnown[kSpan * kSpan] = {};
+  const auto same = [&](Probe at) -> Pair {
+    const int32_t slot = (at.row + ShapeMasks::kGap) * kSpan + (at.column + ShapeMasks::kGap);
+    if (sameKnown[slot] == 0) {
+      sameKnown[slot] = 1;
+      const int32_t offset = masks_.Offset(at.column, at.row);
+      Pair differ = 0;
+      for (int32_t k = 0; k < planes; ++k) differ |= startCode[k] ^ shifted(plane[k], offset);
+      sameSet[slot] = startAll & ~differ;
+    }
+    return sameSet[slot];
+  };
+  const Pair own = same(Probe{0, 0});
+  for (const Probes& p : *probes_) {
+    Pair m = (p.ownCell ? own : startAll) & shifted(target[p.checkItem ? 1 : 0], masks_.Offset(p.target.column, p.target.row));
+    for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= same(p.cells[i]);
+    for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~same(p.ends[i]);
+    for (int32_t half = 0; half < 2; ++half) {
+      for (auto bits = static_cast<uint64_t>(m >> (64 * half)); bits != 0; bits &= bits - 1) {
+        const int32_t bit = half * 64 + std::countr_zero(bits);
+        const int32_t r = bit / stride;
+        const int32_t c = bit - r * stride;
+        found_.push_back(Found{Key(c, r, p.kind, p.order), c, r, p.kind, p.variant,
+                               startGem_[static_cast<size_t>(c * rows + r)], nullptr});
+      }
+    }
+  }
+}
+
+void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
+  if (any_) {
+    if (masks_.words() <= 2)
+      FindInPairs();
+    else
+      FindInWords();
   }
 #ifndef NDEBUG
   const size_t outFrom = out.size();

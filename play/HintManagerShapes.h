@@ -146,6 +146,10 @@ class HintManager::ShapeSearch {
  private:
   /// Add for the first start (the masks are built then) and for starts the masks do not serve.
   void AddFirst(int32_t column, int32_t row, Gemstone* gem);
+  /// Collect's mask tests, appending what they find to found_: over the sets' words, or, for a board whose
+  /// sets fit in 128 bits, over each set as one 128-bit value (the same tests, the same bits).
+  void FindInWords();
+  void FindInPairs();
   struct Found {
     int64_t key;
     int32_t column;
