@@ -30,22 +30,75 @@ constexpr int32_t kMaxColumns = 24;
 bool HintManager::ShapeMasks::Build() {
   if (built_) return ready_;
   built_ = true;
-  std::fill(std::begin(table_), std::end(table_), int8_t{-1});
-  columns_ = CellGridManager::columnNum;
-  rows_ = CellGridManager::rowNum;
-  if (columns_ <= 0 || rows_ <= 0 || columns_ > kMaxColumns) return ready_ = false;
-  stride_ = columns_ + kGap;
-  words_ = (rows_ * stride_ + 63) / 64;
-  margin_ = (kGap * stride_ + kGap) / 64 + 1;
-  padded_ = words_ + 2 * margin_ + 1;
-  for (auto& target : target_) target.assign(static_cast<size_t>(padded_), 0);
-  planes_bits_.assign(static_cast<size_t>(kPlanes * padded_), 0);
+  const int32_t columns = CellGridManager::columnNum;
+  const int32_t rows = CellGridManager::rowNum;
   // Within a look that answers for the match finder, each column's answers are read in one go.
   BoardScan* scan = BoardScan::Current();
   const bool direct = scan != nullptr && (!MatchManager::matchStateCacheEnable || scan->KeepsEligibilityCache()) &&
-                      scan->columns() == columns_ && scan->rows() == rows_;
+                      scan->columns() == columns && scan->rows() == rows;
+  // The last search's bits serve where the board's size and the type table held.
+  if (!ready_ || columns != columns_ || rows != rows_) {
+    std::fill(std::begin(table_), std::end(table_), int8_t{-1});
+    types_.clear();
+    columns_ = columns;
+    rows_ = rows;
+    tagged_.assign(static_cast<size_t>(std::max(columns_, 0)), 0);
+    tag_.assign(static_cast<size_t>(std::max(columns_, 0)), 0);
+    if (columns_ <= 0 || rows_ <= 0 || columns_ > kMaxColumns) return ready_ = false;
+    stride_ = columns_ + kGap;
+    words_ = (rows_ * stride_ + 63) / 64;
+    margin_ = (kGap * stride_ + kGap) / 64 + 1;
+    padded_ = words_ + 2 * margin_ + 1;
+    for (auto& target : target_) target.assign(static_cast<size_t>(padded_), 0);
+    planes_bits_.assign(static_cast<size_t>(kPlanes * padded_), 0);
+  }
   std::vector<uint8_t>& open = open_;
   open.resize(static_cast<size_t>(rows_));
+  for (int32_t c = 0; c < columns_; ++c) {
+    const auto at = static_cast<size_t>(c);
+    Gemstone* const* kept = nullptr;
+    if (direct) {
+      const uint64_t epoch = scan->AnswersEpoch(c);
+      if (tagged_[at] != 0 && tag_[at] == epoch) {
+#ifndef NDEBUG
+        // Test builds: the kept bits are the ones the look's answers give now.
+        scan->MatchRows(c, true, 0, rows_ - 1);
+        scan->TargetRows(c, open.data());
+        for (int32_t r = 0; r < rows_; ++r) {
+          const int32_t p = margin_ * 64 + Bit(c, r);
+          const auto word = static_cast<size_t>(p >> 6);
+          const uint64_t mask = uint64_t{1} << (p & 63);
+          Gemstone* const gem = scan->KeptMatch(c, r, true);
+          assert(gem == GetMatchGemstone(c, r));
+          const uint32_t code = gem != nullptr ? static_cast<uint32_t>(TypeIndex(gem->gemstoneType()) + 1) : 0u;
+          assert(gem == nullptr || code != 0);
+          for (int32_t k = 0; k < kPlanes; ++k)
+            assert(((planes_bits_[static_cast<size_t>(k) * static_cast<size_t>(padded_) + word] & mask) != 0) ==
+                   ((code >> k & 1u) != 0));
+          assert(((target_[0][word] & mask) != 0) == ((open[static_cast<size_t>(r)] & 1u) != 0));
+          assert(((target_[1][word] & mask) != 0) == ((open[static_cast<size_t>(r)] & 2u) != 0));
+          (void)code;
+          (void)mask;
+        }
+#endif
+        continue;
+      }
+      scan->MatchRows(c, true, 0, rows_ - 1);
+      kept = scan->KeptColumn(c, true);
+      scan->TargetRows(c, open.data());
+      tag_[at] = epoch;
+    }
+    tagged_[at] = direct ? 1 : 0;
+    if (!WriteColumn(c, kept, direct ? open.data() : nullptr)) {
+      std::fill(tagged_.begin(), tagged_.end(), uint8_t{0});
+      return ready_ = false;
+    }
+  }
+  planes_ = std::bit_width(types_.size());
+  return ready_ = true;
+}
+
+bool HintManager::ShapeMasks::WriteColumn(int32_t c, Gemstone* const* kept, const uint8_t* open) {
   // A cell's bit in a padded set: word and mask (Set's sum, worked out once per cell).
   const int32_t base = margin_ * 64;
   const int32_t stride = stride_;
@@ -53,41 +106,37 @@ bool HintManager::ShapeMasks::Build() {
   uint64_t* const planeBits = planes_bits_.data();
   uint64_t* const openBits = target_[0].data();
   uint64_t* const openItemBits = target_[1].data();
-  for (int32_t c = 0; c < columns_; ++c) {
-    Gemstone* const* kept = nullptr;
-    if (direct) {
-      scan->MatchRows(c, true, 0, rows_ - 1);
-      kept = scan->KeptColumn(c, true);
-      scan->TargetRows(c, open.data());
-    }
-    for (int32_t r = 0; r < rows_; ++r) {
-      const int32_t p = base + r * stride + c;
-      assert(p == base + Bit(c, r));
-      const auto word = static_cast<size_t>(p >> 6);
-      const uint64_t mask = uint64_t{1} << (p & 63);
-      Gemstone* const gem = direct ? kept[r] : GetMatchGemstone(c, r);
-      assert(gem == GetMatchGemstone(c, r));
-      if (gem != nullptr) {
-        const GT type = gem->gemstoneType();
-        int32_t t = TypeIndex(type);
-        if (t < 0) {
-          if (static_cast<int32_t>(types_.size()) == kMaxTypes) return ready_ = false;
-          t = static_cast<int32_t>(types_.size());
-          types_.push_back(type);
-          if (const auto value = static_cast<uint32_t>(type); value < kTable) table_[value] = static_cast<int8_t>(t);
-        }
-        for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1)
-          planeBits[static_cast<size_t>(std::countr_zero(code)) * padded + word] |= mask;
+  for (int32_t r = 0; r < rows_; ++r) {
+    const int32_t p = base + r * stride + c;
+    assert(p == base + Bit(c, r));
+    const auto word = static_cast<size_t>(p >> 6);
+    const uint64_t mask = uint64_t{1} << (p & 63);
+    Gemstone* const gem = kept != nullptr ? kept[r] : GetMatchGemstone(c, r);
+    assert(gem == GetMatchGemstone(c, r));
+    uint32_t code = 0;
+    if (gem != nullptr) {
+      const GT type = gem->gemstoneType();
+      int32_t t = TypeIndex(type);
+      if (t < 0) {
+        if (static_cast<int32_t>(types_.size()) == kMaxTypes) return false;
+        t = static_cast<int32_t>(types_.size());
+        types_.push_back(type);
+        if (const auto value = static_cast<uint32_t>(type); value < kTable) table_[value] = static_cast<int8_t>(t);
       }
-      const uint32_t targets =
-          direct ? open[static_cast<size_t>(r)] : (targetCanSwap(c, r, false) ? 1u : 0u) | (targetCanSwap(c, r, true) ? 2u : 0u);
-      assert(((targets & 1u) != 0) == targetCanSwap(c, r, false) && ((targets & 2u) != 0) == targetCanSwap(c, r, true));
-      if ((targets & 1u) != 0) openBits[word] |= mask;
-      if ((targets & 2u) != 0) openItemBits[word] |= mask;
+      code = static_cast<uint32_t>(t + 1);
     }
+    // Every plane's bit and both targets' bits of the cell are written: the column may hold the last search's.
+    for (int32_t k = 0; k < kPlanes; ++k) {
+      uint64_t& bits = planeBits[static_cast<size_t>(k) * padded + word];
+      bits = (code >> k & 1u) != 0 ? bits | mask : bits & ~mask;
+    }
+    const uint32_t targets = open != nullptr ? open[static_cast<size_t>(r)]
+                                             : (targetCanSwap(c, r, false) ? 1u : 0u) | (targetCanSwap(c, r, true) ? 2u : 0u);
+    assert(((targets & 1u) != 0) == targetCanSwap(c, r, false) && ((targets & 2u) != 0) == targetCanSwap(c, r, true));
+    openBits[word] = (targets & 1u) != 0 ? openBits[word] | mask : openBits[word] & ~mask;
+    openItemBits[word] = (targets & 2u) != 0 ? openItemBits[word] | mask : openItemBits[word] & ~mask;
   }
-  planes_ = std::bit_width(types_.size());
-  return ready_ = true;
+  return true;
 }
 
 int32_t HintManager::ShapeMasks::FindType(GT type) const {
