@@ -106,6 +106,24 @@ bool HintManager::ShapeMasks::WriteColumn(int32_t c, Gemstone* const* kept, cons
   uint64_t* const planeBits = planes_bits_.data();
   uint64_t* const openBits = target_[0].data();
   uint64_t* const openItemBits = target_[1].data();
+  // The column may hold the last search's bits: they go first, word by word (a column's cells lie in the words
+  // from its bottom cell's to its top cell's).
+  const int32_t low = (base + c) >> 6;
+  const int32_t high = (base + (rows_ - 1) * stride + c) >> 6;
+  uint64_t column[8] = {};
+  const bool narrow = high - low < 8;
+  if (narrow) {
+    for (int32_t r = 0; r < rows_; ++r) {
+      const int32_t p = base + r * stride + c;
+      column[(p >> 6) - low] |= uint64_t{1} << (p & 63);
+    }
+    for (int32_t w = low; w <= high; ++w) {
+      const uint64_t keep = ~column[w - low];
+      for (int32_t k = 0; k < planes(); ++k) planeBits[static_cast<size_t>(k) * padded + static_cast<size_t>(w)] &= keep;
+      openBits[w] &= keep;
+      openItemBits[w] &= keep;
+    }
+  }
   for (int32_t r = 0; r < rows_; ++r) {
     const int32_t p = base + r * stride + c;
     assert(p == base + Bit(c, r));
@@ -125,16 +143,18 @@ bool HintManager::ShapeMasks::WriteColumn(int32_t c, Gemstone* const* kept, cons
       }
       code = static_cast<uint32_t>(t + 1);
     }
-    // Every plane's bit and both targets' bits of the cell are written: the column may hold the last search's.
-    for (int32_t k = 0; k < kPlanes; ++k) {
-      uint64_t& bits = planeBits[static_cast<size_t>(k) * padded + word];
-      bits = (code >> k & 1u) != 0 ? bits | mask : bits & ~mask;
-    }
     const uint32_t targets = open != nullptr ? open[static_cast<size_t>(r)]
                                              : (targetCanSwap(c, r, false) ? 1u : 0u) | (targetCanSwap(c, r, true) ? 2u : 0u);
     assert(((targets & 1u) != 0) == targetCanSwap(c, r, false) && ((targets & 2u) != 0) == targetCanSwap(c, r, true));
-    openBits[word] = (targets & 1u) != 0 ? openBits[word] | mask : openBits[word] & ~mask;
-    openItemBits[word] = (targets & 2u) != 0 ? openItemBits[word] | mask : openItemBits[word] & ~mask;
+    if (!narrow) {
+      // (A column too tall for the word list above has every bit of its cells cleared one by one.)
+      for (int32_t k = 0; k < kPlanes; ++k) planeBits[static_cast<size_t>(k) * padded + word] &= ~mask;
+      openBits[word] &= ~mask;
+      openItemBits[word] &= ~mask;
+    }
+    for (; code != 0; code &= code - 1) planeBits[static_cast<size_t>(std::countr_zero(code)) * padded + word] |= mask;
+    if ((targets & 1u) != 0) openBits[word] |= mask;
+    if ((targets & 2u) != 0) openItemBits[word] |= mask;
   }
   return true;
 }
@@ -300,8 +320,30 @@ void HintManager::ShapeSearch::FindInWords() {
   }
 }
 
+namespace {
+
+using Pair = unsigned __int128;
+
+// Bit i of the result is bit i + offset of the set (nothing beyond its ends), as ShapeMasks::Read reads it; a
+// shape's offsets stay well within 128 bits.
+inline Pair Shifted(Pair set, int32_t offset) {
+  assert(offset > -128 && offset < 128);
+  return offset >= 0 ? set >> offset : set << -offset;
+}
+
+// The starts whose cell at the offset holds a match gem of the start's own type: a start whose type's code
+// differs from the code at the offset in no plane (a start's code is never 0). `Planes` planes are compared;
+// planes beyond the ones in use are empty on both sides.
+template <int Planes>
+inline Pair SameAt(const Pair* plane, const Pair* startCode, Pair startAll, int32_t offset) {
+  Pair differ = 0;
+  for (int k = 0; k < Planes; ++k) differ |= startCode[k] ^ Shifted(plane[k], offset);
+  return startAll & ~differ;
+}
+
+}  // namespace
+
 void HintManager::ShapeSearch::FindInPairs() {
-  using Pair = unsigned __int128;
   const int32_t rows = masks_.rows();
   const int32_t stride = masks_.stride();
   const int32_t words = masks_.words();
@@ -310,10 +352,6 @@ void HintManager::ShapeSearch::FindInPairs() {
   // A set as one value: bit i is the set's bit i (the sets hold nothing past the board's cells).
   const auto whole = [this](const uint64_t* padded) {
     return Pair{masks_.Read(padded, 0, 0)} | (Pair{masks_.Read(padded, 1, 0)} << 64);
-  };
-  // Bit i of the result is bit i + offset of the set (nothing beyond its ends), as ShapeMasks::Read reads it.
-  const auto shifted = [](Pair set, int32_t offset) {
-    return offset >= 0 ? (offset >= 128 ? Pair{0} : set >> offset) : (offset <= -128 ? Pair{0} : set << -offset);
   };
   // Every start, whatever its type, and the starts' codes as planes.
   Pair startAll = 0;
@@ -327,27 +365,27 @@ void HintManager::ShapeSearch::FindInPairs() {
   Pair plane[ShapeMasks::kPlanes] = {};
   for (int32_t k = 0; k < planes; ++k) plane[k] = whole(masks_.Plane(k));
   const Pair target[2] = {whole(masks_.Target(false)), whole(masks_.Target(true))};
-  // Per cell offset, asked once: the starts whose cell at that offset holds a match gem of the start's own
-  // type (a start whose type's code differs from the code at the offset in no plane; a start's code is never 0).
+  // Per cell offset, asked once.
   constexpr int32_t kSpan = 2 * ShapeMasks::kGap + 1;
   Pair sameSet[kSpan * kSpan];
   uint8_t sameKnown[kSpan * kSpan] = {};
+  const bool few = planes <= 3;
   const auto same = [&](Probe at) -> Pair {
     const int32_t slot = (at.row + ShapeMasks::kGap) * kSpan + (at.column + ShapeMasks::kGap);
     if (sameKnown[slot] == 0) {
       sameKnown[slot] = 1;
       const int32_t offset = masks_.Offset(at.column, at.row);
-      Pair differ = 0;
-      for (int32_t k = 0; k < planes; ++k) differ |= startCode[k] ^ shifted(plane[k], offset);
-      sameSet[slot] = startAll & ~differ;
+      sameSet[slot] = few ? SameAt<3>(plane, startCode, startAll, offset)
+                          : SameAt<ShapeMasks::kPlanes>(plane, startCode, startAll, offset);
     }
     return sameSet[slot];
   };
   const Pair own = same(Probe{0, 0});
   for (const Probes& p : *probes_) {
-    Pair m = (p.ownCell ? own : startAll) & shifted(target[p.checkItem ? 1 : 0], masks_.Offset(p.target.column, p.target.row));
+    Pair m = (p.ownCell ? own : startAll) & Shifted(target[p.checkItem ? 1 : 0], masks_.Offset(p.target.column, p.target.row));
     for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= same(p.cells[i]);
     for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~same(p.ends[i]);
+    if (m == 0) continue;
     for (int32_t half = 0; half < 2; ++half) {
       for (auto bits = static_cast<uint64_t>(m >> (64 * half)); bits != 0; bits &= bits - 1) {
         const int32_t bit = half * 64 + std::countr_zero(bits);
