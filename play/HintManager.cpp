@@ -351,9 +351,16 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
     } else {
       const ShapeKind triples[] = {{&tripleList, PT::Simple, true, false}};
       ShapeSearch tripleSearch(*this, masks, triples);
-      for (int32_t c = 0; c < columns; ++c)
-        for (int32_t r = 0; r < rows; ++r)
-          if (Gemstone* gem = GetGemstone(c, r, false)) tripleSearch.Add(c, r, gem);
+      for (int32_t c = 0; c < columns; ++c) {
+        // The look's kept answers of the column, special items left out (as GetGemstone without them).
+        Gemstone* const* pieces = direct ? scan->HintColumn(c) : nullptr;
+        for (int32_t r = 0; r < rows; ++r) {
+          Gemstone* gem = direct ? pieces[r] : GetGemstone(c, r, false);
+          if (direct && gem != nullptr && gem->isItem()) gem = nullptr;
+          assert(gem == GetGemstone(c, r, false));
+          if (gem != nullptr) tripleSearch.Add(c, r, gem);
+        }
+      }
       tripleSearch.Collect(matchesList);
     }
     if (!matchesList.empty() || !comboItemGroup.empty()) hintIndex = 0;

@@ -43,6 +43,12 @@ MatchGroupPtr NewGroup(int32_t index, PT pattern, DT direction, const Gemstone* 
   return group;
 }
 
+// The first merge pass leaves the squares out (one list for every scan).
+const std::vector<PT>& PlaneOnly() {
+  static const std::vector<PT> planes = {PT::Plane};
+  return planes;
+}
+
 bool Excluded(PT pattern, const std::vector<PT>& excluded) {
   return std::find(excluded.begin(), excluded.end(), pattern) != excluded.end();
 }
@@ -458,7 +464,7 @@ std::vector<MatchGroupPtr> MatchManager::FindMatches(Vector2Int center, int32_t 
     ScanRect(columnFrom, columnTo, rowFrom, rowTo, excludeFallingItems, gemstoneType, groups);
   }
   SortGroup(groups);
-  shapeComp(groups, {PT::Plane}, true);
+  shapeComp(groups, PlaneOnly(), true);
   filterPlane(groups);
   shapeComp(groups, cullArray, false);
   for (const MatchGroupPtr& group : groups) group->IsManual = true;
@@ -476,7 +482,7 @@ std::vector<MatchGroupPtr> MatchManager::FindMatchesByGem(Gemstone* gem, int32_t
   const int32_t columnTo = std::min(CellGridManager::columnNum - 1, center.x + radius);
   ScanRect(columnFrom, columnTo, rowFrom, rowTo, excludeFallingItems, gem->gemstoneType(), groups);
   SortGroup(groups);
-  shapeComp(groups, {PT::Plane}, true);
+  shapeComp(groups, PlaneOnly(), true);
   shapeComp(groups, cullArray, false);
   return groups;
 }
@@ -497,7 +503,7 @@ std::vector<MatchGroupPtr> MatchManager::getCombineMatchGroup(const std::vector<
   std::vector<MatchGroupPtr> found;
   for (const Vector2Int p : positions) ScanCell(p.x, p.y, false, GT::None, found);
   SortGroup(found);
-  shapeComp(found, {PT::Plane}, true);
+  shapeComp(found, PlaneOnly(), true);
   filterPlane(found);
   shapeComp(found, cullArray, false);
   return found;
