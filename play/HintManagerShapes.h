@@ -13,7 +13,7 @@
 namespace Vantor {
 
 /// A list for one search whose room is kept for the next: it takes a spare emptied list's room when made and
-/// gives its own back, emptied, when it goes (a search makes its masks and passes anew every time).
+/// gives its own back, emptied, when it goes (a search makes its passes anew every time).
 template <typename T>
 class SpareList : public std::vector<T> {
  public:
