@@ -165,16 +165,21 @@ void GemstoneDataModel::SetPosition(int32_t x, int32_t y, bool refreshPos) {
   if (refreshPos) set_LocalPosition(GetCellLocalPosition(x, y));
 }
 
-bool GemstoneDataModel::ChangeState(GemstoneState state, std::any userData) {
+bool GemstoneDataModel::ChangeState(GemstoneState state, const std::any& userData) {
   const GemstoneState previous = CurrentState();
   if (previous == state) return false;
-  if (!stateMachine || !stateMachine->ChangeState(state, std::move(userData))) {
+  if (!stateMachine || !stateMachine->ChangeState(state, userData)) {
     Log::Error(Format(BoardTexts::ChangeStateFail, GemstoneStateName(state)));
     return false;
   }
   Touch();
   OnStateChangeEvent.Invoke(state, previous);
   return true;
+}
+
+bool GemstoneDataModel::ChangeState(GemstoneState state) {
+  static const std::any none;
+  return ChangeState(state, none);
 }
 
 namespace {

@@ -245,7 +245,8 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   // ---- states ----
   /// False, with nothing raised, for the current state; false with "ChangeState fail:{0}" for a state that is
   /// not registered; else changes, raises OnStateChangeEvent(new, previous) and answers true.
-  bool ChangeState(GemstoneState state, std::any userData = {});
+  bool ChangeState(GemstoneState state, const std::any& userData);
+  bool ChangeState(GemstoneState state);
   bool ChangeDispose() { return ChangeState(GemstoneState::Disposed); }
   bool ChangeIdle();
   bool ChangeIdle(platform::Vector3 localPosition);
