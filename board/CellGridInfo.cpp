@@ -259,7 +259,7 @@ void CellGridInfo::CatchUp() {
     // The same additions in the same order, on a local (the steps might otherwise alias the age); a run of
     // equal steps as one.
     float age = piece->liveTime;
-    if (end - dormantFrom_ > kAddedOneByOne && dormantFrom_ < end && dormantFrom_ >= CellGridManager::EqualStepsFrom())
+    if (dormantFrom_ < end && end - dormantFrom_ > kAddedOneByOne && dormantFrom_ >= CellGridManager::EqualStepsFrom())
       age = AgeAfter(age, steps[dormantFrom_], end - dormantFrom_);
     else
       for (uint32_t i = dormantFrom_; i < end; ++i) age += steps[i];

@@ -514,8 +514,8 @@ bool CellGridManager::ScanStandStill() {
     if (moves(lastMovingCell_.x, lastMovingCell_.y)) return false;
   }
   // With no freeze running, the dormant cells that stood still when they dozed (and are passed by) are left
-  // out by their bits, and the others asked row by row (the order of the asking decides nothing but where
-  // the next scan starts).
+  // out by their bits, and the others asked row by row from the top, where the refills fall (the order of the
+  // asking decides nothing but where the next scan starts).
   if (CellGridInfo::FrozenCells() == 0 && walkColumns_ == columnNum && walkRows_ == rowNum && columnNum >= 0 &&
       static_cast<uint32_t>(columnNum) <= kPassColumns && passRows_.size() == static_cast<size_t>(rowNum) &&
       stillRows.size() == passRows_.size()) {
