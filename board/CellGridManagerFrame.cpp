@@ -151,11 +151,17 @@ void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row) {
   // The cells below wake this one when their main piece changes; they must know where they stand. The sum of
   // their main stamps is the ground below (Gemstone::GroundBelow).
   uint64_t ground = 0;
-  for (int32_t c = column - 1; c <= column + 1; ++c)
-    if (const CellGridInfo* below = GetCellGrid(c, row - 1)) {
-      if (below->ColumnIndex() != c || below->RowIndex() != row - 1) return;
-      ground += below->MainStamp();
+  bool placed = true;
+  auto below = [&ground, &placed, row](int32_t c) {
+    if (const CellGridInfo* cell = GetCellGrid(c, row - 1)) {
+      placed &= cell->ColumnIndex() == c && cell->RowIndex() == row - 1;
+      ground += cell->MainStamp();
     }
+  };
+  below(column - 1);
+  below(column);
+  below(column + 1);
+  if (!placed) return;
   assert(ground == Gemstone::GroundBelow(column, row));
   int32_t pieces = 0;
   auto mark = [&cell, &pieces](Gemstone* p) {
