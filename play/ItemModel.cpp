@@ -108,15 +108,18 @@ void ItemModel::Reactivate(int32_t tileId) {
 
 void ItemModel::InitData(int32_t tileId) {
   const int32_t index = tileId < 0 ? 0 : tileId;
+  GemstoneDataModel& model = DataModel();
   if (index < kTableSize) {
     set_gemstoneType(_gemstoneType[static_cast<size_t>(index)]);
-    set_matchType(_matchType[static_cast<size_t>(index)]);
-    if (tileId > 0) set_isNormal(true);
+    model.matchType = _matchType[static_cast<size_t>(index)];
+    if (tileId > 0) model.isNormal = true;
   }
-  set_tiledId(index);
-  set_isItem(false);
-  set_isUseing(false);
-  set_isFillInSide(true);
+  // The plain fields together, with the one touch their setters would each have made.
+  model.tiledId = index;
+  model.isItem = false;
+  model.isUseing = false;
+  model.isFillInSide = true;
+  model.Touch();
   hitTargetStrategy = std::make_unique<HitSelfStrategy>();
   DataModel().set_HitStrategy(std::make_unique<DecLifeStrategy>());
   if (tileId <= 0 || tileId >= kTableSize) {
@@ -171,7 +174,9 @@ void ItemModel::OnDispose() {
     return;
   }
   if (cause != Trigger::LightSphereReplaceNormal) {
-    PlaySound(std::string(PlayTexts::NormalItemBrokeSound), false);
+    // Every broken gem plays it: the clip's name is made once.
+    static const std::string kBrokeSound(PlayTexts::NormalItemBrokeSound);
+    PlaySound(kBrokeSound, false);
     CountGemStone();
     if (GemManager* level = GemManager::Instance()) level->RemoverCellItem(this);
     if (platform::Transform* collider = transform().Find(PlayTexts::TouchColliderNode))

@@ -1,6 +1,7 @@
 #include "platform/core/Object.h"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <new>
 #include <set>
@@ -73,6 +74,14 @@ void Object::MarkDestroyed() {
   if (handle_->object == nullptr) return;
   handle_->object = nullptr;
   registry().Remove(instanceId_);
+}
+
+void Object::Revive() {
+  assert(handle_->object == nullptr);
+  instanceId_ = registry().nextId++;
+  if (handle_.use_count() != 1) handle_ = std::allocate_shared<ObjectHandle>(SmallBlockAllocator<ObjectHandle>());
+  handle_->object = this;
+  registry().Add(instanceId_, this);
 }
 
 Object* Object::FindByInstanceID(int32_t id) { return registry().Find(id); }

@@ -46,6 +46,9 @@ class Object : public SmallBlockAllocated {
   /// The one lasting copy of a text: the same text gives the same copy, kept until the program ends (for the
   /// few names objects are made with over and over, as template copies).
   static const std::string& LastingName(std::string_view text);
+  /// The lasting text the object is named with (set_lastingName), or null when it has a name of its own or
+  /// reads another object's.
+  const std::string* lastingName() const { return follows_ == nullptr ? lastingName_ : nullptr; }
 
   /// What the object is, for the scene graph's checks without a dynamic_cast.
   enum class Kind : uint8_t { Other, SceneObject, Component };
@@ -77,6 +80,11 @@ class Object : public SmallBlockAllocated {
   /// Marks the object dead for every Ref before its memory goes away.
   /// The scene graph calls it when a deferred destroy completes.
   void MarkDestroyed();
+
+  /// A destroyed object whose memory is kept for reuse comes to life again as a new object would: the next
+  /// instance id, and a handle that no Ref of its former life holds (those keep reading null). The handle is
+  /// kept when nothing else holds it. The name and the kind stay.
+  void Revive();
 
  private:
   int32_t instanceId_;

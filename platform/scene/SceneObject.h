@@ -150,7 +150,10 @@ class SceneObject : public Object {
   std::string tag_ = "Untagged";
   int32_t layer_ = 0;
   int32_t sceneHandle_ = 0;
-  size_t ownedIndex_ = SIZE_MAX;  // slot in the world's list of owned objects
+  // Slot in the world's list of owned objects; once destroyed, the slot in its list of the dead.
+  size_t ownedIndex_ = SIZE_MAX;
+  // The shelf of spare trees this object's tree goes to when it is freed (0: none; only a template copy's root).
+  uint32_t spareShelf_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;

@@ -194,8 +194,13 @@ struct Template::Prepared {
   PreparedNode root;
   // The root's name on a copy, a lasting text.
   const std::string* cloneName = nullptr;
+  // The shelf of the freed copies when the copies are plain trees (0: none).
+  uint32_t shelf = 0;
+  ~Prepared() { World::CloseShelf(shelf); }
+  /// Builds the node's object (the spare's next object when one is given) and its children.
   static SceneObject* Build(const PreparedNode& node, World::SceneData* scene, Transform* parent,
-                            std::vector<PendingFields>& pending, const std::string* lastingName = nullptr);
+                            std::vector<PendingFields>& pending, const std::string* lastingName,
+                            World::SpareTree* spare);
 };
 
 namespace {
@@ -264,16 +269,34 @@ bool PrepareNode(const json& node, const std::string& context, PreparedNode& out
   return true;
 }
 
+// Whether the copies of the node are plain trees (no components but the transforms, no rect transform) of at
+// most kMaxSpareNodes objects; lists the shape of a copy's tree.
+bool PlainTree(const PreparedNode& node, const std::string* name, World::ShelfShape& shape) {
+  if (node.rect != nullptr || !node.components.empty() || shape.names.size() >= World::kMaxSpareNodes) return false;
+  shape.names.push_back(name);
+  shape.childCounts.push_back(static_cast<uint32_t>(node.children.size()));
+  for (const PreparedNode& child : node.children)
+    if (!PlainTree(child, child.lastingName, shape)) return false;
+  return true;
+}
+
 }  // namespace
 
 Template::~Template() = default;
 
 // BuildNode from the prepared form: the same objects, settings and components in the same order.
 SceneObject* Template::Prepared::Build(const PreparedNode& node, World::SceneData* scene, Transform* parent,
-                                       std::vector<PendingFields>& pending, const std::string* lastingName) {
-  SceneObject* object =
-      World::Get().NewObject(lastingName != nullptr ? lastingName : node.lastingName, scene, node.rect != nullptr);
-  if (parent != nullptr) object->transform().SetParent(parent, false);
+                                       std::vector<PendingFields>& pending, const std::string* lastingName,
+                                       World::SpareTree* spare) {
+  const std::string* name = lastingName != nullptr ? lastingName : node.lastingName;
+  SceneObject* object = nullptr;
+  if (node.rect == nullptr && (parent != nullptr || spare != nullptr)) {
+    // Made under its parent at once, as the hang below would leave it (a rect transform hears its new parent).
+    object = World::Get().NewObject(name, scene, parent, spare != nullptr ? spare->Next() : nullptr);
+  } else {
+    object = World::Get().NewObject(name, scene, node.rect != nullptr);
+    if (parent != nullptr) object->transform().SetParent(parent, false);
+  }
   if (node.tag != nullptr) object->set_tag(*node.tag);
   if (node.layer) object->set_layer(*node.layer);
   Transform& t = object->transform();
@@ -288,7 +311,7 @@ SceneObject* Template::Prepared::Build(const PreparedNode& node, World::SceneDat
     if (entry.enabled >= 0) component->set_enabled(entry.enabled != 0);
     if (entry.fields != nullptr) pending.push_back({component, entry.fields, entry.context});
   }
-  for (const PreparedNode& child : node.children) Build(child, scene, &t, pending);
+  for (const PreparedNode& child : node.children) Build(child, scene, &t, pending, nullptr, spare);
   if (node.active >= 0) object->SetActive(node.active != 0);
   return object;
 }
@@ -301,6 +324,8 @@ const Template::Prepared* Template::prepared() const {
   prepared_.reset();
   if (PrepareNode(document_, "Template '" + name() + "'", made->root, 1)) {
     made->cloneName = &Object::LastingName(made->root.name + "(Clone)");
+    World::ShelfShape shape;
+    if (PlainTree(made->root, made->cloneName, shape)) made->shelf = World::OpenShelf(std::move(shape));
     prepared_ = std::move(made);
   }
   return prepared_.get();
@@ -347,9 +372,14 @@ SceneObject* Template::Instantiate(Transform* parent, bool worldPositionStays) c
   std::vector<PendingFields> pending;
   SceneObject* root = nullptr;
   const Prepared* form = prepared();
-  if (form != nullptr)
-    root = Prepared::Build(form->root, SceneFor(parent), nullptr, pending, form->cloneName);
-  else
+  if (form != nullptr) {
+    // A plain tree is made in the memory of a freed copy when its shelf has one, with new ids all the same.
+    World::SpareTree spare;
+    if (form->shelf != 0) World::TakeSpare(form->shelf, spare);
+    root = Prepared::Build(form->root, SceneFor(parent), nullptr, pending, form->cloneName,
+                           spare.count != 0 ? &spare : nullptr);
+    if (form->shelf != 0) World::MarkForShelf(root, form->shelf);
+  } else
     root = BuildNode(document_, SceneFor(parent), nullptr, "Template '" + name() + "'", pending);
   if (root != nullptr) {
     // A prepared copy is named so from the start; nothing reads the name while the copy is built.
@@ -357,8 +387,16 @@ SceneObject* Template::Instantiate(Transform* parent, bool worldPositionStays) c
     if (parent != nullptr) root->transform().SetParent(parent, worldPositionStays);
     ApplyTemplateFields(root, pending);
   }
-  world.EndBuild(root);
+  if (form != nullptr && form->shelf != 0)
+    world.EndBuildOfPlainTree(root);
+  else
+    world.EndBuild(root);
   return root;
+}
+
+size_t Template::SpareCopies() const {
+  const Prepared* form = prepared();
+  return form != nullptr ? World::SpareCount(form->shelf) : 0;
 }
 
 SceneObject* Template::Instantiate(Vector3 position, Quaternion rotation, Transform* parent) const {

@@ -43,6 +43,9 @@ class Template : public Object {
   /// local to the parent, or, with worldPositionStays, as the world placement.
   SceneObject* Instantiate(Transform* parent = nullptr, bool worldPositionStays = false) const;
   SceneObject* Instantiate(Vector3 position, Quaternion rotation, Transform* parent = nullptr) const;
+  /// How many freed copies wait to be made again (copies that are plain trees, with no components but the
+  /// transforms, are freed to the template's shelf when they still have the shape they were made with).
+  size_t SpareCopies() const;
 
   /// Builds one object tree of the template form into a scene (or under a parent), without "(Clone)".
   /// The components wake only after the whole tree and its fields are in place.

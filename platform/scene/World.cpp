@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <span>
+#include <typeinfo>
 
 #include "platform/core/Format.h"
 #include "platform/scene/RectTransform.h"
@@ -18,33 +19,97 @@ World::~World() = default;
 // ---- objects and scenes ----
 
 SceneObject* World::NewObject(std::string name, SceneData* scene, bool rect) {
-  SceneObject* raw = MakeObject(scene, rect);
+  SceneObject* raw = MakeObject(scene, rect, nullptr, true);
   raw->Object::set_name(std::move(name));
   return raw;
 }
 
 SceneObject* World::NewObject(const std::string* lastingName, SceneData* scene, bool rect) {
-  SceneObject* raw = MakeObject(scene, rect);
+  SceneObject* raw = MakeObject(scene, rect, nullptr, true);
   raw->Object::set_lastingName(*lastingName);
   return raw;
 }
 
-SceneObject* World::MakeObject(SceneData* scene, bool rect) {
-  std::unique_ptr<SceneObject> object(new SceneObject());
-  SceneObject* raw = object.get();
-  std::unique_ptr<Transform> transform = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
-  transform->object_ = raw;
-  transform->isTransform_ = true;
-  transform->awoken_ = true;
-  transform->FollowObjectName();
-  raw->transform_ = transform.get();
-  // Room for the transform and a few components in one allocation.
-  raw->components_.reserve(4);
-  raw->components_.push_back(std::move(transform));
+SceneObject* World::NewObject(const std::string* lastingName, SceneData* scene, Transform* parent,
+                             std::unique_ptr<SceneObject> spare) {
+  if (parent == nullptr) {
+    SceneObject* raw = MakeObject(scene, false, std::move(spare), true);
+    raw->Object::set_lastingName(*lastingName);
+    return raw;
+  }
+  // Made in the scene and hung under the parent at once, this is what is left of it: not a root, the scene's
+  // handle, the parent's last child, a change stamp, and active in the hierarchy as its parent.
+  SceneObject* raw = MakeObject(nullptr, false, std::move(spare), false);
+  raw->Object::set_lastingName(*lastingName);
+  raw->sceneHandle_ = (scene != nullptr ? scene : ActiveScene())->handle;
+  Transform& t = *raw->transform_;
+  t.parent_ = parent;
+  t.Touch();
+  parent->children_.push_back(&t);
+  raw->activeInHierarchy_ = raw->activeSelf_ && parent->sceneObject().activeInHierarchy_;
+  return raw;
+}
+
+SceneObject* World::MakeObject(SceneData* scene, bool rect, std::unique_ptr<SceneObject> spare, bool attach) {
+  std::unique_ptr<SceneObject> object;
+  SceneObject* raw = nullptr;
+  if (spare) {
+    // The scene object's id first, then its transform's, as a new object draws them.
+    object = std::move(spare);
+    raw = object.get();
+    Revive(raw);
+  } else {
+    object.reset(new SceneObject());
+    raw = object.get();
+    std::unique_ptr<Transform> transform = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    transform->object_ = raw;
+    transform->isTransform_ = true;
+    transform->awoken_ = true;
+    transform->FollowObjectName();
+    raw->transform_ = transform.get();
+    // Room for the transform and a few components in one allocation.
+    raw->components_.reserve(4);
+    raw->components_.push_back(std::move(transform));
+  }
   raw->ownedIndex_ = owned_.size();
   owned_.push_back(std::move(object));
-  AttachToScene(raw, scene != nullptr ? scene : ActiveScene());
+  if (attach) AttachToScene(raw, scene != nullptr ? scene : ActiveScene());
   return raw;
+}
+
+void World::Revive(SceneObject* o) {
+  o->Revive();
+  if (o->tag_ != "Untagged") o->tag_ = "Untagged";
+  o->layer_ = 0;
+  o->sceneHandle_ = 0;
+  o->activeSelf_ = true;
+  o->activeInHierarchy_ = true;
+  o->destroyRequested_ = false;
+  o->destroying_ = false;
+  o->spareShelf_ = 0;
+  // The shelf took the tree with its transform alone (a plain one, no messages).
+  assert(o->components_.size() == 1 && o->components_[0].get() == o->transform_);
+  Transform& t = *o->transform_;
+  assert(typeid(t) == typeid(Transform) && t.messages_.empty() && t.factory_ == nullptr);
+  t.Revive();
+  t.FollowObjectName();
+  t.worldIndex_ = -1;
+  t.sequence_ = 0;
+  t.enabled_ = true;
+  t.awoken_ = true;
+  t.live_ = false;
+  t.started_ = false;
+  t.startQueued_ = false;
+  t.destroyRequested_ = false;
+  t.dead_ = false;
+  t.baseHooks_ = 0;
+  t.listedPasses_ = 0;
+  t.changeStamp_ = 0;
+  t.localPosition_ = Vector3();
+  t.localRotation_ = Quaternion();
+  t.localScale_ = Vector3::one();
+  t.parent_ = nullptr;
+  t.children_.clear();
 }
 
 std::unique_ptr<SceneObject> World::Disown(SceneObject* object) {
@@ -137,6 +202,143 @@ void World::AttachToScene(SceneObject* object, SceneData* scene, int32_t index) 
     scene->roots.push_back(object);
   else
     scene->roots.insert(scene->roots.begin() + index, object);
+}
+
+// ---- shelves of spare trees ----
+
+namespace {
+
+struct Shelf {
+  World::ShelfShape shape;
+  // The spare trees, each its objects in pre-order, one after the other.
+  std::vector<std::unique_ptr<SceneObject>> spares;
+  bool open = true;
+};
+
+// A shelf holds at most this many trees (a board's pieces and a few more); later ones are freed.
+constexpr size_t kMaxSparesOnShelf = 256;
+
+// Never destroyed: templates (which close their shelves) may end after the world's statics would have. Made
+// with the first shelf.
+std::vector<Shelf>* shelves = nullptr;
+
+Shelf* OpenShelfAt(uint32_t shelf) {
+  if (shelves == nullptr || shelf == 0 || shelf > shelves->size()) return nullptr;
+  Shelf& s = (*shelves)[shelf - 1];
+  return s.open ? &s : nullptr;
+}
+
+// The roots shelved while the dead are freed, by their place in the list of the dead (kept between frees, so
+// that freeing costs no allocation once it has grown; never destroyed, as the shelves).
+struct ShelvedRoot {
+  size_t at;
+  SceneObject* root;
+};
+std::vector<ShelvedRoot>& ShelvedRoots() {
+  static auto* roots = new std::vector<ShelvedRoot>();
+  return *roots;
+}
+
+}  // namespace
+
+uint32_t World::OpenShelf(ShelfShape shape) {
+  assert(!shape.names.empty() && shape.names.size() <= kMaxSpareNodes && shape.names.size() == shape.childCounts.size());
+  if (shelves == nullptr) shelves = new std::vector<Shelf>();
+  shelves->push_back(Shelf{std::move(shape), {}, true});
+  return static_cast<uint32_t>(shelves->size());
+}
+
+void World::CloseShelf(uint32_t shelf) {
+  if (Shelf* s = OpenShelfAt(shelf)) {
+    s->open = false;
+    std::vector<std::unique_ptr<SceneObject>> spares = std::move(s->spares);
+    s->spares.clear();
+  }
+}
+
+size_t World::SpareCount(uint32_t shelf) {
+  const Shelf* s = OpenShelfAt(shelf);
+  return s != nullptr ? s->spares.size() / s->shape.names.size() : 0;
+}
+
+std::unique_ptr<SceneObject> World::SpareTree::Next() {
+  return next < count ? std::move(objects[next++]) : nullptr;
+}
+
+void World::TakeSpare(uint32_t shelf, SpareTree& out) {
+  out.count = 0;
+  out.next = 0;
+  Shelf* s = OpenShelfAt(shelf);
+  const size_t nodes = s != nullptr ? s->shape.names.size() : 0;
+  if (nodes == 0 || s->spares.size() < nodes) return;
+  const size_t first = s->spares.size() - nodes;
+  for (size_t k = 0; k < nodes; ++k) out.objects[k] = std::move(s->spares[first + k]);
+  s->spares.resize(first);
+  out.count = nodes;
+}
+
+void World::MarkForShelf(SceneObject* root, uint32_t shelf) {
+  if (root != nullptr) root->spareShelf_ = shelf;
+}
+
+bool World::HasShelfShape(SceneObject* root, const ShelfShape& shape,
+                          const std::vector<std::unique_ptr<SceneObject>>& dead,
+                          std::array<SceneObject*, kMaxSpareNodes>& order) {
+  size_t at = 0;
+  auto visit = [&](auto& self, SceneObject* o) -> bool {
+    if (at >= shape.names.size()) return false;
+    const size_t k = at++;
+    order[k] = o;
+    if (o->ownedIndex_ >= dead.size() || dead[o->ownedIndex_].get() != o) return false;
+    if (o->lastingName() != shape.names[k]) return false;
+    // A transform's messages are not carried into a new life.
+    if (!o->transform_->messages_.empty()) return false;
+    // The root may have components a copy got after it was made; the others only their transform.
+    if (k != 0 && o->componentCount() != 1) return false;
+    const Transform& t = o->transform();
+    if (typeid(t) != typeid(Transform) || t.children().size() != shape.childCounts[k]) return false;
+    for (Transform* child : t.children())
+      if (!self(self, &child->sceneObject())) return false;
+    return true;
+  };
+  return visit(visit, root) && at == shape.names.size();
+}
+
+void World::FreeOrShelveDead() {
+  // First the trees that go to their shelves: each goes whole, in pre-order, and its root's place in the list
+  // is kept. Only the roots' components a copy got after it was made are freed with a side effect, and those
+  // are freed below where the root would have freed them; the rest is freed in order as before.
+  std::array<SceneObject*, kMaxSpareNodes> order{};
+  std::vector<ShelvedRoot>& shelvedRoots = ShelvedRoots();
+  shelvedRoots.clear();
+  for (size_t i = 0; i < deadObjects_.size(); ++i) {
+    SceneObject* root = deadObjects_[i].get();
+    if (root == nullptr || root->spareShelf_ == 0) continue;
+    Shelf* shelf = OpenShelfAt(root->spareShelf_);
+    if (shelf == nullptr || shelf->spares.size() >= kMaxSparesOnShelf * shelf->shape.names.size() ||
+        !HasShelfShape(root, shelf->shape, deadObjects_, order))
+      continue;
+    for (size_t k = 0; k < shelf->shape.names.size(); ++k) {
+      SceneObject* member = order[k];
+      shelf->spares.push_back(std::move(deadObjects_[member->ownedIndex_]));
+      member->ownedIndex_ = SIZE_MAX;
+    }
+    shelvedRoots.push_back({i, root});
+  }
+  if (shelvedRoots.empty()) {
+    deadObjects_.clear();
+    return;
+  }
+  size_t next = 0;
+  for (size_t i = 0; i < deadObjects_.size(); ++i) {
+    if (next < shelvedRoots.size() && shelvedRoots[next].at == i) {
+      shelvedRoots[next++].root->components_.resize(1);
+      continue;
+    }
+    deadObjects_[i].reset();
+  }
+  shelvedRoots.clear();
+  deadObjects_.clear();
 }
 
 // ---- lifecycle ----
@@ -273,6 +475,19 @@ void World::EndBuild(const std::vector<SceneObject*>& roots) {
 void World::EndBuild(SceneObject* root) {
   if (--building_ > 0) return;
   if (root != nullptr && root->IsAlive()) RefreshTree(root);
+}
+
+void World::EndBuildOfPlainTree(SceneObject* root) {
+  if (--building_ > 0 || root == nullptr) return;
+#ifndef NDEBUG
+  // What the refresh would find: the active states the build computed, and no component but the transforms.
+  root->VisitTree([](SceneObject& o) {
+    const Transform* parent = o.transform().parent();
+    assert(o.activeInHierarchy_ == (o.activeSelf_ && (parent == nullptr || parent->sceneObject().activeInHierarchy_)));
+    assert(o.components_.size() == 1);
+    return true;
+  });
+#endif
 }
 
 void World::RunStarts() {
@@ -456,7 +671,10 @@ void World::DestroyObjectNow(SceneObject* object) {
       c->Kill();
     }
     o->Kill();
-    if (std::unique_ptr<SceneObject> owned = Disown(o)) deadObjects_.push_back(std::move(owned));
+    if (std::unique_ptr<SceneObject> owned = Disown(o)) {
+      o->ownedIndex_ = deadObjects_.size();
+      deadObjects_.push_back(std::move(owned));
+    }
   }
 }
 
@@ -509,7 +727,7 @@ void World::ReleaseDestroyed() {
       std::erase_if(list.entries, [](const PassEntry& e) { return e.component != nullptr && e.component->dead_; });
   std::erase_if(pendingStart_, [](Component* c) { return c->dead_; });
   deadComponents_.clear();
-  deadObjects_.clear();
+  if (!deadObjects_.empty()) FreeOrShelveDead();
 }
 
 void World::Reset() {
@@ -522,7 +740,10 @@ void World::Reset() {
   // Objects made by destroy hooks during the teardown.
   std::vector<SceneObject*> leftovers;
   for (auto& entry : owned_) leftovers.push_back(entry.get());
-  for (SceneObject* o : leftovers) o->Kill();
+  for (SceneObject* o : leftovers) {
+    o->Kill();
+    o->ownedIndex_ = SIZE_MAX;  // killed without its hooks: never shelved
+  }
   for (auto& entry : owned_) deadObjects_.push_back(std::move(entry));
   owned_.clear();
   scenes_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -65,6 +66,40 @@ class World {
   SceneObject* NewObject(std::string name, SceneData* scene, bool rect);
   /// The same named with a lasting text (Object::LastingName's): the name is not copied.
   SceneObject* NewObject(const std::string* lastingName, SceneData* scene, bool rect);
+  /// The same made straight under `parent` (a plain transform), as if it had been made in the scene and then
+  /// hung under the parent with its local placement kept while a tree is built. With a spare (a freed object
+  /// off a shelf) the object is that one come to life again: the ids are drawn as for a new one.
+  SceneObject* NewObject(const std::string* lastingName, SceneData* scene, Transform* parent,
+                         std::unique_ptr<SceneObject> spare);
+
+  // ---- shelves of spare trees ----
+  // A template whose copies are plain trees (no components but the transforms, no rect transforms) keeps the
+  // freed trees of its copies on a shelf: a copy then takes a spare's memory instead of making new objects.
+  // A tree goes to its shelf when it is freed with the shape it was made with (the same objects, names and
+  // children; components a copy got after it was made are freed as before); whatever else it had, it is freed.
+  static constexpr size_t kMaxSpareNodes = 8;
+  /// The shape of the trees a shelf takes, in pre-order: each object's lasting name and number of children.
+  struct ShelfShape {
+    std::vector<const std::string*> names;
+    std::vector<uint32_t> childCounts;
+  };
+  /// Opens a shelf (its number, never 0 and never given twice).
+  static uint32_t OpenShelf(ShelfShape shape);
+  /// Frees the shelf's spares; trees of the shelf freed later are freed as before.
+  static void CloseShelf(uint32_t shelf);
+  /// How many spare trees the shelf holds.
+  static size_t SpareCount(uint32_t shelf);
+  /// A spare tree off the shelf, its objects in pre-order; empty when the shelf has none.
+  struct SpareTree {
+    std::array<std::unique_ptr<SceneObject>, kMaxSpareNodes> objects;
+    size_t count = 0;
+    size_t next = 0;
+    /// The next object in pre-order (null past the last).
+    std::unique_ptr<SceneObject> Next();
+  };
+  static void TakeSpare(uint32_t shelf, SpareTree& out);
+  /// The tree under `root` (a copy of the shelf's shape) goes to the shelf when it is freed.
+  static void MarkForShelf(SceneObject* root, uint32_t shelf);
   SceneData* FindScene(int32_t handle);
   SceneData* ActiveScene();
   SceneData* KeptScene();
@@ -85,6 +120,9 @@ class World {
   void EndBuild(const std::vector<SceneObject*>& roots);
   /// The same for one root (null: none).
   void EndBuild(SceneObject* root);
+  /// The same for a root whose tree has no components but its transforms: the build left nothing to refresh
+  /// (test builds check that the refresh would change nothing).
+  void EndBuildOfPlainTree(SceneObject* root);
   bool building() const { return building_ > 0; }
 
   void RequestDestroy(Object* object);
@@ -128,7 +166,19 @@ class World {
   PassList passes_[3];
   uint64_t nextSequence_ = 1;
   std::vector<Component*> pendingStart_;
-  SceneObject* MakeObject(SceneData* scene, bool rect);
+  /// A new object (or the spare come to life again), owned, and with `attach` a root of the scene (null: the
+  /// active one).
+  SceneObject* MakeObject(SceneData* scene, bool rect, std::unique_ptr<SceneObject> spare, bool attach);
+  /// A freed object of a shelf as a new one reads (its name set apart): no parent, no children, placement at
+  /// rest, fresh ids.
+  static void Revive(SceneObject* object);
+  /// Frees the dead objects, in order, but the trees that go to their shelves.
+  void FreeOrShelveDead();
+  /// Whether the freed tree under `root` has the shelf's shape, every object of it among the dead (destroyed
+  /// with their hooks) and no transform with messages; lists its objects in pre-order.
+  static bool HasShelfShape(SceneObject* root, const ShelfShape& shape,
+                            const std::vector<std::unique_ptr<SceneObject>>& dead,
+                            std::array<SceneObject*, kMaxSpareNodes>& order);
 
   std::vector<Ref<Object>> pendingDestroy_;
   std::vector<Ref<Object>> spareDestroy_;  // the last flushed batch's list, empty, for the next flush
