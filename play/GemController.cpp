@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -226,6 +227,7 @@ void GemController::initMap() {
   _maskObjects.clear();
   fillInGemstoneList = levels->getPredefinedData();
   setData = levels->getSetData();
+  dropTableValid_ = false;
   gridData = levels->getGridData();
 
   CellGridManager::initCheckerboard(columnNum, rowNum);
@@ -482,11 +484,21 @@ void GemController::InitTargetInventory() {
   if (LevelManager* levels = LevelManager::Instance())
     for (const auto& [type, count] : levels->getTargetData())
       if (type != kCoinType) targetInventory.Set(type, count);
+  // Every piece of every cell counts once, whatever the order; a cell of no layers and no other pieces holds
+  // its main piece alone.
+  auto count = [this](const Gemstone* piece) {
+    if (int32_t* left = targetInventory.Find(static_cast<int32_t>(piece->gemstoneType())))
+      *left = std::max(0, *left - 1);
+  };
   for (auto& column : CellGridManager::checkerboardData)
-    for (auto& cell : column)
-      for (Gemstone* piece : cell->GetAllGemstone())
-        if (int32_t* left = targetInventory.Find(static_cast<int32_t>(piece->gemstoneType())))
-          *left = std::max(0, *left - 1);
+    for (auto& cell : column) {
+      if (!cell->HasLayers() && cell->others.empty()) {
+        assert(cell->GetAllGemstone().size() == (cell->gem() != nullptr ? 1u : 0u));
+        if (const Gemstone* piece = cell->gem()) count(piece);
+        continue;
+      }
+      for (Gemstone* piece : cell->GetAllGemstone()) count(piece);
+    }
 }
 
 // ---- entering the scene ----

@@ -303,7 +303,11 @@ class GemController : public IMatchBoard {
   platform::SceneObject* CheckBoardBG() const { return checkerboardBG.get(); }
   platform::SceneObject* CheckBoardMask() const { return checkerboardMask.get(); }
   const LevelPredefinedRecord& FillGemstoneList() const { return fillInGemstoneList; }
-  LevelSetRecord& SetData() { return setData; }
+  /// The level's drop sets, to change: the drop choice reads them again afterwards.
+  LevelSetRecord& SetData() {
+    dropTableValid_ = false;
+    return setData;
+  }
   int32_t ColumnNum() const { return columnNum; }
   int32_t RowNum() const { return rowNum; }
   bool BoardInitFinish() const { return boardInitFinish; }
@@ -381,6 +385,33 @@ class GemController : public IMatchBoard {
   // The drop choice's working lists (the column's sets, the drawable ids and their weights), kept to spare
   // allocations per refill.
   std::vector<const LevelSetRecord::Entry*> dropSets_;
+  // The drop sets as the drop choice reads them: per set, in the sets' order, its entry and its fields (an empty
+  // list for a field it lacks), and the first set of its name. Read again when the sets are given anew or
+  // SetData() is asked for, and whenever the records changed their shape (a set or a field added: the counts or
+  // the storage moved). Test builds check each view against the fields by name.
+  struct DropSetView {
+    const LevelSetRecord::Entry* entry = nullptr;
+    const LevelSetInfo::Entry* fields = nullptr;
+    size_t fieldCount = 0;
+    const std::vector<int32_t>* ids = nullptr;
+    const std::vector<int32_t>* cols = nullptr;
+    const std::vector<int32_t>* ratios = nullptr;
+    const std::vector<int32_t>* createRatio = nullptr;
+    size_t firstOfName = 0;
+  };
+  std::vector<DropSetView> dropTable_;
+  const LevelSetRecord::Entry* dropTableSets_ = nullptr;
+  // The first set named "set1", or past the end for none.
+  size_t dropSet1_ = 0;
+  bool dropTableValid_ = false;
+  const std::vector<DropSetView>& DropTable();
+  void BuildDropTable(std::vector<DropSetView>& table, size_t& set1) const;
+  bool DropTableHolds() const;
+  const DropSetView& DropViewOf(const std::vector<DropSetView>& table, const LevelSetRecord::Entry* entry) const {
+    return table[static_cast<size_t>(entry - std::to_address(setData.begin()))];
+  }
+  void CollectDropSetsFrom(int32_t column, const std::vector<DropSetView>& table,
+                           std::vector<const LevelSetRecord::Entry*>& into);
   std::vector<int32_t> dropCandidates_;
   std::vector<int32_t> dropWeights_;
   std::vector<Gemstone*> dropVisible_;
@@ -405,6 +436,19 @@ class GemController : public IMatchBoard {
   bool FillRestHolds() const;
   bool FillPointsAsKept() const;
   void KeepFillRest();
+  // The drop cells the refill check reads, kept with the fill stamp and the stamp of unlocated changes (the
+  // cells made anew move it): every fill point's drop cell of the board's columns, in the order the check reads
+  // them. Unusable when a drop fill point has to move down or a drop cell is off the grid (the check then reads
+  // the points). Test builds check the list against the fill points and the grid.
+  std::vector<const CellGridInfo*> restDropCells_;
+  uint64_t restDropFill_ = 0;
+  uint64_t restDropCellsMade_ = 0;
+  int32_t restDropColumns_ = -1;
+  bool restDropUsable_ = false;
+  /// Whether every column's drop cells hold a main piece and no drop fill point has to move, read through the
+  /// kept drop cells: the refill check's "every column at rest", without its walk of the fill points.
+  bool DropCellsHeld();
+  void KeepDropCells(std::vector<const CellGridInfo*>& cells, bool& usable) const;
   std::unique_ptr<IEstimateBoard> estimateBoard;
   platform::ScopedSubscription eventMoveChange;
   bool isBoardOnTop = false;

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/CellGridInfo.h"
@@ -68,20 +71,18 @@ namespace {
 // The colour a placeholder at (column, row) takes: one of `setIds` that completes no line of three or square
 // with the tiles shown around it (`shown(c, r, tile)`), drawn from the level source; kTileEmpty when every
 // colour is taken. `ids` is the working list.
-template <typename Shown>
-int32_t ChooseTile(int32_t column, int32_t row, const std::vector<int32_t>& setIds, std::vector<int32_t>& ids,
-                   const Shown& shown) {
-  // The neighbours by (dc, dr), and the lines of three and squares a colour here would complete with them:
-  // the first cell of each group decides the colour the group forbids.
-  enum : uint8_t { L1, R1, D1, U1, L2, R2, D2, U2, LU, RU, LD, RD, kCells };
-  static constexpr int8_t kAt[kCells][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-2, 0},  {2, 0},
-                                            {0, -2}, {0, 2}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
-  static constexpr uint8_t kGroups[][3] = {{L1, R1, kCells}, {U1, D1, kCells}, {L1, L2, kCells}, {R1, R2, kCells},
-                                           {U1, U2, kCells}, {D1, D2, kCells}, {L1, D1, LD},     {L1, U1, LU},
-                                           {R1, D1, RD},     {R1, U1, RU}};
-  std::array<int32_t, kCells> tiles{};
-  std::array<bool, kCells> present{};
-  for (int32_t i = 0; i < kCells; ++i) present[i] = shown(column + kAt[i][0], row + kAt[i][1], tiles[i]);
+// The neighbours by (dc, dr), and the lines of three and squares a colour here would complete with them:
+// the first cell of each group decides the colour the group forbids.
+enum : uint8_t { L1, R1, D1, U1, L2, R2, D2, U2, LU, RU, LD, RD, kCells };
+constexpr int8_t kAt[kCells][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-2, 0},  {2, 0},
+                                   {0, -2}, {0, 2}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+constexpr uint8_t kGroups[][3] = {{L1, R1, kCells}, {U1, D1, kCells}, {L1, L2, kCells}, {R1, R2, kCells},
+                                  {U1, U2, kCells}, {D1, D2, kCells}, {L1, D1, LD},     {L1, U1, LU},
+                                  {R1, D1, RD},     {R1, U1, RU}};
+
+// The colour from what the neighbours show (`present[i]`, then `tiles[i]`).
+int32_t ChooseTileFrom(const std::array<int32_t, kCells>& tiles, const std::array<bool, kCells>& present,
+                       const std::vector<int32_t>& setIds, std::vector<int32_t>& ids) {
   std::array<int32_t, std::size(kGroups)> forbidden{};
   size_t forbiddenCount = 0;
   for (const auto& group : kGroups) {
@@ -99,6 +100,15 @@ int32_t ChooseTile(int32_t column, int32_t row, const std::vector<int32_t>& setI
     if (auto it = std::find(ids.begin(), ids.end(), forbidden[f]); it != ids.end()) ids.erase(it);
   if (ids.empty()) return kTileEmpty;
   return ids[static_cast<size_t>(RandomUtils::LevelRange(0, static_cast<int32_t>(ids.size())))];
+}
+
+template <typename Shown>
+int32_t ChooseTile(int32_t column, int32_t row, const std::vector<int32_t>& setIds, std::vector<int32_t>& ids,
+                   const Shown& shown) {
+  std::array<int32_t, kCells> tiles{};
+  std::array<bool, kCells> present{};
+  for (int32_t i = 0; i < kCells; ++i) present[i] = shown(column + kAt[i][0], row + kAt[i][1], tiles[i]);
+  return ChooseTileFrom(tiles, present, setIds, ids);
 }
 
 }  // namespace
@@ -133,12 +143,6 @@ void GemController::SetPlaceholderColors() {
   auto tileOf = [this](const Placeholder& p) {
     return p.piece != nullptr ? p.piece->tiledId() : DeferredTile(p.column, p.row);
   };
-  auto setTile = [this](const Placeholder& p, int32_t tile) {
-    if (p.piece != nullptr)
-      p.piece->set_tiledId(tile);
-    else
-      deferredTiles_[static_cast<size_t>(p.column + p.row * columnNum)] = tile;
-  };
   const std::vector<int32_t>& set1 = Ids(FindSet("set1"));
   const std::vector<int32_t>& set2 = Ids(FindSet("set2"));
   const std::vector<int32_t>& set3 = Ids(FindSet("set3"));
@@ -150,52 +154,103 @@ void GemController::SetPlaceholderColors() {
   recorded.reserve(placeholders.size());
   // What each cell shows while the colours are chosen, read once: the passes change only the tiles of
   // placeholders (a deferred tile, or a placeholder piece's tile), never which piece a cell shows or whether
-  // its deferred tile stands in the main slot, so they read the tiles through this. Test builds check each
-  // answer against ShownTile.
+  // its deferred tile stands in the main slot. So the tile each cell shows is kept in a flat table, and a
+  // placeholder's new tile is written to the cells that show it. Test builds check each answer against
+  // ShownTile.
   struct ShownCell {
     bool deferredMain = false;  // a deferred tile here shows in the main slot
     Gemstone* piece = nullptr;
   };
   // The board and a margin of the two cells a colour looks beyond it.
   constexpr int32_t kMargin = 2;
+  constexpr int32_t kAbsent = std::numeric_limits<int32_t>::min();
   const int32_t spanColumns = std::max({columnNum, CellGridManager::columnNum, 0}) + 2 * kMargin;
   const int32_t spanRows = std::max({rowNum, CellGridManager::rowNum, 0}) + 2 * kMargin;
+  auto flatOf = [&](int32_t c, int32_t r) { return static_cast<size_t>((c + kMargin) + (r + kMargin) * spanColumns); };
   std::vector<ShownCell> shownCells(static_cast<size_t>(spanColumns * spanRows));
+  std::vector<int32_t> shownTiles(shownCells.size(), kAbsent);
   for (int32_t r = -kMargin; r < spanRows - kMargin; ++r)
     for (int32_t c = -kMargin; c < spanColumns - kMargin; ++c) {
-      ShownCell& cell = shownCells[static_cast<size_t>((c + kMargin) + (r + kMargin) * spanColumns)];
+      ShownCell& cell = shownCells[flatOf(c, r)];
       cell.piece = GetGemstone(c, r, false, false);
       if (DeferredTile(c, r) == 0) continue;
       const CellGridInfo* grid = CellGridManager::GetCellGrid(c, r);
       cell.deferredMain = cell.piece == nullptr ? !CellGridManager::isFillIndex(c, r)
                                                 : grid != nullptr && cell.piece == grid->grass.get();
     }
+  // The tile a span cell shows: a deferred-main cell is on the board, where DeferredTile reads the list at
+  // this index.
+  auto refresh = [&](int32_t c, int32_t r) {
+    const size_t at = flatOf(c, r);
+    const ShownCell& cell = shownCells[at];
+    if (int32_t deferred = 0;
+        cell.deferredMain && (deferred = deferredTiles_[static_cast<size_t>(c + r * columnNum)]) != 0)
+      shownTiles[at] = deferred;
+    else
+      shownTiles[at] = cell.piece != nullptr ? cell.piece->tiledId() : kAbsent;
+  };
+  for (int32_t r = -kMargin; r < spanRows - kMargin; ++r)
+    for (int32_t c = -kMargin; c < spanColumns - kMargin; ++c) refresh(c, r);
+  // The span cells that show each placeholder piece: among the cells that show a placeholder-type piece.
+  std::vector<std::pair<Vector2Int, const Gemstone*>> setShown;
+  for (int32_t r = -kMargin; r < spanRows - kMargin; ++r)
+    for (int32_t c = -kMargin; c < spanColumns - kMargin; ++c)
+      if (const Gemstone* piece = shownCells[flatOf(c, r)].piece; piece != nullptr && piece->gemstoneType() == GT::Set)
+        setShown.push_back({{c, r}, piece});
+  std::vector<std::vector<Vector2Int>> pieceCells(placeholders.size());
+  for (size_t i = 0; i < placeholders.size(); ++i) {
+    if (placeholders[i].piece == nullptr) continue;
+    for (const auto& [at, piece] : setShown)
+      if (piece == placeholders[i].piece) pieceCells[i].push_back(at);
+  }
+  auto setTile = [&](const Placeholder& p, int32_t tile) {
+    if (p.piece != nullptr) {
+      p.piece->set_tiledId(tile);
+      for (const Vector2Int& at : pieceCells[static_cast<size_t>(&p - placeholders.data())]) refresh(at.x, at.y);
+    } else {
+      deferredTiles_[static_cast<size_t>(p.column + p.row * columnNum)] = tile;
+      if (p.column >= -kMargin && p.row >= -kMargin && p.column < spanColumns - kMargin && p.row < spanRows - kMargin)
+        refresh(p.column, p.row);
+    }
+  };
   const auto shownFast = [&](int32_t c, int32_t r, int32_t& tile) {
     if (c < -kMargin || r < -kMargin || c >= spanColumns - kMargin || r >= spanRows - kMargin)
       return ShownTile(c, r, tile);
-    bool present = false;
-    const ShownCell& cell = shownCells[static_cast<size_t>((c + kMargin) + (r + kMargin) * spanColumns)];
-    // A deferred-main cell is on the board, where DeferredTile reads the list at this index.
-    if (int32_t deferred = 0;
-        cell.deferredMain && (deferred = deferredTiles_[static_cast<size_t>(c + r * columnNum)]) != 0) {
-      tile = deferred;
-      present = true;
-    } else if (cell.piece != nullptr) {
-      tile = cell.piece->tiledId();
-      present = true;
-    }
+    const int32_t shown = shownTiles[flatOf(c, r)];
+    if (shown != kAbsent) tile = shown;
 #ifndef NDEBUG
     int32_t slowTile = 0;
     const bool slowPresent = ShownTile(c, r, slowTile);
-    assert(present == slowPresent && (!present || tile == slowTile));
+    assert((shown != kAbsent) == slowPresent && (!slowPresent || tile == slowTile));
 #endif
-    return present;
+    return shown != kAbsent;
+  };
+  // A placeholder whose neighbours all lie in the span reads them from the table at fixed offsets.
+  std::array<ptrdiff_t, kCells> offsets{};
+  for (int32_t i = 0; i < kCells; ++i) offsets[static_cast<size_t>(i)] = kAt[i][0] + kAt[i][1] * spanColumns;
+  auto choose = [&](const Placeholder& p, const std::vector<int32_t>& set) {
+    if (p.column < 0 || p.row < 0 || p.column >= spanColumns - 2 * kMargin || p.row >= spanRows - 2 * kMargin)
+      return ChooseTile(p.column, p.row, set, colourChoice_, shownFast);
+    const int32_t* center = &shownTiles[flatOf(p.column, p.row)];
+    std::array<int32_t, kCells> tiles{};
+    std::array<bool, kCells> present{};
+    for (size_t i = 0; i < kCells; ++i) {
+      const int32_t shown = center[offsets[i]];
+      present[i] = shown != kAbsent;
+      if (present[i]) tiles[i] = shown;
+#ifndef NDEBUG
+      int32_t slowTile = 0;
+      const bool slowPresent = ShownTile(p.column + kAt[i][0], p.row + kAt[i][1], slowTile);
+      assert(present[i] == slowPresent && (!present[i] || tiles[i] == slowTile));
+#endif
+    }
+    return ChooseTileFrom(tiles, present, set, colourChoice_);
   };
   for (int32_t pass = 1; pass <= kPlaceholderPasses && recorded.empty(); ++pass) {
     for (const Placeholder& p : placeholders) {
       const int32_t former = tileOf(p);
       const std::vector<int32_t>& set = former == kTileSet1 ? set1 : former == kTileSet2 ? set2 : set3;
-      int32_t tile = ChooseTile(p.column, p.row, set, colourChoice_, shownFast);
+      int32_t tile = choose(p, set);
       if (tile == kTileEmpty) {
         if (pass < kPlaceholderPasses) {
           // Every colour is taken here: undo this pass and start again from the first placeholder.

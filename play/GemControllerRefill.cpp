@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/CellGridInfo.h"
 #include "board/BoardVersion.h"
+#include "board/CellGridInfo.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "board/GemstoneDataModel.h"
@@ -121,8 +121,8 @@ int32_t SteerDrop(IEstimateBoard& model, const std::vector<int32_t>& ids, int32_
           superSphere = superSphere || g->gemstoneType() == GT::SuperLightSphere;
         }
     if (specials > 0) {
-      needBoost = !superSphere &&
-                  (static_cast<int32_t>(specials) <= model.maxNumSpecialItems || model.maxNumSpecialItems <= 0);
+      needBoost =
+          !superSphere && (static_cast<int32_t>(specials) <= model.maxNumSpecialItems || model.maxNumSpecialItems <= 0);
       Warn(kItemCount, specials, model.maxNumSpecialItems, needBoost);
     }
   }
@@ -272,6 +272,45 @@ void GemController::KeepFillRest() {
   fillRestFill_ = BoardVersion::Fill();
 }
 
+void GemController::KeepDropCells(std::vector<const CellGridInfo*>& cells, bool& usable) const {
+  cells.clear();
+  usable = true;
+  for (int32_t column = 0; column < columnNum; ++column) {
+    const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column);
+    if (points == nullptr) continue;
+    for (const FillPoint& point : *points) {
+      if (point.Type == 2 && point.DropY < point.Y) usable = false;
+      // A drop cell off the grid holds nothing: the check walks the points then.
+      const CellGridInfo* cell = CellGridManager::GetCellGrid(column, point.DropY);
+      if (cell == nullptr) usable = false;
+      cells.push_back(cell);
+    }
+  }
+}
+
+bool GemController::DropCellsHeld() {
+  // The cells are made anew only with the stamp of unlocated changes moving on.
+  if (restDropFill_ != BoardVersion::Fill() || restDropCellsMade_ != BoardVersion::Unlocated() ||
+      restDropColumns_ != columnNum) {
+    KeepDropCells(restDropCells_, restDropUsable_);
+    restDropFill_ = BoardVersion::Fill();
+    restDropCellsMade_ = BoardVersion::Unlocated();
+    restDropColumns_ = columnNum;
+  }
+#ifndef NDEBUG
+  {
+    std::vector<const CellGridInfo*> cells;
+    bool usable = false;
+    KeepDropCells(cells, usable);
+    assert(usable == restDropUsable_ && cells == restDropCells_);
+  }
+#endif
+  if (!restDropUsable_) return false;
+  for (const CellGridInfo* cell : restDropCells_)
+    if (cell->gem() == nullptr) return false;
+  return true;
+}
+
 void GemController::CheckFillInGemstone(bool forceNormal) {
   // The model's picture of the settled board; the level's pending match groups do not change it, so none are
   // gathered for it.
@@ -283,8 +322,19 @@ void GemController::CheckFillInGemstone(bool forceNormal) {
   if (FillRestHolds()) {
 #ifndef NDEBUG
     for (int32_t column = 0; column < columnNum; ++column)
-      if (const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column)) assert(ColumnAtRest(column, *points));
+      if (const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column))
+        assert(ColumnAtRest(column, *points));
 #endif
+    return;
+  }
+  // Mostly every drop cell still holds a piece: then the walk below would find every column at rest.
+  if (DropCellsHeld()) {
+#ifndef NDEBUG
+    for (int32_t column = 0; column < columnNum; ++column)
+      if (const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column))
+        assert(ColumnAtRest(column, *points));
+#endif
+    KeepFillRest();
     return;
   }
   bool atRest = true;
@@ -382,14 +432,74 @@ void GemController::GetSetDataByParams(int32_t column, std::vector<std::string>&
   for (const LevelSetRecord::Entry* entry : sets) into.push_back(entry->first);
 }
 
+void GemController::BuildDropTable(std::vector<DropSetView>& table, size_t& set1) const {
+  table.clear();
+  set1 = setData.size();
+  for (const LevelSetRecord::Entry& entry : setData) {
+    DropSetView view;
+    view.entry = &entry;
+    view.fields = std::to_address(entry.second.begin());
+    view.fieldCount = entry.second.size();
+    view.ids = &Field(entry.second, kIds);
+    view.cols = &Field(entry.second, kCols);
+    view.ratios = &Field(entry.second, kRatios);
+    view.createRatio = &Field(entry.second, kCreateRatio);
+    view.firstOfName = table.size();
+    for (size_t i = 0; i < table.size(); ++i)
+      if (table[i].entry->first == entry.first) {
+        view.firstOfName = i;
+        break;
+      }
+    if (set1 == setData.size() && entry.first == kSet1) set1 = table.size();
+    table.push_back(view);
+  }
+}
+
+bool GemController::DropTableHolds() const {
+  if (!dropTableValid_ || dropTable_.size() != setData.size() || dropTableSets_ != std::to_address(setData.begin()))
+    return false;
+  const DropSetView* view = dropTable_.data();
+  for (const LevelSetRecord::Entry& entry : setData) {
+    if (view->fieldCount != entry.second.size() || view->fields != std::to_address(entry.second.begin())) return false;
+    ++view;
+  }
+  return true;
+}
+
+const std::vector<GemController::DropSetView>& GemController::DropTable() {
+  if (!DropTableHolds()) {
+    BuildDropTable(dropTable_, dropSet1_);
+    dropTableSets_ = std::to_address(setData.begin());
+    dropTableValid_ = true;
+  }
+#ifndef NDEBUG
+  std::vector<DropSetView> fresh;
+  size_t set1 = 0;
+  BuildDropTable(fresh, set1);
+  assert(set1 == dropSet1_ && fresh.size() == dropTable_.size());
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    const DropSetView &a = fresh[i], &b = dropTable_[i];
+    assert(a.entry == b.entry && a.fields == b.fields && a.fieldCount == b.fieldCount && a.ids == b.ids &&
+           a.cols == b.cols && a.ratios == b.ratios && a.createRatio == b.createRatio &&
+           a.firstOfName == b.firstOfName);
+  }
+#endif
+  return dropTable_;
+}
+
 void GemController::CollectDropSetsByParams(int32_t column, std::vector<const LevelSetRecord::Entry*>& into) {
+  CollectDropSetsFrom(column, DropTable(), into);
+}
+
+void GemController::CollectDropSetsFrom(int32_t column, const std::vector<DropSetView>& table,
+                                        std::vector<const LevelSetRecord::Entry*>& into) {
   GemManager* manager = GemManager::Instance();
   const bool excessiveFill = manager != nullptr && manager->LevelEnv().ExcessiveFill;
-  for (const LevelSetRecord::Entry& entry : setData) {
-    const LevelSetInfo& set = entry.second;
-    const auto& ids = Field(set, kIds);
+  for (const DropSetView& view : table) {
+    const LevelSetRecord::Entry& entry = *view.entry;
+    const auto& ids = *view.ids;
     const GT type = ids.empty() ? GT::None : TypeOf(ids.front());
-    const auto& cols = Field(set, kCols);
+    const auto& cols = *view.cols;
     for (int32_t col : cols) {
       if (col != column + 1) continue;
       if (type == GT::Bird) {
@@ -418,10 +528,25 @@ std::vector<std::string> GemController::getSetData(int32_t column) {
 
 void GemController::CollectDropSets(int32_t column, std::vector<const LevelSetRecord::Entry*>& result) {
   result.clear();
-  CollectDropSetsByParams(column, result);
+  const std::vector<DropSetView>& table = DropTable();
+  CollectDropSetsFrom(column, table, result);
   if (!result.empty()) return;
   // Each name's first set (a name given twice names its first set both times). A set's fields change here, the
-  // list of sets does not, so the walk reads the list in place.
+  // list of sets does not, so the walk reads the list in place. Mostly every first set has its columns and
+  // "set1" serves the column already: then nothing changes.
+  bool change = dropSet1_ < table.size() && std::find(table[dropSet1_].cols->begin(), table[dropSet1_].cols->end(),
+                                                      column + 1) == table[dropSet1_].cols->end();
+  for (const DropSetView& view : table) change = change || table[view.firstOfName].cols->empty();
+  if (!change) {
+#ifndef NDEBUG
+    CollectDropSetsFrom(column, table, result);
+    assert(result.empty());
+#endif
+    if (dropSet1_ < table.size()) result.push_back(table[dropSet1_].entry);
+    return;
+  }
+  // A field may be added below: the views are read again.
+  dropTableValid_ = false;
   bool widened = false;
   for (const auto& entry : setData) {
     std::vector<int32_t>& cols = (*setData.Find(entry.first))[kCols];
@@ -488,11 +613,12 @@ int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
   CollectDropSets(column, sets);
   if (sets.empty()) return PlainDropFor(column, kNoSet);
   // The set, by the sets' weights: each set's first "CreateRatio".
+  const std::vector<DropSetView>& table = DropTable();
   std::vector<int32_t>& weights = dropWeights_;
   weights.clear();
   int32_t total = 0;
   for (const LevelSetRecord::Entry* entry : sets) {
-    const std::vector<int32_t>& create = Field(entry->second, kCreateRatio);
+    const std::vector<int32_t>& create = *DropViewOf(table, entry).createRatio;
     if (create.empty()) return PlainDropFor(column, Format(kNoCreateRatio, entry->first));
     weights.push_back(create.front());
     total += create.front();
@@ -509,8 +635,9 @@ int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
   }
   const LevelSetRecord::Entry& chosenSet = *sets[chosen];
   const LevelSetInfo* set = &chosenSet.second;
-  const auto& ids = Field(*set, kIds);
-  const auto& ratios = Field(*set, kRatios);
+  const DropSetView& view = DropViewOf(table, &chosenSet);
+  const auto& ids = *view.ids;
+  const auto& ratios = *view.ratios;
   if (ratios.size() < ids.size()) return PlainDropFor(column, Format(kShortRatios, chosenSet.first));
 
   // The tile, by the set's weights (with the column bonus while the drop help is on); an id whose weight is
@@ -549,8 +676,18 @@ int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
   visible.clear();
   for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
     for (int32_t r = 0; r < CellGridManager::rowNum; ++r) {
-      Gemstone* gem = CellGridManager::GetGemstone(c, r, false, false);
-      if (gem == nullptr || !gem->isNormal() || !uncovered(gem)) continue;
+      // GetGemstone(c, r, false, false), read in place for a cell of no layers and no other pieces (it shows
+      // its main piece, and nothing covers that piece in its own cell).
+      const CellGridInfo* cell = CellGridManager::GetCellGrid(c, r);
+      Gemstone* gem = nullptr;
+      const bool plain = cell != nullptr && !cell->HasLayers() && cell->others.empty();
+      if (cell != nullptr && !CellGridManager::isFillIndex(c, r))
+        gem = plain ? cell->gem() : CellGridManager::GetGemstone(c, r, false, false);
+      assert(gem == CellGridManager::GetGemstone(c, r, false, false));
+      if (gem == nullptr || !gem->isNormal()) continue;
+      const bool open = (plain && gem->ColumnIndex() == c && gem->RowIndex() == r) || uncovered(gem);
+      assert(open == uncovered(gem));
+      if (!open) continue;
       visible.push_back(gem);
       if (static_cast<int32_t>(visible.size()) > room) return tile;
     }
