@@ -624,6 +624,10 @@ void BoardScan::SweepHintColumn(int32_t column) {
   WalkedTo(column, rows_ - 1);
   for (int32_t row = 0; row < rows_; ++row) {
     const size_t at = Index(column, row);
+    // A row whose answers are all kept (below a changed cell) is left as it is.
+    if (Known(hintState_[at], gen) != kUnknown && (Known(targetState_[at], gen) & kTargetKnown) != 0 &&
+        (Known(topState_[at], gen) & 3u) == 3u)
+      continue;
     const CellGridInfo* cell = cellAt_[at];
     // (A cell marked as maybe holding a layer piece goes by the rules even if its layers read empty.)
     if (cell == nullptr || cell->HasLayers() || !cell->others.empty()) continue;
