@@ -240,42 +240,6 @@ void CellGridInfo::TouchMainGround() {
   CellGridManager::RouseAbove(columnIndex, rowIndex);
 }
 
-namespace {
-// Runs of equal steps up to this long are added one by one (as fast as the shortcut's set-up).
-constexpr uint32_t kAddedOneByOne = 24;
-}  // namespace
-
-void CellGridInfo::CatchUp() {
-  dormant_ = false;
-  CellGridManager::ClearDormantMark(dormantAt_.x, dormantAt_.y);
-  // The quiet frame of the whole board ages only the pieces of the cells walked: this one is again.
-  CellGridManager::NoteCellRoused();
-  const uint32_t end = CellGridManager::StepsTakenBy(dormantAt_.x, dormantAt_.y);
-  const float* steps = CellGridManager::FrameSteps();
-  auto catchUp = [&](Gemstone* piece) {
-    if (piece->sleep.dormantIn != this) return;
-    piece->sleep.dormantIn = nullptr;
-    piece->sleep.ground = dormantGround_;
-    // The same additions in the same order, on a local (the steps might otherwise alias the age); a run of
-    // equal steps as one.
-    float age = piece->liveTime;
-    if (end - dormantFrom_ > kAddedOneByOne && dormantFrom_ < end && dormantFrom_ >= CellGridManager::EqualStepsFrom())
-      age = AgeAfter(age, steps[dormantFrom_], end - dormantFrom_);
-    else
-      for (uint32_t i = dormantFrom_; i < end; ++i) age += steps[i];
-    piece->liveTime = age;
-    // Exactly the age the walk would have given it, frame by frame (test builds age it so alongside).
-    assert(piece->liveTime == piece->eagerAge);
-  };
-  if (Gemstone* piece = gem_.get()) catchUp(piece);
-  // (A cell without the mark holds no layer.)
-  if (HasLayers())
-    for (const GemstoneRef* slot : Slots{&grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw})
-      if (Gemstone* piece = slot->get()) catchUp(piece);
-  for (const GemstoneRef& ref : others)
-    if (Gemstone* piece = ref.get()) catchUp(piece);
-}
-
 float CellGridInfo::AgeAfter(float age, float step, uint32_t count) {
   // Read in units of its power of two [2^(e-127), 2^(e-126)), a float is its 24-bit mantissa X (the unit is
   // 2^(e-150)). A sum X + s, s the step in those units, rounds to X + R, R the step rounded to whole units,

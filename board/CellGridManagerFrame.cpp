@@ -140,6 +140,44 @@ uint32_t CellGridManager::StepsTakenBy(int32_t column, int32_t row) {
   return stepCount_;
 }
 
+namespace {
+// Runs of equal steps up to this long are added one by one (as fast as the shortcut's set-up).
+constexpr uint32_t kAddedOneByOne = 24;
+}  // namespace
+
+// (Beside StepsTakenBy, which it asks at every wake.)
+void CellGridInfo::CatchUp() {
+  dormant_ = false;
+  CellGridManager::ClearDormantMark(dormantAt_.x, dormantAt_.y);
+  // The quiet frame of the whole board ages only the pieces of the cells walked: this one is again.
+  CellGridManager::NoteCellRoused();
+  const uint32_t end = CellGridManager::StepsTakenBy(dormantAt_.x, dormantAt_.y);
+  const float* steps = CellGridManager::FrameSteps();
+  auto catchUp = [&](Gemstone* piece) {
+    if (piece->sleep.dormantIn != this) return;
+    piece->sleep.dormantIn = nullptr;
+    piece->sleep.ground = dormantGround_;
+    // The same additions in the same order, on a local (the steps might otherwise alias the age); a run of
+    // equal steps as one.
+    float age = piece->liveTime;
+    if (dormantFrom_ < end && end - dormantFrom_ > kAddedOneByOne && dormantFrom_ >= CellGridManager::EqualStepsFrom())
+      age = AgeAfter(age, steps[dormantFrom_], end - dormantFrom_);
+    else
+      for (uint32_t i = dormantFrom_; i < end; ++i) age += steps[i];
+    piece->liveTime = age;
+    // Exactly the age the walk would have given it, frame by frame (test builds age it so alongside).
+    assert(piece->liveTime == piece->eagerAge);
+  };
+  if (Gemstone* piece = gem_.get()) catchUp(piece);
+  // (A cell without the mark holds no layer.)
+  if (HasLayers())
+    for (const GemstoneRef* slot :
+         std::initializer_list<const GemstoneRef*>{&grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw})
+      if (Gemstone* piece = slot->get()) catchUp(piece);
+  for (const GemstoneRef& ref : others)
+    if (Gemstone* piece = ref.get()) catchUp(piece);
+}
+
 void CellGridManager::RouseAllCells() {
   const bool walking = walking_;
   walking_ = false;
@@ -151,11 +189,17 @@ void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row) {
   // The cells below wake this one when their main piece changes; they must know where they stand. The sum of
   // their main stamps is the ground below (Gemstone::GroundBelow).
   uint64_t ground = 0;
-  for (int32_t c = column - 1; c <= column + 1; ++c)
-    if (const CellGridInfo* below = GetCellGrid(c, row - 1)) {
-      if (below->ColumnIndex() != c || below->RowIndex() != row - 1) return;
-      ground += below->MainStamp();
+  bool placed = true;
+  auto below = [&ground, &placed, row](int32_t c) {
+    if (const CellGridInfo* cell = GetCellGrid(c, row - 1)) {
+      placed &= cell->ColumnIndex() == c && cell->RowIndex() == row - 1;
+      ground += cell->MainStamp();
     }
+  };
+  below(column - 1);
+  below(column);
+  below(column + 1);
+  if (!placed) return;
   assert(ground == Gemstone::GroundBelow(column, row));
   int32_t pieces = 0;
   auto mark = [&cell, &pieces](Gemstone* p) {
@@ -514,8 +558,8 @@ bool CellGridManager::ScanStandStill() {
     if (moves(lastMovingCell_.x, lastMovingCell_.y)) return false;
   }
   // With no freeze running, the dormant cells that stood still when they dozed (and are passed by) are left
-  // out by their bits, and the others asked row by row (the order of the asking decides nothing but where
-  // the next scan starts).
+  // out by their bits, and the others asked row by row from the top, where the refills fall (the order of the
+  // asking decides nothing but where the next scan starts).
   if (CellGridInfo::FrozenCells() == 0 && walkColumns_ == columnNum && walkRows_ == rowNum && columnNum >= 0 &&
       static_cast<uint32_t>(columnNum) <= kPassColumns && passRows_.size() == static_cast<size_t>(rowNum) &&
       stillRows.size() == passRows_.size()) {
