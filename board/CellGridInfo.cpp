@@ -1,6 +1,7 @@
 #include "board/CellGridInfo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 #include "board/BoardServices.h"
@@ -239,31 +240,48 @@ void CellGridInfo::TouchMainGround() {
   CellGridManager::RouseAbove(columnIndex, rowIndex);
 }
 
-void CellGridInfo::CatchUp() {
-  dormant_ = false;
-  CellGridManager::ClearDormantMark(dormantAt_.x, dormantAt_.y);
-  // The quiet frame of the whole board ages only the pieces of the cells walked: this one is again.
-  CellGridManager::NoteCellRoused();
-  const uint32_t end = CellGridManager::StepsTakenBy(dormantAt_.x, dormantAt_.y);
-  const float* steps = CellGridManager::FrameSteps();
-  auto catchUp = [&](Gemstone* piece) {
-    if (piece->sleep.dormantIn != this) return;
-    piece->sleep.dormantIn = nullptr;
-    piece->sleep.ground = dormantGround_;
-    // The same additions in the same order, on a local (the steps might otherwise alias the age).
-    float age = piece->liveTime;
-    for (uint32_t i = dormantFrom_; i < end; ++i) age += steps[i];
-    piece->liveTime = age;
-    // Exactly the age the walk would have given it, frame by frame (test builds age it so alongside).
-    assert(piece->liveTime == piece->eagerAge);
-  };
-  if (Gemstone* piece = gem_.get()) catchUp(piece);
-  // (A cell without the mark holds no layer.)
-  if (HasLayers())
-    for (const GemstoneRef* slot : Slots{&grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw})
-      if (Gemstone* piece = slot->get()) catchUp(piece);
-  for (const GemstoneRef& ref : others)
-    if (Gemstone* piece = ref.get()) catchUp(piece);
+float CellGridInfo::AgeAfter(float age, float step, uint32_t count) {
+  // Read in units of its power of two [2^(e-127), 2^(e-126)), a float is its 24-bit mantissa X (the unit is
+  // 2^(e-150)). A sum X + s, s the step in those units, rounds to X + R, R the step rounded to whole units,
+  // for every X alike, unless s lies halfway between two whole units (then the rounding to even alternates),
+  // as long as the exact sum stays below the next power (2^24 units) by half a unit.
+  const auto stepBits = std::bit_cast<uint32_t>(step);
+  const uint32_t stepPower = stepBits >> 23;  // with the sign: 256 and more for a negative step
+  const uint32_t stepMantissa = (stepBits & 0x7FFFFFu) | 0x800000u;
+  const bool plainStep = stepPower >= 1 && stepPower <= 254;
+  while (count > 0) {
+    // One addition as it comes, then as many as stay within the sum's power of two at once.
+    age += step;
+    --count;
+    if (count == 0 || !plainStep) continue;
+    const auto bits = std::bit_cast<uint32_t>(age);
+    const uint32_t power = bits >> 23;
+    if (power < 1 || power > 254) continue;  // zero, below the normal range, negative, or not finite
+    uint64_t rounded = 0;
+    if (stepPower >= power) {
+      const uint32_t shift = stepPower - power;
+      if (shift > 7) continue;
+      rounded = uint64_t{stepMantissa} << shift;
+    } else {
+      const uint32_t shift = power - stepPower;
+      // Below half a unit: no further addition moves the age.
+      if (shift > 24) return age;
+      const uint32_t half = 1u << (shift - 1);
+      const uint32_t rest = stepMantissa & ((half << 1) - 1u);
+      if (rest == half) continue;
+      rounded = (stepMantissa >> shift) + (rest > half ? 1u : 0u);
+      if (rounded == 0) return age;
+    }
+    // X + n R + R + 1/2 (the last sum's bound) stays below 2^24 - 1/2 units.
+    const uint64_t mantissa = (bits & 0x7FFFFFu) | 0x800000u;
+    const uint64_t top = (uint64_t{1} << 24) - 2u;
+    if (mantissa + rounded > top) continue;
+    const uint64_t steps = std::min<uint64_t>((top - mantissa) / rounded, count);
+    const uint64_t after = mantissa + steps * rounded;
+    age = std::bit_cast<float>((power << 23) | static_cast<uint32_t>(after - 0x800000u));
+    count -= static_cast<uint32_t>(steps);
+  }
+  return age;
 }
 
 void RouseDormantCell(CellGridInfo* cell) { cell->Rouse(); }

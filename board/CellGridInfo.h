@@ -152,6 +152,11 @@ class CellGridInfo {
   void Rouse() {
     if (dormant_) CatchUp();
   }
+  /// `age` after `count` additions of `step`, one after another in float as a frame-by-frame walk makes them
+  /// (the same bits), without making each one: within one power of two of the age every addition of the
+  /// same step rounds to the same multiple of the age's unit, unless the step falls exactly halfway between
+  /// two of them.
+  static float AgeAfter(float age, float step, uint32_t count);
 
   void SetFreezeTime(float time, Const::GridFreezeType type);
   /// True when the time already was at most 0, else lowers it and answers whether it reached 0.

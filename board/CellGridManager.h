@@ -177,6 +177,8 @@ class CellGridManager {
   /// walk has not passed the cell yet; and the steps themselves.
   static uint32_t StepsTakenBy(int32_t column, int32_t row);
   static const float* FrameSteps() { return frameSteps_.data(); }
+  /// The first of the frame steps so far from which on every step is the same (bit for bit).
+  static uint32_t EqualStepsFrom() { return equalStepsFrom_; }
   /// A dormant cell woke: the next frame walks the board (the pieces of the last quiet frame do not hold it).
   static void NoteCellRoused() { roused_ = true; }
   /// The cell the walk found at (column, row) is dormant no more.
@@ -223,6 +225,7 @@ class CellGridManager {
   static constexpr uint32_t kMaxSteps = 16384;
   static inline std::array<float, kMaxSteps> frameSteps_{};
   static inline uint32_t stepCount_ = 0;
+  static inline uint32_t equalStepsFrom_ = 0;
   static inline int32_t walkColumns_ = -1;
   static inline int32_t walkRows_ = -1;
   static inline bool walking_ = false;

@@ -5,6 +5,7 @@
 #include "board/BoardServices.h"
 #include "board/BoardTexts.h"
 #include "board/CellGridManager.h"
+#include "board/GemIdleState.h"
 #include "board/GemRest.h"
 #include "board/Gemstone.h"
 #include "foundation/ShuffeExtension.h"
@@ -19,6 +20,11 @@ using platform::Ref;
 using GT = Const::GemstoneType;
 
 namespace {
+// For boards of up to 64 columns, a bit per column for each row: the cells whose last doze found their main
+// piece standing still (CellGridInfo::dozeStill_). A bit counts only with the cell's pass bit (which every
+// wake clears), so the two together name dormant cells that stood still when they dozed.
+std::vector<uint64_t> stillRows;
+
 // One piece's update within its cell's: its frame, added to `updated` (when given); whether it sleeps after it,
 // standing in the cell `here`.
 inline bool UpdatePiece(Gemstone* piece, float deltaTime, std::vector<Gemstone*>* updated, platform::Vector2Int here) {
@@ -69,6 +75,37 @@ inline bool UpdateCellFrom(CellGridInfo& cell, Gemstone* main, float deltaTime, 
 }
 }  // namespace
 
+bool Gemstone::StayFrame(float deltaTime) {
+  // The mark says that nothing of the piece's data model was written since its idle state found it waiting
+  // by the kept answer, with no cool-down or unlock running; what the frame reads of the piece itself is
+  // asked here. Then BaseFrame would only age the piece, count it busy and run that idle test, whose answer
+  // holds while what it read does.
+  if (frameIsBase_ != 1 || sleep.asleep || sleep.dormantIn != nullptr || isDestroy || displayModel || _localPosFlag) {
+    sleep.stays = false;
+    return false;
+  }
+  GemstoneDataModel& model = *dataModel;
+  const auto* idle = static_cast<const GemIdleState*>(model.RegisteredIdleState());
+  if (idle == nullptr || !idle->StaysAsKept(model)) {
+    sleep.stays = false;
+    return false;
+  }
+  // (Test builds check the frame as written would go the same way: no fall of its own, not at rest, nothing
+  // counting down, the idle state current with no light hit waiting, and its fall test leaving it.)
+  assert(model.stateMachine && model.RegisteredIdleState() == model.StateMachine().GetState(GemstoneState::Idle) &&
+         dynamic_cast<const GemIdleState*>(model.RegisteredIdleState()) == idle);
+  assert(!model.FallsOnItsOwn() && !RestsThisFrame() && !(model.DecLifeTime() > 0.0f) &&
+         !(model.isLock && model.autoUnlockTime > 0.0f) && !model.isStaticItem && !model.isMoveing &&
+         model.IsState(GemstoneState::Idle) && !model.LightHitCallBack && !isFallIn());
+  assert(GemIdleState::FindsNoFallAsWritten(model));
+  liveTime += deltaTime;
+#ifndef NDEBUG
+  eagerAge = liveTime;
+#endif
+  CellGridManager::NoteBusy();
+  return true;
+}
+
 void CellGridInfo::UpdateFrame(float deltaTime) { UpdateFrame(deltaTime, nullptr); }
 
 bool CellGridInfo::UpdateFrame(float deltaTime, std::vector<Gemstone*>* updated) {
@@ -103,6 +140,44 @@ uint32_t CellGridManager::StepsTakenBy(int32_t column, int32_t row) {
   return stepCount_;
 }
 
+namespace {
+// Runs of equal steps up to this long are added one by one (as fast as the shortcut's set-up).
+constexpr uint32_t kAddedOneByOne = 24;
+}  // namespace
+
+// (Beside StepsTakenBy, which it asks at every wake.)
+void CellGridInfo::CatchUp() {
+  dormant_ = false;
+  CellGridManager::ClearDormantMark(dormantAt_.x, dormantAt_.y);
+  // The quiet frame of the whole board ages only the pieces of the cells walked: this one is again.
+  CellGridManager::NoteCellRoused();
+  const uint32_t end = CellGridManager::StepsTakenBy(dormantAt_.x, dormantAt_.y);
+  const float* steps = CellGridManager::FrameSteps();
+  auto catchUp = [&](Gemstone* piece) {
+    if (piece->sleep.dormantIn != this) return;
+    piece->sleep.dormantIn = nullptr;
+    piece->sleep.ground = dormantGround_;
+    // The same additions in the same order, on a local (the steps might otherwise alias the age); a run of
+    // equal steps as one.
+    float age = piece->liveTime;
+    if (dormantFrom_ < end && end - dormantFrom_ > kAddedOneByOne && dormantFrom_ >= CellGridManager::EqualStepsFrom())
+      age = AgeAfter(age, steps[dormantFrom_], end - dormantFrom_);
+    else
+      for (uint32_t i = dormantFrom_; i < end; ++i) age += steps[i];
+    piece->liveTime = age;
+    // Exactly the age the walk would have given it, frame by frame (test builds age it so alongside).
+    assert(piece->liveTime == piece->eagerAge);
+  };
+  if (Gemstone* piece = gem_.get()) catchUp(piece);
+  // (A cell without the mark holds no layer.)
+  if (HasLayers())
+    for (const GemstoneRef* slot :
+         std::initializer_list<const GemstoneRef*>{&grass, &icecream, &windupPaint, &chain, &glass, &jelly, &mapJigsaw})
+      if (Gemstone* piece = slot->get()) catchUp(piece);
+  for (const GemstoneRef& ref : others)
+    if (Gemstone* piece = ref.get()) catchUp(piece);
+}
+
 void CellGridManager::RouseAllCells() {
   const bool walking = walking_;
   walking_ = false;
@@ -114,11 +189,17 @@ void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row) {
   // The cells below wake this one when their main piece changes; they must know where they stand. The sum of
   // their main stamps is the ground below (Gemstone::GroundBelow).
   uint64_t ground = 0;
-  for (int32_t c = column - 1; c <= column + 1; ++c)
-    if (const CellGridInfo* below = GetCellGrid(c, row - 1)) {
-      if (below->ColumnIndex() != c || below->RowIndex() != row - 1) return;
-      ground += below->MainStamp();
+  bool placed = true;
+  auto below = [&ground, &placed, row](int32_t c) {
+    if (const CellGridInfo* cell = GetCellGrid(c, row - 1)) {
+      placed &= cell->ColumnIndex() == c && cell->RowIndex() == row - 1;
+      ground += cell->MainStamp();
     }
+  };
+  below(column - 1);
+  below(column);
+  below(column + 1);
+  if (!placed) return;
   assert(ground == Gemstone::GroundBelow(column, row));
   int32_t pieces = 0;
   auto mark = [&cell, &pieces](Gemstone* p) {
@@ -150,6 +231,10 @@ void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row) {
     KeepPassRows();
     const uint64_t bit = uint64_t{1} << column;
     passRows_[static_cast<size_t>(row)] |= bit;
+    // (The still bits are sized with the pass bits.)
+    assert(stillRows.size() == passRows_.size());
+    uint64_t& still = stillRows[static_cast<size_t>(row)];
+    still = (still & ~bit) | (cell.dozeStill_ ? bit : 0);
     if (pieces == 0)
       bareRows_[static_cast<size_t>(row)] |= bit;
     else
@@ -186,8 +271,10 @@ bool CellGridManager::DormantCellRests(CellGridInfo& cell, int32_t column, int32
 namespace {
 // A piece that stands in its cell's main slot but names another cell, while it neither swaps nor goes.
 bool Misplaced(const Gemstone* g, int32_t c, int32_t r) {
-  // A sleeping piece still names the cell it fell asleep in (a new cell wakes it), without its data model.
-  if (g == nullptr || (g->sleep.asleep && g->sleep.cell == platform::Vector2Int(c, r))) return false;
+  // A sleeping piece still names the cell it fell asleep in (a new cell wakes it), without its data model; a
+  // piece marked as falling on its own is in its fall (a state change clears the mark), so not idle.
+  assert(!(g != nullptr && g->sleep.falls) || !g->DataModel().IsState(GemstoneState::Idle));
+  if (g == nullptr || g->sleep.falls || (g->sleep.asleep && g->sleep.cell == platform::Vector2Int(c, r))) return false;
   return (g->ColumnIndex() != c || g->RowIndex() != r) && g->DataModel().IsState(GemstoneState::Idle) &&
          !g->isDispose() && g->swapGemstone() == nullptr;
 }
@@ -306,18 +393,18 @@ void CellGridManager::WalkByMarks(float deltaTime, bool& quiet) {
 void CellGridManager::WalkByRows(float deltaTime, bool& quiet) {
   // The walk of WalkByMarks, row by row from the bits: the cells passed by are skipped in one step, as they
   // would only have aged. The bits are read again after every cell walked (its update may wake or put to
-  // sleep any cell, or move the unlocated version on).
+  // sleep any cell, or move the unlocated version on); only the cell walked can fall asleep, so the cells
+  // after it are those still to walk.
   const int32_t columns = columnNum;
   const uint64_t all = columns >= 64 ? ~uint64_t{0} : (uint64_t{1} << columns) - 1;
   for (int32_t r = 0; r < rowNum; ++r) {
-    int32_t c = 0;
-    while (c < columns) {
-      KeepPassRows();
-      const uint64_t walked = all & ~passRows_[static_cast<size_t>(r)] & (~uint64_t{0} << c);
-      const int32_t next = walked == 0 ? columns : std::countr_zero(walked);
+    KeepPassRows();
+    uint64_t walked = all & ~passRows_[static_cast<size_t>(r)];
 #ifndef NDEBUG
-      // The bits say what the marks say (test builds check each cell passed by and the one walked).
-      for (int32_t k = c; k < next; ++k) {
+    int32_t from = 0;
+    // The bits say what the marks say (test builds check each cell passed by and the one walked).
+    auto check = [&](int32_t next) {
+      for (int32_t k = from; k < next; ++k) {
         const DormantMark& mark = dormantMarks_[static_cast<size_t>(r * walkColumns_ + k)];
         assert(mark.dormant && (mark.bare || mark.unlocated == BoardVersion::Unlocated()));
         assert(DormantCellHolds(*GetCellGrid(k, r), k, r) && DormantCellRests(*GetCellGrid(k, r), k, r));
@@ -327,11 +414,22 @@ void CellGridManager::WalkByRows(float deltaTime, bool& quiet) {
         const DormantMark& mark = dormantMarks_[static_cast<size_t>(r * walkColumns_ + next)];
         assert(!(mark.dormant && (mark.bare || mark.unlocated == BoardVersion::Unlocated())));
       }
+      from = next + 1;
+    };
 #endif
-      if (next >= columns) break;
-      WalkCell(next, r, deltaTime, quiet);
-      c = next + 1;
+    while (walked != 0) {
+      const int32_t c = std::countr_zero(walked);
+#ifndef NDEBUG
+      check(c);
+#endif
+      WalkCell(c, r, deltaTime, quiet);
+      KeepPassRows();
+      // The columns after c (bits c + 1 and up).
+      walked = all & ~passRows_[static_cast<size_t>(r)] & (~uint64_t{1} << c);
     }
+#ifndef NDEBUG
+    check(columns);
+#endif
   }
 }
 
@@ -347,8 +445,11 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
     dormantMarks_.assign(static_cast<size_t>(std::max(columnNum, 0)) * static_cast<size_t>(std::max(rowNum, 0)), {});
     passRows_.assign(static_cast<size_t>(std::max(rowNum, 0)), 0);
     bareRows_.assign(static_cast<size_t>(std::max(rowNum, 0)), 0);
+    stillRows.assign(static_cast<size_t>(std::max(rowNum, 0)), 0);
     passUnlocated_ = BoardVersion::Unlocated();
   }
+  if (stepCount_ == 0 || std::bit_cast<uint32_t>(frameSteps_[stepCount_ - 1]) != std::bit_cast<uint32_t>(deltaTime))
+    equalStepsFrom_ = stepCount_;
   frameSteps_[stepCount_++] = deltaTime;
 
   if (quiet_ && !roused_ && quietVersion_ == BoardVersion::Board() && quietColumns_ == columnNum &&
@@ -455,6 +556,34 @@ bool CellGridManager::ScanStandStill() {
       }
     }
     if (moves(lastMovingCell_.x, lastMovingCell_.y)) return false;
+  }
+  // With no freeze running, the dormant cells that stood still when they dozed (and are passed by) are left
+  // out by their bits, and the others asked row by row from the top, where the refills fall (the order of the
+  // asking decides nothing but where the next scan starts).
+  if (CellGridInfo::FrozenCells() == 0 && walkColumns_ == columnNum && walkRows_ == rowNum && columnNum >= 0 &&
+      static_cast<uint32_t>(columnNum) <= kPassColumns && passRows_.size() == static_cast<size_t>(rowNum) &&
+      stillRows.size() == passRows_.size()) {
+    const uint64_t all = columnNum >= 64 ? ~uint64_t{0} : (uint64_t{1} << columnNum) - 1;
+    for (int32_t r = rowNum; r-- > 0;) {
+      const uint64_t still = passRows_[static_cast<size_t>(r)] & stillRows[static_cast<size_t>(r)] & all;
+#ifndef NDEBUG
+      // (Test builds check each cell left out: dormant, standing still since it dozed, no freeze.)
+      for (uint64_t left = still; left != 0; left &= left - 1) {
+        const int32_t c = std::countr_zero(left);
+        const CellGridInfo* cell = GetCellGrid(c, r);
+        assert(cell != nullptr && cell->dormant_ && cell->dozeStill_ && cell->gem() != nullptr &&
+               !(cell->FreezeTime() > 0.0f) && !moves(c, r));
+      }
+#endif
+      for (uint64_t asked = all & ~still; asked != 0; asked &= asked - 1) {
+        const int32_t c = std::countr_zero(asked);
+        if (moves(c, r)) {
+          lastMovingCell_ = platform::Vector2Int(c, r);
+          return false;
+        }
+      }
+    }
+    return true;
   }
   // Then that cell's column (the next moving cell is mostly a neighbour in it), then the others from the left.
   const int32_t first = lastMovingCell_.x >= 0 && lastMovingCell_.x < columnNum ? lastMovingCell_.x : 0;

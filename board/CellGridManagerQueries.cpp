@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cassert>
 
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
@@ -286,7 +287,8 @@ bool CellGridManager::CanFallFromTop(int32_t column, int32_t row) {
 int32_t CellGridManager::getNextDropIndex(int32_t column, int32_t row) {
   for (int32_t r = row - 1; r >= 0; --r) {
     CellGridInfo* cell = GetCellGrid(column, r);
-    if (cell == nullptr || cell->windupPaint || isFillIndex(column, r)) break;
+    // (A cell without the layer mark holds no paint.)
+    if (cell == nullptr || (cell->HasLayers() && cell->windupPaint) || isFillIndex(column, r)) break;
     Gemstone* g = cell->gem();
     if (IsEmptyPiece(g)) return r;
     if (g->gemstoneType() == GT::None) continue;
@@ -354,13 +356,18 @@ bool CellGridManager::checkBelowFallIn(int32_t column, int32_t row, Gemstone* pi
       left = std::min(left, main->ColumnIndex());
     if (g->FallInWidth() > 1) right = std::max(right, g->ColumnIndex() + g->FallInWidth() - 1);
   };
-  // A cell's part in the row: -1 ends the search (false), 1 is open, 0 is neither.
-  auto value = [swapping](const CellGridInfo* cell, int32_t c, int32_t r) -> int32_t {
-    if (cell == nullptr || cell->chain || cell->windupPaint || isFillIndex(c, r) ||
-        (cell->gem() != nullptr && cell->gem()->isStaticItem()))
+  // A cell's part in the row, from the cell and its main piece `g` (read by the caller): -1 ends the search
+  // (false), 1 is open, 0 is neither. A cell without the layer mark holds no chain and no paint.
+  auto part = [swapping](const CellGridInfo* cell, const Gemstone* g, int32_t c, int32_t r) -> int32_t {
+    assert(cell == nullptr || g == cell->gem());
+    if (cell == nullptr || (cell->HasLayers() && (cell->chain || cell->windupPaint)) || isFillIndex(c, r) ||
+        (g != nullptr && g->isStaticItem()))
       return -1;
-    if (const Gemstone* g = cell->gem()) return g->isFallIn() ? 1 : 0;
+    if (g != nullptr) return g->isFallIn() ? 1 : 0;
     return !swapping && !cell->IsFrozen(Const::GridFreezeType::Replace) ? 1 : 0;
+  };
+  auto value = [&part](const CellGridInfo* cell, int32_t c, int32_t r) -> int32_t {
+    return part(cell, cell != nullptr ? cell->gem() : nullptr, c, r);
   };
   for (int32_t r = row - 1; r >= 0; --r) {
     // The walk over the span widens it as it goes; it starts at the span's left end.
@@ -369,11 +376,12 @@ bool CellGridManager::checkBelowFallIn(int32_t column, int32_t row, Gemstone* pi
       // One cell wide: its main piece is read once for the widening and for its part (nothing writes between).
       const int32_t at = left;
       const CellGridInfo* cell = GetCellGrid(at, r);
-      if (const Gemstone* g = cell != nullptr ? cell->gem() : nullptr) widen(g);
+      const Gemstone* g = cell != nullptr ? cell->gem() : nullptr;
+      if (g != nullptr) widen(g);
       if (left == right) {
-        const int32_t part = value(cell, at, r);
-        if (part == -1) return false;
-        if (part == 1) return true;
+        const int32_t answer = part(cell, g, at, r);
+        if (answer == -1) return false;
+        if (answer == 1) return true;
         continue;
       }
       from = at + 1;
@@ -384,9 +392,9 @@ bool CellGridManager::checkBelowFallIn(int32_t column, int32_t row, Gemstone* pi
     }
     bool allOpen = true;
     for (int32_t c = left; c <= right; ++c) {
-      const int32_t part = value(GetCellGrid(c, r), c, r);
-      if (part == -1) return false;
-      if (part != 1) allOpen = false;
+      const int32_t answer = value(GetCellGrid(c, r), c, r);
+      if (answer == -1) return false;
+      if (answer != 1) allOpen = false;
     }
     if (allOpen) return true;
   }

@@ -135,6 +135,19 @@ void GemIdleState::KeepStay(const GemstoneDataModel& model) {
   stay_.fill = BoardVersion::Fill();
 }
 
+void GemIdleState::MarkStays(GemstoneDataModel& model) {
+  // The rest of the piece's next frame then changes nothing but its age: no life cool-down or automatic
+  // unlock is running down (setting either touches the piece, which clears the mark).
+  Gemstone* piece = model.owner();
+  if (piece == nullptr || model.BoundSleep() != &piece->sleep) return;
+  if (model.DecLifeTime() > 0.0f || (model.isLock && model.autoUnlockTime > 0.0f)) return;
+  piece->sleep.stays = true;
+}
+
+#ifndef NDEBUG
+bool GemIdleState::FindsNoFallAsWritten(GemstoneDataModel& model) { return FindsNoFall(model); }
+#endif
+
 void GemIdleState::OnUpdate(GemstoneDataModel* model, float) {
   // A light hit that waited for the landing. A positive wait counts down while the piece falls; a piece that
   // stands has nothing left to wait for, so the hit fires here whatever is left of it (else it would be lost).
@@ -153,6 +166,7 @@ void GemIdleState::OnUpdate(GemstoneDataModel* model, float) {
   // other tests answer, they only leave the piece where it is too). Test builds check the kept answer.
   if (StaysAsKept(*model)) {
     assert(FindsNoFall(*model));
+    MarkStays(*model);
     return;
   }
   stay_.held = false;
@@ -167,7 +181,10 @@ void GemIdleState::OnUpdate(GemstoneDataModel* model, float) {
   // A piece of no fall width answers row 999: nowhere on the board.
   if (Grid::GetCellGrid(target.x, target.y) == nullptr) return;
   if (target == model->CellPosition() && NearItsCell(*model)) {
-    if (keepable && ColumnsKeepable(*model)) KeepStay(*model);
+    if (keepable && ColumnsKeepable(*model)) {
+      KeepStay(*model);
+      MarkStays(*model);
+    }
     return;
   }
   if (!model->CanFallin()) return;

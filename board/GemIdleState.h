@@ -26,6 +26,15 @@ class GemIdleState : public IBaseState<GemstoneState, GemstoneDataModel*> {
   /// in GemRest.h.
   static inline bool RestsOnSolidGround(GemstoneDataModel& model);
 
+  /// Whether the last update's finding that the piece stays where it is (waiting beside a gap) still holds:
+  /// nothing the fall test read has changed since. Only the idle state's own test reads are covered: the
+  /// caller answers for the rest of the piece (its mark `sleep.stays`).
+  bool StaysAsKept(const GemstoneDataModel& model) const;
+#ifndef NDEBUG
+  /// Test builds: whether the update's fall test as written leaves the piece where it is.
+  static bool FindsNoFallAsWritten(GemstoneDataModel& model);
+#endif
+
   bool localPositionFlag = false;
   platform::Vector3 localPosition;
 
@@ -45,8 +54,9 @@ class GemIdleState : public IBaseState<GemstoneState, GemstoneDataModel*> {
     uint64_t fill = 0;
   };
   KeptStay stay_;
-  bool StaysAsKept(const GemstoneDataModel& model) const;
   void KeepStay(const GemstoneDataModel& model);
+  // Marks the piece as waiting by the kept answer, where nothing else of its frame changes anything.
+  static void MarkStays(GemstoneDataModel& model);
 };
 
 }  // namespace Vantor

@@ -40,12 +40,20 @@ inline bool GemIdleState::RestsOnSolidGround(GemstoneDataModel& model) {
   const int32_t column = model.ColumnIndex();
   const int32_t row = model.RowIndex();
   if (!(model.LocalPosition().y - GemstoneDataModel::RowToPosition(row) < 0.1f)) return false;
+  // The answer holds while the ground does: a gap found is kept too (as the version's complement, which no
+  // version reaches). Test builds check a kept gap.
   const uint64_t version = BoardVersion::Ground();
-  if (model.groundVersion == version && model.groundCell == platform::Vector2Int(column, row)) return true;
-  if (!(Solid(column, row - 1) && Solid(column - 1, row - 1) && Solid(column + 1, row - 1))) return false;
-  model.groundVersion = version;
+  if (model.groundCell == platform::Vector2Int(column, row)) {
+    if (model.groundVersion == version) return true;
+    if (model.groundVersion == ~version) {
+      assert(!(Solid(column, row - 1) && Solid(column - 1, row - 1) && Solid(column + 1, row - 1)));
+      return false;
+    }
+  }
+  const bool solid = Solid(column, row - 1) && Solid(column - 1, row - 1) && Solid(column + 1, row - 1);
+  model.groundVersion = solid ? version : ~version;
   model.groundCell = platform::Vector2Int(column, row);
-  return true;
+  return solid;
 }
 
 inline bool GemstoneDataModel::RestsInIdle() {

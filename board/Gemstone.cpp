@@ -137,6 +137,8 @@ void Gemstone::set_gemstoneType(Const::GemstoneType value) {
 void Gemstone::UpdateFrame(float deltaTime) { BaseFrame(deltaTime); }
 
 void Gemstone::BaseFrame(float deltaTime) {
+  // A piece waiting beside a gap by its idle state's kept answer only ages (GemIdleState.cpp).
+  if (sleep.stays && StayFrame(deltaTime)) return;
   if (sleep.dormantIn != nullptr) RouseDormantCell(sleep.dormantIn);
   liveTime += deltaTime;
 #ifndef NDEBUG
@@ -150,8 +152,8 @@ void Gemstone::BaseFrame(float deltaTime) {
     assert(!RestsThisFrame());
   } else if (RestsThisFrame()) {
     if (SleepsAtRest())
-      sleep = {true, false, nullptr, model.CellPosition(), BoardVersion::Ground(), BoardVersion::Unlocated(),
-               GroundBelow(ColumnIndex(), RowIndex())};
+      sleep = {true, false, false, nullptr, model.CellPosition(), BoardVersion::Ground(),
+               BoardVersion::Unlocated(), GroundBelow(ColumnIndex(), RowIndex())};
     return;
   }
   CellGridManager::NoteBusy();

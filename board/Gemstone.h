@@ -235,6 +235,10 @@ class alignas(64) Gemstone : public platform::Component, public QXIPoolObj {
   inline bool FallFrame(float deltaTime);
   /// FallFrame past its first tests, out of line (defined in GemFallinState.cpp, beside the fall).
   bool FallStep(float deltaTime);
+  /// BaseFrame of a piece marked as waiting beside a gap (`sleep.stays`), for the grid's walk: true, having
+  /// aged the piece, when its idle state's kept answer still holds; false, having done nothing, for any other
+  /// piece (defined in CellGridManagerFrame.cpp).
+  bool StayFrame(float deltaTime);
   /// FallFrame's end past the plain move in mid-air: the queue behind the piece `below`, the move of a piece
   /// with child pieces, or the landing; then the transform. Answers true.
   bool FallTail(Gemstone* below, platform::Vector3 next);

@@ -1,6 +1,8 @@
 #include "board/GemstoneDataModel.h"
 
 #include <cassert>
+#include <charconv>
+#include <string_view>
 #include <utility>
 
 #include "assets/GlobalDefine.h"
@@ -39,6 +41,7 @@ void GemstoneDataModel::TouchGround() {
   BoardVersion::TouchGround();
   sleep_->asleep = false;
   sleep_->falls = false;
+  sleep_->stays = false;
   if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
   if (owner_ != nullptr) owner_->TouchHeldCells();
 }
@@ -62,7 +65,15 @@ void GemstoneDataModel::MoveChildren(Vector3 position) {
 }
 
 const std::string& GemstoneDataModel::TimeTaskKey() {
-  if (!timeTaskKey) timeTaskKey = std::string(BoardTexts::GemstoneTaskKeyPrefix) + std::to_string(InstanceId);
+  if (!timeTaskKey) {
+    // The prefix and the id's decimal digits, written once into the kept string.
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, InstanceId);
+    std::string& key = timeTaskKey.emplace();
+    const std::string_view prefix = BoardTexts::GemstoneTaskKeyPrefix;
+    key.reserve(prefix.size() + static_cast<size_t>(written.ptr - digits));
+    key.append(prefix).append(digits, written.ptr);
+  }
   return *timeTaskKey;
 }
 
@@ -154,10 +165,10 @@ void GemstoneDataModel::SetPosition(int32_t x, int32_t y, bool refreshPos) {
   if (refreshPos) set_LocalPosition(GetCellLocalPosition(x, y));
 }
 
-bool GemstoneDataModel::ChangeState(GemstoneState state, std::any userData) {
+bool GemstoneDataModel::ChangeState(GemstoneState state, const std::any& userData) {
   const GemstoneState previous = CurrentState();
   if (previous == state) return false;
-  if (!stateMachine || !stateMachine->ChangeState(state, std::move(userData))) {
+  if (!stateMachine || !stateMachine->ChangeState(state, userData)) {
     Log::Error(Format(BoardTexts::ChangeStateFail, GemstoneStateName(state)));
     return false;
   }
@@ -166,8 +177,27 @@ bool GemstoneDataModel::ChangeState(GemstoneState state, std::any userData) {
   return true;
 }
 
+bool GemstoneDataModel::ChangeState(GemstoneState state) {
+  static const std::any none;
+  return ChangeState(state, none);
+}
+
+namespace {
+// The machine's idle state as a GemIdleState (null when the Idle key names another kind): the one Init
+// registered is one without asking.
+GemIdleState* IdleStateOf(const GemstoneDataModel::StateMachineType& machine,
+                          const GemstoneDataModel::StateType* registered) {
+  GemstoneDataModel::StateType* state = machine.GetState(GemstoneState::Idle);
+  if (state != nullptr && state == registered) {
+    assert(dynamic_cast<GemIdleState*>(state) != nullptr);
+    return static_cast<GemIdleState*>(state);
+  }
+  return dynamic_cast<GemIdleState*>(state);
+}
+}  // namespace
+
 bool GemstoneDataModel::ChangeIdle() {
-  if (auto* idle = dynamic_cast<GemIdleState*>(stateMachine->GetState(GemstoneState::Idle))) {
+  if (auto* idle = IdleStateOf(*stateMachine, idleState_)) {
     idle->localPositionFlag = false;
     idle->localPosition = Vector3::zero();
   }
@@ -175,7 +205,7 @@ bool GemstoneDataModel::ChangeIdle() {
 }
 
 bool GemstoneDataModel::ChangeIdle(Vector3 localPosition) {
-  if (auto* idle = dynamic_cast<GemIdleState*>(stateMachine->GetState(GemstoneState::Idle))) {
+  if (auto* idle = IdleStateOf(*stateMachine, idleState_)) {
     idle->localPositionFlag = true;
     idle->localPosition = localPosition;
   }

@@ -44,6 +44,9 @@ struct PieceSleep {
   /// data model's own fields holding it back (see Gemstone::FallFrame), and nothing of it was written since:
   /// every touch of its data model clears it, as it clears `asleep`.
   bool falls = false;
+  /// The piece's last frame found it waiting beside a gap by its idle state's kept answer (GemIdleState), and
+  /// nothing of it was written since: every touch of its data model clears it, as it clears `asleep`.
+  bool stays = false;
   /// The dormant cell whose walk passes the piece by (its age then lags; see CellGridInfo::Dormant).
   CellGridInfo* dormantIn = nullptr;
   /// The piece's cell then (a new cell wakes it).
@@ -256,7 +259,8 @@ class alignas(64) GemstoneDataModel : public platform::SmallBlockAllocated {
   // ---- states ----
   /// False, with nothing raised, for the current state; false with "ChangeState fail:{0}" for a state that is
   /// not registered; else changes, raises OnStateChangeEvent(new, previous) and answers true.
-  bool ChangeState(GemstoneState state, std::any userData = {});
+  bool ChangeState(GemstoneState state, const std::any& userData);
+  bool ChangeState(GemstoneState state);
   bool ChangeDispose() { return ChangeState(GemstoneState::Disposed); }
   bool ChangeIdle();
   bool ChangeIdle(platform::Vector3 localPosition);
@@ -316,8 +320,8 @@ class alignas(64) GemstoneDataModel : public platform::SmallBlockAllocated {
   void BindSleep(PieceSleep* sleep) { sleep_ = sleep; }
   const PieceSleep* BoundSleep() const { return sleep_; }
 
-  /// The ground version at which the piece last found real pieces below it, and the cell it stood in then
-  /// (GemIdleState::RestsOnSolidGround keeps them).
+  /// The ground version at which the piece last found real pieces below it (its complement when it found a
+  /// gap), and the cell it stood in then (GemIdleState::RestsOnSolidGround keeps them).
   uint64_t groundVersion = 0;
   platform::Vector2Int groundCell;
 
@@ -396,6 +400,7 @@ class alignas(64) GemstoneDataModel : public platform::SmallBlockAllocated {
     TouchLastCellIfLeft();
     sleep_->asleep = false;
     sleep_->falls = false;
+    sleep_->stays = false;
     if (sleep_->dormantIn != nullptr) RouseDormantCell(sleep_->dormantIn);
   }
   GemstoneRef swapPartner_;

@@ -66,7 +66,7 @@ class BaseStateMachine : public platform::SmallBlockAllocated {
   /// Enters the key's state when it is registered and no state is current yet.
   void SetDefaultState(const T1& key) {
     if (mCurrentState || Find(key) == nullptr) return;
-    ChangeState(key, std::any{});
+    ChangeState(key);
   }
 
   State* GetState(const T1& key) const {
@@ -78,7 +78,8 @@ class BaseStateMachine : public platform::SmallBlockAllocated {
   /// Changing to the current key leaves and re-enters it and records it as previous; callers that must not
   /// re-enter test the key themselves. The new state is current before its OnEnter runs, so OnEnter may
   /// change state again; inside OnLeave the leaving state is still current.
-  bool ChangeState(const T1& stateKey, std::any userData = {}) {
+  /// `userData` is handed to the new state's OnEnter; without it OnEnter gets an empty std::any.
+  bool ChangeState(const T1& stateKey, const std::any& userData) {
     const Entry* entry = Find(stateKey);
     if (entry == nullptr) return false;
     std::shared_ptr<State> next = entry->state;
@@ -92,6 +93,8 @@ class BaseStateMachine : public platform::SmallBlockAllocated {
     return true;
   }
 
+  bool ChangeState(const T1& stateKey) { return ChangeState(stateKey, noUserData_); }
+
   /// Updates the current state, if any.
   void Update(float delta) {
     if (std::shared_ptr<State> current = mCurrentState) current->OnUpdate(_entity, delta);
@@ -104,6 +107,8 @@ class BaseStateMachine : public platform::SmallBlockAllocated {
   };
   // A machine has a handful of states: the first few sit in the machine itself, found by a walk.
   static constexpr size_t kInline = 4;
+
+  static inline const std::any noUserData_{};
 
   const Entry* Find(const T1& key) const {
     for (size_t i = 0; i < count_; ++i)

@@ -173,7 +173,7 @@ void TimeManager::Update() {
   SampleFrameRate();
   frameWork().Invoke();
   const float dt = Time::deltaTime();
-  UpdateTimers(dt);
+  if (!_timerList.empty()) UpdateTimers(dt);
   if (m_luaUpdateCallback) m_luaUpdateCallback(dt, Time::realtimeSinceStartup(), Time::time());
 }
 

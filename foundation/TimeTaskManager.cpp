@@ -1,6 +1,8 @@
 #include "foundation/TimeTaskManager.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdint>
 #include <exception>
 
 #include "foundation/FoundationTexts.h"
@@ -45,12 +47,15 @@ std::shared_ptr<TimeTask> NewTask(std::string_view key, int64_t now, int64_t end
 
 std::shared_ptr<TimeTask> TimeTaskManager::WaitTime(std::string_view key, float time, Callback callback) {
   if (!callback) return nullptr;
-  timeTasks.push_back(NewTask(key, clockMs_, clockMs_ + WholeMs(time), std::move(callback)));
+  const int64_t end = clockMs_ + WholeMs(time);
+  nextDue_ = std::min(nextDue_, end);
+  timeTasks.push_back(NewTask(key, clockMs_, end, std::move(callback)));
   return timeTasks.back();
 }
 
 std::shared_ptr<TimeTask> TimeTaskManager::WaitNextFrame(std::string_view key, Callback callback) {
   if (!callback) return nullptr;
+  nextDue_ = std::min(nextDue_, clockMs_);
   timeTasks.push_back(NewTask(key, clockMs_, clockMs_, std::move(callback)));
   return timeTasks.back();
 }
@@ -85,29 +90,35 @@ void TimeTaskManager::UpdateTimeTask(float dt) {
   const int64_t ms = WholeMs(dt);
   clockMs_ += ms;
   if (timeTasks.empty()) return;
-  // Every task's clock moves on; mostly none is due yet, and nothing is gathered.
-  bool anyDue = false;
-  for (const std::shared_ptr<TimeTask>& task : timeTasks) {
-    task->CurrentTimeStamp += ms;
-    anyDue |= task->CurrentTimeStamp >= task->EndTimeStamp;
+  // Every task's clock moves with the manager's (each started at the manager's clock and took every update's
+  // ms), so a task is due once the manager's clock reaches its end; mostly none is due yet.
+  if (clockMs_ < nextDue_) {
+#ifndef NDEBUG
+    for (const std::shared_ptr<TimeTask>& task : timeTasks) assert(clockMs_ < task->EndTimeStamp);
+#endif
+    return;
   }
-  if (!anyDue) return;
   // The gathered list shares the tasks, so a task removed by an earlier callback still runs safely.
   TaskList due;
   due.swap(SpareDue());
   for (size_t i = timeTasks.size(); i-- > 0;)
-    if (timeTasks[i]->CurrentTimeStamp >= timeTasks[i]->EndTimeStamp) due.push_back(timeTasks[i]);
+    if (clockMs_ >= timeTasks[i]->EndTimeStamp) due.push_back(timeTasks[i]);
+  bool alive = true;
   if (!due.empty()) {
     SortByEnd(due);
-    std::shared_ptr<bool> alive = alive_;
+    std::shared_ptr<bool> living = alive_;
     for (const std::shared_ptr<TimeTask>& task : due) {
       RunTask(*task);
-      if (!*alive) break;  // a callback dropped the manager with its owner
+      alive = *living;
+      if (!alive) break;  // a callback dropped the manager with its owner
       Erase(task.get());
     }
   }
   due.clear();
   if (SpareDue().capacity() < due.capacity()) due.swap(SpareDue());
+  if (!alive) return;
+  nextDue_ = INT64_MAX;
+  for (const std::shared_ptr<TimeTask>& task : timeTasks) nextDue_ = std::min(nextDue_, task->EndTimeStamp);
 }
 
 void TimeTaskManager::RemoveTask(std::string_view key, bool complete) {

@@ -11,7 +11,9 @@ namespace Vantor {
 
 /// One keyed, one-shot delayed callback of a TimeTaskManager, on a clock in whole milliseconds.
 struct TimeTask {
-  int64_t CurrentTimeStamp = 0;  // the task's clock: its manager's clock at creation, advanced by its owner
+  // The task's clock. A TimeTaskManager's task moves with its manager's clock, so the manager compares its own
+  // clock and leaves this at the clock of the task's creation; owners that keep their own lists advance it.
+  int64_t CurrentTimeStamp = 0;
   int64_t EndTimeStamp = 0;      // when the task is due
   std::function<void()> FinishCallback;
   std::string Key;
@@ -58,6 +60,8 @@ class TimeTaskManager {
   void Erase(const TimeTask* task);
 
   int64_t clockMs_;                                  // the device time at creation plus every update's whole ms
+  // No task ends before this (it may lag behind removals: then an update looks, finds none due and sets it again).
+  int64_t nextDue_ = INT64_MAX;
   std::vector<std::shared_ptr<TimeTask>> timeTasks;  // adding order
   std::shared_ptr<bool> alive_;                      // false once the manager is gone, for runs in progress
 };

@@ -88,6 +88,8 @@ void BoardScan::Begin(bool eligibilityCache) {
     hintSwept_.assign(static_cast<size_t>(columns_), 0);
     spansState_.assign(kSpanTiles, 0);
     std::fill(std::begin(lightState_), std::end(lightState_), 0u);
+    epoch_.resize(static_cast<size_t>(columns_));
+    for (auto& epoch : epoch_) epoch = ++epochs_;
   }
   generation_ = NewGeneration();
   CarryColumns();
@@ -203,6 +205,7 @@ void BoardScan::CarryColumns() {
     const bool same = hold && carry_[c] != 0 && stamp_[c] == stamp;
     if (!same && !(hold && carry_[c] != 0 && cellStamps && KeepLowerRows(column))) {
       carried_[c] = 0;
+      epoch_[c] = ++epochs_;
       columnGen_[c] = NewGeneration();
       carry_[c] = 1;
       stamp_[c] = stamp;
@@ -223,6 +226,7 @@ void BoardScan::CarryColumns() {
         carried_[c] |= static_cast<uint8_t>(2 << k);
         continue;
       }
+      epoch_[c] = ++epochs_;
       matchGen_[k][c] = NewGeneration();
       matchCarry_[k][c] = 1;
     }
@@ -239,6 +243,7 @@ bool BoardScan::KeepLowerRows(int32_t column) {
   while (lowest < rows_ && cellStamp_[base + static_cast<size_t>(lowest)] == BoardVersion::Cell(column, lowest)) ++lowest;
   if (lowest == 0) return false;
   if (lowest == rows_) return true;  // the change lies above the board's rows
+  epoch_[c] = ++epochs_;
   for (int32_t row = lowest; row < rows_; ++row) {
     const size_t at = base + static_cast<size_t>(row);
     matchState_[0][at] = matchState_[1][at] = 0;

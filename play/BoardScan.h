@@ -48,6 +48,18 @@ class BoardScan {
     bool opened_ = false;
   };
 
+  /// Moves on whenever some kept answer of the column is let go of (the column's answers start afresh, or
+  /// its rows from a changed cell up do): work derived from the column's answers in an earlier look holds
+  /// while it stands. Never repeats, not even across a board of another size.
+  uint64_t AnswersEpoch(int32_t column) const { return epoch_[static_cast<size_t>(column)]; }
+  /// CachedCanMatchAt when the sweep's kept answer decides it: 1 eligible, 0 not, -1 when the answer would
+  /// come from the look's own table.
+  int KeptCanMatchAt(int32_t column, int32_t row, const Gemstone* gem) const {
+    const size_t at = Index(column, row);
+    const uint32_t state = Known(matchState_[1][at], MatchGen(1, column));
+    if ((state & kRuledBit) != 0 && gemAt_[at] == gem) return (state & kEligibleBit) != 0 ? 1 : 0;
+    return -1;
+  }
   /// Whether the look keeps the match finder's eligibility cache.
   bool KeepsEligibilityCache() const { return idCache_; }
   /// The eligibility of a piece through the cache kept by the look.
@@ -201,6 +213,9 @@ class BoardScan {
   // Per column, of this look: 1 its walk and hint answers were carried over, 2 and 4 its match answers of each
   // kind too.
   std::vector<uint8_t> carried_;
+  // Per column, its answers' epoch (AnswersEpoch), and the last epoch given out.
+  std::vector<uint64_t> epoch_;
+  uint64_t epochs_ = 0;
   // What every carried answer was worked out with: the stamp of every column, the light targets asked (bit per
   // type number: asked, and cleared), the board and the level controller asked.
   uint64_t anyStamp_ = 0;

@@ -62,8 +62,16 @@ GemManager::GemManager()
 
 GemManager::~GemManager() { boardServices->Uninstall(); }
 
-IGemServices* GemManager::GemServices() const { return PlayServices::Resolve<IGemServices>(); }
-IGuideService* GemManager::GuideService() const { return PlayServices::Resolve<IGuideService>(); }
+namespace {
+// The play's service container lives for the whole program.
+platform::ServiceContainer& Services() {
+  static platform::ServiceContainer& services = PlayServices::Container();
+  return services;
+}
+}  // namespace
+
+IGemServices* GemManager::GemServices() const { return gemServices_.Get(Services()); }
+IGuideService* GemManager::GuideService() const { return guideService_.Get(Services()); }
 
 void GemManager::Init() {
   if (initFinish) return;

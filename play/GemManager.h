@@ -21,6 +21,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector.h"
 #include "platform/framework/Messenger.h"
+#include "platform/framework/ServiceContainer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "play/GemResult.h"
@@ -411,6 +412,9 @@ class GemManager : public platform::Component {
   bool MoveStepTimerOn() const;
   IGemServices* GemServices() const;
   IGuideService* GuideService() const;
+  // The two services asked for in the level step, looked up again only when the services change.
+  mutable platform::ServiceContainer::Kept<IGemServices> gemServices_;
+  mutable platform::ServiceContainer::Kept<IGuideService> guideService_;
   // Swaps and matches.
   struct SwapContext;
   void ResolveSwap(const SwapContext& swap);

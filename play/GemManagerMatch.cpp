@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <span>
+#include <string>
 
 #include "assets/EventMsg.h"
 #include "assets/GameVibration.h"
@@ -204,8 +205,11 @@ void GemManager::RemoveMatchGroup(const MatchGroupPtr& matchGroup) {
       return;
     }
   auto& messenger = platform::Messenger::Default();
-  messenger.Publish(std::string(EventMsg::OnRemoveMathGroup), matchGroup);
-  messenger.Publish(std::string(EventMsg::MatchKillGemstone), matchGroup->cells);
+  // The channels' names, made once.
+  static const std::string removeGroup(EventMsg::OnRemoveMathGroup);
+  static const std::string killGems(EventMsg::MatchKillGemstone);
+  messenger.Publish(removeGroup, matchGroup);
+  messenger.Publish(killGems, matchGroup->cells);
   const platform::Vector2Int cross = matchGroup->GetCrossPoint();
   // The group's gems count for the level's collect events under the kind of its first gem.
   DealTheCollectEvent(matchGroup->GetCell(0), matchGroup->CellCount);

@@ -103,9 +103,83 @@ const std::vector<Vector2Int> HintManager::crossOffset = {{-1, 0}, {1, 0}, {0, -
 namespace {
 
 void SortByPattern(std::vector<MatchGroupPtr>& groups) {
-  std::stable_sort(groups.begin(), groups.end(),
-                   [](const MatchGroupPtr& x, const MatchGroupPtr& y) { return x->PatternType > y->PatternType; });
+  const auto before = [](const MatchGroupPtr& x, const MatchGroupPtr& y) { return x->PatternType > y->PatternType; };
+  // A search lists a handful of shapes, mostly in order already: a stable insertion sort, which needs no buffer.
+  if (groups.size() > 64) {
+    std::stable_sort(groups.begin(), groups.end(), before);
+    return;
+  }
+#ifndef NDEBUG
+  std::vector<MatchGroupPtr> rule = groups;
+  std::stable_sort(rule.begin(), rule.end(), before);
+#endif
+  for (size_t i = 1; i < groups.size(); ++i)
+    for (size_t j = i; j > 0 && before(groups[j], groups[j - 1]); --j) std::swap(groups[j], groups[j - 1]);
+  assert(rule == groups);
 }
+
+// A search's special item or start at a cell of a column (a piece listed as neither is not kept).
+struct KeptCell {
+  Gemstone* gem;
+  int32_t row;
+  bool item;
+  bool start;
+};
+
+// Per column: the cells the last search listed, and the epoch of the look answers they were worked out from.
+struct KeptStarts {
+  int32_t columns = -1;
+  int32_t rows = -1;
+  std::vector<uint8_t> tagged;
+  std::vector<uint64_t> tag;
+  std::vector<std::vector<KeptCell>> cells;
+
+  void Fit(int32_t columnCount, int32_t rowCount) {
+    if (columnCount == columns && rowCount == rows) return;
+    columns = columnCount;
+    rows = rowCount;
+    const auto size = static_cast<size_t>(std::max(columnCount, 0));
+    tagged.assign(size, 0);
+    tag.assign(size, 0);
+    cells.resize(size);
+  }
+  bool Holds(int32_t column, uint64_t epoch) const {
+    const auto at = static_cast<size_t>(column);
+    return tagged[at] != 0 && tag[at] == epoch;
+  }
+  void Tag(int32_t column, uint64_t epoch, bool keep) {
+    const auto at = static_cast<size_t>(column);
+    tagged[at] = keep ? 1 : 0;
+    tag[at] = epoch;
+  }
+};
+
+KeptStarts& Kept() {
+  static KeptStarts kept;
+  return kept;
+}
+
+#ifndef NDEBUG
+// Test builds: a kept column's cells are the ones its look answers give now.
+void CheckKeptColumn(BoardScan& scan, int32_t column, const std::vector<KeptCell>& cells) {
+  Gemstone* const* pieces = scan.HintColumn(column);
+  size_t next = 0;
+  for (int32_t r = 0; r < scan.rows(); ++r) {
+    Gemstone* gem = pieces[r];
+    assert(gem == HintManager::FindGemstone(column, r, true));
+    if (gem == nullptr) continue;
+    const bool item = gem->isItem() && !gem->isDispose();
+    const bool eligible = MatchManager::gemstoneCanMatch(gem, true);
+    assert(scan.KeptCanMatchAt(column, r, gem) == (eligible ? 1 : 0));
+    if (!item && !eligible) continue;
+    assert(next < cells.size());
+    const KeptCell& cell = cells[next++];
+    assert(cell.gem == gem && cell.row == r && cell.item == item && cell.start == eligible);
+    (void)cell;
+  }
+  assert(next == cells.size());
+}
+#endif
 
 }  // namespace
 
@@ -217,25 +291,57 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
                                 {&rocketListX, PT::RocketH, true, true},
                                 {&rocketListY, PT::RocketV, true, true},
                                 {&planeList, PT::Plane, true, false}};
-    ShapeMasks masks;
+    // The masks are kept from search to search (they bring only the columns that changed up to the board).
+    static ShapeMasks masks;
+    masks.Begin();
     ShapeSearch search(*this, masks, shapes);
     // The look this search opened answers for whole columns, and for the eligibility cache.
     BoardScan* scan = BoardScan::Current();
     const bool direct = scan != nullptr && scan->KeepsEligibilityCache() && MatchManager::matchStateCacheEnable &&
                         scan->columns() == columns && scan->rows() == rows;
+    // Each column's special items and starts, kept while the look's answers of the column hold (they are
+    // worked out from those answers alone).
+    KeptStarts& kept = Kept();
+    if (direct) {
+      masks.Build();
+      kept.Fit(columns, rows);
+    }
     for (int32_t c = 0; c < columns; ++c) {
+      if (direct && kept.Holds(c, scan->AnswersEpoch(c))) {
+#ifndef NDEBUG
+        CheckKeptColumn(*scan, c, kept.cells[static_cast<size_t>(c)]);
+#endif
+        for (const KeptCell& cell : kept.cells[static_cast<size_t>(c)]) {
+          if (cell.item) itemsList.emplace_back(cell.gem);
+          if (cell.start) search.Add(c, cell.row, cell.gem);
+        }
+        continue;
+      }
       Gemstone* const* pieces = direct ? scan->HintColumn(c) : nullptr;
+      std::vector<KeptCell>* keptCells = direct ? &kept.cells[static_cast<size_t>(c)] : nullptr;
+      // The column's answers are kept only if each came from the look's kept answers.
+      bool keep = direct;
+      if (keptCells != nullptr) keptCells->clear();
       for (int32_t r = 0; r < rows; ++r) {
         Gemstone* gem = direct ? pieces[r] : GetGemstone(c, r, true);
         assert(gem == GetGemstone(c, r, true));
         if (gem == nullptr) continue;
-        if (gem->isItem() && !gem->isDispose()) itemsList.emplace_back(gem);
-        const bool eligible =
-            direct ? scan->CachedCanMatchAt(c, r, gem) : MatchManager::isGemstoneCanMatch(gem, true);
+        const bool item = gem->isItem() && !gem->isDispose();
+        if (item) itemsList.emplace_back(gem);
+        bool eligible = false;
+        if (direct) {
+          const int ruled = scan->KeptCanMatchAt(c, r, gem);
+          eligible = ruled >= 0 ? ruled == 1 : scan->CachedCanMatchAt(c, r, gem);
+          keep = keep && ruled >= 0 && gem->ColumnIndex() == c && gem->RowIndex() == r;
+        } else {
+          eligible = MatchManager::isGemstoneCanMatch(gem, true);
+        }
         assert(eligible == MatchManager::gemstoneCanMatch(gem, true));
+        if (keptCells != nullptr && (item || eligible)) keptCells->push_back(KeptCell{gem, r, item, eligible});
         if (!eligible) continue;
         search.Add(c, r, gem);
       }
+      if (direct) kept.Tag(c, scan->AnswersEpoch(c), keep);
     }
     search.Collect(matchesList);
 
@@ -256,9 +362,16 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
     } else {
       const ShapeKind triples[] = {{&tripleList, PT::Simple, true, false}};
       ShapeSearch tripleSearch(*this, masks, triples);
-      for (int32_t c = 0; c < columns; ++c)
-        for (int32_t r = 0; r < rows; ++r)
-          if (Gemstone* gem = GetGemstone(c, r, false)) tripleSearch.Add(c, r, gem);
+      for (int32_t c = 0; c < columns; ++c) {
+        // The look's kept answers of the column, special items left out (as GetGemstone without them).
+        Gemstone* const* pieces = direct ? scan->HintColumn(c) : nullptr;
+        for (int32_t r = 0; r < rows; ++r) {
+          Gemstone* gem = direct ? pieces[r] : GetGemstone(c, r, false);
+          if (direct && gem != nullptr && gem->isItem()) gem = nullptr;
+          assert(gem == GetGemstone(c, r, false));
+          if (gem != nullptr) tripleSearch.Add(c, r, gem);
+        }
+      }
       tripleSearch.Collect(matchesList);
     }
     if (!matchesList.empty() || !comboItemGroup.empty()) hintIndex = 0;

@@ -30,22 +30,75 @@ constexpr int32_t kMaxColumns = 24;
 bool HintManager::ShapeMasks::Build() {
   if (built_) return ready_;
   built_ = true;
-  std::fill(std::begin(table_), std::end(table_), int8_t{-1});
-  columns_ = CellGridManager::columnNum;
-  rows_ = CellGridManager::rowNum;
-  if (columns_ <= 0 || rows_ <= 0 || columns_ > kMaxColumns) return ready_ = false;
-  stride_ = columns_ + kGap;
-  words_ = (rows_ * stride_ + 63) / 64;
-  margin_ = (kGap * stride_ + kGap) / 64 + 1;
-  padded_ = words_ + 2 * margin_ + 1;
-  for (auto& target : target_) target.assign(static_cast<size_t>(padded_), 0);
-  planes_bits_.assign(static_cast<size_t>(kPlanes * padded_), 0);
+  const int32_t columns = CellGridManager::columnNum;
+  const int32_t rows = CellGridManager::rowNum;
   // Within a look that answers for the match finder, each column's answers are read in one go.
   BoardScan* scan = BoardScan::Current();
   const bool direct = scan != nullptr && (!MatchManager::matchStateCacheEnable || scan->KeepsEligibilityCache()) &&
-                      scan->columns() == columns_ && scan->rows() == rows_;
+                      scan->columns() == columns && scan->rows() == rows;
+  // The last search's bits serve where the board's size and the type table held.
+  if (!ready_ || columns != columns_ || rows != rows_) {
+    std::fill(std::begin(table_), std::end(table_), int8_t{-1});
+    types_.clear();
+    columns_ = columns;
+    rows_ = rows;
+    tagged_.assign(static_cast<size_t>(std::max(columns_, 0)), 0);
+    tag_.assign(static_cast<size_t>(std::max(columns_, 0)), 0);
+    if (columns_ <= 0 || rows_ <= 0 || columns_ > kMaxColumns) return ready_ = false;
+    stride_ = columns_ + kGap;
+    words_ = (rows_ * stride_ + 63) / 64;
+    margin_ = (kGap * stride_ + kGap) / 64 + 1;
+    padded_ = words_ + 2 * margin_ + 1;
+    for (auto& target : target_) target.assign(static_cast<size_t>(padded_), 0);
+    planes_bits_.assign(static_cast<size_t>(kPlanes * padded_), 0);
+  }
   std::vector<uint8_t>& open = open_;
   open.resize(static_cast<size_t>(rows_));
+  for (int32_t c = 0; c < columns_; ++c) {
+    const auto at = static_cast<size_t>(c);
+    Gemstone* const* kept = nullptr;
+    if (direct) {
+      const uint64_t epoch = scan->AnswersEpoch(c);
+      if (tagged_[at] != 0 && tag_[at] == epoch) {
+#ifndef NDEBUG
+        // Test builds: the kept bits are the ones the look's answers give now.
+        scan->MatchRows(c, true, 0, rows_ - 1);
+        scan->TargetRows(c, open.data());
+        for (int32_t r = 0; r < rows_; ++r) {
+          const int32_t p = margin_ * 64 + Bit(c, r);
+          const auto word = static_cast<size_t>(p >> 6);
+          const uint64_t mask = uint64_t{1} << (p & 63);
+          Gemstone* const gem = scan->KeptMatch(c, r, true);
+          assert(gem == GetMatchGemstone(c, r));
+          const uint32_t code = gem != nullptr ? static_cast<uint32_t>(TypeIndex(gem->gemstoneType()) + 1) : 0u;
+          assert(gem == nullptr || code != 0);
+          for (int32_t k = 0; k < kPlanes; ++k)
+            assert(((planes_bits_[static_cast<size_t>(k) * static_cast<size_t>(padded_) + word] & mask) != 0) ==
+                   ((code >> k & 1u) != 0));
+          assert(((target_[0][word] & mask) != 0) == ((open[static_cast<size_t>(r)] & 1u) != 0));
+          assert(((target_[1][word] & mask) != 0) == ((open[static_cast<size_t>(r)] & 2u) != 0));
+          (void)code;
+          (void)mask;
+        }
+#endif
+        continue;
+      }
+      scan->MatchRows(c, true, 0, rows_ - 1);
+      kept = scan->KeptColumn(c, true);
+      scan->TargetRows(c, open.data());
+      tag_[at] = epoch;
+    }
+    tagged_[at] = direct ? 1 : 0;
+    if (!WriteColumn(c, kept, direct ? open.data() : nullptr)) {
+      std::fill(tagged_.begin(), tagged_.end(), uint8_t{0});
+      return ready_ = false;
+    }
+  }
+  planes_ = std::bit_width(types_.size());
+  return ready_ = true;
+}
+
+bool HintManager::ShapeMasks::WriteColumn(int32_t c, Gemstone* const* kept, const uint8_t* open) {
   // A cell's bit in a padded set: word and mask (Set's sum, worked out once per cell).
   const int32_t base = margin_ * 64;
   const int32_t stride = stride_;
@@ -53,41 +106,57 @@ bool HintManager::ShapeMasks::Build() {
   uint64_t* const planeBits = planes_bits_.data();
   uint64_t* const openBits = target_[0].data();
   uint64_t* const openItemBits = target_[1].data();
-  for (int32_t c = 0; c < columns_; ++c) {
-    Gemstone* const* kept = nullptr;
-    if (direct) {
-      scan->MatchRows(c, true, 0, rows_ - 1);
-      kept = scan->KeptColumn(c, true);
-      scan->TargetRows(c, open.data());
-    }
+  // The column may hold the last search's bits: they go first, word by word (a column's cells lie in the words
+  // from its bottom cell's to its top cell's).
+  const int32_t low = (base + c) >> 6;
+  const int32_t high = (base + (rows_ - 1) * stride + c) >> 6;
+  uint64_t column[8] = {};
+  const bool narrow = high - low < 8;
+  if (narrow) {
     for (int32_t r = 0; r < rows_; ++r) {
       const int32_t p = base + r * stride + c;
-      assert(p == base + Bit(c, r));
-      const auto word = static_cast<size_t>(p >> 6);
-      const uint64_t mask = uint64_t{1} << (p & 63);
-      Gemstone* const gem = direct ? kept[r] : GetMatchGemstone(c, r);
-      assert(gem == GetMatchGemstone(c, r));
-      if (gem != nullptr) {
-        const GT type = gem->gemstoneType();
-        int32_t t = TypeIndex(type);
-        if (t < 0) {
-          if (static_cast<int32_t>(types_.size()) == kMaxTypes) return ready_ = false;
-          t = static_cast<int32_t>(types_.size());
-          types_.push_back(type);
-          if (const auto value = static_cast<uint32_t>(type); value < kTable) table_[value] = static_cast<int8_t>(t);
-        }
-        for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1)
-          planeBits[static_cast<size_t>(std::countr_zero(code)) * padded + word] |= mask;
-      }
-      const uint32_t targets =
-          direct ? open[static_cast<size_t>(r)] : (targetCanSwap(c, r, false) ? 1u : 0u) | (targetCanSwap(c, r, true) ? 2u : 0u);
-      assert(((targets & 1u) != 0) == targetCanSwap(c, r, false) && ((targets & 2u) != 0) == targetCanSwap(c, r, true));
-      if ((targets & 1u) != 0) openBits[word] |= mask;
-      if ((targets & 2u) != 0) openItemBits[word] |= mask;
+      column[(p >> 6) - low] |= uint64_t{1} << (p & 63);
+    }
+    for (int32_t w = low; w <= high; ++w) {
+      const uint64_t keep = ~column[w - low];
+      for (int32_t k = 0; k < planes(); ++k) planeBits[static_cast<size_t>(k) * padded + static_cast<size_t>(w)] &= keep;
+      openBits[w] &= keep;
+      openItemBits[w] &= keep;
     }
   }
-  planes_ = std::bit_width(types_.size());
-  return ready_ = true;
+  for (int32_t r = 0; r < rows_; ++r) {
+    const int32_t p = base + r * stride + c;
+    assert(p == base + Bit(c, r));
+    const auto word = static_cast<size_t>(p >> 6);
+    const uint64_t mask = uint64_t{1} << (p & 63);
+    Gemstone* const gem = kept != nullptr ? kept[r] : GetMatchGemstone(c, r);
+    assert(gem == GetMatchGemstone(c, r));
+    uint32_t code = 0;
+    if (gem != nullptr) {
+      const GT type = gem->gemstoneType();
+      int32_t t = TypeIndex(type);
+      if (t < 0) {
+        if (static_cast<int32_t>(types_.size()) == kMaxTypes) return false;
+        t = static_cast<int32_t>(types_.size());
+        types_.push_back(type);
+        if (const auto value = static_cast<uint32_t>(type); value < kTable) table_[value] = static_cast<int8_t>(t);
+      }
+      code = static_cast<uint32_t>(t + 1);
+    }
+    const uint32_t targets = open != nullptr ? open[static_cast<size_t>(r)]
+                                             : (targetCanSwap(c, r, false) ? 1u : 0u) | (targetCanSwap(c, r, true) ? 2u : 0u);
+    assert(((targets & 1u) != 0) == targetCanSwap(c, r, false) && ((targets & 2u) != 0) == targetCanSwap(c, r, true));
+    if (!narrow) {
+      // (A column too tall for the word list above has every bit of its cells cleared one by one.)
+      for (int32_t k = 0; k < kPlanes; ++k) planeBits[static_cast<size_t>(k) * padded + word] &= ~mask;
+      openBits[word] &= ~mask;
+      openItemBits[word] &= ~mask;
+    }
+    for (; code != 0; code &= code - 1) planeBits[static_cast<size_t>(std::countr_zero(code)) * padded + word] |= mask;
+    if ((targets & 1u) != 0) openBits[word] |= mask;
+    if ((targets & 2u) != 0) openItemBits[word] |= mask;
+  }
+  return true;
 }
 
 int32_t HintManager::ShapeMasks::FindType(GT type) const {
@@ -189,67 +258,152 @@ void HintManager::ShapeSearch::AddFirst(int32_t column, int32_t row, Gemstone* g
   any_ = true;
 }
 
-void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
-  if (any_) {
-    const int32_t rows = masks_.rows();
-    const int32_t stride = masks_.stride();
-    const int32_t words = masks_.words();
-    const int32_t planes = masks_.planes();
-    // Every start, whatever its type, the words holding one, and the starts' codes as planes.
-    startAll_.assign(static_cast<size_t>(words), 0);
-    startCode_.assign(static_cast<size_t>(planes * words), 0);
-    for (int32_t t = 0; t < masks_.types(); ++t)
-      for (int32_t w = 0; w < words; ++w) {
-        const uint64_t starts = start_[static_cast<size_t>(t * words + w)];
-        startAll_[static_cast<size_t>(w)] |= starts;
-        for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1)
-          startCode_[static_cast<size_t>(std::countr_zero(code) * words + w)] |= starts;
-      }
-    int32_t first = 0;
-    int32_t last = words;
-    while (first < last && startAll_[static_cast<size_t>(first)] == 0) ++first;
-    while (last > first && startAll_[static_cast<size_t>(last - 1)] == 0) --last;
-    // Per cell offset, asked once: the starts whose cell at that offset holds a match gem of the start's own
-    // type. A probe is then the same test for starts of every type.
-    constexpr int32_t kSpan = 2 * ShapeMasks::kGap + 1;
-    same_.resize(static_cast<size_t>(kSpan * kSpan * words));
-    sameKnown_.assign(static_cast<size_t>(kSpan * kSpan), 0);
-    const auto same = [&](Probe at) -> const uint64_t* {
-      const size_t slot = static_cast<size_t>((at.row + ShapeMasks::kGap) * kSpan + (at.column + ShapeMasks::kGap));
-      uint64_t* set = &same_[slot * static_cast<size_t>(words)];
-      if (sameKnown_[slot] == 0) {
-        sameKnown_[slot] = 1;
-        const int32_t offset = masks_.Offset(at.column, at.row);
-        // A start whose type's code differs from the code at the offset in no plane (a start's code is never 0).
-        for (int32_t w = first; w < last; ++w) {
-          uint64_t differ = 0;
-          for (int32_t k = 0; k < planes; ++k)
-            differ |= startCode_[static_cast<size_t>(k * words + w)] ^ masks_.Read(masks_.Plane(k), w, offset);
-          set[w] = startAll_[static_cast<size_t>(w)] & ~differ;
-        }
-      }
-      return set;
-    };
-    const uint64_t* own = same(Probe{0, 0});
-    for (const Probes& p : *probes_) {
-      const uint64_t* target = masks_.Target(p.checkItem);
-      const int32_t targetOffset = masks_.Offset(p.target.column, p.target.row);
-      const uint64_t* from = p.ownCell ? own : startAll_.data();
-      // Word by word, a word given up at its first missing cell (an offset's starts are worked out when a word
-      // first needs them).
+void HintManager::ShapeSearch::FindInWords() {
+  const int32_t rows = masks_.rows();
+  const int32_t stride = masks_.stride();
+  const int32_t words = masks_.words();
+  const int32_t planes = masks_.planes();
+  // Every start, whatever its type, the words holding one, and the starts' codes as planes.
+  startAll_.assign(static_cast<size_t>(words), 0);
+  startCode_.assign(static_cast<size_t>(planes * words), 0);
+  for (int32_t t = 0; t < masks_.types(); ++t)
+    for (int32_t w = 0; w < words; ++w) {
+      const uint64_t starts = start_[static_cast<size_t>(t * words + w)];
+      startAll_[static_cast<size_t>(w)] |= starts;
+      for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1)
+        startCode_[static_cast<size_t>(std::countr_zero(code) * words + w)] |= starts;
+    }
+  int32_t first = 0;
+  int32_t last = words;
+  while (first < last && startAll_[static_cast<size_t>(first)] == 0) ++first;
+  while (last > first && startAll_[static_cast<size_t>(last - 1)] == 0) --last;
+  // Per cell offset, asked once: the starts whose cell at that offset holds a match gem of the start's own
+  // type. A probe is then the same test for starts of every type.
+  constexpr int32_t kSpan = 2 * ShapeMasks::kGap + 1;
+  same_.resize(static_cast<size_t>(kSpan * kSpan * words));
+  sameKnown_.assign(static_cast<size_t>(kSpan * kSpan), 0);
+  const auto same = [&](Probe at) -> const uint64_t* {
+    const size_t slot = static_cast<size_t>((at.row + ShapeMasks::kGap) * kSpan + (at.column + ShapeMasks::kGap));
+    uint64_t* set = &same_[slot * static_cast<size_t>(words)];
+    if (sameKnown_[slot] == 0) {
+      sameKnown_[slot] = 1;
+      const int32_t offset = masks_.Offset(at.column, at.row);
+      // A start whose type's code differs from the code at the offset in no plane (a start's code is never 0).
       for (int32_t w = first; w < last; ++w) {
-        uint64_t m = from[w] & masks_.Read(target, w, targetOffset);
-        for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= same(p.cells[i])[w];
-        for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~same(p.ends[i])[w];
-        for (; m != 0; m &= m - 1) {
-          const int32_t bit = w * 64 + std::countr_zero(m);
-          const int32_t r = bit / stride;
-          const int32_t c = bit - r * stride;
-          found_.push_back(Found{Key(c, r, p.kind, p.order), c, r, p.kind, p.variant,
-                                 startGem_[static_cast<size_t>(c * rows + r)], nullptr});
-        }
+        uint64_t differ = 0;
+        for (int32_t k = 0; k < planes; ++k)
+          differ |= startCode_[static_cast<size_t>(k * words + w)] ^ masks_.Read(masks_.Plane(k), w, offset);
+        set[w] = startAll_[static_cast<size_t>(w)] & ~differ;
       }
     }
+    return set;
+  };
+  const uint64_t* own = same(Probe{0, 0});
+  for (const Probes& p : *probes_) {
+    const uint64_t* target = masks_.Target(p.checkItem);
+    const int32_t targetOffset = masks_.Offset(p.target.column, p.target.row);
+    const uint64_t* from = p.ownCell ? own : startAll_.data();
+    // Word by word, a word given up at its first missing cell (an offset's starts are worked out when a word
+    // first needs them).
+    for (int32_t w = first; w < last; ++w) {
+      uint64_t m = from[w] & masks_.Read(target, w, targetOffset);
+      for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= same(p.cells[i])[w];
+      for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~same(p.ends[i])[w];
+      for (; m != 0; m &= m - 1) {
+        const int32_t bit = w * 64 + std::countr_zero(m);
+        const int32_t r = bit / stride;
+        const int32_t c = bit - r * stride;
+        found_.push_back(Found{Key(c, r, p.kind, p.order), c, r, p.kind, p.variant,
+                               startGem_[static_cast<size_t>(c * rows + r)], nullptr});
+      }
+    }
+  }
+}
+
+namespace {
+
+using Pair = unsigned __int128;
+
+// Bit i of the result is bit i + offset of the set (nothing beyond its ends), as ShapeMasks::Read reads it; a
+// shape's offsets stay well within 128 bits.
+inline Pair Shifted(Pair set, int32_t offset) {
+  assert(offset > -128 && offset < 128);
+  return offset >= 0 ? set >> offset : set << -offset;
+}
+
+// The starts whose cell at the offset holds a match gem of the start's own type: a start whose type's code
+// differs from the code at the offset in no plane (a start's code is never 0). `Planes` planes are compared;
+// planes beyond the ones in use are empty on both sides.
+template <int Planes>
+inline Pair SameAt(const Pair* plane, const Pair* startCode, Pair startAll, int32_t offset) {
+  Pair differ = 0;
+  for (int k = 0; k < Planes; ++k) differ |= startCode[k] ^ Shifted(plane[k], offset);
+  return startAll & ~differ;
+}
+
+}  // namespace
+
+void HintManager::ShapeSearch::FindInPairs() {
+  const int32_t rows = masks_.rows();
+  const int32_t stride = masks_.stride();
+  const int32_t words = masks_.words();
+  const int32_t planes = masks_.planes();
+  assert(words <= 2);
+  // A set as one value: bit i is the set's bit i (the sets hold nothing past the board's cells).
+  const auto whole = [this](const uint64_t* padded) {
+    return Pair{masks_.Read(padded, 0, 0)} | (Pair{masks_.Read(padded, 1, 0)} << 64);
+  };
+  // Every start, whatever its type, and the starts' codes as planes.
+  Pair startAll = 0;
+  Pair startCode[ShapeMasks::kPlanes] = {};
+  for (int32_t t = 0; t < masks_.types(); ++t) {
+    const size_t at = static_cast<size_t>(t * words);
+    const Pair starts = Pair{start_[at]} | (words > 1 ? Pair{start_[at + 1]} << 64 : Pair{0});
+    startAll |= starts;
+    for (uint32_t code = static_cast<uint32_t>(t + 1); code != 0; code &= code - 1) startCode[std::countr_zero(code)] |= starts;
+  }
+  Pair plane[ShapeMasks::kPlanes] = {};
+  for (int32_t k = 0; k < planes; ++k) plane[k] = whole(masks_.Plane(k));
+  const Pair target[2] = {whole(masks_.Target(false)), whole(masks_.Target(true))};
+  // Per cell offset, asked once.
+  constexpr int32_t kSpan = 2 * ShapeMasks::kGap + 1;
+  Pair sameSet[kSpan * kSpan];
+  uint8_t sameKnown[kSpan * kSpan] = {};
+  const bool few = planes <= 3;
+  const auto same = [&](Probe at) -> Pair {
+    const int32_t slot = (at.row + ShapeMasks::kGap) * kSpan + (at.column + ShapeMasks::kGap);
+    if (sameKnown[slot] == 0) {
+      sameKnown[slot] = 1;
+      const int32_t offset = masks_.Offset(at.column, at.row);
+      sameSet[slot] = few ? SameAt<3>(plane, startCode, startAll, offset)
+                          : SameAt<ShapeMasks::kPlanes>(plane, startCode, startAll, offset);
+    }
+    return sameSet[slot];
+  };
+  const Pair own = same(Probe{0, 0});
+  for (const Probes& p : *probes_) {
+    Pair m = (p.ownCell ? own : startAll) & Shifted(target[p.checkItem ? 1 : 0], masks_.Offset(p.target.column, p.target.row));
+    for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= same(p.cells[i]);
+    for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~same(p.ends[i]);
+    if (m == 0) continue;
+    for (int32_t half = 0; half < 2; ++half) {
+      for (auto bits = static_cast<uint64_t>(m >> (64 * half)); bits != 0; bits &= bits - 1) {
+        const int32_t bit = half * 64 + std::countr_zero(bits);
+        const int32_t r = bit / stride;
+        const int32_t c = bit - r * stride;
+        found_.push_back(Found{Key(c, r, p.kind, p.order), c, r, p.kind, p.variant,
+                               startGem_[static_cast<size_t>(c * rows + r)], nullptr});
+      }
+    }
+  }
+}
+
+void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
+  if (any_) {
+    if (masks_.words() <= 2)
+      FindInPairs();
+    else
+      FindInWords();
   }
 #ifndef NDEBUG
   const size_t outFrom = out.size();

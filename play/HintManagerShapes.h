@@ -13,7 +13,7 @@
 namespace Vantor {
 
 /// A list for one search whose room is kept for the next: it takes a spare emptied list's room when made and
-/// gives its own back, emptied, when it goes (a search makes its masks and passes anew every time).
+/// gives its own back, emptied, when it goes (a search makes its passes anew every time).
 template <typename T>
 class SpareList : public std::vector<T> {
  public:
@@ -54,8 +54,9 @@ struct HintManager::ShapeKind {
 /// `stride` = columns + kGap bits apart, so a cell up to kGap columns beside the board reads the empty gap
 /// between two rows, and a cell up to kGap rows above or below reads the empty words around the set. The match
 /// gems' types as bit planes of a code (the type's index + 1; 0 for a cell without a match gem), and the cells
-/// a swap may end in (with and without special items allowed). Built once per search from the search's look at
-/// the board.
+/// a swap may end in (with and without special items allowed). Brought up to the board once per search from the
+/// search's look at it: the masks are kept from one search to the next, and a column whose look answers held
+/// since (BoardScan::AnswersEpoch) keeps its bits. Test builds hold every kept column against the look.
 class HintManager::ShapeMasks {
  public:
   /// The farthest a shape's cell or end lies from its start, in rows or columns.
@@ -65,6 +66,8 @@ class HintManager::ShapeMasks {
   /// cell, as the rule is written).
   bool Build();
   bool ready() const { return ready_; }
+  /// A new search: the next Build brings the masks up to the board.
+  void Begin() { built_ = false; }
   int32_t TypeIndex(Const::GemstoneType type) const {
     const auto value = static_cast<uint32_t>(type);
     return value < kTable ? table_[value] : FindType(type);
@@ -102,8 +105,15 @@ class HintManager::ShapeMasks {
   static constexpr uint32_t kTable = 64;
   int32_t FindType(Const::GemstoneType type) const;
 
+  /// Writes every bit of the column's cells from the look (`kept`, `open`: the look's answers of its rows), or
+  /// from the rules without one; false when the board holds too many types.
+  bool WriteColumn(int32_t column, Gemstone* const* kept, const uint8_t* open);
+
   bool built_ = false;
   bool ready_ = false;
+  // Per column: its bits were written from a look's answers of this epoch (BoardScan::AnswersEpoch).
+  std::vector<uint8_t> tagged_;
+  std::vector<uint64_t> tag_;
   int8_t table_[kTable];
   int32_t columns_ = 0;
   int32_t rows_ = 0;
@@ -146,6 +156,10 @@ class HintManager::ShapeSearch {
  private:
   /// Add for the first start (the masks are built then) and for starts the masks do not serve.
   void AddFirst(int32_t column, int32_t row, Gemstone* gem);
+  /// Collect's mask tests, appending what they find to found_: over the sets' words, or, for a board whose
+  /// sets fit in 128 bits, over each set as one 128-bit value (the same tests, the same bits).
+  void FindInWords();
+  void FindInPairs();
   struct Found {
     int64_t key;
     int32_t column;

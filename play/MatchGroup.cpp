@@ -189,11 +189,11 @@ Vector2Int MatchGroup::GetCrossPoint() const {
   auto indexOf = [columns](Vector2Int c) { return c.x + c.y * columns; };
   Gemstone* best = nullptr;
   float bestTime = 0.0f;
-  std::vector<Gemstone*> live;
+  int32_t live = 0;
   for (const GemstoneRef& ref : cells) {
     Gemstone* gem = ref.get();
     if (gem == nullptr) continue;
-    live.push_back(gem);
+    ++live;
     if (gem->swapGemstone() != nullptr) return CellOf(gem);
     const float landed = gem->stopFallInTime();
     const Vector2Int bestCell = best != nullptr ? CellOf(best) : Vector2Int{-1, -1};
@@ -208,9 +208,17 @@ Vector2Int MatchGroup::GetCrossPoint() const {
   }
   if (best != nullptr) return CellOf(best);
   // Nothing swapped, landed or swapping: any gem will do, from the engine's source (not the level's).
-  if (live.empty()) return {-1, -1};
-  const int32_t pick = RandomUtils::Range(0, static_cast<int32_t>(live.size()));
-  return CellOf(live[static_cast<size_t>(std::clamp(pick, 0, static_cast<int32_t>(live.size()) - 1))]);
+  if (live == 0) return {-1, -1};
+  const int32_t pick = std::clamp(RandomUtils::Range(0, live), 0, live - 1);
+  // The pick-th live gem, in the group's order.
+  int32_t seen = 0;
+  for (const GemstoneRef& ref : cells) {
+    Gemstone* gem = ref.get();
+    if (gem == nullptr) continue;
+    if (seen++ == pick) return CellOf(gem);
+  }
+  assert(false);
+  return {-1, -1};
 }
 
 Vector2Int MatchGroup::GetLeftBottom() const {

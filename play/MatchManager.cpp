@@ -6,6 +6,7 @@
 #include <set>
 
 #include "board/BoardServices.h"
+#include "board/BoardVersion.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "play/BoardScan.h"
@@ -41,6 +42,12 @@ MatchGroupPtr NewGroup(int32_t index, PT pattern, DT direction, const Gemstone* 
   auto group = MatchGroup::Make();
   group->Init(index, pattern, at->matchType(), std::span<Gemstone* const>(gems.begin(), gems.size()), direction);
   return group;
+}
+
+// The first merge pass leaves the squares out (one list for every scan).
+const std::vector<PT>& PlaneOnly() {
+  static const std::vector<PT> planes = {PT::Plane};
+  return planes;
 }
 
 bool Excluded(PT pattern, const std::vector<PT>& excluded) {
@@ -173,7 +180,7 @@ int32_t MatchKey(const Gemstone* g) {
 /// None), tested at a cell of the rectangle as the scan does. The scan lines up only cells' main pieces of one
 /// type, so it lines up none of the other cells. False when it can line up nothing; the rectangle lies within
 /// the board and the ring is at most 64 rows high.
-bool LinedUpCells(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo, GT type,
+bool LinedUpCellsRead(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo, GT type,
                   std::vector<uint64_t>& cells) {
   const int32_t x0 = columnFrom - 1;
   const int32_t y0 = rowFrom - 1;
@@ -234,6 +241,204 @@ bool LinedUpCells(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t
       cells[static_cast<size_t>(ac + 1)] |= row | square | (square << 1);
     }
   }
+  return any;
+}
+
+
+/// The cells' main pieces' types, kept column by column for LinedUpCells: per column (and the one beyond the
+/// last, which the ring reads) a bit per row, from row 0 to the row beyond the last, for each type met. A cell's
+/// main slot and its piece's type are written only with the cell's stamp (BoardVersion::Cell), its column's
+/// stamp of unnamed changes or the stamp of every column moving on, and each of those moves the column's shape
+/// stamp too. So a column whose shape stamp held keeps its bits, one whose unnamed changes held reads again only
+/// the cells whose stamps moved, and the plane starts afresh when the stamp of every column moves or the board's
+/// size changes. A piece destroyed in its cell may still be kept there: that only makes the pre-pass ask more
+/// cells (never fewer), which the scan then answers as the board stands.
+class MainTypePlane {
+ public:
+  static constexpr int32_t kTypes = 16;
+
+  /// Makes the columns `from` to `to` (from -1 to the column beyond the last) current. False when the plane
+  /// cannot serve the board (too tall or wide for the stamps, or more types than it keeps).
+  bool Refresh(int32_t from, int32_t to) {
+    const int32_t columns = CellGridManager::columnNum;
+    const int32_t rows = CellGridManager::rowNum;
+    if (columns != columns_ || rows != rows_ || any_ != BoardVersion::AnyColumn()) Reset(columns, rows);
+    if (!usable_) return false;
+    for (int32_t c = std::max(from, 0); c <= to; ++c) {
+      const auto at = static_cast<size_t>(c);
+      const uint64_t stamp = BoardVersion::Shape(c);
+      if (known_[at] != 0 && stamp_[at] == stamp) continue;
+      // Every change in the column named its cell since: only the cells whose stamps moved are read again.
+      if (!(known_[at] != 0 && unnamed_[at] == BoardVersion::Unnamed(c) ? Touched(c) : Fill(c))) return usable_ = false;
+      stamp_[at] = stamp;
+      known_[at] = 1;
+      unnamed_[at] = BoardVersion::Unnamed(c);
+    }
+    return true;
+  }
+  /// The row bits of type index `t` in column `c` (0 beside the board).
+  uint64_t Bits(int32_t c, int32_t t) const {
+    if (c < 0 || c > columns_) return 0;
+    return bits_[static_cast<size_t>(c) * kTypes + static_cast<size_t>(t)];
+  }
+  int32_t types() const { return types_; }
+  /// The index of a type, or -1 when no kept column holds it.
+  int32_t Index(GT type) const {
+    if (const auto value = static_cast<uint32_t>(type); value < kSmall) return index_[value];
+    for (int32_t t = 0; t < types_; ++t)
+      if (type_[t] == type) return t;
+    return -1;
+  }
+
+ private:
+  void Reset(int32_t columns, int32_t rows) {
+    columns_ = columns;
+    rows_ = rows;
+    any_ = BoardVersion::AnyColumn();
+    types_ = 0;
+    std::fill(std::begin(index_), std::end(index_), int8_t{-1});
+    // Cells up to the row and column beyond the board's last, within the cell stamps.
+    usable_ = columns >= 0 && rows >= 0 && rows + 1 <= std::min(64, BoardVersion::kStampRows) &&
+              columns + 1 <= BoardVersion::kStampColumns;
+    const auto kept = static_cast<size_t>(std::max(columns, 0) + 1);
+    const auto cells = kept * static_cast<size_t>(std::max(rows, 0) + 1);
+    known_.assign(kept, 0);
+    stamp_.assign(kept, 0);
+    unnamed_.assign(kept, 0);
+    bits_.assign(kept * kTypes, 0);
+    cellStamp_.assign(cells, 0);
+    cellType_.assign(cells, -1);
+  }
+  /// The index of the type of the cell's main piece as read (-1 for none); false when the types run out.
+  bool ReadCell(int32_t c, int32_t r, int32_t& index) {
+    const CellGridInfo* cell = CellGridManager::GetCellGrid(c, r);
+    const Gemstone* gem = cell != nullptr ? cell->gem() : nullptr;
+    index = -1;
+    if (gem == nullptr) return true;
+    const GT here = gem->gemstoneType();
+    index = Index(here);
+    if (index >= 0) return true;
+    if (types_ == kTypes) return false;
+    index = types_++;
+    type_[index] = here;
+    if (const auto value = static_cast<uint32_t>(here); value < kSmall) index_[value] = static_cast<int8_t>(index);
+    return true;
+  }
+  bool Fill(int32_t c) {
+    uint64_t* bits = &bits_[static_cast<size_t>(c) * kTypes];
+    std::fill(bits, bits + kTypes, uint64_t{0});
+    const size_t base = static_cast<size_t>(c) * static_cast<size_t>(rows_ + 1);
+    for (int32_t r = 0; r <= rows_; ++r) {
+      int32_t t = -1;
+      if (!ReadCell(c, r, t)) return false;
+      cellStamp_[base + static_cast<size_t>(r)] = BoardVersion::Cell(c, r);
+      cellType_[base + static_cast<size_t>(r)] = static_cast<int8_t>(t);
+      if (t >= 0) bits[t] |= uint64_t{1} << r;
+    }
+    return true;
+  }
+  bool Touched(int32_t c) {
+    uint64_t* bits = &bits_[static_cast<size_t>(c) * kTypes];
+    const size_t base = static_cast<size_t>(c) * static_cast<size_t>(rows_ + 1);
+    for (int32_t r = 0; r <= rows_; ++r) {
+      const size_t at = base + static_cast<size_t>(r);
+      const uint64_t stamp = BoardVersion::Cell(c, r);
+      if (cellStamp_[at] == stamp) continue;
+      int32_t t = -1;
+      if (!ReadCell(c, r, t)) return false;
+      cellStamp_[at] = stamp;
+      const uint64_t bit = uint64_t{1} << r;
+      if (cellType_[at] >= 0) bits[cellType_[at]] &= ~bit;
+      cellType_[at] = static_cast<int8_t>(t);
+      if (t >= 0) bits[t] |= bit;
+    }
+    return true;
+  }
+
+  int32_t columns_ = -1;
+  int32_t rows_ = -1;
+  uint64_t any_ = 0;
+  bool usable_ = false;
+  int32_t types_ = 0;
+  GT type_[kTypes] = {};
+  // The index of each type with a small value (-1: none kept); other types are looked for in type_.
+  static constexpr uint32_t kSmall = 64;
+  int8_t index_[kSmall] = {};
+  // Per column: kept, its shape stamp and stamp of unnamed changes when made current, its bits per type; per
+  // cell (rows up to the one beyond the last), its stamp and its type's index when read.
+  std::vector<uint8_t> known_;
+  std::vector<uint64_t> stamp_;
+  std::vector<uint64_t> unnamed_;
+  std::vector<uint64_t> bits_;
+  std::vector<uint64_t> cellStamp_;
+  std::vector<int8_t> cellType_;
+};
+
+MainTypePlane& MainTypes() {
+  static MainTypePlane plane;
+  return plane;
+}
+
+/// LinedUpCells from the kept plane of main pieces' types. False with `served` false when the plane cannot
+/// serve the board.
+bool LinedUpCellsKept(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo, GT type,
+                      std::vector<uint64_t>& cells, bool& served) {
+  const int32_t x0 = columnFrom - 1;
+  const int32_t y0 = rowFrom - 1;
+  const int32_t width = columnTo - columnFrom + 3;
+  const int32_t height = rowTo - rowFrom + 3;
+  MainTypePlane& plane = MainTypes();
+  served = plane.Refresh(x0, x0 + width - 1);
+  if (!served) return false;
+  cells.assign(static_cast<size_t>(width), 0);
+  // The ring's rows, bit 0 its bottom row (one below row 0 at the board's foot).
+  const uint64_t tall = height >= 64 ? ~uint64_t{0} : (uint64_t{1} << height) - 1;
+  const auto window = [y0, tall](uint64_t column) { return (y0 >= 0 ? column >> y0 : column << -y0) & tall; };
+  const int32_t first = type != GT::None ? plane.Index(type) : 0;
+  const int32_t last = type != GT::None ? first : plane.types() - 1;
+  if (first < 0) return false;
+  // Lines and squares are tested at the rectangle's cells only.
+  const uint64_t inner = ((uint64_t{1} << (height - 2)) - 1) << 1;
+  bool any = false;
+  for (int32_t t = first; t <= last; ++t) {
+    uint64_t left = window(plane.Bits(x0, t));
+    uint64_t here = window(plane.Bits(x0 + 1, t));
+    for (int32_t ac = 1; ac + 1 < width; ++ac) {
+      const uint64_t right = window(plane.Bits(x0 + ac + 1, t));
+      // By the tested cell: a row through it, a column through it, a square to its right and above.
+      const uint64_t row = left & here & right & inner;
+      const uint64_t column = here & (here << 1) & (here >> 1) & inner;
+      const uint64_t square = here & right & (here >> 1) & (right >> 1) & inner;
+      if ((row | column | square) != 0) {
+        any = true;
+        cells[static_cast<size_t>(ac - 1)] |= row;
+        cells[static_cast<size_t>(ac)] |= row | column | (column << 1) | (column >> 1) | square | (square << 1);
+        cells[static_cast<size_t>(ac + 1)] |= row | square | (square << 1);
+      }
+      left = here;
+      here = right;
+    }
+  }
+  return any;
+}
+
+/// LinedUpCells: from the kept plane where it serves, else read from the cells. Test builds hold the kept
+/// answer against the read.
+bool LinedUpCells(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int32_t rowTo, GT type,
+                  std::vector<uint64_t>& cells) {
+  bool served = false;
+  const bool any = LinedUpCellsKept(columnFrom, columnTo, rowFrom, rowTo, type, cells, served);
+  if (!served) return LinedUpCellsRead(columnFrom, columnTo, rowFrom, rowTo, type, cells);
+#ifndef NDEBUG
+  {
+    // Test builds: the kept answer gives every cell the read gives (more only for a piece destroyed in its cell).
+    std::vector<uint64_t> read;
+    const bool readAny = LinedUpCellsRead(columnFrom, columnTo, rowFrom, rowTo, type, read);
+    assert(!readAny || any);
+    if (readAny)
+      for (size_t i = 0; i < read.size(); ++i) assert((read[i] & ~cells[i]) == 0);
+  }
+#endif
   return any;
 }
 
@@ -458,7 +663,7 @@ std::vector<MatchGroupPtr> MatchManager::FindMatches(Vector2Int center, int32_t 
     ScanRect(columnFrom, columnTo, rowFrom, rowTo, excludeFallingItems, gemstoneType, groups);
   }
   SortGroup(groups);
-  shapeComp(groups, {PT::Plane}, true);
+  shapeComp(groups, PlaneOnly(), true);
   filterPlane(groups);
   shapeComp(groups, cullArray, false);
   for (const MatchGroupPtr& group : groups) group->IsManual = true;
@@ -476,7 +681,7 @@ std::vector<MatchGroupPtr> MatchManager::FindMatchesByGem(Gemstone* gem, int32_t
   const int32_t columnTo = std::min(CellGridManager::columnNum - 1, center.x + radius);
   ScanRect(columnFrom, columnTo, rowFrom, rowTo, excludeFallingItems, gem->gemstoneType(), groups);
   SortGroup(groups);
-  shapeComp(groups, {PT::Plane}, true);
+  shapeComp(groups, PlaneOnly(), true);
   shapeComp(groups, cullArray, false);
   return groups;
 }
@@ -497,7 +702,7 @@ std::vector<MatchGroupPtr> MatchManager::getCombineMatchGroup(const std::vector<
   std::vector<MatchGroupPtr> found;
   for (const Vector2Int p : positions) ScanCell(p.x, p.y, false, GT::None, found);
   SortGroup(found);
-  shapeComp(found, {PT::Plane}, true);
+  shapeComp(found, PlaneOnly(), true);
   filterPlane(found);
   shapeComp(found, cullArray, false);
   return found;
@@ -509,9 +714,20 @@ void MatchManager::SortGroup(std::vector<MatchGroupPtr>& groups) {
   for (const MatchGroupPtr& group : groups)
     group->AllCount = static_cast<int32_t>(std::count_if(
         groups.begin(), groups.end(), [&group](const MatchGroupPtr& g) { return g->Direction == group->Direction; }));
-  // Groups of the most frequent direction first; equal counts keep the scan order.
-  std::stable_sort(groups.begin(), groups.end(),
-                   [](const MatchGroupPtr& x, const MatchGroupPtr& y) { return x->AllCount > y->AllCount; });
+  // Groups of the most frequent direction first; equal counts keep the scan order. A scan finds a handful:
+  // a stable insertion sort, which needs no buffer.
+  const auto before = [](const MatchGroupPtr& x, const MatchGroupPtr& y) { return x->AllCount > y->AllCount; };
+  if (groups.size() > 64) {
+    std::stable_sort(groups.begin(), groups.end(), before);
+    return;
+  }
+#ifndef NDEBUG
+  std::vector<MatchGroupPtr> rule = groups;
+  std::stable_sort(rule.begin(), rule.end(), before);
+#endif
+  for (size_t i = 1; i < groups.size(); ++i)
+    for (size_t j = i; j > 0 && before(groups[j], groups[j - 1]); --j) std::swap(groups[j], groups[j - 1]);
+  assert(rule == groups);
 }
 
 void MatchManager::shapeComp(std::vector<MatchGroupPtr>& groups, const std::vector<PT>& excluded, bool removeEmptied) {

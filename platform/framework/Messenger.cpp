@@ -28,6 +28,10 @@ struct MessengerSlot {
 struct MessengerChannel {
   std::string name;
   std::vector<std::shared_ptr<MessengerSlot>> slots;
+  // While a delivery on the channel runs, an ended slot stays in the list (no longer active) and is dropped
+  // when the outermost delivery ends: a delivery walks the list itself, up to the length it started with.
+  int32_t delivering = 0;
+  bool holes = false;
 };
 
 }  // namespace detail
@@ -43,6 +47,10 @@ void EndSlot(MessengerSlot& slot) {
   MessengerChannel* channel = slot.channel;
   slot.channel = nullptr;
   if (channel == nullptr) return;
+  if (channel->delivering > 0) {
+    channel->holes = true;
+    return;
+  }
   auto& slots = channel->slots;
   for (auto it = slots.begin(); it != slots.end(); ++it) {
     if (it->get() != &slot) continue;
@@ -53,11 +61,54 @@ void EndSlot(MessengerSlot& slot) {
   }
 }
 
+// Drops the slots ended during the deliveries that just ended. They leave the list first and are let go after,
+// first to last: letting one go may end other subscriptions (its handler's captures), which then find a list
+// without holes.
+void DropEnded(MessengerChannel& channel) {
+  channel.holes = false;
+  std::vector<std::shared_ptr<MessengerSlot>> ended;
+  auto& slots = channel.slots;
+  size_t kept = 0;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (!slots[i]->active) {
+      ended.push_back(std::move(slots[i]));
+      continue;
+    }
+    if (kept != i) slots[kept] = std::move(slots[i]);
+    ++kept;
+  }
+  slots.resize(kept);
+  for (auto& slot : ended) slot.reset();
+}
+
 }  // namespace
 
 struct Messenger::Core {
   // Look-ups only, never iterated where order matters; a channel stays once created so its address is stable.
   std::unordered_map<std::string, std::unique_ptr<MessengerChannel>> channels;
+  // The channels published on lately, by a small hash of the name, asked before the map: a level publishes on
+  // a few channels many times.
+  std::array<MessengerChannel*, 16> recent{};
+
+  static size_t RecentSlot(const std::string& name) {
+    const size_t n = name.size();
+    if (n == 0) return 0;
+    return (n * 7 + static_cast<unsigned char>(name[0]) * 3 + static_cast<unsigned char>(name[n - 1])) & 15;
+  }
+
+  // The channel of the name, made (without subscriptions) when there is none yet, so that a channel nobody
+  // hears is also found among the recent ones.
+  MessengerChannel& Find(const std::string& name) {
+    MessengerChannel*& slot = recent[RecentSlot(name)];
+    if (slot != nullptr && slot->name == name) return *slot;
+    auto& entry = channels[name];
+    if (!entry) {
+      entry = std::make_unique<MessengerChannel>();
+      entry->name = name;
+    }
+    slot = entry.get();
+    return *slot;
+  }
 
   ~Core() {
     // Cut every slot loose first, so a handler's captures that dispose subscriptions while being destroyed
@@ -129,32 +180,22 @@ Subscription Messenger::Add(const std::string& channel, SlotInit init, Ref<Objec
 void Messenger::Publish(const std::string& channel) { Deliver(channel, typeid(void), nullptr); }
 
 void Messenger::Deliver(const std::string& channel, std::type_index type, const void* payload) {
+  MessengerChannel& target = core_->Find(channel);
+  // The delivery keeps the list it started with: subscriptions added meanwhile (at the end) wait for the next
+  // publish, and ended ones stay in place, skipped, until the outermost delivery ends.
+  const size_t count = target.slots.size();
+  if (count == 0) return;
   // Holding the core keeps every channel alive even if a handler destroys this messenger.
   const std::shared_ptr<Core> core = core_;
-  auto it = core->channels.find(channel);
-  if (it == core->channels.end()) return;
-  // The delivery keeps the list it started with; subscriptions added meanwhile wait for the next publish. A
-  // channel of a few slots keeps that list on the stack.
-  const std::vector<std::shared_ptr<MessengerSlot>>& slots = it->second->slots;
-  constexpr size_t kFew = 8;
-  std::array<std::shared_ptr<MessengerSlot>, kFew> few;
-  std::vector<std::shared_ptr<MessengerSlot>> many;
-  std::span<const std::shared_ptr<MessengerSlot>> snapshot;
-  if (slots.size() <= kFew) {
-    std::copy(slots.begin(), slots.end(), few.begin());
-    snapshot = std::span<const std::shared_ptr<MessengerSlot>>(few.data(), slots.size());
-  } else {
-    many = slots;
-    snapshot = many;
-  }
-  // The copies end first to last, as a list's would.
-  struct ReleaseInOrder {
-    std::array<std::shared_ptr<MessengerSlot>, kFew>& few;
-    ~ReleaseInOrder() {
-      for (auto& slot : few) slot.reset();
+  ++target.delivering;
+  struct DeliveryEnd {
+    MessengerChannel& channel;
+    ~DeliveryEnd() {
+      if (--channel.delivering == 0 && channel.holes) DropEnded(channel);
     }
-  } release{few};
-  for (const auto& slot : snapshot) {
+  } end{target};
+  for (size_t i = 0; i < count && i < target.slots.size(); ++i) {
+    MessengerSlot* slot = target.slots[i].get();
     if (!slot->active) continue;
     if (slot->hasOwner && !slot->owner) {
       EndSlot(*slot);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -18,7 +20,7 @@ namespace Vantor::platform {
 /// raw service must be unregistered before it dies.
 class ServiceContainer {
  public:
-  ServiceContainer() = default;
+  ServiceContainer() : changes_(NextChange()) {}
   ServiceContainer(const ServiceContainer&) = delete;
   ServiceContainer& operator=(const ServiceContainer&) = delete;
 
@@ -66,6 +68,7 @@ class ServiceContainer {
   /// Removes the service of I; false when there was none. The container drops its share of an owned service.
   template <typename I>
   bool Unregister() {
+    changes_ = NextChange();
     return types_.erase(std::type_index(typeid(I))) > 0;
   }
   bool Unregister(const std::string& name);
@@ -105,13 +108,43 @@ class ServiceContainer {
   static void* Usable(const Entry& entry, const std::type_info& type);
 
   void PutType(const std::type_info& type, Entry entry);
+  static uint64_t NextChange();
   void PutName(const std::string& name, Entry entry);
 
+  uint64_t changes_;
   // Look-ups only, never iterated.
   std::unordered_map<std::type_index, Entry> types_;
   std::unordered_map<std::string, Entry> names_;
   // Owns nothing: it only tells watchers whether the container is still there.
   std::shared_ptr<const ServiceContainer> self_{this, [](const ServiceContainer*) {}};
+
+ public:
+  /// Resolve<I>() of one container, kept between calls: the type is looked up again only after the container
+  /// changed (every registration, removal and clear gives the container a change number no container had
+  /// before). A service that is an engine Object still reads as null once destroyed.
+  template <typename I>
+  class Kept {
+   public:
+    I* Get(const ServiceContainer& container) {
+      if (container_ != &container || changes_ != container.changes_) {
+        container_ = &container;
+        changes_ = container.changes_;
+        // An entry found by its type holds that type; its handle lives as long as the entry.
+        auto it = container.types_.find(std::type_index(typeid(I)));
+        pointer_ = it == container.types_.end() ? nullptr : it->second.pointer;
+        life_ = it == container.types_.end() ? nullptr : it->second.life.get();
+      }
+      I* kept = life_ != nullptr && life_->object == nullptr ? nullptr : static_cast<I*>(pointer_);
+      assert(kept == container.Resolve<I>());
+      return kept;
+    }
+
+   private:
+    const ServiceContainer* container_ = nullptr;
+    uint64_t changes_ = 0;
+    void* pointer_ = nullptr;
+    const ObjectHandle* life_ = nullptr;
+  };
 };
 
 }  // namespace Vantor::platform

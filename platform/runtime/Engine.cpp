@@ -140,7 +140,7 @@ void Engine::Step(float dt) {
 
   scheduler.ResumeEndOfFrame();
   RunHooks(FramePhase::EndOfFrame);
-  RunTimedDestroys();
+  if (!timedDestroys_.empty()) RunTimedDestroys();
   world.FlushDestroys();
 
   RunHooks(FramePhase::Present);
