@@ -33,13 +33,19 @@ std::string Misaligned(size_t count) {
 TEST(SmallBlocksAlignedTest, EveryBlockOfAnAlignedKindStartsOnItsAlignment) {
   // (Sizes: a line, a few lines, half a kilobyte, beyond the small blocks; a 64-byte kind of half a line's
   // alignment shares its step with unaligned takes.)
-  EXPECT_EQ(Misaligned<Aligned<64, 64>>(300), "");
-  EXPECT_EQ(Misaligned<Aligned<64, 190>>(100), "");
-  EXPECT_EQ(Misaligned<Aligned<64, 500>>(40), "");
-  EXPECT_EQ(Misaligned<Aligned<32, 96>>(200), "");
-  EXPECT_EQ(Misaligned<Aligned<64, 1100>>(8), "");
+  using Line = Aligned<64, 64>;
+  using Lines = Aligned<64, 190>;
+  using HalfKilobyte = Aligned<64, 500>;
+  using HalfLines = Aligned<32, 96>;
+  using Large = Aligned<64, 1100>;
+  using HalfLine = Aligned<32, 64>;
+  EXPECT_EQ(Misaligned<Line>(300), "");
+  EXPECT_EQ(Misaligned<Lines>(100), "");
+  EXPECT_EQ(Misaligned<HalfKilobyte>(40), "");
+  EXPECT_EQ(Misaligned<HalfLines>(200), "");
+  EXPECT_EQ(Misaligned<Large>(8), "");
   void* plain = SmallBlocks::Take(56);
-  EXPECT_EQ(Misaligned<Aligned<32, 64>>(400), "");
+  EXPECT_EQ(Misaligned<HalfLine>(400), "");
   SmallBlocks::Give(plain, 56);
 }
 
