@@ -1,5 +1,6 @@
 #include "board/GemFallinState.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "assets/EventMsg.h"
@@ -27,13 +28,13 @@ namespace {
 Vector3 CellPosition(Vector2Int cell) { return GemstoneDataModel::CellToLocalPosition(cell.x, cell.y); }
 }  // namespace
 
-void GemFallinState::UpdateDirection(const GemstoneDataModel& model) {
+void GemFallinState::UpdateDirection(GemstoneDataModel& model) {
   const Vector3 from = model.LocalPosition();
-  const Vector3 to = CellPosition(fallInTarget);
+  const Vector3 to = CellPosition(model.fallTarget);
   Vector2 d(to.x - from.x, to.y - from.y);
   if (d.y > 0.0f) d.y = -d.y;
   const float length = std::sqrt(d.x * d.x + d.y * d.y);
-  fallInDiretion = length <= 1e-5f ? Vector2() : Vector2(d.x / length, d.y / length);
+  model.fallDirection = length <= 1e-5f ? Vector2() : Vector2(d.x / length, d.y / length);
 }
 
 void GemFallinState::FreezeCoveredCells(const GemstoneDataModel& model, Vector2Int target) {
@@ -44,14 +45,14 @@ void GemFallinState::FreezeCoveredCells(const GemstoneDataModel& model, Vector2I
 }
 
 void GemFallinState::OnEnter(GemstoneDataModel* model, const std::any&) {
-  model->fallInTargetPos = fallInTarget;
+  model->fallInTargetPos = model->fallTarget;
   UpdateDirection(*model);
-  FreezeCoveredCells(*model, fallInTarget);
-  Grid::GemstoneMoveTo(*model, fallInTarget.x, fallInTarget.y, false);
+  FreezeCoveredCells(*model, model->fallTarget);
+  Grid::GemstoneMoveTo(*model, model->fallTarget.x, model->fallTarget.y, false);
   fallInStartCache = model->LocalPosition();
   model->fallInTime = 0.0f;
   if (model->isNewFill) {
-    Gemstone* leader = model->getFallTargetNextGemstone(fallInTarget.x, fallInTarget.y);
+    Gemstone* leader = model->getFallTargetNextGemstone(model->fallTarget.x, model->fallTarget.y);
     if (leader != nullptr && leader->fallInTime() > 0.0f)
       model->fallInTime = leader->fallInTime() - GlobalDefine::PreviouGemFrezzeTime;
   }
@@ -73,8 +74,10 @@ bool GemFallinState::HasSameColourNeighbour(const GemstoneDataModel& model) {
 }
 
 void GemFallinState::Land(GemstoneDataModel* model, const Vector3* position) {
-  const bool belowFalling = Grid::checkBelowFallIn(model->ColumnIndex(), model->RowIndex(), model->owner());
-  if (!belowFalling && HasSameColourNeighbour(*model)) model->CheckMatches();
+  // Both tests only read: the cheap one, which mostly says no, first.
+  if (HasSameColourNeighbour(*model) &&
+      !Grid::checkBelowFallIn(model->ColumnIndex(), model->RowIndex(), model->owner()))
+    model->CheckMatches();
   if (position != nullptr)
     model->ChangeIdle(*position);
   else
@@ -87,9 +90,9 @@ void GemFallinState::WaitLocked(GemstoneDataModel* model, Vector3 targetCell) {
   // A locked piece waits at its target until it is let go.
   Gemstone* piece = model->owner();
   model->set_LocalPosition(targetCell);
-  if (Gemstone* occupant = Grid::GetGemstone(fallInTarget.x, fallInTarget.y, false, false);
-      occupant != nullptr && occupant != piece)
-    platform::Log::Error(platform::Format(BoardTexts::FillHasGemstone, fallInTarget.x, fallInTarget.y));
+  const Vector2Int target = model->fallTarget;
+  if (Gemstone* occupant = Grid::GetGemstone(target.x, target.y, false, false); occupant != nullptr && occupant != piece)
+    platform::Log::Error(platform::Format(BoardTexts::FillHasGemstone, target.x, target.y));
 }
 
 void GemFallinState::ReachTarget(GemstoneDataModel* model) {
@@ -103,16 +106,27 @@ void GemFallinState::ReachTarget(GemstoneDataModel* model) {
 void GemFallinState::QueueBehind(GemstoneDataModel* model, Gemstone* below, Vector3 here) {
   // Queue behind a piece close below.
   const Vector3 belowPosition = below->transform().localPosition();
-  Vector3 queued = belowPosition - Step() * GlobalDefine::GridSize;
+  Vector3 queued = belowPosition - Step(*model) * GlobalDefine::GridSize;
   queued.z = belowPosition.z - here.z;
-  const bool belowFalling = Grid::checkBelowFallIn(model->ColumnIndex(), model->RowIndex(), model->owner());
-  if (!belowFalling && HasSameColourNeighbour(*model)) model->CheckMatches();
+  // Both tests only read: the cheap one, which mostly says no, first.
+  if (HasSameColourNeighbour(*model) &&
+      !Grid::checkBelowFallIn(model->ColumnIndex(), model->RowIndex(), model->owner()))
+    model->CheckMatches();
   model->ChangeIdle(queued);
 }
 
 void GemFallinState::LandOnTarget(GemstoneDataModel* model, Vector3 next) {
-  // Landing on the target row.
-  Grid::GemstoneMoveTo(*model, fallInTarget.x, fallInTarget.y, true);
+  // Landing on the target row. The fall mostly put the piece in the target cell already: the move then only
+  // puts its place right (GemstoneMoveTo's path for a piece that stands in the cell it moves to).
+  const Vector2Int target = model->fallTarget;
+  Gemstone* piece = model->owner();
+  if (const CellGridInfo* cell = Grid::GetCellGrid(target.x, target.y);
+      piece != nullptr && cell != nullptr && model->CellPosition() == target && cell->gem() == piece) {
+    assert(&piece->DataModel() == model);
+    piece->UpdatePosition(target.x, target.y);
+  } else {
+    Grid::GemstoneMoveTo(*model, target.x, target.y, true);
+  }
   if (model->LightHitCallBack && model->lightMaxFallTime <= 0.0f) {
     model->ChangeIdle();
     return;
@@ -125,18 +139,18 @@ void GemFallinState::LandOnTarget(GemstoneDataModel* model, Vector3 next) {
   // Carry on into the next cell with what is left of this frame's step.
   const Vector3 landing = model->LocalPosition();
   const float overshoot = Vector3::Distance(next, landing);
-  fallInTarget = further;
+  model->fallTarget = further;
   model->fallInTargetPos = further;
   FreezeCoveredCells(*model, further);
   UpdateDirection(*model);
   Grid::GemstoneMoveTo(*model, further.x, further.y, false);
-  const Vector3 carried = landing + Step() * overshoot;
+  const Vector3 carried = landing + Step(*model) * overshoot;
   Gemstone* blocker = model->CheckOverlayGemstone(carried, 1.2f);
   if (blocker == nullptr) {
     model->set_LocalPosition(carried);
     return;
   }
-  Vector3 behind = blocker->transform().localPosition() - Step() * GlobalDefine::GridSize;
+  Vector3 behind = blocker->transform().localPosition() - Step(*model) * GlobalDefine::GridSize;
   behind.z = 0.0f;
   const Vector3 stand = behind.y < landing.y ? behind : landing;
   model->set_LocalPosition(stand);
@@ -148,9 +162,11 @@ bool Gemstone::FallStep(float deltaTime) {
   // piece falling on its own (FallFrame asked all but the explicit target, which no touch marks); any of them
   // leaves the frame to BaseFrame, with nothing done yet.
   GemstoneDataModel& model = *dataModel;
-  assert(sleep.dormantIn == nullptr && !isDestroy && !displayModel && model.FallsOnItsOwn() && model.FallsFree());
-  GemFallinState& fall = *model.FallState();
-  if (fall.hasFallTarget) return false;
+  assert(sleep.dormantIn == nullptr && !isDestroy && !displayModel && model.FallsOnItsOwn() && model.FallsFree() &&
+         model.FallInWidth() == 1);
+  // The fall state's own mark is read only once some piece was given an explicit target.
+  assert(GemFallinState::AnyExplicitTarget() || !model.FallState()->hasFallTarget);
+  if (GemFallinState::AnyExplicitTarget() && model.FallState()->hasFallTarget) return false;
   assert(model.BoundSleep() == &sleep && !sleep.asleep);
   // What they would do then, in their order.
   liveTime += deltaTime;
@@ -160,13 +176,20 @@ bool Gemstone::FallStep(float deltaTime) {
   assert(!RestsThisFrame());
   CellGridManager::NoteBusy();
   const platform::Vector3 here = model.LocalPosition();
-  const float targetY = GemstoneDataModel::RowToPosition(fall.fallInTarget.y);
-  const platform::Vector3 next = fall.StepFrom(&model, here, deltaTime);
-  Gemstone* below = model.OverlayBelow(here, 1.2f);
-  if (below != nullptr || !(next.y > targetY) || !model.childGemstones.empty()) return FallTail(below, next);
+  const float targetY = GemstoneDataModel::RowToPosition(model.fallTarget.y);
+  // GemFallinState::StepFrom, with its point's depth worked out only where a tail reads it.
+  const float before = model.fallInLength();
+  model.fallInTime += deltaTime;
+  const float length = model.fallInLength() - before;
+  const platform::Vector2 step = model.fallDirection;
+  const float x = here.x + step.x * length;
+  const float y = here.y + step.y * length;
+  Gemstone* below = model.OverlayBelowNarrow(here, 1.2f);
+  if (below != nullptr || !(y > targetY) || !model.childGemstones.empty())
+    return FallTail(below, platform::Vector3(x, y, here.z + 0.0f * length));
   // Mid-air, the usual frame: the move (the piece's sleep is its own and it is not asleep, so the touch leaves
   // it as it is), then the transform; the piece still falls on its own.
-  const platform::Vector3 moved(next.x, next.y, 0.0f);
+  const platform::Vector3 moved(x, y, 0.0f);
   model.MoveFalling(moved);
   FrameTransform().set_localPosition(moved);
   _localPosFlag = false;

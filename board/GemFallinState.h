@@ -28,7 +28,7 @@ class GemFallinState : public IBaseState<GemstoneState, GemstoneDataModel*> {
   /// there, the rest (a lock, a reached target, a queue, a landing) goes on in the out-of-line tails.
   inline void Advance(GemstoneDataModel* model, float deltaTime);
   /// Advance's step: the fall time moves on by the frame; the point the step reaches from `here`.
-  inline platform::Vector3 StepFrom(GemstoneDataModel* model, platform::Vector3 here, float deltaTime);
+  static inline platform::Vector3 StepFrom(GemstoneDataModel* model, platform::Vector3 here, float deltaTime);
   /// Advance's end, past the lock, the light hit and the explicit target: a queue behind a piece close below,
   /// the move to `next`, or the landing at the target row (at height `targetY`).
   inline void MoveOrLand(GemstoneDataModel* model, platform::Vector3 here, platform::Vector3 next, float targetY);
@@ -37,20 +37,15 @@ class GemFallinState : public IBaseState<GemstoneState, GemstoneDataModel*> {
   void SetFallInTarget(platform::Vector3 position) {
     fallInTargetPos = position;
     hasFallTarget = true;
+    ++explicitTargets_;
   }
+  /// Whether any piece was ever given an explicit point to fall to: until one was, no fall state's mark needs
+  /// to be read.
+  static bool AnyExplicitTarget() { return explicitTargets_ != 0; }
 
-  // What a frame of the fall reads, together: the target cell, the direction, the explicit target's mark and
-  // the kept length below.
-  platform::Vector2Int fallInTarget;
-  platform::Vector2 fallInDiretion;
+  // The fall's target cell and direction are the data model's (fallTarget, fallDirection: the frame reads
+  // them with its other fields).
   bool hasFallTarget = false;
-
- private:
-  // The fall length StepFrom found last, and the fall time (its bits) it found it at.
-  uint32_t lengthTime_ = 0xffffffffu;
-  float length_ = 0.0f;
-
- public:
   bool checkMatchNextFrame = false;
   platform::Vector3 fallInStartCache;
   platform::Vector3 fallInTargetPos;
@@ -61,7 +56,7 @@ class GemFallinState : public IBaseState<GemstoneState, GemstoneDataModel*> {
 
  private:
   /// From the model's position to the target cell, y forced downward, normalised (zero when tiny).
-  void UpdateDirection(const GemstoneDataModel& model);
+  static void UpdateDirection(GemstoneDataModel& model);
   /// A tall piece falling more than one row freezes the cells under its target it will cover.
   static void FreezeCoveredCells(const GemstoneDataModel& model, platform::Vector2Int target);
   /// Changes to Idle after a landing; checks matches first when nothing falls below and a neighbour has the
@@ -70,7 +65,10 @@ class GemFallinState : public IBaseState<GemstoneState, GemstoneDataModel*> {
   static bool HasSameColourNeighbour(const GemstoneDataModel& model);
   void WaitLocked(GemstoneDataModel* model, platform::Vector3 targetCell);
   void ReachTarget(GemstoneDataModel* model);
-  platform::Vector3 Step() const { return {fallInDiretion.x, fallInDiretion.y, 0.0f}; }
+  /// The direction as a step of length 1 (defined in GemRest.h).
+  static inline platform::Vector3 Step(const GemstoneDataModel& model);
+
+  static inline uint64_t explicitTargets_ = 0;
 };
 
 }  // namespace Vantor

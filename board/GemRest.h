@@ -6,7 +6,6 @@
 // Also the frame of a falling piece (GemstoneDataModel::Update, GemFallinState::OnUpdate), inline for the
 // same loop.
 
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -104,9 +103,15 @@ inline platform::Transform& Gemstone::FrameTransform() {
   const platform::Vector3 p = piece->FrameTransform().localPosition();
   if (std::fabs(p.x - position.x) >= 0.1f) return false;
   // Whether Distance(p, position) < distance, with the root taken only near the edge: a square clearly on
-  // one side (the margin is far wider than any rounding) gives the root's answer without it.
+  // one side (the margin is far wider than any rounding) gives the root's answer without it. A height apart
+  // beyond that margin alone makes the square so (the other terms only add), so the square is left out then.
+  const bool plain = distance > 1e-6f && distance < 1e6f;
+  if (plain && std::fabs(p.y - position.y) > distance * 1.02f) {
+    assert(!(platform::Vector3(p.x - position.x, p.y - position.y, p.z - position.z).magnitude() < distance));
+    return false;
+  }
   const float squared = platform::Vector3(p.x - position.x, p.y - position.y, p.z - position.z).sqrMagnitude();
-  if (distance > 1e-6f && distance < 1e6f) {
+  if (plain) {
     const float edge = distance * distance;
     if (squared < edge * 0.98f) return true;
     if (squared > edge * 1.02f) return false;
@@ -121,25 +126,33 @@ inline Gemstone* GemstoneDataModel::OverlayBelow(float distance) { return Overla
   // cell without one (or a spawn cell) is passed over.
   // Nothing in the loop writes, so the piece's place and width are read once.
   assert(position.x == _localPosition.x && position.y == _localPosition.y && position.z == _localPosition.z);
-  const int32_t row = RowIndex();
-  const int32_t first = ColumnIndex();
-  const int32_t width = _fallInWidth;
-  if (width == 1) {
-    // One column, the usual piece.
-    const CellGridInfo* cell = CellGridManager::GetCellGrid(first, row - 1);
-    if (cell == nullptr) return nullptr;
-    Gemstone* below = cell->gem();
-    return Overlays(below, position, distance) && !CellGridManager::isFillIndex(first, row - 1) ? below : nullptr;
-  }
+  if (_fallInWidth == 1) return OverlayBelowNarrow(position, distance);
   return OverlayBelowWide(position, distance);
+}
+
+[[gnu::always_inline]] inline Gemstone* GemstoneDataModel::OverlayBelowNarrow(platform::Vector3 position,
+                                                                              float distance) {
+  // One column, the usual piece.
+  assert(_fallInWidth == 1);
+  assert(position.x == _localPosition.x && position.y == _localPosition.y && position.z == _localPosition.z);
+  const int32_t row = RowIndex();
+  const int32_t column = ColumnIndex();
+  const CellGridInfo* cell = CellGridManager::GetCellGrid(column, row - 1);
+  if (cell == nullptr) return nullptr;
+  Gemstone* below = cell->gem();
+  return Overlays(below, position, distance) && !CellGridManager::isFillIndex(column, row - 1) ? below : nullptr;
+}
+
+inline platform::Vector3 GemFallinState::Step(const GemstoneDataModel& model) {
+  return {model.fallDirection.x, model.fallDirection.y, 0.0f};
 }
 
 inline void GemFallinState::Advance(GemstoneDataModel* model, float deltaTime) {
   const platform::Vector3 here = model->LocalPosition();
   // The target cell's height; its full position only where a tail needs it.
-  const float targetY = GemstoneDataModel::RowToPosition(fallInTarget.y);
+  const float targetY = GemstoneDataModel::RowToPosition(model->fallTarget.y);
   if (model->isLock && here.y <= targetY) {
-    WaitLocked(model, GemstoneDataModel::CellToLocalPosition(fallInTarget.x, fallInTarget.y));
+    WaitLocked(model, GemstoneDataModel::CellToLocalPosition(model->fallTarget.x, model->fallTarget.y));
     return;
   }
   // A light hit with a wait counts the wait down while the piece falls.
@@ -153,17 +166,10 @@ inline void GemFallinState::Advance(GemstoneDataModel* model, float deltaTime) {
 }
 
 inline platform::Vector3 GemFallinState::StepFrom(GemstoneDataModel* model, platform::Vector3 here, float deltaTime) {
-  // The length at the fall time the last step ended on is the one it found then (the same time, bit for bit).
-  // (Test builds check the kept length against the formula.)
-  const float time = model->fallInTime;
-  const bool kept = std::bit_cast<uint32_t>(time) == lengthTime_;
-  assert(!kept || std::bit_cast<uint32_t>(length_) == std::bit_cast<uint32_t>(model->fallInLength()));
-  const float before = kept ? length_ : model->fallInLength();
-  model->fallInTime = time + deltaTime;
+  const float before = model->fallInLength();
+  model->fallInTime += deltaTime;
   const float after = model->fallInLength();
-  lengthTime_ = std::bit_cast<uint32_t>(model->fallInTime);
-  length_ = after;
-  return here + Step() * (after - before);
+  return here + Step(*model) * (after - before);
 }
 
 inline void GemFallinState::MoveOrLand(GemstoneDataModel* model, platform::Vector3 here, platform::Vector3 next,
@@ -195,6 +201,16 @@ inline uint64_t Gemstone::GroundBelow(int32_t column, int32_t row) {
   // Asleep: the piece rested through its last update, and every write to what that update reads woke it
   // since. What remains is the ground: the cells below it, whose main pieces could open a fall. Test builds
   // check the answer against the update's own.
+  // A piece marked as falling on its own is not asleep, no dormant cell holds it (only a sleep puts a piece in
+  // one, and a sleep clears the mark) and its kind's frame is the base's (the mark is set only there): its
+  // frame goes straight to the step.
+  if (sleep.falls) {
+    assert(!sleep.asleep && sleep.dormantIn == nullptr && frameIsBase_ == 1);
+    assert(dataModel->FallsOnItsOwn() && dataModel->FallsFree() && dataModel->FallInWidth() == 1);
+    // (FallFrame's other tests, in its order.)
+    if (isDestroy || displayModel || !FallStep(deltaTime)) BaseFrame(deltaTime);
+    return sleep.asleep;
+  }
   if (sleep.asleep) {
     // Also held by a dormant cell (a piece in two cells): that cell takes its steps first, as the walk
     // would have given them.
@@ -237,12 +253,13 @@ inline bool GemstoneDataModel::FallsFree() const {
   // The tests that send most other pieces on, here; the rest out of line. The state, the links and the data
   // model's own fields hold while the mark `sleep.falls` does: every touch of the model clears it (a state
   // change touches, and so does each link made to a main piece). Test builds check the mark.
+  // The mark also stands for a piece one cell wide (a new width touches).
   if (sleep.dormantIn != nullptr || isDestroy || displayModel) return false;
   if (!sleep.falls) {
-    if (!dataModel->FallsOnItsOwn() || !dataModel->FallsFree()) return false;
+    if (!dataModel->FallsOnItsOwn() || !dataModel->FallsFree() || dataModel->FallInWidth() != 1) return false;
     sleep.falls = true;
   }
-  assert(dataModel->FallsOnItsOwn() && dataModel->FallsFree());
+  assert(dataModel->FallsOnItsOwn() && dataModel->FallsFree() && dataModel->FallInWidth() == 1);
   return FallStep(deltaTime);
 }
 

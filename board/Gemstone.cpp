@@ -159,7 +159,7 @@ void Gemstone::BaseFrame(float deltaTime) {
   CellGridManager::NoteBusy();
   model.UpdateStep(deltaTime);
   if (_localPosFlag || isFallIn()) {
-    sceneObject().transform().set_localPosition(model.LocalPosition());
+    FrameTransform().set_localPosition(model.LocalPosition());
     _localPosFlag = false;
   }
   if (displayModel) displayModel->UpdateFrame(deltaTime);
@@ -170,7 +170,7 @@ bool Gemstone::FallTail(Gemstone* below, platform::Vector3 next) {
   GemstoneDataModel& model = *dataModel;
   GemFallinState& fall = *model.FallState();
   const platform::Vector3 here = model.LocalPosition();
-  const float targetY = GemstoneDataModel::RowToPosition(fall.fallInTarget.y);
+  const float targetY = GemstoneDataModel::RowToPosition(model.fallTarget.y);
   if (below != nullptr)
     fall.QueueBehind(&model, below, here);
   else if (next.y > targetY)
@@ -179,7 +179,7 @@ bool Gemstone::FallTail(Gemstone* below, platform::Vector3 next) {
     fall.LandOnTarget(&model, next);
   // Still falling on its own after the step is still falling (isFallIn) without the walk up the links.
   if (_localPosFlag || model.FallsOnItsOwn() || isFallIn()) {
-    sceneObject().transform().set_localPosition(model.LocalPosition());
+    FrameTransform().set_localPosition(model.LocalPosition());
     _localPosFlag = false;
   }
   return true;

@@ -20,6 +20,7 @@
 #include "foundation/QXIPoolObj.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SmallBlocksAligned.h"
 #include "platform/core/Vector.h"
 #include "platform/framework/Messenger.h"
 #include "platform/input/GestureRecognizer.h"
@@ -37,12 +38,22 @@ class GemstoneEntity;
 ///
 /// The scene owns the piece; keep a Ref<Gemstone>, not the pointer. Delayed work (the delayed kill, time
 /// tasks) holds a Ref and checks it when it runs, so it never touches a destroyed piece.
-class Gemstone : public platform::Component, public QXIPoolObj {
+class alignas(64) Gemstone : public platform::Component, public QXIPoolObj {
  public:
   Gemstone();
   ~Gemstone() override;
+  // Blocks aligned to a cache line, from the small-block pages.
+  static void* operator new(size_t size, std::align_val_t align) { return platform::TakeAligned(size, align); }
+  static void operator delete(void* block, size_t size, std::align_val_t align) {
+    platform::GiveAligned(block, size, align);
+  }
 
-  // ---- the fields the grid's frame reads, first and together (next to the scene object's pointer) ----
+  /// Trigger ids and neighbour instance ids that already hit this piece (with checkHitGemstone). (Here, ahead
+  /// of the frame's fields, so that those share one cache line.)
+  std::set<int32_t> hitGemstone;
+
+  // ---- the fields the grid's frame reads, together on one cache line (the piece is aligned to one): a
+  // falling piece's frame reads these up to the sleep's dormant cell ----
  protected:
   std::unique_ptr<GemstoneDataModel> dataModel;
   std::unique_ptr<IDisplayModel> displayModel;
@@ -76,8 +87,6 @@ class Gemstone : public platform::Component, public QXIPoolObj {
   /// Raised when the piece has been taken off the board, with the parameters of its last hit.
   platform::Delegate<void(platform::Ref<Gemstone>, DamageParams)> OnDisposeEvent;
   std::unique_ptr<IHitTargetStrategy> hitTargetStrategy;
-  /// Trigger ids and neighbour instance ids that already hit this piece (with checkHitGemstone).
-  std::set<int32_t> hitGemstone;
   bool checkHitGemstone = false;
   std::vector<GemstoneRef> targetGemstone;
   float autoUseDelay = -1.0f;

@@ -215,7 +215,7 @@ bool GemstoneDataModel::ChangeIdle(Vector3 localPosition) {
 bool GemstoneDataModel::ChangeFallin(Vector2Int target) {
   // The Fallin key names the fall state Init registered (a piece's states are never replaced).
   assert(dynamic_cast<GemFallinState*>(stateMachine->GetState(GemstoneState::Fallin)) == fallinState_);
-  if (fallinState_ != nullptr) fallinState_->fallInTarget = target;
+  if (fallinState_ != nullptr) fallTarget = target;
   return ChangeState(GemstoneState::Fallin);
 }
 

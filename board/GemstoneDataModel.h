@@ -21,6 +21,7 @@
 #include "platform/core/Delegate.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SmallBlocks.h"
+#include "platform/core/SmallBlocksAligned.h"
 #include "platform/core/Vector.h"
 
 namespace Vantor {
@@ -58,8 +59,14 @@ struct PieceSleep {
 /// The plain data half of a board piece: its cell and local position, type and tile id, behaviour flags, life,
 /// lock, trigger record, the links of multi-cell pieces, its fall bookkeeping and its state machine. The piece
 /// owns it for its whole life; the board reads it through the piece.
-class GemstoneDataModel : public platform::SmallBlockAllocated {
+class alignas(64) GemstoneDataModel : public platform::SmallBlockAllocated {
  public:
+  // Blocks aligned to a cache line, from the small-block pages.
+  static void* operator new(size_t size, std::align_val_t align) { return platform::TakeAligned(size, align); }
+  static void operator delete(void* block, size_t size, std::align_val_t align) {
+    platform::GiveAligned(block, size, align);
+  }
+
   using StateMachineType = BaseStateMachine<GemstoneState, GemstoneDataModel*>;
   using StateType = IBaseState<GemstoneState, GemstoneDataModel*>;
 
@@ -70,14 +77,10 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   GemstoneDataModel& operator=(const GemstoneDataModel&) = delete;
 
   // ---- the fields a frame of the piece reads, first and together ----
- private:
-  // What a falling piece's frame reads (Gemstone::FallFrame), in the first 64 bytes: its fall state, the cell,
-  // the position, the fall time, the cell of the last touch, the width and the child pieces; then the state's
-  // key and the main piece, which the frame asks only when its mark is off.
-  /// The fall state registered by Init (owned by the state machine; a piece's states are never replaced, so
-  /// the Fallin key always names it).
-  GemFallinState* fallinState_ = nullptr;
-
+  // The model starts on a cache line (see the class's alignment). What a falling piece's frame reads
+  // (Gemstone::FallFrame) fills that first line: the cell, the position, the fall time, the cell of the last
+  // touch, the fall's target cell and direction, and the two ends of the child pieces' list; then the fall
+  // state, the width, the state's key and the main piece, which the frame asks only when its mark is off.
  public:
   platform::Vector2Int cellPosition;
 
@@ -91,12 +94,23 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   /// The cell whose scan stamp the last Touch moved (see Touch).
   int32_t stampColumn_ = -1;
   int32_t stampRow_ = -1;
+
+ public:
+  /// The fall's target cell and its direction, kept here for the fall state (GemFallinState), whose frame
+  /// reads them with the rest of this line.
+  platform::Vector2Int fallTarget;
+  platform::Vector2 fallDirection;
+  std::vector<GemstoneRef> childGemstones;
+
+ private:
+  /// The fall state registered by Init (owned by the state machine; a piece's states are never replaced, so
+  /// the Fallin key always names it).
+  GemFallinState* fallinState_ = nullptr;
   int32_t _fallInWidth = 1;
   /// The current state's key, written by the state machine (None before Init).
   GemstoneState currentKey_ = GemstoneState::None;
 
  public:
-  std::vector<GemstoneRef> childGemstones;
   /// The main piece of a multi-cell piece; empty on the main piece itself.
   GemstoneRef mainGemstone;
   std::unique_ptr<StateMachineType> stateMachine;
@@ -359,6 +373,8 @@ class GemstoneDataModel : public platform::SmallBlockAllocated {
   inline Gemstone* OverlayBelow(float distance);
   /// The same with the model's position given (read before a write the compiler cannot see through).
   inline Gemstone* OverlayBelow(platform::Vector3 position, float distance);
+  /// OverlayBelow for a piece one cell wide (defined in GemRest.h).
+  inline Gemstone* OverlayBelowNarrow(platform::Vector3 position, float distance);
   /// isOverlay, inline (defined in GemRest.h).
   static inline bool Overlays(Gemstone* piece, platform::Vector3 position, float distance);
   Gemstone* CheckOverlayGemstone(platform::Vector3 position, float distance);

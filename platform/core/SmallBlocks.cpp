@@ -1,6 +1,9 @@
 #include "platform/core/SmallBlocks.h"
 
+#include <new>
 #include <vector>
+
+#include "platform/core/SmallBlocksAligned.h"
 
 namespace Vantor::platform {
 
@@ -16,7 +19,8 @@ void SmallBlocks::Fill(size_t sizeClass) {
   const size_t block = sizeClass * kStep;
   // About 8 KB a page, and at least 16 blocks.
   const size_t count = block * 16 > 8192 ? 16 : 8192 / block;
-  auto* page = static_cast<unsigned char*>(::operator new(block* count));
+  // Pages start on a cache line, so a kind aligned to one (SmallBlocksAligned.h) gets aligned blocks.
+  auto* page = static_cast<unsigned char*>(::operator new(block * count, std::align_val_t{kSmallBlockPageAlign}));
   Pages().push_back(page);
   Free*& head = heads_[sizeClass];
   for (size_t i = count; i-- > 0;) {

@@ -19,6 +19,12 @@ class Transform : public Component {
  public:
   Vector3 localPosition() const { return localPosition_; }
   void set_localPosition(Vector3 p) {
+    // A moving object mostly moves in y: a new y alone decides then (Same would answer false).
+    if (p.y != localPosition_.y) [[likely]] {
+      localPosition_ = p;
+      Touch();
+      return;
+    }
     if (Same(p, localPosition_)) return;
     localPosition_ = p;
     Touch();
