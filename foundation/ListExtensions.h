@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -29,6 +31,23 @@ class ListExtensions {
     }
     copy.erase(copy.begin() + n, copy.end());
     return copy;
+  }
+
+  /// Sorts the list stably by `before`. A handful of entries, mostly in order already, take an insertion sort,
+  /// which needs no buffer; longer lists take std::stable_sort. Test builds check the order against it.
+  template <typename T, typename Before>
+  static void StableSortSmall(std::vector<T>& list, Before before) {
+    if (list.size() > 64) {
+      std::stable_sort(list.begin(), list.end(), before);
+      return;
+    }
+#ifndef NDEBUG
+    std::vector<T> rule = list;
+    std::stable_sort(rule.begin(), rule.end(), before);
+#endif
+    for (size_t i = 1; i < list.size(); ++i)
+      for (size_t j = i; j > 0 && before(list[j], list[j - 1]); --j) std::swap(list[j], list[j - 1]);
+    assert(rule == list);
   }
 
   /// The index of the smallest value, the first one on ties. Throws ArgumentError("List is empty.") when empty.

@@ -7,6 +7,7 @@
 
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
+#include "foundation/ListExtensions.h"
 #include "foundation/TimeManager.h"
 #include "foundation/Timer.h"
 #include "play/BoardScan.h"
@@ -103,19 +104,9 @@ const std::vector<Vector2Int> HintManager::crossOffset = {{-1, 0}, {1, 0}, {0, -
 namespace {
 
 void SortByPattern(std::vector<MatchGroupPtr>& groups) {
-  const auto before = [](const MatchGroupPtr& x, const MatchGroupPtr& y) { return x->PatternType > y->PatternType; };
-  // A search lists a handful of shapes, mostly in order already: a stable insertion sort, which needs no buffer.
-  if (groups.size() > 64) {
-    std::stable_sort(groups.begin(), groups.end(), before);
-    return;
-  }
-#ifndef NDEBUG
-  std::vector<MatchGroupPtr> rule = groups;
-  std::stable_sort(rule.begin(), rule.end(), before);
-#endif
-  for (size_t i = 1; i < groups.size(); ++i)
-    for (size_t j = i; j > 0 && before(groups[j], groups[j - 1]); --j) std::swap(groups[j], groups[j - 1]);
-  assert(rule == groups);
+  // A search lists a handful of shapes, mostly in order already.
+  ListExtensions::StableSortSmall(
+      groups, [](const MatchGroupPtr& x, const MatchGroupPtr& y) { return x->PatternType > y->PatternType; });
 }
 
 // A search's special item or start at a cell of a column (a piece listed as neither is not kept).

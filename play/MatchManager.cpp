@@ -9,6 +9,7 @@
 #include "board/BoardVersion.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
+#include "foundation/ListExtensions.h"
 #include "play/BoardScan.h"
 #include "play/IMatchBoard.h"
 
@@ -714,20 +715,9 @@ void MatchManager::SortGroup(std::vector<MatchGroupPtr>& groups) {
   for (const MatchGroupPtr& group : groups)
     group->AllCount = static_cast<int32_t>(std::count_if(
         groups.begin(), groups.end(), [&group](const MatchGroupPtr& g) { return g->Direction == group->Direction; }));
-  // Groups of the most frequent direction first; equal counts keep the scan order. A scan finds a handful:
-  // a stable insertion sort, which needs no buffer.
-  const auto before = [](const MatchGroupPtr& x, const MatchGroupPtr& y) { return x->AllCount > y->AllCount; };
-  if (groups.size() > 64) {
-    std::stable_sort(groups.begin(), groups.end(), before);
-    return;
-  }
-#ifndef NDEBUG
-  std::vector<MatchGroupPtr> rule = groups;
-  std::stable_sort(rule.begin(), rule.end(), before);
-#endif
-  for (size_t i = 1; i < groups.size(); ++i)
-    for (size_t j = i; j > 0 && before(groups[j], groups[j - 1]); --j) std::swap(groups[j], groups[j - 1]);
-  assert(rule == groups);
+  // Groups of the most frequent direction first; equal counts keep the scan order. A scan finds a handful.
+  ListExtensions::StableSortSmall(
+      groups, [](const MatchGroupPtr& x, const MatchGroupPtr& y) { return x->AllCount > y->AllCount; });
 }
 
 void MatchManager::shapeComp(std::vector<MatchGroupPtr>& groups, const std::vector<PT>& excluded, bool removeEmptied) {

@@ -14,21 +14,7 @@ namespace {
 
 using platform::Vector3;
 
-class FallMarkTest : public PieceFramesTest {
- protected:
-  // A piece of row 1 lifted 3 above its cell, one frame into its fall: row 1 stands at 1.22 - 5.75 = -4.53,
-  // so it starts at -1.53 and stands at -1.53 - 0.1067111 (22/3600 + 0.1006) = -1.6367111.
-  Gemstone* FallingOneFrame() {
-    CellGridManager::initCheckerboard(1, 6);
-    Gemstone* piece = MakePiece(GT::Red, 3);
-    Place(0, 1, piece);
-    LiftAboveItsCell(piece, 3.0f);
-    piece->DataModel().ChangeFallin({0, 1});
-    Frame();
-    EXPECT_NEAR(piece->DataModel().LocalPosition().y, -1.6367111f, 1e-5f);
-    return piece;
-  }
-};
+using FallMarkTest = PieceFramesTest;
 
 // A write to the piece's own fields in mid-fall counts from the next frame: what holds the fall back stops it
 // there (the piece stays, and still ages), the rest lets it fall on to -1.7556444 (88/3600 + 0.2012 below

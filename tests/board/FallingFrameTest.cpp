@@ -18,22 +18,7 @@ namespace {
 using platform::Listener;
 using platform::Vector3;
 
-class FallingFrameTest : public PieceFramesTest {
- protected:
-  // A piece of row 1 lifted 3 above its cell, one frame into its fall: row 1 stands at 1.22 - 5.75 = -4.53,
-  // so it starts at -1.53 and stands at -1.53 - 0.1067111 (22/3600 + 0.1006) = -1.6367111; the next frame
-  // takes it to -1.7556444 (88/3600 + 0.2012 below -1.53).
-  Gemstone* FallingOneFrame() {
-    CellGridManager::initCheckerboard(1, 6);
-    Gemstone* piece = MakePiece(GT::Red, 3);
-    Place(0, 1, piece);
-    LiftAboveItsCell(piece, 3.0f);
-    piece->DataModel().ChangeFallin({0, 1});
-    Frame();
-    EXPECT_NEAR(piece->DataModel().LocalPosition().y, -1.6367111f, 1e-5f);
-    return piece;
-  }
-};
+using FallingFrameTest = PieceFramesTest;
 
 // An explicit point to fall to, given to a piece in mid-fall (nothing of the piece's own is written), counts
 // from the next frame: a point the step passes ends the fall there, one further down lets it fall on.

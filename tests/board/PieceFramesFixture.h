@@ -83,6 +83,20 @@ class PieceFramesTest : public BoardTest {
 
   static platform::Vector3 CellAt(int32_t c, int32_t r) { return GemstoneDataModel::CellToLocalPosition(c, r); }
 
+  // A red piece of row 1 of a one-column board, lifted 3 above its cell, one frame into its fall: row 1 stands
+  // at 1.22 - 5.75 = -4.53, so it starts at -1.53 and stands at -1.53 - 0.1067111 (22/3600 + 0.1006) =
+  // -1.6367111; the next frame takes it to -1.7556444 (88/3600 + 0.2012 below -1.53).
+  Gemstone* FallingOneFrame() {
+    CellGridManager::initCheckerboard(1, 6);
+    Gemstone* piece = MakePiece(GT::Red, 3);
+    Place(0, 1, piece);
+    LiftAboveItsCell(piece, 3.0f);
+    piece->DataModel().ChangeFallin({0, 1});
+    Frame();
+    EXPECT_NEAR(piece->DataModel().LocalPosition().y, -1.6367111f, 1e-5f);
+    return piece;
+  }
+
   PieceFramesLevel play;
 };
 
