@@ -226,6 +226,15 @@ bool ColumnAtRest(int32_t column, const std::vector<FillPoint>& points) {
   return true;
 }
 
+// Test builds: a kept answer that the board rests holds for every column as the walk would find it.
+void AssertEveryColumnAtRest([[maybe_unused]] int32_t columns) {
+#ifndef NDEBUG
+  for (int32_t column = 0; column < columns; ++column)
+    if (const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column))
+      assert(ColumnAtRest(column, *points));
+#endif
+}
+
 }  // namespace
 
 bool GemController::FillRestHolds() const {
@@ -320,20 +329,12 @@ void GemController::CheckFillInGemstone(bool forceNormal) {
   }
   // Mostly the board still rests as the last check found it.
   if (FillRestHolds()) {
-#ifndef NDEBUG
-    for (int32_t column = 0; column < columnNum; ++column)
-      if (const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column))
-        assert(ColumnAtRest(column, *points));
-#endif
+    AssertEveryColumnAtRest(columnNum);
     return;
   }
   // Mostly every drop cell still holds a piece: then the walk below would find every column at rest.
   if (DropCellsHeld()) {
-#ifndef NDEBUG
-    for (int32_t column = 0; column < columnNum; ++column)
-      if (const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column))
-        assert(ColumnAtRest(column, *points));
-#endif
+    AssertEveryColumnAtRest(columnNum);
     KeepFillRest();
     return;
   }
