@@ -199,37 +199,50 @@ void BoardScan::CarryColumns() {
   matchBoard_ = matchBoard;
   services_ = services;
   const bool cellStamps = rows_ <= BoardVersion::kStampRows;
-  for (int32_t column = 0; column < columns_; ++column) {
+  // The per-column lists in place (their room is set when the board's size is; byte writes would otherwise
+  // have every list looked up again).
+  uint8_t* const carry = carry_.data();
+  uint8_t* const carried = carried_.data();
+  uint8_t* const matchCarry[2] = {matchCarry_[0].data(), matchCarry_[1].data()};
+  uint64_t* const stamps = stamp_.data();
+  uint64_t* const epochs = epoch_.data();
+  uint32_t* const columnGens = columnGen_.data();
+  uint32_t* const matchGens[2] = {matchGen_[0].data(), matchGen_[1].data()};
+  const int32_t columns = columns_;
+  const int32_t rows = rows_;
+  for (int32_t column = 0; column < columns; ++column) {
     const auto c = static_cast<size_t>(column);
     const uint64_t stamp = BoardVersion::Column(column);
-    const bool same = hold && carry_[c] != 0 && stamp_[c] == stamp;
-    if (!same && !(hold && carry_[c] != 0 && cellStamps && KeepLowerRows(column))) {
-      carried_[c] = 0;
-      epoch_[c] = ++epochs_;
-      columnGen_[c] = NewGeneration();
-      carry_[c] = 1;
-      stamp_[c] = stamp;
+    const bool same = hold && carry[c] != 0 && stamps[c] == stamp;
+    if (!same && !(hold && carry[c] != 0 && cellStamps && KeepLowerRows(column))) {
+      carried[c] = 0;
+      epochs[c] = ++epochs_;
+      columnGens[c] = NewGeneration();
+      carry[c] = 1;
+      stamps[c] = stamp;
       for (int k = 0; k < 2; ++k) {
-        matchGen_[k][c] = NewGeneration();
-        matchCarry_[k][c] = 1;
+        matchGens[k][c] = NewGeneration();
+        matchCarry[k][c] = 1;
       }
       if (cellStamps && column < BoardVersion::kStampColumns) {
         unnamed_[c] = BoardVersion::Unnamed(column);
-        for (int32_t row = 0; row < rows_; ++row) cellStamp_[Index(column, row)] = BoardVersion::Cell(column, row);
+        uint64_t* const cellStampsAt = cellStamp_.data() + Index(column, 0);
+        for (int32_t row = 0; row < rows; ++row) cellStampsAt[row] = BoardVersion::Cell(column, row);
       }
       continue;
     }
-    stamp_[c] = stamp;
-    carried_[c] = 1;
+    stamps[c] = stamp;
+    uint8_t kept = 1;
     for (int k = 0; k < 2; ++k) {
-      if (matchCarry_[k][c] != 0) {
-        carried_[c] |= static_cast<uint8_t>(2 << k);
+      if (matchCarry[k][c] != 0) {
+        kept |= static_cast<uint8_t>(2 << k);
         continue;
       }
-      epoch_[c] = ++epochs_;
-      matchGen_[k][c] = NewGeneration();
-      matchCarry_[k][c] = 1;
+      epochs[c] = ++epochs_;
+      matchGens[k][c] = NewGeneration();
+      matchCarry[k][c] = 1;
     }
+    carried[c] = kept;
   }
 }
 

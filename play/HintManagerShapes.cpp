@@ -369,14 +369,23 @@ void HintManager::ShapeSearch::FindInPairs() {
   constexpr int32_t kSpan = 2 * ShapeMasks::kGap + 1;
   Pair sameSet[kSpan * kSpan];
   uint8_t sameKnown[kSpan * kSpan] = {};
-  const bool few = planes <= 3;
+  // A plane empty on both sides adds nothing to the compare: the planes compared end at the last one that holds
+  // a bit of a cell's code or of a start's (the type table keeps every type met, also those gone since).
+  int32_t used = planes;
+  while (used > 0 && (plane[used - 1] | startCode[used - 1]) == 0) --used;
   const auto same = [&](Probe at) -> Pair {
     const int32_t slot = (at.row + ShapeMasks::kGap) * kSpan + (at.column + ShapeMasks::kGap);
     if (sameKnown[slot] == 0) {
       sameKnown[slot] = 1;
       const int32_t offset = masks_.Offset(at.column, at.row);
-      sameSet[slot] = few ? SameAt<3>(plane, startCode, startAll, offset)
-                          : SameAt<ShapeMasks::kPlanes>(plane, startCode, startAll, offset);
+      switch (used) {
+        case 0:
+        case 1: sameSet[slot] = SameAt<1>(plane, startCode, startAll, offset); break;
+        case 2: sameSet[slot] = SameAt<2>(plane, startCode, startAll, offset); break;
+        case 3: sameSet[slot] = SameAt<3>(plane, startCode, startAll, offset); break;
+        case 4: sameSet[slot] = SameAt<4>(plane, startCode, startAll, offset); break;
+        default: sameSet[slot] = SameAt<ShapeMasks::kPlanes>(plane, startCode, startAll, offset); break;
+      }
     }
     return sameSet[slot];
   };

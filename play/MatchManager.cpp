@@ -282,6 +282,9 @@ class MainTypePlane {
     if (c < 0 || c > columns_) return 0;
     return bits_[static_cast<size_t>(c) * kTypes + static_cast<size_t>(t)];
   }
+  /// Bits of the columns from 0 to the one beyond the last, column c's types at c * kTypes.
+  const uint64_t* AllBits() const { return bits_.data(); }
+  int32_t columns() const { return columns_; }
   int32_t types() const { return types_; }
   /// The index of a type, or -1 when no kept column holds it.
   int32_t Index(GT type) const {
@@ -339,18 +342,21 @@ class MainTypePlane {
     return true;
   }
   bool Touched(int32_t c) {
-    uint64_t* bits = &bits_[static_cast<size_t>(c) * kTypes];
+    uint64_t* const bits = &bits_[static_cast<size_t>(c) * kTypes];
     const size_t base = static_cast<size_t>(c) * static_cast<size_t>(rows_ + 1);
-    for (int32_t r = 0; r <= rows_; ++r) {
-      const size_t at = base + static_cast<size_t>(r);
+    // The column's kept stamps and types in place (the lists keep their room while the plane serves).
+    uint64_t* const stamps = cellStamp_.data() + base;
+    int8_t* const types = cellType_.data() + base;
+    const int32_t last = rows_;
+    for (int32_t r = 0; r <= last; ++r) {
       const uint64_t stamp = BoardVersion::Cell(c, r);
-      if (cellStamp_[at] == stamp) continue;
+      if (stamps[r] == stamp) continue;
       int32_t t = -1;
       if (!ReadCell(c, r, t)) return false;
-      cellStamp_[at] = stamp;
+      stamps[r] = stamp;
       const uint64_t bit = uint64_t{1} << r;
-      if (cellType_[at] >= 0) bits[cellType_[at]] &= ~bit;
-      cellType_[at] = static_cast<int8_t>(t);
+      if (types[r] >= 0) bits[types[r]] &= ~bit;
+      types[r] = static_cast<int8_t>(t);
       if (t >= 0) bits[t] |= bit;
     }
     return true;
@@ -394,7 +400,15 @@ bool LinedUpCellsKept(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int
   cells.assign(static_cast<size_t>(width), 0);
   // The ring's rows, bit 0 its bottom row (one below row 0 at the board's foot).
   const uint64_t tall = height >= 64 ? ~uint64_t{0} : (uint64_t{1} << height) - 1;
-  const auto window = [y0, tall](uint64_t column) { return (y0 >= 0 ? column >> y0 : column << -y0) & tall; };
+  const int32_t down = std::max(y0, 0);
+  const int32_t up = std::max(-y0, 0);
+  const auto window = [down, up, tall](uint64_t column) { return (column >> down << up) & tall; };
+  // The ring's columns lie from -1 to the one beyond the last; only column -1 lies outside the plane.
+  assert(x0 >= -1 && x0 + width - 1 <= plane.columns());
+  const uint64_t* const all = plane.AllBits();
+  const auto bits = [all](int32_t c, int32_t t) {
+    return all[static_cast<size_t>(c) * MainTypePlane::kTypes + static_cast<size_t>(t)];
+  };
   const int32_t first = type != GT::None ? plane.Index(type) : 0;
   const int32_t last = type != GT::None ? first : plane.types() - 1;
   if (first < 0) return false;
@@ -402,10 +416,12 @@ bool LinedUpCellsKept(int32_t columnFrom, int32_t columnTo, int32_t rowFrom, int
   const uint64_t inner = ((uint64_t{1} << (height - 2)) - 1) << 1;
   bool any = false;
   for (int32_t t = first; t <= last; ++t) {
-    uint64_t left = window(plane.Bits(x0, t));
-    uint64_t here = window(plane.Bits(x0 + 1, t));
+    uint64_t left = x0 < 0 ? 0 : window(bits(x0, t));
+    uint64_t here = window(bits(x0 + 1, t));
+    assert(left == window(plane.Bits(x0, t)) && here == window(plane.Bits(x0 + 1, t)));
     for (int32_t ac = 1; ac + 1 < width; ++ac) {
-      const uint64_t right = window(plane.Bits(x0 + ac + 1, t));
+      const uint64_t right = window(bits(x0 + ac + 1, t));
+      assert(right == window(plane.Bits(x0 + ac + 1, t)));
       // By the tested cell: a row through it, a column through it, a square to its right and above.
       const uint64_t row = left & here & right & inner;
       const uint64_t column = here & (here << 1) & (here >> 1) & inner;
@@ -488,49 +504,86 @@ void MatchManager::ScanKept(BoardScan& scan, int32_t columnFrom, int32_t columnT
     if (from <= to) scan.MatchRows(c, exclude, from, to);
     const int32_t* kept = scan.KeptColumnKeys(c, exclude);
     // (A key at or above zero is the piece's type, so the type asked for is a key compare.)
+    const auto keyOf = [&](int32_t r) {
+      const int32_t key = kept[r];
+      return type != GT::None && key != wanted ? -1 : key;
+    };
+    if (lined != nullptr) {
+      // Only the rows asked are read; the others hold no key.
+      std::fill(keys, keys + height, -1);
+      if (from <= to) {
+        const int32_t low = from - y0;
+        const int32_t high = to - y0;
+        uint64_t asked = wantedRows >> low << low;
+        if (high < 63) asked &= (uint64_t{2} << high) - 1;
+        for (; asked != 0; asked &= asked - 1) {
+          const int32_t ar = std::countr_zero(asked);
+          keys[ar] = keyOf(y0 + ar);
+        }
+      }
+    } else {
+      for (int32_t ar = 0; ar < height; ++ar) {
+        const int32_t r = y0 + ar;
+        keys[ar] = r >= from && r <= to ? keyOf(r) : -1;
+      }
+    }
+#ifndef NDEBUG
     for (int32_t ar = 0; ar < height; ++ar) {
       const int32_t r = y0 + ar;
       const bool asked = r >= from && r <= to && (ar >= 64 || ((wantedRows >> ar) & 1u) != 0);
       int32_t key = asked ? kept[r] : -1;
       if (type != GT::None && key != wanted) key = -1;
-      keys[ar] = key;
-#ifndef NDEBUG
+      assert(keys[ar] == key);
       Gemstone* g = ScanGemstone(c, r, exclude, type);
       assert(!asked || key == (g != nullptr ? MatchKey(g) : -1));
       assert(key < 0 || g == gemColumns[static_cast<size_t>(ac)][r]);
       assert(key < 0 || g->isFallIn() == factColumns[static_cast<size_t>(ac)][r].falling);
-#endif
     }
+#endif
   }
   auto index = [&out] { return static_cast<int32_t>(out.size()); };
   // ScanCell at each cell, row by row as the rule goes: equal keys at or above zero mean gems of one type at
   // every cell compared. A column's neighbours are `height` apart.
   const auto gem = [](Gemstone* const* column, int32_t r) { return column[r]; };
+  const auto test = [&](int32_t r, int32_t ar, int32_t ac) {
+    const int32_t* at = keyBuffer.data() + static_cast<size_t>(ac) * static_cast<size_t>(height) + ar;
+    const int32_t here = at[0];
+    if (here < 0) return;
+    Gemstone* const* column = gemColumns[static_cast<size_t>(ac)];
+    Gemstone* g = column[r];
+    const bool right = at[height] == here;
+    if (at[-height] == here && right) {
+      const BoardScan::MatchFacts* left = factColumns[static_cast<size_t>(ac - 1)];
+      const BoardScan::MatchFacts* rightFacts = factColumns[static_cast<size_t>(ac + 1)];
+      if (!(left[r].falling && factColumns[static_cast<size_t>(ac)][r].falling && rightFacts[r].falling))
+        out.push_back(NewGroup(index(), PT::Simple, DT::Horizontal, g,
+                               {gem(gemColumns[static_cast<size_t>(ac - 1)], r), g,
+                                gem(gemColumns[static_cast<size_t>(ac + 1)], r)}));
+    }
+    const bool up = at[1] == here;
+    if (up && at[-1] == here) out.push_back(NewGroup(index(), PT::Simple, DT::Vertical, g, {column[r - 1], g, column[r + 1]}));
+    if (up && right && at[height + 1] == here) {
+      Gemstone* const* next = gemColumns[static_cast<size_t>(ac + 1)];
+      out.push_back(NewGroup(index(), PT::Plane, DT::None, g, {g, next[r], column[r + 1], next[r + 1]}));
+    }
+  };
+  if (lined != nullptr && width <= 64) {
+    // Only the lined-up cells hold a key at or above zero: per row of the ring, the rectangle's columns whose
+    // cell there is lined up, visited in the same order.
+    uint64_t rowColumns[64] = {};
+    const uint64_t inner = ((uint64_t{1} << (height - 2)) - 1) << 1;
+    for (int32_t ac = 1; ac + 1 < width; ++ac)
+      for (uint64_t bits = lined[ac] & inner; bits != 0; bits &= bits - 1)
+        rowColumns[std::countr_zero(bits)] |= uint64_t{1} << ac;
+    for (int32_t r = rowFrom; r <= rowTo; ++r) {
+      const int32_t ar = r - y0;
+      for (uint64_t columns = rowColumns[ar]; columns != 0; columns &= columns - 1) test(r, ar, std::countr_zero(columns));
+    }
+    return;
+  }
   for (int32_t r = rowFrom; r <= rowTo; ++r) {
     const int32_t ar = r - y0;
-    for (int32_t c = columnFrom; c <= columnTo; ++c) {
-      const int32_t ac = c - x0;
-      const int32_t* at = keyBuffer.data() + static_cast<size_t>(ac) * static_cast<size_t>(height) + ar;
-      const int32_t here = at[0];
-      if (here < 0) continue;
-      Gemstone* const* column = gemColumns[static_cast<size_t>(ac)];
-      Gemstone* g = column[r];
-      const bool right = at[height] == here;
-      if (at[-height] == here && right) {
-        const BoardScan::MatchFacts* left = factColumns[static_cast<size_t>(ac - 1)];
-        const BoardScan::MatchFacts* rightFacts = factColumns[static_cast<size_t>(ac + 1)];
-        if (!(left[r].falling && factColumns[static_cast<size_t>(ac)][r].falling && rightFacts[r].falling))
-          out.push_back(NewGroup(index(), PT::Simple, DT::Horizontal, g,
-                                 {gem(gemColumns[static_cast<size_t>(ac - 1)], r), g,
-                                  gem(gemColumns[static_cast<size_t>(ac + 1)], r)}));
-      }
-      const bool up = at[1] == here;
-      if (up && at[-1] == here) out.push_back(NewGroup(index(), PT::Simple, DT::Vertical, g, {column[r - 1], g, column[r + 1]}));
-      if (up && right && at[height + 1] == here) {
-        Gemstone* const* next = gemColumns[static_cast<size_t>(ac + 1)];
-        out.push_back(NewGroup(index(), PT::Plane, DT::None, g, {g, next[r], column[r + 1], next[r + 1]}));
-      }
-    }
+    for (int32_t c = columnFrom; c <= columnTo; ++c) test(r, ar, c - x0);
   }
 }
 
