@@ -24,6 +24,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/RenderModule.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SettledHang.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
 
@@ -460,7 +461,8 @@ Gemstone* GemstoneModelFactory::createModel(int32_t column, int32_t row, int32_t
                         : CreateGemstone(column, row, tiledId, createDisplay);
   if (piece == nullptr) return nullptr;
   piece->sceneObject().SetActive(true);
-  piece->transform().SetParent(parent, false);
+  // Made just now, outside any build, with its components woken as they were added.
+  platform::HangSettledTree(piece->transform(), parent);
   piece->transform().set_localScale(platform::Vector3::one());
   piece->UpdatePosition(column, row);
   OnGemstoneCreated.Invoke(piece);

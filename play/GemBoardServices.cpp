@@ -36,7 +36,8 @@ void GemBoardServices::Uninstall() {
 float GemBoardServices::GameRunTime() { return owner_->newGameRunTime(); }
 bool GemBoardServices::IsDelayGemstone(int32_t instanceId) { return owner_->IsDelayGemstone(instanceId); }
 void GemBoardServices::RemoveDelayDisposeStone(const platform::Ref<Gemstone>& gemstone) {
-  owner_->RemoveDelayDisposeStone(gemstone.get());
+  // A piece ends twice through here (its kill, then its destroy), mostly with no delayed disposal waiting.
+  if (owner_->hasDelayDisposeStones()) owner_->RemoveDelayDisposeStone(gemstone.get());
 }
 void GemBoardServices::hitCellItem(const platform::Ref<Gemstone>& item) {
   owner_->hitCellItem(item.get());
@@ -92,7 +93,8 @@ bool GemBoardServices::RemoveSelectGemstone(const platform::Ref<Gemstone>& gem, 
 
 bool GemBoardServices::removeUsingGemstone(const platform::Ref<Gemstone>& stone) {
   GemController* controller = owner_->gemController();
-  return controller != nullptr && controller->removeUsingGemstone(stone.get());
+  // As the delayed disposals: asked twice a piece, mostly with no item in use.
+  return controller != nullptr && controller->hasUsingGemstone() && controller->removeUsingGemstone(stone.get());
 }
 bool GemBoardServices::hasUsingItem(const std::function<bool(const platform::Ref<Gemstone>&)>& filter) {
   GemController* controller = owner_->gemController();

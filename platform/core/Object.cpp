@@ -52,11 +52,16 @@ class Registry {
   std::vector<std::unique_ptr<Page>> pages_;
 };
 
-// Never destroyed: objects owned by statics end after this function's statics would have gone.
-Registry& registry() {
-  static Registry* instance = new Registry();
-  return *instance;
-}
+// Made before any code runs (constant initialisation: no first-use check on each object made or ended) and
+// never destroyed: objects owned by statics end after the registry would otherwise have gone.
+union RegistryHolder {
+  Registry instance;
+  constexpr RegistryHolder() : instance() {}
+  ~RegistryHolder() {}
+};
+constinit RegistryHolder holder;
+
+Registry& registry() { return holder.instance; }
 
 }  // namespace
 

@@ -1,14 +1,48 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
+#include <cassert>
+#include <utility>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SettledHang.h"
 #include "platform/scene/World.h"
 
 namespace Vantor::platform {
+
+namespace {
+
+// Set by HangSettledTree for the one SetParent it calls (taken at that call's start, so a hang it causes in turn
+// refreshes as usual).
+bool hangOfSettledTree = false;
+
+#ifndef NDEBUG
+// What the refresh would have found: every component of the tree's live objects in line with its object's state.
+bool TreeIsSettled(SceneObject& root) {
+  bool settled = true;
+  root.VisitTree([&settled](SceneObject& o) {
+    if (!o.IsAlive() || o.isDestroying()) return true;
+    for (size_t i = 0; i < o.componentCount(); ++i) {
+      const Component* c = o.componentAt(i);
+      if (c == nullptr || c == &o.transform() || !c->IsAlive() || c->isDestroying()) continue;
+      if (c->isActiveAndEnabled() != (c->enabled() && o.activeInHierarchy())) settled = false;
+    }
+    return true;
+  });
+  return settled;
+}
+#endif
+
+}  // namespace
+
+void HangSettledTree(Transform& object, Transform* parent) {
+  hangOfSettledTree = true;
+  object.SetParent(parent, false);
+  hangOfSettledTree = false;
+}
 
 Vector3 Transform::position() const {
   return parent_ != nullptr ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
@@ -85,8 +119,10 @@ Transform& Transform::root() {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  const bool settledTree = std::exchange(hangOfSettledTree, false);
   if (parent == parent_) return;
   SceneObject& self = sceneObject();
+  const bool wasActive = self.activeInHierarchy();
   if (parent != nullptr && (parent == this || parent->IsChildOf(*this))) {
     Log::Error(
         Format("SetParent: '{0}' cannot hang under its own child '{1}'", self.name(), parent->sceneObject().name()));
@@ -127,6 +163,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                     divide(worldScale.z, parentScale.z)});
   }
   OnParentChanged(oldParent, worldPositionStays);
+  // A settled tree that stays as active as it was: the refresh would set the same active states and wake,
+  // enable or disable nothing.
+  const bool active = self.activeSelf() && (parent == nullptr || parent->sceneObject().activeInHierarchy());
+  if (settledTree && active == wasActive) {
+    assert(TreeIsSettled(self));
+    return;
+  }
   world.RefreshTree(&self);
 }
 

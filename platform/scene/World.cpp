@@ -491,6 +491,7 @@ void World::EndBuildOfPlainTree(SceneObject* root) {
 }
 
 void World::RunStarts() {
+  if (pendingStart_.empty()) return;  // most frames start nothing
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (c->dead_) continue;
@@ -604,17 +605,21 @@ void World::DestroyNow(Object* object) {
 }
 
 void World::FlushDestroys() {
-  // Destroy hooks may ask for more destroys; carry those out in the same flush. The batch's list is kept for
-  // the next flush, so asking for a destroy costs no allocation once the list has grown.
-  for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
-    std::vector<Ref<Object>> batch = std::move(spareDestroy_);
-    batch.clear();
-    batch.swap(pendingDestroy_);
-    for (const Ref<Object>& ref : batch)
-      if (Object* o = ref.get()) DestroyNow(o);
-    batch.clear();
-    spareDestroy_ = std::move(batch);
-  }
+  if (pendingDestroy_.empty()) return;  // most frames end nothing
+  // The flush out of line, so that a frame with nothing to end pays only the test.
+  [this]() __attribute__((noinline)) {
+    // Destroy hooks may ask for more destroys; carry those out in the same flush. The batch's list is kept for
+    // the next flush, so asking for a destroy costs no allocation once the list has grown.
+    for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
+      std::vector<Ref<Object>> batch = std::move(spareDestroy_);
+      batch.clear();
+      batch.swap(pendingDestroy_);
+      for (const Ref<Object>& ref : batch)
+        if (Object* o = ref.get()) DestroyNow(o);
+      batch.clear();
+      spareDestroy_ = std::move(batch);
+    }
+  }();
 }
 
 void World::DestroyObjectNow(SceneObject* object) {
@@ -711,23 +716,29 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::ReleaseDestroyed() {
-  if (liveSlots_ != components_.size()) {
-    size_t out = 0;
-    for (Component* c : components_) {
-      if (c == nullptr) continue;
-      c->worldIndex_ = static_cast<int32_t>(out);
-      components_[out++] = c;
+  // A frame that ended nothing and left no start waiting has nothing to free or tidy; the rest is out of line,
+  // so that such a frame pays only the test.
+  if (liveSlots_ == components_.size() && deadComponents_.empty() && deadObjects_.empty() && pendingStart_.empty())
+    return;
+  [this]() __attribute__((noinline)) {
+    if (liveSlots_ != components_.size()) {
+      size_t out = 0;
+      for (Component* c : components_) {
+        if (c == nullptr) continue;
+        c->worldIndex_ = static_cast<int32_t>(out);
+        components_[out++] = c;
+      }
+      components_.resize(out);
+      liveSlots_ = out;
     }
-    components_.resize(out);
-    liveSlots_ = out;
-  }
-  // The memory of the dead goes now: out of the pass lists with them.
-  if (!deadComponents_.empty() || !deadObjects_.empty())
-    for (PassList& list : passes_)
-      std::erase_if(list.entries, [](const PassEntry& e) { return e.component != nullptr && e.component->dead_; });
-  std::erase_if(pendingStart_, [](Component* c) { return c->dead_; });
-  deadComponents_.clear();
-  if (!deadObjects_.empty()) FreeOrShelveDead();
+    // The memory of the dead goes now: out of the pass lists with them.
+    if (!deadComponents_.empty() || !deadObjects_.empty())
+      for (PassList& list : passes_)
+        std::erase_if(list.entries, [](const PassEntry& e) { return e.component != nullptr && e.component->dead_; });
+    std::erase_if(pendingStart_, [](Component* c) { return c->dead_; });
+    deadComponents_.clear();
+    if (!deadObjects_.empty()) FreeOrShelveDead();
+  }();
 }
 
 void World::Reset() {
