@@ -3,10 +3,6 @@
 #include <new>
 #include <vector>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "platform/core/SmallBlocksAligned.h"
 
 namespace Vantor::platform {
@@ -17,22 +13,9 @@ std::vector<void*>& Pages() {
   static auto* pages = new std::vector<void*>();
   return *pages;
 }
-
-// The heap's fast bins keep its small freed chunks apart until a large request sweeps them all together: the
-// many small heap blocks a level load frees (its documents and texts) made those sweeps the heap's largest
-// cost. Without fast bins a small free merges at once; the heap's per-thread cache still serves the common
-// sizes. Set with the first page, before the game makes and ends much.
-bool TuneHeap() {
-#if defined(__GLIBC__) && defined(M_MXFAST)
-  mallopt(M_MXFAST, 0);
-#endif
-  return true;
-}
 }  // namespace
 
 void SmallBlocks::Fill(size_t sizeClass) {
-  static const bool tuned = TuneHeap();
-  (void)tuned;
   const size_t block = sizeClass * kStep;
   // About 8 KB a page, and at least 16 blocks.
   const size_t count = block * 16 > 8192 ? 16 : 8192 / block;
