@@ -97,7 +97,11 @@ bool CellGridInfo::RemoveGemFromGrid(Gemstone* piece, bool isDispose) {
     std::erase(gemstones, piece);
     return true;
   }
-  return TakeFromList(others, piece) || TakeFromList(inDisposeGemstone, piece);
+  if (TakeFromList(others, piece)) {
+    MarkOthers();
+    return true;
+  }
+  return TakeFromList(inDisposeGemstone, piece);
 }
 
 void CellGridInfo::MakeStoneToGemPos(Gemstone* piece) {
@@ -110,7 +114,10 @@ void CellGridInfo::MakeStoneToGemPos(Gemstone* piece) {
       return;
     }
   }
-  if (TakeFromList(others, piece)) SetMain(piece);
+  if (TakeFromList(others, piece)) {
+    MarkOthers();
+    SetMain(piece);
+  }
 }
 
 bool CellGridInfo::Contains(int32_t instanceId) const {
@@ -199,6 +206,7 @@ void CellGridInfo::AddOtherGem(Gemstone* piece) {
   if (piece == nullptr) return;
   Rouse();
   others.emplace_back(piece);
+  MarkOthers();
   BoardVersion::Touch(columnIndex, rowIndex);
   piece->SetPosition(columnIndex, rowIndex, false);
 }
@@ -226,6 +234,7 @@ void CellGridInfo::DisposeAllGemstone() {
     if (GemstoneRef piece = others[i]) piece->KillSelf();
   }
   others.clear();
+  MarkOthers();
   for (size_t i = inDisposeGemstone.size(); i-- > 0;) {
     if (i >= inDisposeGemstone.size()) continue;
     if (GemstoneRef piece = inDisposeGemstone[i]) piece->KillSelf();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -69,7 +70,13 @@ class CellGridInfo {
   CellSlot mapJigsaw{this, 64};
   /// False when every layer slot reads empty (true means one may hold a piece): the frame and the queries
   /// skip the layers of a plain cell.
-  bool HasLayers() const { return layerMarks_ != 0; }
+  bool HasLayers() const { return (layerMarks_ & kLayerMarks) != 0; }
+  /// True when neither a layer slot may hold a piece nor the cell holds further pieces: the cell is its main
+  /// piece alone (HasLayers() or a further piece, in one test).
+  bool HoldsMainOnly() const {
+    assert(((layerMarks_ & kOthersMark) != 0) == !others.empty());
+    return layerMarks_ == 0;
+  }
   /// Pieces that left the main slot while disposing and still play out.
   std::vector<GemstoneRef> inDisposeGemstone;
 
@@ -178,6 +185,11 @@ class CellGridInfo {
   void MarkLayer(uint8_t bit, bool held) {
     layerMarks_ = static_cast<uint8_t>(held ? (layerMarks_ | bit) : (layerMarks_ & ~bit));
   }
+  // Beside the layers' marks, one for the further pieces: set exactly while the list holds any (every write
+  // of the list marks it again).
+  static constexpr uint8_t kLayerMarks = 0x7F;
+  static constexpr uint8_t kOthersMark = 0x80;
+  void MarkOthers() { MarkLayer(kOthersMark, !others.empty()); }
   void SetMain(Gemstone* piece);
   void ClearMain();
   void CatchUp();

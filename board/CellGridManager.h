@@ -185,8 +185,10 @@ class CellGridManager {
   static void ClearDormantMark(int32_t column, int32_t row) {
     const auto index = static_cast<size_t>(row) * static_cast<size_t>(walkColumns_) + static_cast<size_t>(column);
     if (index < dormantMarks_.size()) dormantMarks_[index].dormant = false;
-    if (static_cast<uint32_t>(row) < passRows_.size() && static_cast<uint32_t>(column) < kPassColumns)
+    if (static_cast<uint32_t>(row) < passRows_.size() && static_cast<uint32_t>(column) < kPassColumns) {
       passRows_[static_cast<size_t>(row)] &= ~(uint64_t{1} << column);
+      ++passCleared_;
+    }
   }
   /// The main piece of the cell (column, row) may have changed: the dormant cells standing on it wake.
   static void RouseAbove(int32_t column, int32_t row) {
@@ -246,17 +248,21 @@ class CellGridManager {
   static inline std::vector<uint64_t> passRows_;
   static inline std::vector<uint64_t> bareRows_;
   static inline uint64_t passUnlocated_ = 0;
+  // Moves on whenever a pass bit is cleared by a wake (the walk then reads its row's bits again).
+  static inline uint32_t passCleared_ = 0;
   static void KeepPassRows() {
     if (passUnlocated_ == BoardVersion::Unlocated()) return;
     passUnlocated_ = BoardVersion::Unlocated();
     for (size_t r = 0; r < passRows_.size(); ++r) passRows_[r] &= bareRows_[r];
   }
   static void WalkCell(int32_t column, int32_t row, float deltaTime, bool& quiet);
+  static void WalkCellAt(CellGridInfo& cell, int32_t column, int32_t row, float deltaTime, bool& quiet);
   static void WalkByMarks(float deltaTime, bool& quiet);
   static void WalkByRows(float deltaTime, bool& quiet);
   static void RunDownFreezes(float deltaTime, bool& quiet);
   static void RouseAllCells();
-  static void Doze(CellGridInfo& cell, int32_t column, int32_t row);
+  /// `listed`: the cell's pieces were added to the quiet pieces in this frame's walk (the last ones there).
+  static void Doze(CellGridInfo& cell, int32_t column, int32_t row, bool listed);
   static bool DormantCellHolds(CellGridInfo& cell, int32_t column, int32_t row);
   static bool DormantCellRests(CellGridInfo& cell, int32_t column, int32_t row);
 #ifndef NDEBUG

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <utility>
@@ -69,7 +70,7 @@ inline bool UpdateCellFrom(CellGridInfo& cell, Gemstone* main, float deltaTime, 
   // (Test builds check that a cell without the mark holds no layer.)
   assert(cell.HasLayers() || (!cell.grass && !cell.icecream && !cell.windupPaint && !cell.chain && !cell.glass &&
                               !cell.jelly && !cell.mapJigsaw));
-  if (cell.HasLayers() || !cell.others.empty())
+  if (!cell.HoldsMainOnly())
     sleeps = UpdateLayersAndOthers(cell, deltaTime, updated, {cell.ColumnIndex(), cell.RowIndex()}) && sleeps;
   return sleeps;
 }
@@ -185,7 +186,7 @@ void CellGridManager::RouseAllCells() {
   walking_ = walking;
 }
 
-void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row) {
+void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row, bool listed) {
   // The cells below wake this one when their main piece changes; they must know where they stand. The sum of
   // their main stamps is the ground below (Gemstone::GroundBelow).
   uint64_t ground = 0;
@@ -240,8 +241,9 @@ void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row) {
     else
       bareRows_[static_cast<size_t>(row)] &= ~bit;
   }
-  // The walk passes these by from now on; their ages follow when the cell wakes.
-  quietPieces_.resize(quietPieces_.size() - static_cast<size_t>(pieces));
+  // The walk passes these by from now on; their ages follow when the cell wakes. (A frame that left them off
+  // the list is no quiet one: the list is not read then.)
+  if (listed) quietPieces_.resize(quietPieces_.size() - static_cast<size_t>(pieces));
 }
 
 bool CellGridManager::DormantCellHolds(CellGridInfo& cell, int32_t column, int32_t row) {
@@ -343,22 +345,31 @@ void CellGridManager::RunDownFreezes(float deltaTime, bool& quiet) {
       }
 }
 
-inline void CellGridManager::WalkCell(int32_t c, int32_t r, float deltaTime, bool& quiet) {
-  CellGridInfo* cell = GetCellGrid(c, r);
-  if (cell == nullptr) return;
-  walkRow_ = r;
+[[gnu::always_inline]] inline void CellGridManager::WalkCellAt(CellGridInfo& cell, int32_t c, int32_t r,
+                                                               float deltaTime, bool& quiet) {
+  assert(GetCellGrid(c, r) == &cell && walkRow_ == r);
   walkColumn_ = c;
-  cell->Rouse();
-  Gemstone* g = cell->gem();
+  cell.Rouse();
+  Gemstone* g = cell.gem();
   if (Misplaced(g, c, r)) {
     Log::Error(Format(BoardTexts::PositionError, c, r, g->ColumnIndex(), g->RowIndex()));
     RemoverGemstone(c, r, false);
     quiet = false;
-    g = cell->gem();
+    g = cell.gem();
   }
-  // The cell's UpdateFrame, with its main piece read once.
-  if (UpdateCellFrom(*cell, g, deltaTime, &quietPieces_) && cell->ColumnIndex() == c && cell->RowIndex() == r)
-    Doze(*cell, c, r);
+  // The cell's UpdateFrame, with its main piece read once. Its pieces join the quiet list only while the frame
+  // may still be one of rest: a busy update (its count only grows through the frame) rules that out.
+  const bool listed = busyUpdates_ == 0;
+  if (UpdateCellFrom(cell, g, deltaTime, listed ? &quietPieces_ : nullptr) && cell.ColumnIndex() == c &&
+      cell.RowIndex() == r)
+    Doze(cell, c, r, listed);
+}
+
+inline void CellGridManager::WalkCell(int32_t c, int32_t r, float deltaTime, bool& quiet) {
+  CellGridInfo* cell = GetCellGrid(c, r);
+  if (cell == nullptr) return;
+  walkRow_ = r;
+  WalkCellAt(*cell, c, r, deltaTime, quiet);
 }
 
 void CellGridManager::WalkByMarks(float deltaTime, bool& quiet) {
@@ -392,13 +403,15 @@ void CellGridManager::WalkByMarks(float deltaTime, bool& quiet) {
 
 void CellGridManager::WalkByRows(float deltaTime, bool& quiet) {
   // The walk of WalkByMarks, row by row from the bits: the cells passed by are skipped in one step, as they
-  // would only have aged. The bits are read again after every cell walked (its update may wake or put to
-  // sleep any cell, or move the unlocated version on); only the cell walked can fall asleep, so the cells
-  // after it are those still to walk.
+  // would only have aged. The bits are read again after every cell walked that woke a cell or moved the
+  // unlocated version on (its update may wake any cell; the rows then keep their bits at once); only the cell
+  // walked can fall asleep, so the cells after it are those still to walk.
   const int32_t columns = columnNum;
   const uint64_t all = columns >= 64 ? ~uint64_t{0} : (uint64_t{1} << columns) - 1;
+  KeepPassRows();
   for (int32_t r = 0; r < rowNum; ++r) {
-    KeepPassRows();
+    // (Every change of the unlocated version during the walk is met at once, below.)
+    assert(passUnlocated_ == BoardVersion::Unlocated());
     uint64_t walked = all & ~passRows_[static_cast<size_t>(r)];
 #ifndef NDEBUG
     int32_t from = 0;
@@ -417,15 +430,44 @@ void CellGridManager::WalkByRows(float deltaTime, bool& quiet) {
       from = next + 1;
     };
 #endif
-    while (walked != 0) {
-      const int32_t c = std::countr_zero(walked);
+    if (walked != 0) {
+      // The row's cells, read from the flat cells as GetCellGrid does: they are rebuilt only with the
+      // unlocated version moving on, which the walk asks after every cell anyway.
+      walkRow_ = r;
+      CellGridInfo* const* rowCells = nullptr;
+      int32_t rowColumns = 0;
+      size_t stride = 0;
+      auto readRow = [&] {
+        const bool onBoard = static_cast<uint32_t>(r) < static_cast<uint32_t>(cellRows_);
+        rowCells = onBoard ? cells_.data() + r : nullptr;
+        rowColumns = onBoard ? std::min(columns, cellColumns_) : 0;
+        stride = static_cast<size_t>(cellRows_);
+      };
+      readRow();
+      uint64_t unlocated = BoardVersion::Unlocated();
+      uint32_t cleared = passCleared_;
+      do {
+        const int32_t c = std::countr_zero(walked);
 #ifndef NDEBUG
-      check(c);
+        check(c);
 #endif
-      WalkCell(c, r, deltaTime, quiet);
-      KeepPassRows();
-      // The columns after c (bits c + 1 and up).
-      walked = all & ~passRows_[static_cast<size_t>(r)] & (~uint64_t{1} << c);
+        CellGridInfo* cell = c < rowColumns ? rowCells[static_cast<size_t>(c) * stride] : nullptr;
+        assert(cell == GetCellGrid(c, r));
+        if (cell != nullptr) WalkCellAt(*cell, c, r, deltaTime, quiet);
+        if (BoardVersion::Unlocated() == unlocated && passCleared_ == cleared) {
+          // No pass bit was cleared (a cell walked can only set its own): the next bit is the next cell to
+          // walk.
+          assert((walked & (walked - 1)) == (all & ~passRows_[static_cast<size_t>(r)] & (~uint64_t{1} << c)));
+          walked &= walked - 1;
+          continue;
+        }
+        KeepPassRows();
+        readRow();
+        unlocated = BoardVersion::Unlocated();
+        cleared = passCleared_;
+        // The columns after c (bits c + 1 and up).
+        walked = all & ~passRows_[static_cast<size_t>(r)] & (~uint64_t{1} << c);
+      } while (walked != 0);
     }
 #ifndef NDEBUG
     check(columns);
@@ -548,7 +590,7 @@ bool CellGridManager::ScanStandStill() {
     // Mostly a piece falls there still: a falling main piece of a plain cell that neither stops falls nor is a
     // static item moves, and its cell is not passed over (the general tests then need not be asked).
     if (const CellGridInfo* cell = GetCellGrid(lastMovingCell_.x, lastMovingCell_.y);
-        cell != nullptr && !cell->HasLayers() && cell->others.empty()) {
+        cell != nullptr && cell->HoldsMainOnly()) {
       const Gemstone* g = cell->gem();
       if (g != nullptr && g->isFallIn() && !g->isStopFill() && !g->isStaticItem()) {
         assert(moves(lastMovingCell_.x, lastMovingCell_.y));

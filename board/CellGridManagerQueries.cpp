@@ -35,7 +35,7 @@ Gemstone* CellGridManager::GetGemstone(int32_t column, int32_t row, bool ignoreO
   CellGridInfo* cell = GetCellGrid(column, row);
   if (cell == nullptr) return nullptr;
   if (!includeNewFill && isFillIndex(column, row)) return nullptr;
-  if (ignoreOcclude || (!cell->HasLayers() && cell->others.empty())) return cell->gem();
+  if (ignoreOcclude || cell->HoldsMainOnly()) return cell->gem();
   if (cell->icecream) return cell->icecream.get();
   if (cell->windupPaint) return cell->windupPaint.get();
   if (cell->glass) return cell->glass.get();
@@ -269,7 +269,7 @@ bool CellGridManager::CanFallFromTop(int32_t column, int32_t row) {
     if (cell == nullptr) return false;
     Gemstone* g = cell->gem();
     // A plain cell (no layer, no further piece) stops falls only by its main piece.
-    const bool plain = !cell->HasLayers() && cell->others.empty();
+    const bool plain = cell->HoldsMainOnly();
     if (plain ? (g != nullptr && g->isStopFill()) : cell->GetTopHasStopFallItem()) return false;
     if (g != nullptr) {
       const Gemstone* main = g->DataModel().mainGemstone.get();
