@@ -320,26 +320,16 @@ bool GemController::DropCellsHeld() {
   return true;
 }
 
-void GemController::CheckFillInGemstone(bool forceNormal) {
-  // The model's picture of the settled board; the level's pending match groups do not change it, so none are
-  // gathered for it.
-  if (estimateBoard) {
-    static const std::vector<MatchGroupPtr> noGroups;
-    estimateBoard->SyncEstimateBroad(noGroups);
-  }
-  // Mostly the board still rests as the last check found it.
-  if (FillRestHolds()) {
-    AssertEveryColumnAtRest(columnNum);
-    return;
-  }
-  // Mostly every drop cell still holds a piece: then the walk below would find every column at rest.
-  if (DropCellsHeld()) {
-    AssertEveryColumnAtRest(columnNum);
-    KeepFillRest();
-    return;
-  }
+namespace {
+
+// The level's pending match groups do not change the difficulty model's picture: the refill check passes none.
+const std::vector<MatchGroupPtr> kNoGroups;
+
+// The refill walk of the columns: spawns the due refills of every column; true when it found every column at
+// rest. Kept out of the check, whose kept answers mostly end it before any walk.
+[[gnu::noinline]] bool RefillColumns(GemController& controller, bool forceNormal) {
   bool atRest = true;
-  for (int32_t column = 0; column < columnNum; ++column) {
+  for (int32_t column = 0; column < controller.ColumnNum(); ++column) {
     const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column);
     if (points == nullptr || points->empty()) continue;
     // Mostly every drop cell of the column holds a piece and no drop fill point has to move: then nothing below
@@ -360,7 +350,7 @@ void GemController::CheckFillInGemstone(bool forceNormal) {
     for (size_t i = 0; i < list.size(); ++i) {
       FillPoint point = list[i];
       if (point.Type == 2 && point.DropY < point.Y) {
-        CheckFillPointMaskPosition(point);
+        controller.CheckFillPointMaskPosition(point);
         if (const auto* now = CellGridManager::GetFillIndex(column); now != nullptr && i < now->size())
           point = (*now)[i];
       }
@@ -368,10 +358,29 @@ void GemController::CheckFillInGemstone(bool forceNormal) {
       if (CellGridManager::GetGemstone(column, dropY, true, true) != nullptr) continue;
       if (CellGridManager::isFillIndex(column, dropY) || CellGridManager::isFreezeCell(column, dropY)) continue;
       if (CellGridManager::hasNewFillGemstone(column, dropY + 1)) continue;
-      newFillInGemstone(column, dropY + 1, i + 1 == list.size(), forceNormal);
+      controller.newFillInGemstone(column, dropY + 1, i + 1 == list.size(), forceNormal);
     }
   }
-  if (atRest) KeepFillRest();
+  return atRest;
+}
+
+}  // namespace
+
+void GemController::CheckFillInGemstone(bool forceNormal) {
+  // The model's picture of the settled board.
+  if (estimateBoard) estimateBoard->SyncEstimateBroad(kNoGroups);
+  // Mostly the board still rests as the last check found it.
+  if (FillRestHolds()) {
+    AssertEveryColumnAtRest(columnNum);
+    return;
+  }
+  // Mostly every drop cell still holds a piece: then the walk would find every column at rest.
+  if (DropCellsHeld()) {
+    AssertEveryColumnAtRest(columnNum);
+    KeepFillRest();
+    return;
+  }
+  if (RefillColumns(*this, forceNormal)) KeepFillRest();
 }
 
 Gemstone* GemController::newFillInGemstone(int32_t column, int32_t row, bool useFillIn, bool forceNormal) {
