@@ -367,8 +367,12 @@ const std::vector<MatchGroupPtr> kNoGroups;
 }  // namespace
 
 void GemController::CheckFillInGemstone(bool forceNormal) {
-  // The model's picture of the settled board.
-  if (estimateBoard) estimateBoard->SyncEstimateBroad(kNoGroups);
+  // The model's picture of the settled board, while it keeps one.
+  if (estimateBoard) {
+    const GemManager* manager = GemManager::Instance();
+    if (estimateBoard->MaySync(manager != nullptr ? manager->NowGameState() : Const::GameState::InMenu))
+      estimateBoard->SyncEstimateBroad(kNoGroups);
+  }
   // Mostly the board still rests as the last check found it.
   if (FillRestHolds()) {
     AssertEveryColumnAtRest(columnNum);
