@@ -686,25 +686,31 @@ int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
     return cell == nullptr || !cell->GetTopHasMaskItem();
   };
   const int32_t room = 9 - manager->TargetScanner().emptyGridCount();
+  // The cell's uncovered normal gem, or null: GetGemstone(c, r, false, false), read in place for a cell of no
+  // layers and no other pieces (it shows its main piece, and nothing covers that piece in its own cell).
+  const auto openGem = [&uncovered](int32_t c, int32_t r) -> Gemstone* {
+    const CellGridInfo* cell = CellGridManager::GetCellGrid(c, r);
+    Gemstone* gem = nullptr;
+    const bool plain = cell != nullptr && !cell->HasLayers() && cell->others.empty();
+    if (cell != nullptr && !CellGridManager::isFillIndex(c, r))
+      gem = plain ? cell->gem() : CellGridManager::GetGemstone(c, r, false, false);
+    assert(gem == CellGridManager::GetGemstone(c, r, false, false));
+    if (gem == nullptr || !gem->isNormal()) return nullptr;
+    const bool open = (plain && gem->ColumnIndex() == c && gem->RowIndex() == r) || uncovered(gem);
+    assert(open == uncovered(gem));
+    return open ? gem : nullptr;
+  };
+  // Mostly the board shows more of them than the room: the count ends the help at the first one past it, and
+  // only a board within the room is walked again for the list of them.
+  int32_t seen = 0;
+  for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
+    for (int32_t r = 0; r < CellGridManager::rowNum; ++r)
+      if (openGem(c, r) != nullptr && ++seen > room) return tile;
   std::vector<Gemstone*>& visible = dropVisible_;
   visible.clear();
   for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
-    for (int32_t r = 0; r < CellGridManager::rowNum; ++r) {
-      // GetGemstone(c, r, false, false), read in place for a cell of no layers and no other pieces (it shows
-      // its main piece, and nothing covers that piece in its own cell).
-      const CellGridInfo* cell = CellGridManager::GetCellGrid(c, r);
-      Gemstone* gem = nullptr;
-      const bool plain = cell != nullptr && !cell->HasLayers() && cell->others.empty();
-      if (cell != nullptr && !CellGridManager::isFillIndex(c, r))
-        gem = plain ? cell->gem() : CellGridManager::GetGemstone(c, r, false, false);
-      assert(gem == CellGridManager::GetGemstone(c, r, false, false));
-      if (gem == nullptr || !gem->isNormal()) continue;
-      const bool open = (plain && gem->ColumnIndex() == c && gem->RowIndex() == r) || uncovered(gem);
-      assert(open == uncovered(gem));
-      if (!open) continue;
-      visible.push_back(gem);
-      if (static_cast<int32_t>(visible.size()) > room) return tile;
-    }
+    for (int32_t r = 0; r < CellGridManager::rowNum; ++r)
+      if (Gemstone* gem = openGem(c, r)) visible.push_back(gem);
   for (int32_t r = 0; r < CellGridManager::rowNum; ++r)
     for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
       if (Gemstone* gem = CellGridManager::GetGemstone(c, r, false, false);

@@ -237,8 +237,9 @@ void GemManager::StartGame() {
     return manager != nullptr ? manager->GetTargetDataByType(type) : 0;
   };
   // What the level gives besides its board: butler gifts and boosters, unless the environment says no.
-  Log::Info(Format(PlayTexts::LevelEnvState, gemLevelEnv.ButlerGiftState, gemLevelEnv.BoosterState,
-                   gemLevelEnv.SuperBallState));
+  if (platform::LogReads(platform::LogType::Log))
+    Log::Info(Format(PlayTexts::LevelEnvState, gemLevelEnv.ButlerGiftState, gemLevelEnv.BoosterState,
+                     gemLevelEnv.SuperBallState));
   butlersGitInitFinish = !gemLevelEnv.ButlerGiftState;
   boostersInitFinish = !gemLevelEnv.BoosterState;
   if (gemLevelEnv.ButlerGiftState && userData != nullptr) userData->TempResetButlersGitLv();
