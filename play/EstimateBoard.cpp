@@ -65,7 +65,9 @@ EstimateBoard::EstimateBoard()
                        {{0, 1}, {1, 0}, {1, 1}},
                        {{0, 1}, {-1, 0}, {-1, 1}},
                        {{0, -1}, {-1, 0}, {-1, -1}}},
-      nearPos{{1, 0}, {-1, 0}, {0, -1}, {0, 1}} {}
+      nearPos{{1, 0}, {-1, 0}, {0, -1}, {0, 1}} {
+  rebuildsPicture = true;
+}
 
 void EstimateBoard::Init(int32_t width, int32_t height, int32_t moveNum, int32_t life) {
   (void)life;
@@ -105,14 +107,7 @@ void EstimateBoard::SetStepFixRangeB(int32_t min, int32_t max) {
       if (count > 0) maxLife += count;
 }
 
-bool EstimateBoard::IsEnable() const {
-  switch (StateNow()) {
-    case GS::IsGameing:
-    case GS::IsAutoRun: return inGameEnable;
-    case GS::IsResult: return inResultEnable;
-    default: return false;
-  }
-}
+bool EstimateBoard::IsEnable() const { return MaySync(StateNow()); }
 
 void EstimateBoard::Reset() { std::fill(grid_.begin(), grid_.end(), kOpenSlot); }
 

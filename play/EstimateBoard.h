@@ -129,7 +129,6 @@ class EstimateBoard : public IEstimateBoard {
   int32_t diffcultMin = -5;
   int32_t diffcultBMax = 3;
   int32_t diffcultBMin = -3;
-  bool inResultEnable = true;
   int32_t maxMove = 0;
   int32_t maxLife = 0;
   int32_t moveCount = 0;

@@ -30,6 +30,7 @@
 #include "platform/tween/Tweens.h"
 #include "play/BaseSpecialItemMgr.h"
 #include "play/BoardScreen.h"
+#include "play/BuildHintSearch.h"
 #include "play/GemManager.h"
 #include "play/IBoardTargetScanner.h"
 #include "play/IBoardTimeEffect.h"
@@ -93,11 +94,26 @@ GemController::PieceWatcher& Watcher() {
   return watcher;
 }
 
-// Whether pieces come from the piece factory itself (not a maker a test or a tool put in).
-bool FactoryMakesPieces() {
+// Moves on whenever a maker is put in.
+uint64_t gMakersPut = 0;
+
+bool FactoryIsTheMaker() {
   using Plain = Gemstone* (*)(int32_t, int32_t, int32_t, Transform*, bool);
   const Plain* plain = Maker().target<Plain>();
   return plain != nullptr && *plain == &FactoryPiece;
+}
+
+// Whether pieces come from the piece factory itself (not a maker a test or a tool put in): asked of the maker
+// once after each maker put in (a board build asks at every placeholder).
+bool FactoryMakesPieces() {
+  static uint64_t askedAt = 0;
+  static bool answer = false;
+  if (askedAt != gMakersPut + 1) {
+    answer = FactoryIsTheMaker();
+    askedAt = gMakersPut + 1;
+  }
+  assert(answer == FactoryIsTheMaker());
+  return answer;
 }
 
 int32_t gNextBasicInstanceId = 1;
@@ -121,7 +137,10 @@ GemController::~GemController() {
   if (&IMatchBoard::Get() == static_cast<IMatchBoard*>(this)) IMatchBoard::Set(nullptr);
 }
 
-void GemController::SetPieceMaker(PieceMaker maker) { Maker() = maker ? std::move(maker) : PieceMaker(&FactoryPiece); }
+void GemController::SetPieceMaker(PieceMaker maker) {
+  Maker() = maker ? std::move(maker) : PieceMaker(&FactoryPiece);
+  ++gMakersPut;
+}
 
 const GemController::PieceMaker& GemController::GetPieceMaker() { return Maker(); }
 
@@ -247,7 +266,11 @@ void GemController::initMap() {
   SetPlaceholderColors();
   CellGridManager::CheckAvailGrids();
   InitSpecialItemMgr();
-  if (manager != nullptr && manager->hintManager() != nullptr) manager->hintManager()->ManualUpdate(true);
+  BuildHintSearch::Forget();
+  if (manager != nullptr && manager->hintManager() != nullptr) {
+    manager->hintManager()->ManualUpdate(true);
+    BuildHintSearch::Ran(manager->hintManager());
+  }
   CheckCheckerboard();
   InitTargetInventory();
   UpdateDropFillPosition();

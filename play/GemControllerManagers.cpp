@@ -79,13 +79,22 @@ ISpawnItemMgr* GemController::GetSpawnItemMgr(GT type) const {
 
 void GemController::CreateSpecialItemMgr() {
   // What the board holds: every tile of every cell entry, whatever its layer.
+  // The tiles mostly repeat from cell to cell: a tile's type is looked up once per run of it.
   std::map<GT, int32_t> onBoard;
+  int32_t lastTile = 0;
+  int32_t* lastCount = nullptr;
   for (int32_t r = 0; r < rowNum; ++r) {
     for (int32_t c = 0; c < columnNum; ++c) {
       const size_t index = static_cast<size_t>(r) * static_cast<size_t>(columnNum) + static_cast<size_t>(c);
       if (index >= gridData.size()) break;
-      for (const auto& [key, value] : gridData[index])
-        if (value != 0) ++onBoard[CellGridManager::TiledIdToGemstoneType(value)];
+      for (const auto& [key, value] : gridData[index]) {
+        if (value == 0) continue;
+        if (lastCount == nullptr || value != lastTile) {
+          lastCount = &onBoard[CellGridManager::TiledIdToGemstoneType(value)];
+          lastTile = value;
+        }
+        ++*lastCount;
+      }
     }
   }
   // What the drop sets may bring.

@@ -71,33 +71,50 @@ namespace {
 // The colour a placeholder at (column, row) takes: one of `setIds` that completes no line of three or square
 // with the tiles shown around it (`shown(c, r, tile)`), drawn from the level source; kTileEmpty when every
 // colour is taken. `ids` is the working list.
-// The neighbours by (dc, dr), and the lines of three and squares a colour here would complete with them:
-// the first cell of each group decides the colour the group forbids.
+// The neighbours by (dc, dr).
 enum : uint8_t { L1, R1, D1, U1, L2, R2, D2, U2, LU, RU, LD, RD, kCells };
 constexpr int8_t kAt[kCells][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-2, 0},  {2, 0},
                                    {0, -2}, {0, 2}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
-constexpr uint8_t kGroups[][3] = {{L1, R1, kCells}, {U1, D1, kCells}, {L1, L2, kCells}, {R1, R2, kCells},
-                                  {U1, U2, kCells}, {D1, D2, kCells}, {L1, D1, LD},     {L1, U1, LU},
-                                  {R1, D1, RD},     {R1, U1, RU}};
+constexpr size_t kMostForbidden = 10;
 
-// The colour from what the neighbours show (`present[i]`, then `tiles[i]`).
+// The colour from what the neighbours show (`present[i]`, then `tiles[i]`): a colour here must complete no line
+// of three or square with them. Each colour so forbidden takes out its first id of `setIds` (the order the
+// colours are found in does not matter: each takes out a different id).
 int32_t ChooseTileFrom(const std::array<int32_t, kCells>& tiles, const std::array<bool, kCells>& present,
                        const std::vector<int32_t>& setIds, std::vector<int32_t>& ids) {
-  std::array<int32_t, std::size(kGroups)> forbidden{};
+  std::array<int32_t, kMostForbidden> forbidden{};
   size_t forbiddenCount = 0;
-  for (const auto& group : kGroups) {
-    if (!present[group[0]]) continue;
-    const int32_t tile = tiles[group[0]];
-    bool same = true;
-    for (uint8_t cell : group)
-      if (cell != kCells && (!present[cell] || tiles[cell] != tile)) same = false;
-    if (same &&
-        std::find(forbidden.begin(), forbidden.begin() + forbiddenCount, tile) == forbidden.begin() + forbiddenCount)
+  const auto forbid = [&](int32_t tile) {
+    if (std::find(forbidden.begin(), forbidden.begin() + forbiddenCount, tile) == forbidden.begin() + forbiddenCount)
       forbidden[forbiddenCount++] = tile;
+  };
+  // Two neighbours of a line through the cell or beyond it, and the three other cells of a square.
+  const auto pair = [&](uint8_t a, uint8_t b) {
+    if (present[a] && present[b] && tiles[a] == tiles[b]) forbid(tiles[a]);
+  };
+  const auto square = [&](uint8_t a, uint8_t b, uint8_t d) {
+    if (present[a] && present[b] && present[d] && tiles[a] == tiles[b] && tiles[a] == tiles[d]) forbid(tiles[a]);
+  };
+  pair(L1, R1);
+  pair(U1, D1);
+  pair(L1, L2);
+  pair(R1, R2);
+  pair(U1, U2);
+  pair(D1, D2);
+  square(L1, D1, LD);
+  square(L1, U1, LU);
+  square(R1, D1, RD);
+  square(R1, U1, RU);
+  ids.clear();
+  uint32_t takenOut = 0;
+  for (int32_t id : setIds) {
+    size_t f = 0;
+    while (f < forbiddenCount && (forbidden[f] != id || (takenOut & (1u << f)) != 0)) ++f;
+    if (f < forbiddenCount)
+      takenOut |= 1u << f;
+    else
+      ids.push_back(id);
   }
-  ids.assign(setIds.begin(), setIds.end());
-  for (size_t f = 0; f < forbiddenCount; ++f)
-    if (auto it = std::find(ids.begin(), ids.end(), forbidden[f]); it != ids.end()) ids.erase(it);
   if (ids.empty()) return kTileEmpty;
   return ids[static_cast<size_t>(RandomUtils::LevelRange(0, static_cast<int32_t>(ids.size())))];
 }

@@ -320,26 +320,16 @@ bool GemController::DropCellsHeld() {
   return true;
 }
 
-void GemController::CheckFillInGemstone(bool forceNormal) {
-  // The model's picture of the settled board; the level's pending match groups do not change it, so none are
-  // gathered for it.
-  if (estimateBoard) {
-    static const std::vector<MatchGroupPtr> noGroups;
-    estimateBoard->SyncEstimateBroad(noGroups);
-  }
-  // Mostly the board still rests as the last check found it.
-  if (FillRestHolds()) {
-    AssertEveryColumnAtRest(columnNum);
-    return;
-  }
-  // Mostly every drop cell still holds a piece: then the walk below would find every column at rest.
-  if (DropCellsHeld()) {
-    AssertEveryColumnAtRest(columnNum);
-    KeepFillRest();
-    return;
-  }
+namespace {
+
+// The level's pending match groups do not change the difficulty model's picture: the refill check passes none.
+const std::vector<MatchGroupPtr> kNoGroups;
+
+// The refill walk of the columns: spawns the due refills of every column; true when it found every column at
+// rest. Kept out of the check, whose kept answers mostly end it before any walk.
+[[gnu::noinline]] bool RefillColumns(GemController& controller, bool forceNormal) {
   bool atRest = true;
-  for (int32_t column = 0; column < columnNum; ++column) {
+  for (int32_t column = 0; column < controller.ColumnNum(); ++column) {
     const std::vector<FillPoint>* points = CellGridManager::GetFillIndex(column);
     if (points == nullptr || points->empty()) continue;
     // Mostly every drop cell of the column holds a piece and no drop fill point has to move: then nothing below
@@ -360,7 +350,7 @@ void GemController::CheckFillInGemstone(bool forceNormal) {
     for (size_t i = 0; i < list.size(); ++i) {
       FillPoint point = list[i];
       if (point.Type == 2 && point.DropY < point.Y) {
-        CheckFillPointMaskPosition(point);
+        controller.CheckFillPointMaskPosition(point);
         if (const auto* now = CellGridManager::GetFillIndex(column); now != nullptr && i < now->size())
           point = (*now)[i];
       }
@@ -368,10 +358,33 @@ void GemController::CheckFillInGemstone(bool forceNormal) {
       if (CellGridManager::GetGemstone(column, dropY, true, true) != nullptr) continue;
       if (CellGridManager::isFillIndex(column, dropY) || CellGridManager::isFreezeCell(column, dropY)) continue;
       if (CellGridManager::hasNewFillGemstone(column, dropY + 1)) continue;
-      newFillInGemstone(column, dropY + 1, i + 1 == list.size(), forceNormal);
+      controller.newFillInGemstone(column, dropY + 1, i + 1 == list.size(), forceNormal);
     }
   }
-  if (atRest) KeepFillRest();
+  return atRest;
+}
+
+}  // namespace
+
+void GemController::CheckFillInGemstone(bool forceNormal) {
+  // The model's picture of the settled board, while it keeps one.
+  if (estimateBoard) {
+    const GemManager* manager = GemManager::Instance();
+    if (estimateBoard->MaySync(manager != nullptr ? manager->NowGameState() : Const::GameState::InMenu))
+      estimateBoard->SyncEstimateBroad(kNoGroups);
+  }
+  // Mostly the board still rests as the last check found it.
+  if (FillRestHolds()) {
+    AssertEveryColumnAtRest(columnNum);
+    return;
+  }
+  // Mostly every drop cell still holds a piece: then the walk would find every column at rest.
+  if (DropCellsHeld()) {
+    AssertEveryColumnAtRest(columnNum);
+    KeepFillRest();
+    return;
+  }
+  if (RefillColumns(*this, forceNormal)) KeepFillRest();
 }
 
 Gemstone* GemController::newFillInGemstone(int32_t column, int32_t row, bool useFillIn, bool forceNormal) {
@@ -673,25 +686,31 @@ int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
     return cell == nullptr || !cell->GetTopHasMaskItem();
   };
   const int32_t room = 9 - manager->TargetScanner().emptyGridCount();
+  // The cell's uncovered normal gem, or null: GetGemstone(c, r, false, false), read in place for a cell of no
+  // layers and no other pieces (it shows its main piece, and nothing covers that piece in its own cell).
+  const auto openGem = [&uncovered](int32_t c, int32_t r) -> Gemstone* {
+    const CellGridInfo* cell = CellGridManager::GetCellGrid(c, r);
+    Gemstone* gem = nullptr;
+    const bool plain = cell != nullptr && !cell->HasLayers() && cell->others.empty();
+    if (cell != nullptr && !CellGridManager::isFillIndex(c, r))
+      gem = plain ? cell->gem() : CellGridManager::GetGemstone(c, r, false, false);
+    assert(gem == CellGridManager::GetGemstone(c, r, false, false));
+    if (gem == nullptr || !gem->isNormal()) return nullptr;
+    const bool open = (plain && gem->ColumnIndex() == c && gem->RowIndex() == r) || uncovered(gem);
+    assert(open == uncovered(gem));
+    return open ? gem : nullptr;
+  };
+  // Mostly the board shows more of them than the room: the count ends the help at the first one past it, and
+  // only a board within the room is walked again for the list of them.
+  int32_t seen = 0;
+  for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
+    for (int32_t r = 0; r < CellGridManager::rowNum; ++r)
+      if (openGem(c, r) != nullptr && ++seen > room) return tile;
   std::vector<Gemstone*>& visible = dropVisible_;
   visible.clear();
   for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
-    for (int32_t r = 0; r < CellGridManager::rowNum; ++r) {
-      // GetGemstone(c, r, false, false), read in place for a cell of no layers and no other pieces (it shows
-      // its main piece, and nothing covers that piece in its own cell).
-      const CellGridInfo* cell = CellGridManager::GetCellGrid(c, r);
-      Gemstone* gem = nullptr;
-      const bool plain = cell != nullptr && !cell->HasLayers() && cell->others.empty();
-      if (cell != nullptr && !CellGridManager::isFillIndex(c, r))
-        gem = plain ? cell->gem() : CellGridManager::GetGemstone(c, r, false, false);
-      assert(gem == CellGridManager::GetGemstone(c, r, false, false));
-      if (gem == nullptr || !gem->isNormal()) continue;
-      const bool open = (plain && gem->ColumnIndex() == c && gem->RowIndex() == r) || uncovered(gem);
-      assert(open == uncovered(gem));
-      if (!open) continue;
-      visible.push_back(gem);
-      if (static_cast<int32_t>(visible.size()) > room) return tile;
-    }
+    for (int32_t r = 0; r < CellGridManager::rowNum; ++r)
+      if (Gemstone* gem = openGem(c, r)) visible.push_back(gem);
   for (int32_t r = 0; r < CellGridManager::rowNum; ++r)
     for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
       if (Gemstone* gem = CellGridManager::GetGemstone(c, r, false, false);

@@ -1,9 +1,12 @@
 // The level controller's level start, selection and exit.
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +14,7 @@
 #include "assets/LevelDataChecker.h"
 #include "assets/LevelManager.h"
 #include "assets/NetEventDefine.h"
+#include "board/Gemstone.h"
 #include "board/GemstoneHelper.h"
 #include "board/GemstoneModelFactory.h"
 #include "foundation/RandomUtils.h"
@@ -27,6 +31,7 @@
 #include "play/BoardRecord.h"
 #include "play/BoardRecordPlayer.h"
 #include "play/BoardScreen.h"
+#include "play/BuildHintSearch.h"
 #include "play/GemController.h"
 #include "play/GemManager.h"
 #include "play/IBoardTargetScanner.h"
@@ -52,6 +57,30 @@ constexpr int32_t kStarResource = 1001;
 constexpr float kExitGuideDelay = 0.5f;
 constexpr float kRewardDelay = 0.2f;
 constexpr int32_t kNamedLevelType = 1;
+
+#ifndef NDEBUG
+// Test builds: the build's search of the board, run again, finds the same hints in the same order.
+void CheckBuildHintsHold(IHintManager& hints) {
+  HintManager& search = static_cast<HintManagerAdapter&>(hints).Hints();
+  using Group = std::tuple<Const::PatternType, Const::DirectionType, Const::SwipeType, const Gemstone*,
+                           std::vector<const Gemstone*>>;
+  const auto found = [&search] {
+    std::vector<Group> groups;
+    for (const MatchGroupPtr& group : search.getMatches()) {
+      std::vector<const Gemstone*> cells;
+      for (const GemstoneRef& cell : group->cells) cells.push_back(cell.get());
+      groups.emplace_back(group->PatternType, group->Direction, group->SwipeType, group->SwipeTarget.get(),
+                          std::move(cells));
+    }
+    std::vector<const Gemstone*> items;
+    for (const GemstoneRef& item : search.getItems()) items.push_back(item.get());
+    return std::make_tuple(groups, items, search.GetComboItemGroups().size(), search.hintIndex);
+  };
+  const auto before = found();
+  hints.ManualUpdate(true);
+  assert(before == found());
+}
+#endif
 }  // namespace
 
 void GemManager::ApplyLevelParams(const std::string& lvParamJsonStr) {
@@ -208,8 +237,9 @@ void GemManager::StartGame() {
     return manager != nullptr ? manager->GetTargetDataByType(type) : 0;
   };
   // What the level gives besides its board: butler gifts and boosters, unless the environment says no.
-  Log::Info(Format(PlayTexts::LevelEnvState, gemLevelEnv.ButlerGiftState, gemLevelEnv.BoosterState,
-                   gemLevelEnv.SuperBallState));
+  if (platform::LogReads(platform::LogType::Log))
+    Log::Info(Format(PlayTexts::LevelEnvState, gemLevelEnv.ButlerGiftState, gemLevelEnv.BoosterState,
+                     gemLevelEnv.SuperBallState));
   butlersGitInitFinish = !gemLevelEnv.ButlerGiftState;
   boostersInitFinish = !gemLevelEnv.BoosterState;
   if (gemLevelEnv.ButlerGiftState && userData != nullptr) userData->TempResetButlersGitLv();
@@ -220,7 +250,15 @@ void GemManager::StartGame() {
   lastSwapMark = 0;
   // The board fits the screen; the scripts hear the moves, the targets and the start.
   FitBoardToScreen();
-  if (hintManager_) hintManager_->ManualUpdate(true);
+  // The board build searched this board already (mostly nothing changed it since): then its hints stand.
+  if (hintManager_) {
+    if (!BuildHintSearch::Holds(hintManager_.get())) hintManager_->ManualUpdate(true);
+#ifndef NDEBUG
+    else
+      CheckBuildHintsHold(*hintManager_);
+#endif
+  }
+  BuildHintSearch::Forget();
   OnMoveNumChange();
   ChangeTarget(nullptr, true);
   if (services != nullptr) services->GameState(1);

@@ -45,6 +45,19 @@ class IEstimateBoard {
     return std::nullopt;
   }
 
+  /// Whether SyncEstimateBroad may change anything while the level is in `state`: the quiet base never does,
+  /// the real model (which says so at its making) only while it is switched on for the state. The refill check
+  /// asks every frame and passes by a model that may not. A model that rebuilds a picture says so too.
+  bool MaySync(Const::GameState state) const {
+    if (!rebuildsPicture) return false;
+    switch (state) {
+      case Const::GameState::IsGameing:
+      case Const::GameState::IsAutoRun: return inGameEnable;
+      case Const::GameState::IsResult: return inResultEnable;
+      default: return false;
+    }
+  }
+
   /// Whether the model steers the drops during play; the level start switches it from the level's
   /// configuration row.
   bool InGameEnable() const { return inGameEnable; }
@@ -67,6 +80,8 @@ class IEstimateBoard {
 
  protected:
   bool inGameEnable = false;
+  bool inResultEnable = true;
+  bool rebuildsPicture = false;
 };
 
 }  // namespace Vantor
