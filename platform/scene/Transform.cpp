@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <utility>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
@@ -14,10 +13,6 @@
 namespace Vantor::platform {
 
 namespace {
-
-// Set by HangSettledTree for the one SetParent it calls (taken at that call's start, so a hang it causes in turn
-// refreshes as usual).
-bool hangOfSettledTree = false;
 
 #ifndef NDEBUG
 // What the refresh would have found: every component of the tree's live objects in line with its object's state.
@@ -38,11 +33,7 @@ bool TreeIsSettled(SceneObject& root) {
 
 }  // namespace
 
-void HangSettledTree(Transform& object, Transform* parent) {
-  hangOfSettledTree = true;
-  object.SetParent(parent, false);
-  hangOfSettledTree = false;
-}
+void HangSettledTree(Transform& object, Transform* parent) { object.Hang(parent, false, true); }
 
 Vector3 Transform::position() const {
   return parent_ != nullptr ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
@@ -118,8 +109,9 @@ Transform& Transform::root() {
   return *t;
 }
 
-void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-  const bool settledTree = std::exchange(hangOfSettledTree, false);
+void Transform::SetParent(Transform* parent, bool worldPositionStays) { Hang(parent, worldPositionStays, false); }
+
+void Transform::Hang(Transform* parent, bool worldPositionStays, bool settledTree) {
   if (parent == parent_) return;
   SceneObject& self = sceneObject();
   const bool wasActive = self.activeInHierarchy();

@@ -120,6 +120,10 @@ class Transform : public Component {
  private:
   friend class World;
   friend class SceneObject;
+  friend void HangSettledTree(Transform& object, Transform* parent);
+
+  // SetParent; a settled tree (see HangSettledTree) that stays as active as it was skips the tree's refresh.
+  void Hang(Transform* parent, bool worldPositionStays, bool settledTree);
 
   // Exact comparisons: a setter that stores the very same value moves nothing and stamps nothing.
   // (y first: a moving object mostly moves in y; !(a != b) is a == b for every float, NaN included.)
