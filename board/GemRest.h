@@ -207,8 +207,19 @@ inline uint64_t Gemstone::GroundBelow(int32_t column, int32_t row) {
   if (sleep.falls) {
     assert(!sleep.asleep && sleep.dormantIn == nullptr && frameIsBase_ == 1);
     assert(dataModel->FallsOnItsOwn() && dataModel->FallsFree() && dataModel->FallInWidth() == 1);
-    // (FallFrame's other tests, in its order.)
-    if (isDestroy || displayModel || !FallStep(deltaTime)) BaseFrame(deltaTime);
+    // (FallFrame's other tests, in its order. A piece's end touches its data model after it marks the piece
+    // destroyed, so a marked piece is not.)
+    assert(!isDestroy);
+    if (!displayModel) {
+      const FallOutcome step = FallStep(deltaTime);
+      // Only a rest puts a piece to sleep: one that moved in mid-air is awake, as it was.
+      if (step == FallOutcome::MovedInMidAir) {
+        assert(!sleep.asleep);
+        return false;
+      }
+      if (step == FallOutcome::Tail) return sleep.asleep;
+    }
+    BaseFrame(deltaTime);
     return sleep.asleep;
   }
   if (sleep.asleep) {
@@ -249,6 +260,16 @@ inline bool GemstoneDataModel::FallsFree() const {
   TouchFalling();
 }
 
+[[gnu::always_inline]] inline Gemstone::FallOutcome Gemstone::MoveInMidAir(platform::Vector3 moved) {
+  // Mid-air, the usual frame: the move (the piece's sleep is its own and it is not asleep, so the touch leaves
+  // it as it is) and the transform, which share nothing, the transform first; the piece still falls on its
+  // own.
+  FrameTransform().set_localPosition(moved);
+  _localPosFlag = false;
+  dataModel->MoveFalling(moved);
+  return FallOutcome::MovedInMidAir;
+}
+
 [[gnu::always_inline]] inline bool Gemstone::FallFrame(float deltaTime) {
   // The tests that send most other pieces on, here; the rest out of line. The state, the links and the data
   // model's own fields hold while the mark `sleep.falls` does: every touch of the model clears it (a state
@@ -260,7 +281,7 @@ inline bool GemstoneDataModel::FallsFree() const {
     sleep.falls = true;
   }
   assert(dataModel->FallsOnItsOwn() && dataModel->FallsFree() && dataModel->FallInWidth() == 1);
-  return FallStep(deltaTime);
+  return FallStep(deltaTime) != FallOutcome::Declined;
 }
 
 }  // namespace Vantor

@@ -474,7 +474,8 @@ void Gemstone::InvokeDiposeEvent() {
 
 void Gemstone::DoDestory() {
   isDestroy = true;
-  // Cells that held the piece read as empty from now on.
+  // Cells that held the piece read as empty from now on. (The touch also clears the frame's marks, so the
+  // grid's frame of a marked piece needs no test for its end.)
   dataModel->TouchGround();
   dataModel->Dispose();
   if (displayModel) displayModel->Clear();
