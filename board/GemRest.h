@@ -64,11 +64,33 @@ inline bool GemstoneDataModel::RestsInIdle() {
 }
 
 inline bool GemstoneDataModel::UpdateChangesNothing() {
-  // Update, step by step, where it would change nothing.
+  bool offGround = false;
+  return UpdateChangesNothing(offGround);
+}
+
+inline bool GemstoneDataModel::UpdateChangesNothing(bool& offGround) {
+  // Update, step by step, where it would change nothing; the idle state's rest test (RestsInIdle) as its
+  // steps.
   if (decLifeTime > 0.0f) return false;
   if (isDispose() || isNewGuideLock || gemstoneType == Const::GemstoneType::None) return true;
   if (isLock && autoUnlockTime > 0.0f) return false;
-  return isStaticItem || isMoveing || !stateMachine || RestsInIdle();
+  if (isStaticItem || isMoveing || !stateMachine) return true;
+  assert((currentKey_ == GemstoneState::Idle) == (stateMachine->CurrentState() == idleState_));
+  if (currentKey_ != GemstoneState::Idle || LightHitCallBack) return false;
+  if (GemIdleState::RestsOnSolidGround(*this)) return true;
+  offGround = true;
+  return false;
+}
+
+inline void GemstoneDataModel::PollOffGround() {
+  // UpdateStep with what UpdateChangesNothing found: nothing counting down, not disposed, held or of no
+  // type, neither static nor moving, and idle (the Idle key names the GemIdleState Init registered) with no
+  // light hit waiting and off solid ground, so the idle state's update comes to its fall test at once.
+  assert(!(decLifeTime > 0.0f) && !isDispose() && !isNewGuideLock && gemstoneType != Const::GemstoneType::None);
+  assert(!(isLock && autoUnlockTime > 0.0f) && !isStaticItem && !isMoveing && stateMachine);
+  assert(currentKey_ == GemstoneState::Idle && stateMachine->CurrentState() == idleState_ && !LightHitCallBack);
+  assert(dynamic_cast<const GemIdleState*>(idleState_) != nullptr);
+  static_cast<GemIdleState*>(const_cast<StateType*>(idleState_))->PollOffGround(this);
 }
 
 inline void GemstoneDataModel::UpdateStep(float deltaTime) {
