@@ -53,20 +53,32 @@ class BoardVersion {
   /// Columns beyond the kept ones share the stamp of every column.
   static constexpr int32_t kStampColumns = 64;
   static uint64_t Column(int32_t column) {
-    return static_cast<uint32_t>(column) < static_cast<uint32_t>(kStampColumns) ? columns_[column] : anyColumn_;
+    return static_cast<uint32_t>(column) < static_cast<uint32_t>(kStampColumns)
+               ? stamps_.shapes[column] + stamps_.places[column]
+               : anyColumn_;
   }
   /// The shape stamps: a column's scan stamp less its moves for a write of a piece's place alone (its local
   /// position, TouchPlace). What a column's cells hold, their layers and freeze, and their pieces' flags,
   /// states, types and cells are written only with it (or the stamp of every column) moving on; the pieces'
   /// positions and fall times are not. Columns beyond the kept ones share the stamp of every column.
   static uint64_t Shape(int32_t column) {
-    return static_cast<uint32_t>(column) < static_cast<uint32_t>(kStampColumns) ? columns_[column] - places_[column]
-                                                                                 : anyColumn_;
+    return static_cast<uint32_t>(column) < static_cast<uint32_t>(kStampColumns) ? stamps_.shapes[column] : anyColumn_;
   }
-  /// Touch(column, row) for a write of a piece's place alone: the shape stamps hold.
+  /// Touch(column, row) for a write of a piece's place alone: the shape stamps hold (the column's scan stamp
+  /// moves with its count of place writes).
   static void TouchPlace(int32_t column, int32_t row) {
-    Touch(column, row);
-    if (static_cast<uint32_t>(column) < static_cast<uint32_t>(kStampColumns)) ++places_[column];
+    ++board_;
+    if (static_cast<uint32_t>(column) < static_cast<uint32_t>(kStampColumns)) [[likely]] {
+      // (Indexed unsigned: both are known to be in range.)
+      const auto c = static_cast<uint32_t>(column);
+      ++stamps_.places[c];
+      if (static_cast<uint32_t>(row) < static_cast<uint32_t>(kStampRows))
+        ++stamps_.cells[c][static_cast<uint32_t>(row)];
+      else
+        ++stamps_.unnamed[c];
+      return;
+    }
+    if (column >= kStampColumns) ++anyColumn_;
   }
   /// Moves on whenever the board's fill points change (one is set, a drop fill point's drop cell moves, or
   /// the points are cleared with the board).
@@ -79,8 +91,8 @@ class BoardVersion {
   static void TouchColumn(int32_t column) {
     if (column < 0) return;
     if (column < kStampColumns) {
-      ++columns_[column];
-      ++unnamed_[column];
+      ++stamps_.shapes[column];
+      ++stamps_.unnamed[column];
     } else {
       ++anyColumn_;
     }
@@ -92,11 +104,11 @@ class BoardVersion {
   /// Rows beyond the kept ones count as unnamed changes; a row below 0 holds no cell, so its column's change
   /// is an unnamed one too.
   static constexpr int32_t kStampRows = 64;
-  static uint64_t Cell(int32_t column, int32_t row) { return cells_[column][row]; }
+  static uint64_t Cell(int32_t column, int32_t row) { return stamps_.cells[column][row]; }
   /// The column's stamp of changes whose cell is not named (for a column beyond the kept ones, the stamp of
   /// every column).
   static uint64_t Unnamed(int32_t column) {
-    return static_cast<uint32_t>(column) < static_cast<uint32_t>(kStampColumns) ? unnamed_[column] : anyColumn_;
+    return static_cast<uint32_t>(column) < static_cast<uint32_t>(kStampColumns) ? stamps_.unnamed[column] : anyColumn_;
   }
   static void TouchCell(int32_t column, int32_t row) {
     if (column < 0) return;
@@ -104,11 +116,11 @@ class BoardVersion {
       ++anyColumn_;
       return;
     }
-    ++columns_[column];
+    ++stamps_.shapes[column];
     if (static_cast<uint32_t>(row) < static_cast<uint32_t>(kStampRows))
-      ++cells_[column][row];
+      ++stamps_.cells[column][row];
     else
-      ++unnamed_[column];
+      ++stamps_.unnamed[column];
   }
 
  private:
@@ -117,10 +129,17 @@ class BoardVersion {
   static inline uint64_t unlocated_ = 1;
   static inline uint64_t anyColumn_ = 1;
   static inline uint64_t fill_ = 1;
-  static inline uint64_t columns_[kStampColumns] = {};
-  static inline uint64_t unnamed_[kStampColumns] = {};
-  static inline uint64_t places_[kStampColumns] = {};
-  static inline uint64_t cells_[kStampColumns][kStampRows] = {};
+  // The stamps kept by column, in one block (a place write moves two of them). A column's scan stamp is the
+  // sum of its moves for every other change (its shape stamp) and for the writes of a piece's place alone,
+  // so a place write moves one count only.
+  // (Zero at the start, as a static.)
+  struct Stamps {
+    uint64_t cells[kStampColumns][kStampRows];
+    uint64_t places[kStampColumns];
+    uint64_t shapes[kStampColumns];
+    uint64_t unnamed[kStampColumns];
+  };
+  static inline Stamps stamps_{};
 };
 
 }  // namespace Vantor

@@ -157,7 +157,7 @@ void GemFallinState::LandOnTarget(GemstoneDataModel* model, Vector3 next) {
   Land(model, &stand);
 }
 
-bool Gemstone::FallStep(float deltaTime) {
+Gemstone::FallOutcome Gemstone::FallStep(float deltaTime) {
   // First every test of BaseFrame, UpdateStep and Advance that could lead anywhere but the plain step of a
   // piece falling on its own (FallFrame asked all but the explicit target, which no touch marks); any of them
   // leaves the frame to BaseFrame, with nothing done yet.
@@ -166,7 +166,7 @@ bool Gemstone::FallStep(float deltaTime) {
          model.FallInWidth() == 1);
   // The fall state's own mark is read only once some piece was given an explicit target.
   assert(GemFallinState::AnyExplicitTarget() || !model.FallState()->hasFallTarget);
-  if (GemFallinState::AnyExplicitTarget() && model.FallState()->hasFallTarget) return false;
+  if (GemFallinState::AnyExplicitTarget() && model.FallState()->hasFallTarget) return FallOutcome::Declined;
   assert(model.BoundSleep() == &sleep && !sleep.asleep);
   // What they would do then, in their order.
   liveTime += deltaTime;
@@ -176,7 +176,6 @@ bool Gemstone::FallStep(float deltaTime) {
   assert(!RestsThisFrame());
   CellGridManager::NoteBusy();
   const platform::Vector3 here = model.LocalPosition();
-  const float targetY = GemstoneDataModel::RowToPosition(model.fallTarget.y);
   // GemFallinState::StepFrom, with its point's depth worked out only where a tail reads it.
   const float before = model.fallInLength();
   model.fallInTime += deltaTime;
@@ -184,16 +183,34 @@ bool Gemstone::FallStep(float deltaTime) {
   const platform::Vector2 step = model.fallDirection;
   const float x = here.x + step.x * length;
   const float y = here.y + step.y * length;
+  // The piece below, as OverlayBelowNarrow finds it: one clearly apart from this one in height, or in
+  // another column, is no overlap (the height first: the piece below mostly stands in the same column). The
+  // rest of the test goes on out of line, where it may be one.
+  if (const CellGridInfo* cell = CellGridManager::GetCellGrid(model.ColumnIndex(), model.RowIndex() - 1))
+    if (Gemstone* below = cell->gem()) {
+      const platform::Vector3 p = below->FrameTransform().localPosition();
+      if (!(std::fabs(p.y - here.y) > 1.2f * 1.02f) && std::fabs(p.x - here.x) < 0.1f) return FallRest(length);
+    }
+  assert(model.OverlayBelowNarrow(here, 1.2f) == nullptr);
+  if (!(y > GemstoneDataModel::RowToPosition(model.fallTarget.y)) || !model.childGemstones.empty())
+    return FallRest(length);
+  return MoveInMidAir(platform::Vector3(x, y, 0.0f));
+}
+
+Gemstone::FallOutcome Gemstone::FallRest(float length) {
+  // FallStep past the step of `length` along the fall: the overlap test in full, then the tail or the move
+  // (nothing was written since the step but the fall time, so the same point comes out).
+  GemstoneDataModel& model = *dataModel;
+  const platform::Vector3 here = model.LocalPosition();
+  const platform::Vector2 step = model.fallDirection;
+  const platform::Vector3 next(here.x + step.x * length, here.y + step.y * length, here.z + 0.0f * length);
   Gemstone* below = model.OverlayBelowNarrow(here, 1.2f);
-  if (below != nullptr || !(y > targetY) || !model.childGemstones.empty())
-    return FallTail(below, platform::Vector3(x, y, here.z + 0.0f * length));
-  // Mid-air, the usual frame: the move (the piece's sleep is its own and it is not asleep, so the touch leaves
-  // it as it is), then the transform; the piece still falls on its own.
-  const platform::Vector3 moved(x, y, 0.0f);
-  model.MoveFalling(moved);
-  FrameTransform().set_localPosition(moved);
-  _localPosFlag = false;
-  return true;
+  if (below != nullptr || !(next.y > GemstoneDataModel::RowToPosition(model.fallTarget.y)) ||
+      !model.childGemstones.empty()) {
+    FallTail(below, next);
+    return FallOutcome::Tail;
+  }
+  return MoveInMidAir(platform::Vector3(next.x, next.y, 0.0f));
 }
 
 void GemFallinState::OnLeave(GemstoneDataModel* model) {

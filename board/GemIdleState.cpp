@@ -25,7 +25,8 @@ Vector2Int FallTarget(GemstoneDataModel& model, bool& keepable) {
   keepable = false;
   if (model.FallInWidth() != 1 || model.FallInHeight() < 1) return model.GetFallinPos();
   const int32_t row = model.RowIndex();
-  if (Grid::getNextDropIndex(model.ColumnIndex(), row) != row) return model.GetFallinPos();
+  const int32_t drop = Grid::getNextDropIndex(model.ColumnIndex(), row);
+  if (drop != row) return model.FallinPosFrom(drop);
   if (!(model.isNormal || model.isItem)) {
     keepable = true;
     return model.CellPosition();
@@ -162,6 +163,10 @@ void GemIdleState::OnUpdate(GemstoneDataModel* model, float) {
     callback(model->InstanceId);
     if (!model->IsState(GemstoneState::Idle)) return;
   }
+  FallTest(model, false);
+}
+
+void GemIdleState::FallTest(GemstoneDataModel* model, bool offGround) {
   // A piece waiting beside a gap finds the same while nothing the fall target read has changed (whatever the
   // other tests answer, they only leave the piece where it is too). Test builds check the kept answer.
   if (StaysAsKept(*model)) {
@@ -170,7 +175,9 @@ void GemIdleState::OnUpdate(GemstoneDataModel* model, float) {
     return;
   }
   stay_.held = false;
-  if (RestsOnSolidGround(*model)) return;
+  // (Test builds check a ground known to be no rest.)
+  assert(!offGround || !RestsOnSolidGround(*model));
+  if (!offGround && RestsOnSolidGround(*model)) return;
   // CanFallin and the fall target only read, and the piece falls only when both let it: a locked piece cannot
   // fall (CanFallin), and a target that leaves the piece where it is makes CanFallin's answer no matter, so
   // CanFallin is asked last.

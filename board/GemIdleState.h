@@ -19,6 +19,9 @@ class GemIdleState : public IBaseState<GemstoneState, GemstoneDataModel*> {
 
   void OnEnter(GemstoneDataModel* model, const std::any& userData) override;
   void OnUpdate(GemstoneDataModel* model, float deltaTime) override;
+  /// OnUpdate of a piece with no light hit waiting that RestsOnSolidGround just found off solid ground, with
+  /// nothing written since (the grid's frame knows it from its own rest test).
+  void PollOffGround(GemstoneDataModel* model) { FallTest(model, true); }
 
   /// A cheap answer for most resting pieces: true when the fall test would find no fall and no hover for the
   /// piece (it stands on its cell above real pieces); false leaves the question to the full test. The ground
@@ -54,6 +57,8 @@ class GemIdleState : public IBaseState<GemstoneState, GemstoneDataModel*> {
     uint64_t fill = 0;
   };
   KeptStay stay_;
+  /// OnUpdate past the light hit: the fall test. `offGround`: RestsOnSolidGround is known to answer no.
+  void FallTest(GemstoneDataModel* model, bool offGround);
   void KeepStay(const GemstoneDataModel& model);
   // Marks the piece as waiting by the kept answer, where nothing else of its frame changes anything.
   static void MarkStays(GemstoneDataModel& model);

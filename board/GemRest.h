@@ -64,11 +64,33 @@ inline bool GemstoneDataModel::RestsInIdle() {
 }
 
 inline bool GemstoneDataModel::UpdateChangesNothing() {
-  // Update, step by step, where it would change nothing.
+  bool offGround = false;
+  return UpdateChangesNothing(offGround);
+}
+
+inline bool GemstoneDataModel::UpdateChangesNothing(bool& offGround) {
+  // Update, step by step, where it would change nothing; the idle state's rest test (RestsInIdle) as its
+  // steps.
   if (decLifeTime > 0.0f) return false;
   if (isDispose() || isNewGuideLock || gemstoneType == Const::GemstoneType::None) return true;
   if (isLock && autoUnlockTime > 0.0f) return false;
-  return isStaticItem || isMoveing || !stateMachine || RestsInIdle();
+  if (isStaticItem || isMoveing || !stateMachine) return true;
+  assert((currentKey_ == GemstoneState::Idle) == (stateMachine->CurrentState() == idleState_));
+  if (currentKey_ != GemstoneState::Idle || LightHitCallBack) return false;
+  if (GemIdleState::RestsOnSolidGround(*this)) return true;
+  offGround = true;
+  return false;
+}
+
+inline void GemstoneDataModel::PollOffGround() {
+  // UpdateStep with what UpdateChangesNothing found: nothing counting down, not disposed, held or of no
+  // type, neither static nor moving, and idle (the Idle key names the GemIdleState Init registered) with no
+  // light hit waiting and off solid ground, so the idle state's update comes to its fall test at once.
+  assert(!(decLifeTime > 0.0f) && !isDispose() && !isNewGuideLock && gemstoneType != Const::GemstoneType::None);
+  assert(!(isLock && autoUnlockTime > 0.0f) && !isStaticItem && !isMoveing && stateMachine);
+  assert(currentKey_ == GemstoneState::Idle && stateMachine->CurrentState() == idleState_ && !LightHitCallBack);
+  assert(dynamic_cast<const GemIdleState*>(idleState_) != nullptr);
+  static_cast<GemIdleState*>(const_cast<StateType*>(idleState_))->PollOffGround(this);
 }
 
 inline void GemstoneDataModel::UpdateStep(float deltaTime) {
@@ -207,8 +229,19 @@ inline uint64_t Gemstone::GroundBelow(int32_t column, int32_t row) {
   if (sleep.falls) {
     assert(!sleep.asleep && sleep.dormantIn == nullptr && frameIsBase_ == 1);
     assert(dataModel->FallsOnItsOwn() && dataModel->FallsFree() && dataModel->FallInWidth() == 1);
-    // (FallFrame's other tests, in its order.)
-    if (isDestroy || displayModel || !FallStep(deltaTime)) BaseFrame(deltaTime);
+    // (FallFrame's other tests, in its order. A piece's end touches its data model after it marks the piece
+    // destroyed, so a marked piece is not.)
+    assert(!isDestroy);
+    if (!displayModel) {
+      const FallOutcome step = FallStep(deltaTime);
+      // Only a rest puts a piece to sleep: one that moved in mid-air is awake, as it was.
+      if (step == FallOutcome::MovedInMidAir) {
+        assert(!sleep.asleep);
+        return false;
+      }
+      if (step == FallOutcome::Tail) return sleep.asleep;
+    }
+    BaseFrame(deltaTime);
     return sleep.asleep;
   }
   if (sleep.asleep) {
@@ -249,6 +282,16 @@ inline bool GemstoneDataModel::FallsFree() const {
   TouchFalling();
 }
 
+[[gnu::always_inline]] inline Gemstone::FallOutcome Gemstone::MoveInMidAir(platform::Vector3 moved) {
+  // Mid-air, the usual frame: the move (the piece's sleep is its own and it is not asleep, so the touch leaves
+  // it as it is) and the transform, which share nothing, the transform first; the piece still falls on its
+  // own.
+  FrameTransform().set_localPosition(moved);
+  _localPosFlag = false;
+  dataModel->MoveFalling(moved);
+  return FallOutcome::MovedInMidAir;
+}
+
 [[gnu::always_inline]] inline bool Gemstone::FallFrame(float deltaTime) {
   // The tests that send most other pieces on, here; the rest out of line. The state, the links and the data
   // model's own fields hold while the mark `sleep.falls` does: every touch of the model clears it (a state
@@ -260,7 +303,7 @@ inline bool GemstoneDataModel::FallsFree() const {
     sleep.falls = true;
   }
   assert(dataModel->FallsOnItsOwn() && dataModel->FallsFree() && dataModel->FallInWidth() == 1);
-  return FallStep(deltaTime);
+  return FallStep(deltaTime) != FallOutcome::Declined;
 }
 
 }  // namespace Vantor

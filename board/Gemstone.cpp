@@ -147,17 +147,23 @@ void Gemstone::BaseFrame(float deltaTime) {
   if (isDestroy) return;
   // A piece at rest: what follows would change nothing this frame. It sleeps until something of its own
   // changes or the board's ground does. (A piece falling on its own is not at rest: the test is left out.)
+  // RestsThisFrame, step by step: an idle piece found off solid ground goes on to its idle state's fall test
+  // without the update asking again.
   GemstoneDataModel& model = *dataModel;
+  bool offGround = false;
   if (model.FallsOnItsOwn()) {
     assert(!RestsThisFrame());
-  } else if (RestsThisFrame()) {
+  } else if (!displayModel && !_localPosFlag && model.UpdateChangesNothing(offGround) && !isFallIn()) {
     if (SleepsAtRest())
       sleep = {true, false, false, nullptr, model.CellPosition(), BoardVersion::Ground(),
                BoardVersion::Unlocated(), GroundBelow(ColumnIndex(), RowIndex())};
     return;
   }
   CellGridManager::NoteBusy();
-  model.UpdateStep(deltaTime);
+  if (offGround)
+    model.PollOffGround();
+  else
+    model.UpdateStep(deltaTime);
   if (_localPosFlag || isFallIn()) {
     FrameTransform().set_localPosition(model.LocalPosition());
     _localPosFlag = false;
@@ -474,7 +480,8 @@ void Gemstone::InvokeDiposeEvent() {
 
 void Gemstone::DoDestory() {
   isDestroy = true;
-  // Cells that held the piece read as empty from now on.
+  // Cells that held the piece read as empty from now on. (The touch also clears the frame's marks, so the
+  // grid's frame of a marked piece needs no test for its end.)
   dataModel->TouchGround();
   dataModel->Dispose();
   if (displayModel) displayModel->Clear();

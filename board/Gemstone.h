@@ -233,8 +233,11 @@ class alignas(64) Gemstone : public platform::Component, public QXIPoolObj {
   /// BaseFrame of a piece that falls on its own with nothing else pending, for the grid's walk: false, having
   /// done nothing, for any other piece (defined in GemRest.h).
   inline bool FallFrame(float deltaTime);
+  /// What FallStep did: nothing (the frame is left to BaseFrame), the plain move of a piece in mid-air (after
+  /// which the piece is awake, as before it), or the rest of the frame past the step (a tail).
+  enum class FallOutcome : int8_t { Declined = 0, MovedInMidAir = 1, Tail = 2 };
   /// FallFrame past its first tests, out of line (defined in GemFallinState.cpp, beside the fall).
-  bool FallStep(float deltaTime);
+  FallOutcome FallStep(float deltaTime);
   /// BaseFrame of a piece marked as waiting beside a gap (`sleep.stays`), for the grid's walk: true, having
   /// aged the piece, when its idle state's kept answer still holds; false, having done nothing, for any other
   /// piece (defined in CellGridManagerFrame.cpp).
@@ -242,6 +245,12 @@ class alignas(64) Gemstone : public platform::Component, public QXIPoolObj {
   /// FallFrame's end past the plain move in mid-air: the queue behind the piece `below`, the move of a piece
   /// with child pieces, or the landing; then the transform. Answers true.
   bool FallTail(Gemstone* below, platform::Vector3 next);
+  /// FallStep's end past its step of `length` along the fall, for a piece that may overlap the piece below
+  /// it or leaves mid-air (out of line).
+  [[gnu::noinline]] FallOutcome FallRest(float length);
+  /// FallStep's move in mid-air of a piece that falls on its own with no child pieces: the transform, then
+  /// the data model (the two are written apart). Defined in GemRest.h.
+  inline FallOutcome MoveInMidAir(platform::Vector3 moved);
   /// The scene object's transform, for the grid's frame (defined in GemRest.h).
   inline platform::Transform& FrameTransform();
   /// Whether this kind's frame is this class's own UpdateFrame, so that the walk may run it inline. Each kind

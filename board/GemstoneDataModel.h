@@ -294,6 +294,13 @@ class alignas(64) GemstoneDataModel : public platform::SmallBlockAllocated {
   /// Whether Update would change nothing now (it follows Update's steps; keep the two together). Defined in
   /// GemRest.h.
   inline bool UpdateChangesNothing();
+  /// The same, setting `offGround` when the answer is no only because the piece is idle, with no light hit
+  /// waiting, off solid ground (GemIdleState::RestsOnSolidGround): then, with nothing written since, Update
+  /// comes to PollOffGround.
+  inline bool UpdateChangesNothing(bool& offGround);
+  /// Update of a piece that UpdateChangesNothing just found off solid ground, with nothing written since: the
+  /// idle state's fall test, without asking again what it found. Defined in GemRest.h.
+  inline void PollOffGround();
   // ---- sleep ----
   /// A write to what a resting piece's frame reads: the board moves on and the piece wakes.
   /// Inline at every setter: the falling step calls it each frame.
@@ -351,6 +358,9 @@ class alignas(64) GemstoneDataModel : public platform::SmallBlockAllocated {
   // ---- fall rules (GemstoneDataModelFall.cpp) ----
   bool CanFallin();
   platform::Vector2Int GetFallinPos();
+  /// GetFallinPos of a piece at least one cell wide whose own column's drop (CellGridManager::getNextDropIndex
+  /// at its cell) was just asked, with nothing written since.
+  platform::Vector2Int FallinPosFrom(int32_t drop);
   /// The diagonal fall point; the lower-right cell wins when both are open.
   platform::Vector2Int getNextFallPoint();
   bool CanNearFallTo(platform::Vector2Int cell);

@@ -60,14 +60,20 @@ bool GemstoneDataModel::CanFallin() {
 }
 
 Vector2Int GemstoneDataModel::GetFallinPos() {
+  if (_fallInWidth <= 0) return Vector2Int(ColumnIndex(), 999);
+  return FallinPosFrom(Grid::getNextDropIndex(ColumnIndex(), RowIndex()));
+}
+
+Vector2Int GemstoneDataModel::FallinPosFrom(int32_t firstDrop) {
+  // The drops only read, so the first column's may be asked first.
   const int32_t column = ColumnIndex();
   const int32_t row = RowIndex();
-  if (_fallInWidth <= 0) return Vector2Int(column, 999);
+  assert(_fallInWidth > 0 && firstDrop == Grid::getNextDropIndex(column, row));
   int32_t resultRow = 999;
   bool passed = true;
   for (int32_t i = 0; i < _fallInWidth && passed; ++i) {
     const int32_t c = column + i;
-    const int32_t drop = Grid::getNextDropIndex(c, row);
+    const int32_t drop = i == 0 ? firstDrop : Grid::getNextDropIndex(c, row);
     const int32_t count = drop == row - 1 ? 1 : _fallInHeight;
     for (int32_t k = 0; k < count; ++k) {
       const int32_t r = drop + k;
