@@ -45,7 +45,7 @@ bool CellsKeepable(int32_t column, int32_t from, int32_t to) {
   for (int32_t r = std::max(from, 0); r <= to; ++r) {
     const CellGridInfo* cell = Grid::GetCellGrid(column, r);
     if (cell == nullptr) continue;
-    if (cell->HasLayers() || !cell->others.empty()) return false;
+    if (!cell->HoldsMainOnly()) return false;
     const Gemstone* g = cell->gem();
     if (g != nullptr &&
         (g->DataModel().CellPosition() != Vector2Int(column, r) || g->DataModel().mainGemstone.get() != nullptr))

@@ -36,13 +36,13 @@ Gemstone* MainPieceBelow(int32_t column, int32_t row) {
 Gemstone* TopPiece(int32_t column, int32_t row, bool includeNewFill) {
   CellGridInfo* cell = Grid::GetCellGrid(column, row);
   if (cell == nullptr) return nullptr;
-  if (cell->HasLayers() || !cell->others.empty()) return Grid::GetGemstone(column, row, false, includeNewFill);
+  if (!cell->HoldsMainOnly()) return Grid::GetGemstone(column, row, false, includeNewFill);
   if (!includeNewFill && Grid::isFillIndex(column, row)) return nullptr;
   return cell->gem();
 }
 // The cell's GetTopHasStopFallItem: a plain cell answers from its main piece alone.
 bool StopsFall(CellGridInfo& cell) {
-  if (cell.HasLayers() || !cell.others.empty()) return cell.GetTopHasStopFallItem();
+  if (!cell.HoldsMainOnly()) return cell.GetTopHasStopFallItem();
   const Gemstone* g = cell.gem();
   return g != nullptr && g->isStopFill();
 }
@@ -186,7 +186,7 @@ bool ReadyBelow(int32_t column, int32_t row, bool* keepable) {
     // Not a spawn cell (just asked), so the spawn test of the query is left out.
     CellGridInfo* cell = Grid::GetCellGrid(column, r);
     Gemstone* g = TopPiece(column, r, true);
-    if (keepable != nullptr && (cell == nullptr || cell->HasLayers() || !cell->others.empty() ||
+    if (keepable != nullptr && (cell == nullptr || !cell->HoldsMainOnly() ||
                                 (g != nullptr && g->DataModel().CellPosition() != Vector2Int(column, r))))
       *keepable = false;
     if (g != nullptr && g->isStaticItem() && g->gemstoneType() != GT::Icecream && g->gemstoneType() != GT::Glass)

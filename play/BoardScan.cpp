@@ -491,7 +491,7 @@ void BoardScan::WalkColumn(int32_t column, int32_t row) {
     assert(falling == (g != nullptr && g->isFallIn()));
     // Answers carry over only from plain cells whose main pieces stand in them, each alone (no wide or
     // spanning piece, none destroyed): every write they read then moves this column's stamp.
-    if ((cell != nullptr && (cell->HasLayers() || !cell->others.empty())) ||
+    if ((cell != nullptr && !cell->HoldsMainOnly()) ||
         (g != nullptr && (g->ColumnIndex() != column || g->RowIndex() != r || g->isDestroy ||
                           g->DataModel().mainGemstone || g->FallInWidth() > 1)))
       NoCarry(column);
@@ -643,7 +643,7 @@ void BoardScan::SweepHintColumn(int32_t column) {
       continue;
     const CellGridInfo* cell = cellAt_[at];
     // (A cell marked as maybe holding a layer piece goes by the rules even if its layers read empty.)
-    if (cell == nullptr || cell->HasLayers() || !cell->others.empty()) continue;
+    if (cell == nullptr || !cell->HoldsMainOnly()) continue;
     // A cell with its main piece only: the top piece is the main one (none on a spawn cell), nothing covers it,
     // and only the main piece itself could be a lock.
     Gemstone* gem = gemAt_[at];

@@ -515,7 +515,7 @@ void GemController::InitTargetInventory() {
   };
   for (auto& column : CellGridManager::checkerboardData)
     for (auto& cell : column) {
-      if (!cell->HasLayers() && cell->others.empty()) {
+      if (cell->HoldsMainOnly()) {
         assert(cell->GetAllGemstone().size() == (cell->gem() != nullptr ? 1u : 0u));
         if (const Gemstone* piece = cell->gem()) count(piece);
         continue;

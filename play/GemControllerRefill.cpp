@@ -691,7 +691,7 @@ int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
   const auto openGem = [&uncovered](int32_t c, int32_t r) -> Gemstone* {
     const CellGridInfo* cell = CellGridManager::GetCellGrid(c, r);
     Gemstone* gem = nullptr;
-    const bool plain = cell != nullptr && !cell->HasLayers() && cell->others.empty();
+    const bool plain = cell != nullptr && cell->HoldsMainOnly();
     if (cell != nullptr && !CellGridManager::isFillIndex(c, r))
       gem = plain ? cell->gem() : CellGridManager::GetGemstone(c, r, false, false);
     assert(gem == CellGridManager::GetGemstone(c, r, false, false));
