@@ -115,17 +115,28 @@ void GemIdleState::OnEnter(GemstoneDataModel* model, const std::any&) {
 }
 
 bool GemIdleState::StaysAsKept(const GemstoneDataModel& model) const {
-  if (!stay_.held || stay_.model != &model) return false;
+  if (!stay_.held) return false;
   const int32_t column = model.ColumnIndex();
-  return model.CellPosition() == stay_.cell && std::bit_cast<uint32_t>(model.LocalPosition().y) == stay_.height &&
-         BoardVersion::Shape(column) == stay_.own && BoardVersion::Shape(column - 1) == stay_.left &&
-         BoardVersion::Shape(column + 1) == stay_.right && BoardVersion::AnyColumn() == stay_.any &&
-         BoardVersion::Fill() == stay_.fill;
+  // The neighbours' stamps first: they are the ones that mostly moved.
+  const bool holds = stay_.model == &model && BoardVersion::Shape(column - 1) == stay_.left &&
+                     BoardVersion::Shape(column + 1) == stay_.right && BoardVersion::Shape(column) == stay_.own &&
+                     model.CellPosition() == stay_.cell &&
+                     std::bit_cast<uint32_t>(model.LocalPosition().y) == stay_.height &&
+                     BoardVersion::AnyColumn() == stay_.any && BoardVersion::Fill() == stay_.fill;
+  // A finding whose stamps moved never holds again (they only grow); one whose cells turn out not to be
+  // covered by them is no finding to keep.
+  if (!holds || (!stay_.checked && !ColumnsKeepable(model))) {
+    stay_.held = false;
+    return false;
+  }
+  stay_.checked = true;
+  return true;
 }
 
 void GemIdleState::KeepStay(const GemstoneDataModel& model) {
   const int32_t column = model.ColumnIndex();
   stay_.held = true;
+  stay_.checked = false;
   stay_.model = &model;
   stay_.cell = model.CellPosition();
   stay_.height = std::bit_cast<uint32_t>(model.LocalPosition().y);
@@ -174,7 +185,8 @@ void GemIdleState::FallTest(GemstoneDataModel* model, bool offGround) {
     MarkStays(*model);
     return;
   }
-  stay_.held = false;
+  // (StaysAsKept dropped a finding that no longer holds.)
+  assert(!stay_.held);
   // (Test builds check a ground known to be no rest.)
   assert(!offGround || !RestsOnSolidGround(*model));
   if (!offGround && RestsOnSolidGround(*model)) return;
@@ -188,7 +200,9 @@ void GemIdleState::FallTest(GemstoneDataModel* model, bool offGround) {
   // A piece of no fall width answers row 999: nowhere on the board.
   if (Grid::GetCellGrid(target.x, target.y) == nullptr) return;
   if (target == model->CellPosition() && NearItsCell(*model)) {
-    if (keepable && ColumnsKeepable(*model)) {
+    // Whether the columns' cells let the finding be kept is asked only if it is looked at again
+    // (StaysAsKept): most findings are gone by then.
+    if (keepable) {
       KeepStay(*model);
       MarkStays(*model);
     }

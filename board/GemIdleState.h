@@ -31,7 +31,8 @@ class GemIdleState : public IBaseState<GemstoneState, GemstoneDataModel*> {
 
   /// Whether the last update's finding that the piece stays where it is (waiting beside a gap) still holds:
   /// nothing the fall test read has changed since. Only the idle state's own test reads are covered: the
-  /// caller answers for the rest of the piece (its mark `sleep.stays`).
+  /// caller answers for the rest of the piece (its mark `sleep.stays`). A finding that no longer holds is
+  /// dropped.
   bool StaysAsKept(const GemstoneDataModel& model) const;
 #ifndef NDEBUG
   /// Test builds: whether the update's fall test as written leaves the piece where it is.
@@ -44,9 +45,12 @@ class GemIdleState : public IBaseState<GemstoneState, GemstoneDataModel*> {
  private:
   // The last update's finding that the piece stays where it is (waiting beside a gap that fills from above),
   // with what it was found at: the piece, its cell and height, the shape stamps of its column and both
-  // neighbours, the stamp of every column and the fill stamp (held: false when none is kept).
+  // neighbours, the stamp of every column and the fill stamp (held: false when none is kept). Whether those
+  // stamps cover every read (the three columns' cells as ColumnsKeepable asks) is asked at the first look that
+  // finds them as they were, and then known (checked): with the stamps held, the cells are as they were.
   struct KeptStay {
     bool held = false;
+    bool checked = false;
     const GemstoneDataModel* model = nullptr;
     platform::Vector2Int cell;
     uint32_t height = 0;
@@ -56,7 +60,7 @@ class GemIdleState : public IBaseState<GemstoneState, GemstoneDataModel*> {
     uint64_t any = 0;
     uint64_t fill = 0;
   };
-  KeptStay stay_;
+  mutable KeptStay stay_;
   /// OnUpdate past the light hit: the fall test. `offGround`: RestsOnSolidGround is known to answer no.
   void FallTest(GemstoneDataModel* model, bool offGround);
   void KeepStay(const GemstoneDataModel& model);

@@ -177,22 +177,24 @@ bool GemstoneDataModel::ChangeState(GemstoneState state, const std::any& userDat
   return true;
 }
 
-bool GemstoneDataModel::ChangeState(GemstoneState state) {
-  static const std::any none;
-  return ChangeState(state, none);
-}
+namespace {
+// The user data of a change that comes without any.
+const std::any noUserData{};
+}  // namespace
+
+bool GemstoneDataModel::ChangeState(GemstoneState state) { return ChangeState(state, noUserData); }
 
 namespace {
-// The machine's idle state as a GemIdleState (null when the Idle key names another kind): the one Init
-// registered is one without asking.
+// The machine's idle state as a GemIdleState (null when the Idle key names another kind): the Idle key names
+// the one Init registered (a piece's states are never replaced), which is one without asking.
 GemIdleState* IdleStateOf(const GemstoneDataModel::StateMachineType& machine,
                           const GemstoneDataModel::StateType* registered) {
-  GemstoneDataModel::StateType* state = machine.GetState(GemstoneState::Idle);
-  if (state != nullptr && state == registered) {
-    assert(dynamic_cast<GemIdleState*>(state) != nullptr);
-    return static_cast<GemIdleState*>(state);
+  if (registered != nullptr) {
+    assert(machine.GetState(GemstoneState::Idle) == registered);
+    assert(dynamic_cast<const GemIdleState*>(registered) != nullptr);
+    return static_cast<GemIdleState*>(const_cast<GemstoneDataModel::StateType*>(registered));
   }
-  return dynamic_cast<GemIdleState*>(state);
+  return dynamic_cast<GemIdleState*>(machine.GetState(GemstoneState::Idle));
 }
 }  // namespace
 
