@@ -74,6 +74,7 @@ bool LevelDataReader::loadLevelData(std::vector<uint8_t> buffer) {
   // The vector's heap block does not move when the vector itself is moved.
   buffer_ = std::move(buffer);
   leveldata_ = flatbuffers::GetRoot<fb::FBGameData>(buffer_.data());
+  sharedGrid_.reset();
   return true;
 }
 
@@ -120,6 +121,12 @@ LevelGridRecord LevelDataReader::getGridData() const {
     grid.push_back(std::move(record));
   }
   return grid;
+}
+
+std::shared_ptr<const LevelGridRecord> LevelDataReader::sharedGridData() const {
+  if (!leveldata_) return nullptr;
+  if (!sharedGrid_) sharedGrid_ = std::make_shared<const LevelGridRecord>(getGridData());
+  return sharedGrid_;
 }
 
 LevelTargetRecord LevelDataReader::getTargetData() const {

@@ -39,6 +39,9 @@ class LevelDataReader {
   /// (Width, Height); (0, 0) with nothing loaded.
   GridPoint getGridSize() const;
   LevelGridRecord getGridData() const;
+  /// The grid of the loaded level as getGridData reads it, read once per loaded file and shared: the buffer
+  /// does not change until the next load. Null with nothing loaded.
+  std::shared_ptr<const LevelGridRecord> sharedGridData() const;
   LevelTargetRecord getTargetData() const;
   /// Per column the tile ids dropped first. An entry with a column outside 0..19 is skipped (beyond 19 with
   /// an error log), as is an entry without an id.
@@ -72,6 +75,8 @@ class LevelDataReader {
   std::unique_ptr<flatbuffers::FlatBufferBuilder> fbb_;
   std::vector<uint8_t> buffer_;
   const fb::FBGameData* leveldata_ = nullptr;
+  // The grid read from buffer_, made at the first sharedGridData after a load.
+  mutable std::shared_ptr<const LevelGridRecord> sharedGrid_;
 };
 
 }  // namespace Vantor

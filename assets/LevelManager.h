@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -123,6 +124,8 @@ class LevelManager {
   LevelWheelRecord getWheelRation() const { return dataReader_.getWheelRation(); }
   std::optional<std::vector<LevelSafeDoorData>> GetSafeDataList() const { return dataReader_.GetSafeDataList(); }
   LevelGridRecord getGridData() const { return dataReader_.getGridData(); }
+  /// The same grid, read once per loaded file and shared (the board controller only reads it).
+  std::shared_ptr<const LevelGridRecord> sharedGridData() const { return dataReader_.sharedGridData(); }
   LevelPredefinedRecord getPredefinedData() const { return dataReader_.getPredefinedData(); }
   LevelTargetRecord getTargetData() const { return dataReader_.getTargetData(); }
   int32_t GetLuckLockerReward() const { return dataReader_.GetLuckLockerReward(); }

@@ -247,7 +247,8 @@ void GemController::initMap() {
   fillInGemstoneList = levels->getPredefinedData();
   setData = levels->getSetData();
   dropTableValid_ = false;
-  gridData = levels->getGridData();
+  gridData = levels->sharedGridData();
+  const LevelGridRecord& grid = GetGridData();
 
   CellGridManager::initCheckerboard(columnNum, rowNum);
   deferredTiles_.assign(static_cast<size_t>(std::max(columnNum, 0) * std::max(rowNum, 0)), 0);
@@ -258,8 +259,8 @@ void GemController::initMap() {
   int32_t index = 0;
   for (int32_t r = 0; r < rowNum; ++r) {
     for (int32_t c = 0; c < columnNum; ++c, ++index) {
-      if (index >= static_cast<int32_t>(gridData.size())) continue;
-      LayCell(c, r, gridData[static_cast<size_t>(index)]);
+      if (index >= static_cast<int32_t>(grid.size())) continue;
+      LayCell(c, r, grid[static_cast<size_t>(index)]);
     }
   }
 
@@ -386,10 +387,16 @@ void GemController::SetGemstone(int32_t column, int32_t row, Gemstone* gem) {
   CellGridManager::SetGemstone(column, row, gem);
 }
 
+const LevelGridRecord& GemController::GetGridData() const {
+  static const LevelGridRecord none;
+  return gridData ? *gridData : none;
+}
+
 bool GemController::IsEmptyEntry(int32_t column, int32_t row) const {
+  const LevelGridRecord& grid = GetGridData();
   const int32_t index = row * columnNum + column;
-  if (index < 0 || index >= static_cast<int32_t>(gridData.size())) return true;
-  const int32_t tile = gridData[static_cast<size_t>(index)].Get(LevelKey::tiledId);
+  if (index < 0 || index >= static_cast<int32_t>(grid.size())) return true;
+  const int32_t tile = grid[static_cast<size_t>(index)].Get(LevelKey::tiledId);
   return tile == kTileNone || tile == kTileFill || tile == kTileDropFill;
 }
 
@@ -398,7 +405,7 @@ SceneObject* GemController::addItemBg(int32_t column, int32_t row) {
   if (checkerboardBG) background->transform().SetParent(&checkerboardBG->transform(), false);
   background->transform().set_localPosition(GemstoneDataModel::CellToLocalPosition(column, row));
   background->transform().set_localScale({1.0f, 1.0f, 1.0f});
-  if (gridData.empty()) return background;
+  if (GetGridData().empty()) return background;
 
   // Neighbours by (dc, dr): left, right, lower, upper and the four diagonals; true = empty.
   auto empty = [&](int32_t dc, int32_t dr) { return IsEmptyEntry(column + dc, row + dr); };
@@ -595,7 +602,7 @@ void GemController::removerAllStone() {
   CellGridManager::ClearGemstone();
   comboItemContainers.clear();
   timeEffects.clear();
-  gridData.clear();
+  gridData.reset();
   deferredTiles_.clear();
   DestroyChildren(checkerboardGem.get());
   DestroyChildren(checkerboardBG.get());

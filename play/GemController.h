@@ -166,7 +166,10 @@ class GemController : public IMatchBoard {
   void AddBoardTimeEffect(std::unique_ptr<IBoardTimeEffect> effect);
   /// One step of the effects that run at the call, in the order added; then the finished ones are dropped,
   /// one added meanwhile too when it reports finished already.
-  void CheckBoardTimeEffect(float dt);
+  void CheckBoardTimeEffect(float dt) {
+    // Mostly no effect runs: the step is passed by without a call.
+    if (!timeEffects.empty()) StepBoardTimeEffects(dt);
+  }
   /// Whether some effect has not finished (a finished one that is not dropped yet does not count).
   bool HasUnfinishBoardTimeEffect() const;
   const std::vector<std::unique_ptr<IBoardTimeEffect>>& TimeEffects() const { return timeEffects; }
@@ -224,8 +227,14 @@ class GemController : public IMatchBoard {
   /// The managers see the finished board; an automatic run also scans the items alone.
   void InitSpecialItemMgr();
   void BoardInitSpecialItemMgr();
-  void PreUpdateSpecialItemMgr(float dt);
-  void AfterUpdateSpecialItemMgr(float dt);
+  // Called every frame: defined here so the frame reaches the managers without a call of its own. By index: a
+  // manager may add another while it is told.
+  void PreUpdateSpecialItemMgr(float dt) {
+    for (size_t i = 0; i < specialItemMgrs.size(); ++i) specialItemMgrs[i]->PreUpdate(dt);
+  }
+  void AfterUpdateSpecialItemMgr(float dt) {
+    for (size_t i = 0; i < specialItemMgrs.size(); ++i) specialItemMgrs[i]->AfterUpdate(dt);
+  }
   /// A piece was removed by a hit with these parameters.
   void SpecialItemMgrOnGemstoneDispose(Gemstone* gem, const DamageParams& from);
   /// A light sphere's ray reached the gem it picked.
@@ -318,12 +327,13 @@ class GemController : public IMatchBoard {
   bool IsBoardOnTop() const { return isBoardOnTop; }
   float NormalCheckBordYPos() const { return normalCheckBordYPos; }
   IEstimateBoard* GetEstimateBoard() const { return estimateBoard.get(); }
-  const LevelGridRecord& GetGridData() const { return gridData; }
+  const LevelGridRecord& GetGridData() const;
   const RecordMap<int32_t, int32_t>& TargetInventory() const { return targetInventory; }
   /// The fill-point mask stored for a cell, or null.
   platform::SceneObject* GetMask(int32_t column, int32_t row) const;
 
  private:
+  void StepBoardTimeEffects(float dt);
   void LayCell(int32_t column, int32_t row, const LevelCellRecord& entry);
   /// Whether the placeholder tile at the cell can wait for its colour without a piece: the default maker would
   /// build a plain placeholder there that nothing reads before its colour is known.
@@ -376,7 +386,9 @@ class GemController : public IMatchBoard {
   std::vector<IComboItemContainer*> comboItemContainers;
   std::vector<GemstoneRef> usingItemLock;
   bool boardInitFinish = false;
-  LevelGridRecord gridData;
+  // The level's grid as the level manager read it (shared with it: the build only reads it); null once the
+  // board is cleared.
+  std::shared_ptr<const LevelGridRecord> gridData;
   // Placeholder cells of the board being built whose piece waits for its colour: the tile per cell
   // (column + row * columnNum), 0 for none; empty once the colours are given.
   std::vector<int32_t> deferredTiles_;

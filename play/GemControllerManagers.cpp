@@ -48,7 +48,7 @@ void GemController::AddBoardTimeEffect(std::unique_ptr<IBoardTimeEffect> effect)
   timeEffects.back()->Start();
 }
 
-void GemController::CheckBoardTimeEffect(float dt) {
+void GemController::StepBoardTimeEffects(float dt) {
   // Only the effects running at the call take a step; one started meanwhile is appended and waits a frame.
   const size_t running = timeEffects.size();
   for (size_t i = 0; i < running && i < timeEffects.size(); ++i) timeEffects[i]->UpdateFrame(dt);
@@ -83,11 +83,12 @@ void GemController::CreateSpecialItemMgr() {
   std::map<GT, int32_t> onBoard;
   int32_t lastTile = 0;
   int32_t* lastCount = nullptr;
+  const LevelGridRecord& grid = GetGridData();
   for (int32_t r = 0; r < rowNum; ++r) {
     for (int32_t c = 0; c < columnNum; ++c) {
       const size_t index = static_cast<size_t>(r) * static_cast<size_t>(columnNum) + static_cast<size_t>(c);
-      if (index >= gridData.size()) break;
-      for (const auto& [key, value] : gridData[index]) {
+      if (index >= grid.size()) break;
+      for (const auto& [key, value] : grid[index]) {
         if (value == 0) continue;
         if (lastCount == nullptr || value != lastTile) {
           lastCount = &onBoard[CellGridManager::TiledIdToGemstoneType(value)];
@@ -168,14 +169,6 @@ void GemController::InitSpecialItemMgr() {
 
 void GemController::BoardInitSpecialItemMgr() {
   for (size_t i = 0; i < specialItemMgrs.size(); ++i) specialItemMgrs[i]->BoardInit();
-}
-
-void GemController::PreUpdateSpecialItemMgr(float dt) {
-  for (size_t i = 0; i < specialItemMgrs.size(); ++i) specialItemMgrs[i]->PreUpdate(dt);
-}
-
-void GemController::AfterUpdateSpecialItemMgr(float dt) {
-  for (size_t i = 0; i < specialItemMgrs.size(); ++i) specialItemMgrs[i]->AfterUpdate(dt);
 }
 
 void GemController::SpecialItemMgrOnGemstoneDispose(Gemstone* gem, const DamageParams& from) {

@@ -143,12 +143,20 @@ void GemController::SetPlaceholderColors() {
     int32_t column, row;
     int32_t formerTile;
   };
+  // DeferredTile, read in place (the build asks it a few hundred times).
+  const auto deferredAt = [this](int32_t c, int32_t r) -> int32_t {
+    if (c < 0 || r < 0 || c >= columnNum || r >= rowNum) return 0;
+    const auto index = static_cast<size_t>(c + r * columnNum);
+    return index < deferredTiles_.size() ? deferredTiles_[index] : 0;
+  };
   std::vector<Placeholder> placeholders;
+  placeholders.reserve(
+      static_cast<size_t>(std::max(CellGridManager::columnNum, 0) * std::max(CellGridManager::rowNum, 0)));
   for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
     for (int32_t r = 0; r < CellGridManager::rowNum; ++r) {
       const CellGridInfo* cell = CellGridManager::GetCellGrid(c, r);
       if (cell == nullptr || CellGridManager::isFillIndex(c, r)) continue;
-      if (const int32_t deferred = DeferredTile(c, r); deferred != 0)
+      if (const int32_t deferred = deferredAt(c, r); deferred != 0)
         placeholders.push_back({nullptr, c, r, deferred});
       else if (Gemstone* gem = cell->gem(); gem != nullptr && gem->gemstoneType() == GT::Set)
         placeholders.push_back({gem, gem->ColumnIndex(), gem->RowIndex(), 0});
@@ -157,8 +165,8 @@ void GemController::SetPlaceholderColors() {
     deferredTiles_.clear();
     return;
   }
-  auto tileOf = [this](const Placeholder& p) {
-    return p.piece != nullptr ? p.piece->tiledId() : DeferredTile(p.column, p.row);
+  auto tileOf = [&deferredAt](const Placeholder& p) {
+    return p.piece != nullptr ? p.piece->tiledId() : deferredAt(p.column, p.row);
   };
   const std::vector<int32_t>& set1 = Ids(FindSet("set1"));
   const std::vector<int32_t>& set2 = Ids(FindSet("set2"));
@@ -189,8 +197,8 @@ void GemController::SetPlaceholderColors() {
   for (int32_t r = -kMargin; r < spanRows - kMargin; ++r)
     for (int32_t c = -kMargin; c < spanColumns - kMargin; ++c) {
       ShownCell& cell = shownCells[flatOf(c, r)];
-      cell.piece = GetGemstone(c, r, false, false);
-      if (DeferredTile(c, r) == 0) continue;
+      cell.piece = CellGridManager::GetGemstone(c, r, false, false);
+      if (deferredAt(c, r) == 0) continue;
       const CellGridInfo* grid = CellGridManager::GetCellGrid(c, r);
       cell.deferredMain = cell.piece == nullptr ? !CellGridManager::isFillIndex(c, r)
                                                 : grid != nullptr && cell.piece == grid->grass.get();
@@ -290,7 +298,7 @@ void GemController::SetPlaceholderColors() {
       continue;
     }
     // What replacing the placeholder piece did, less the piece: the new piece takes the empty main slot.
-    Gemstone* piece = addItem(p.column, p.row, DeferredTile(p.column, p.row));
+    Gemstone* piece = addItem(p.column, p.row, deferredAt(p.column, p.row));
     if (manager != nullptr)
       manager->SendSpecialReplaceEvent(std::string(PlayTexts::GemController1), piece->gemstoneType(),
                                        piece->ColumnIndex(), piece->RowIndex());

@@ -701,10 +701,12 @@ int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
     return open ? gem : nullptr;
   };
   // Mostly the board shows more of them than the room: the count ends the help at the first one past it, and
-  // only a board within the room is walked again for the list of them.
+  // only a board within the room is walked again for the list of them. The count does not depend on the order
+  // of the cells, so it walks the rows from the bottom up: during a refill the emptied cells are at the top,
+  // and the lower rows mostly pass the room within a row or two.
   int32_t seen = 0;
-  for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
-    for (int32_t r = 0; r < CellGridManager::rowNum; ++r)
+  for (int32_t r = 0; r < CellGridManager::rowNum; ++r)
+    for (int32_t c = 0; c < CellGridManager::columnNum; ++c)
       if (openGem(c, r) != nullptr && ++seen > room) return tile;
   std::vector<Gemstone*>& visible = dropVisible_;
   visible.clear();
