@@ -209,24 +209,29 @@ void TimeManager::SampleFrameRate() {
 }
 
 void TimeManager::LateUpdate() {
-  const float u = Time::unscaledDeltaTime();
-  bool countDuration = true;
-  if (_delay > 0.0f) {
-    _delay -= u;
-    if (_delay <= 0.0f) {
-      Time::set_timeScale(_scaleValue);
-      _delay = 0.0f;
-    } else {
-      countDuration = false;
-    }
-  }
-  if (countDuration && _scaleTimer > 0.0f) {
-    _scaleTimer -= u;
-    if (_scaleTimer <= 0.0f) {
-      Time::set_timeScale(restoreTimeScale());
-      _scaleTimer = 0.0f;
-      _scaleLocker = false;
-    }
+  // Mostly no time-scale request runs: the frame time is read, and the request counted, only for one.
+  if (_delay > 0.0f || _scaleTimer > 0.0f) {
+    [this]() __attribute__((noinline)) {
+      const float u = Time::unscaledDeltaTime();
+      bool countDuration = true;
+      if (_delay > 0.0f) {
+        _delay -= u;
+        if (_delay <= 0.0f) {
+          Time::set_timeScale(_scaleValue);
+          _delay = 0.0f;
+        } else {
+          countDuration = false;
+        }
+      }
+      if (countDuration && _scaleTimer > 0.0f) {
+        _scaleTimer -= u;
+        if (_scaleTimer <= 0.0f) {
+          Time::set_timeScale(restoreTimeScale());
+          _scaleTimer = 0.0f;
+          _scaleLocker = false;
+        }
+      }
+    }();
   }
   if (m_luaLateUpdateCallback) m_luaLateUpdateCallback();
 }

@@ -22,6 +22,7 @@ Vector2Int CellOf(const Gemstone* gem) { return {gem->ColumnIndex(), gem->RowInd
 // Groups let go of, for reuse (their shared pointers' counting blocks come from a block free list). Never
 // destroyed: a group may be let go of during the program's exit, after every static object is gone.
 constexpr size_t kKeptGroups = 256;
+constexpr size_t kFreshRoom = 8;
 std::vector<MatchGroup*>& KeptGroups() {
   static auto* kept = new std::vector<MatchGroup*>();
   return *kept;
@@ -68,7 +69,12 @@ std::shared_ptr<MatchGroup> MatchGroup::Make() {
   std::vector<MatchGroup*>& kept = KeptGroups();
   MatchGroup* group = nullptr;
   if (kept.empty()) {
+    // A fresh group gets room for a usual match at once, so that neither its making nor the merges that
+    // grow it reallocate (kept groups keep their room).
     group = new MatchGroup();
+    group->cells.reserve(kFreshRoom);
+    group->gemstoneIds.reserve(kFreshRoom);
+    group->fixedPosition.reserve(kFreshRoom);
   } else {
     group = kept.back();
     kept.pop_back();
