@@ -111,7 +111,7 @@ void MatchGroup::InitFromCells(int32_t index, Const::PatternType patternType, Co
       continue;
     }
     gemstoneIds.push_back(gem->InstanceId());
-    fixedPosition.emplace_back(ref, CellOf(gem));
+    fixedPosition.emplace_back(gem->GetInstanceID(), CellOf(gem));
   }
 }
 
@@ -129,7 +129,7 @@ void MatchGroup::AddCell(Gemstone* gem) {
   if (gem == nullptr || ContainsCell(gem)) return;
   cells.emplace_back(gem);
   gemstoneIds.push_back(gem->InstanceId());
-  fixedPosition.emplace_back(GemstoneRef(gem), CellOf(gem));
+  fixedPosition.emplace_back(gem->GetInstanceID(), CellOf(gem));
   ++CellCount;
 }
 
@@ -336,8 +336,9 @@ bool MatchGroup::isInvalid() const {
     if (gem == nullptr) return true;
     if (gem->DataModel().GetLock()) return true;
     if (PatternType == Const::PatternType::Simple && IsSwapLightBall(gem)) return true;
+    const int32_t life = gem->GetInstanceID();
     const auto fixed = std::find_if(fixedPosition.begin(), fixedPosition.end(),
-                                    [gem](const auto& entry) { return entry.first.get() == gem; });
+                                    [life](const auto& entry) { return entry.first == life; });
     if (fixed != fixedPosition.end()) {
       if (!gem->isFallIn() && CellOf(gem) != fixed->second) return true;
       if (gem->isFallIn() && gem->FallInTargetPos() != fixed->second) return true;
