@@ -1,11 +1,13 @@
 #include "foundation/TimeManager.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "foundation/MonoObject.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Delegate.h"
 #include "platform/core/Format.h"
+#include "platform/core/Listener.h"
 #include "platform/core/Ref.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/SceneObject.h"
@@ -21,8 +23,61 @@ platform::Ref<TimeManager>& boundClock() {
   return clock;
 }
 
-platform::Delegate<void()>& frameWork() {
-  static platform::Delegate<void()> work;
+// The frame work, in the order added. An update walks the list as it was when the update began: work added or
+// removed meanwhile changes a copy, while the walked list stays alive until the outermost update ends. So work
+// added during an update first runs in the next one, and work removed during it still runs in it when its turn
+// comes (as a delegate's call keeps the list it started with), without a shared list to take and let go every
+// frame.
+class FrameWorkList {
+ public:
+  using Work = platform::Listener<void()>;
+
+  void Add(Work work) {
+    if (!work) return;
+    Detach();
+    items_.push_back(std::move(work));
+  }
+  /// Removes the last equal work; false when none is equal.
+  bool Remove(const Work& work) {
+    if (!work) return false;
+    for (size_t i = items_.size(); i-- > 0;) {
+      if (!(items_[i] == work)) continue;
+      Detach();
+      items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+      return true;
+    }
+    return false;
+  }
+  void Run() {
+    if (items_.empty()) return;
+    const Work* const work = items_.data();
+    const size_t count = items_.size();
+    ++running_;
+    struct RunEnd {
+      FrameWorkList& list;
+      ~RunEnd() {
+        if (--list.running_ == 0 && !list.walked_.empty()) list.walked_.clear();
+      }
+    } end{*this};
+    for (size_t i = 0; i < count; ++i) work[i]();
+  }
+
+ private:
+  // Before a change during an update: the walked list moves aside (its elements stay where they are) and the
+  // change goes to a copy.
+  void Detach() {
+    if (running_ == 0) return;
+    walked_.push_back(std::move(items_));
+    items_ = walked_.back();
+  }
+
+  std::vector<Work> items_;
+  std::vector<std::vector<Work>> walked_;  // lists updates in progress still walk
+  int32_t running_ = 0;
+};
+
+FrameWorkList& frameWork() {
+  static FrameWorkList work;
   return work;
 }
 
@@ -171,7 +226,7 @@ void TimeManager::stopCoroutine(platform::CoroutineHandle handle) { platform::St
 
 void TimeManager::Update() {
   SampleFrameRate();
-  frameWork().Invoke();
+  frameWork().Run();
   const float dt = Time::deltaTime();
   if (!_timerList.empty()) UpdateTimers(dt);
   if (m_luaUpdateCallback) m_luaUpdateCallback(dt, Time::realtimeSinceStartup(), Time::time());
@@ -209,24 +264,29 @@ void TimeManager::SampleFrameRate() {
 }
 
 void TimeManager::LateUpdate() {
-  const float u = Time::unscaledDeltaTime();
-  bool countDuration = true;
-  if (_delay > 0.0f) {
-    _delay -= u;
-    if (_delay <= 0.0f) {
-      Time::set_timeScale(_scaleValue);
-      _delay = 0.0f;
-    } else {
-      countDuration = false;
-    }
-  }
-  if (countDuration && _scaleTimer > 0.0f) {
-    _scaleTimer -= u;
-    if (_scaleTimer <= 0.0f) {
-      Time::set_timeScale(restoreTimeScale());
-      _scaleTimer = 0.0f;
-      _scaleLocker = false;
-    }
+  // Mostly no time-scale request runs: the frame time is read, and the request counted, only for one.
+  if (_delay > 0.0f || _scaleTimer > 0.0f) {
+    [this]() __attribute__((noinline)) {
+      const float u = Time::unscaledDeltaTime();
+      bool countDuration = true;
+      if (_delay > 0.0f) {
+        _delay -= u;
+        if (_delay <= 0.0f) {
+          Time::set_timeScale(_scaleValue);
+          _delay = 0.0f;
+        } else {
+          countDuration = false;
+        }
+      }
+      if (countDuration && _scaleTimer > 0.0f) {
+        _scaleTimer -= u;
+        if (_scaleTimer <= 0.0f) {
+          Time::set_timeScale(restoreTimeScale());
+          _scaleTimer = 0.0f;
+          _scaleLocker = false;
+        }
+      }
+    }();
   }
   if (m_luaLateUpdateCallback) m_luaLateUpdateCallback();
 }

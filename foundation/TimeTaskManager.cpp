@@ -87,17 +87,20 @@ void SortByEnd(TaskList& due) {
 }  // namespace
 
 void TimeTaskManager::UpdateTimeTask(float dt) {
-  const int64_t ms = WholeMs(dt);
-  clockMs_ += ms;
-  if (timeTasks.empty()) return;
+  clockMs_ += WholeMs(dt);
   // Every task's clock moves with the manager's (each started at the manager's clock and took every update's
-  // ms), so a task is due once the manager's clock reaches its end; mostly none is due yet.
-  if (clockMs_ < nextDue_) {
+  // ms), so a task is due once the manager's clock reaches its end; mostly none is due yet, and that frame
+  // ends here without the gathering's set-up.
+  if (clockMs_ < nextDue_ || timeTasks.empty()) {
 #ifndef NDEBUG
     for (const std::shared_ptr<TimeTask>& task : timeTasks) assert(clockMs_ < task->EndTimeStamp);
 #endif
     return;
   }
+  RunDueTasks();
+}
+
+void TimeTaskManager::RunDueTasks() {
   // The gathered list shares the tasks, so a task removed by an earlier callback still runs safely.
   TaskList due;
   due.swap(SpareDue());

@@ -58,6 +58,8 @@ class TimeTaskManager {
 
  private:
   void Erase(const TimeTask* task);
+  /// The gathering and running of the due tasks, once an update finds one due.
+  void RunDueTasks();
 
   int64_t clockMs_;                                  // the device time at creation plus every update's whole ms
   // No task ends before this (it may lag behind removals: then an update looks, finds none due and sets it again).

@@ -131,7 +131,8 @@ void GemManager::Start() {
   if (IGameAutoRun* autoRun = IGameAutoRun::Get()) autoRun->Init(*this);
 }
 
-void GemManager::StepFrames(float dt, int32_t maxSilentSteps) {
+// Out of line: the engine's per-frame callers below mostly return at once, and stay small without it.
+__attribute__((noinline)) void GemManager::StepFrames(float dt, int32_t maxSilentSteps) {
   if (silentMode) {
     for (int32_t i = 0; i < maxSilentSteps && gameState == Const::GameState::IsAutoRun; ++i) {
       DoUpdate(dt);

@@ -158,43 +158,46 @@ void GemManager::RefreshMatchGroupList(std::vector<MatchGroupPtr> groupList) {
 // ---- resolving ----
 
 void GemManager::ComposeReadyMatch() {
+  // Most frames hold no pending group: they return here, before the walk's set-up, which stays out of line.
   if (matchGroupList.empty()) return;
-  // Groups that waited for a falling gem of their colour search again once it has landed.
-  std::vector<MatchGroupPtr> waited;
-  for (const MatchGroupPtr& g : matchGroupList)
-    if (g->WaitFallGemstone && g->noFallIn() && !g->HasFallinSameGemstoneAbove()) waited.push_back(g);
-  if (!waited.empty()) {
-    for (const MatchGroupPtr& g : waited) {
-      g->WaitFallGemstone = false;
-      Gemstone* first = g->GetCell(0);
-      CheckMatches(g->GetCrossPoint(), 3, false, first != nullptr ? first->gemstoneType() : GT::None);
+  [this]() __attribute__((noinline)) {
+    // Groups that waited for a falling gem of their colour search again once it has landed.
+    std::vector<MatchGroupPtr> waited;
+    for (const MatchGroupPtr& g : matchGroupList)
+      if (g->WaitFallGemstone && g->noFallIn() && !g->HasFallinSameGemstoneAbove()) waited.push_back(g);
+    if (!waited.empty()) {
+      for (const MatchGroupPtr& g : waited) {
+        g->WaitFallGemstone = false;
+        Gemstone* first = g->GetCell(0);
+        CheckMatches(g->GetCrossPoint(), 3, false, first != nullptr ? first->gemstoneType() : GT::None);
+      }
+      ComposeReadyMatch();
+      return;
     }
-    ComposeReadyMatch();
-    return;
-  }
-  for (size_t i = matchGroupList.size(); i-- > 0;) {
-    if (i >= matchGroupList.size()) continue;
-    const MatchGroupPtr group = matchGroupList[i];
-    auto drop = [&] {
-      // The removal may have changed the list; drop this group wherever it is now.
-      auto it = std::find(matchGroupList.begin(), matchGroupList.end(), group);
-      if (it != matchGroupList.end()) matchGroupList.erase(it);
-    };
-    if (!group->IsSameType()) {
-      platform::Log::Warning("!!!!!!!!!!移除类型不同意的MatchGroup");
-      drop();
-    } else if (group->isInvalid()) {
-      if (!AnyLockedOrFrozen(*group)) drop();
-    } else if (group->noFallIn()) {
-      if (group->HasFallinSameGemstoneAbove()) {
-        group->WaitFallGemstone = true;
-      } else if (!group->WaitFallGemstone) {
+    for (size_t i = matchGroupList.size(); i-- > 0;) {
+      if (i >= matchGroupList.size()) continue;
+      const MatchGroupPtr group = matchGroupList[i];
+      auto drop = [&] {
+        // The removal may have changed the list; drop this group wherever it is now.
+        auto it = std::find(matchGroupList.begin(), matchGroupList.end(), group);
+        if (it != matchGroupList.end()) matchGroupList.erase(it);
+      };
+      if (!group->IsSameType()) {
+        platform::Log::Warning("!!!!!!!!!!移除类型不同意的MatchGroup");
         drop();
-        RemoveMatchGroup(group);
+      } else if (group->isInvalid()) {
+        if (!AnyLockedOrFrozen(*group)) drop();
+      } else if (group->noFallIn()) {
+        if (group->HasFallinSameGemstoneAbove()) {
+          group->WaitFallGemstone = true;
+        } else if (!group->WaitFallGemstone) {
+          drop();
+          RemoveMatchGroup(group);
+        }
       }
     }
-  }
-  SyncPendingMatchGroups();
+    SyncPendingMatchGroups();
+  }();
 }
 
 void GemManager::RemoveMatchGroup(const MatchGroupPtr& matchGroup) {

@@ -22,6 +22,7 @@ Vector2Int CellOf(const Gemstone* gem) { return {gem->ColumnIndex(), gem->RowInd
 // Groups let go of, for reuse (their shared pointers' counting blocks come from a block free list). Never
 // destroyed: a group may be let go of during the program's exit, after every static object is gone.
 constexpr size_t kKeptGroups = 256;
+constexpr size_t kFreshRoom = 8;
 std::vector<MatchGroup*>& KeptGroups() {
   static auto* kept = new std::vector<MatchGroup*>();
   return *kept;
@@ -68,7 +69,12 @@ std::shared_ptr<MatchGroup> MatchGroup::Make() {
   std::vector<MatchGroup*>& kept = KeptGroups();
   MatchGroup* group = nullptr;
   if (kept.empty()) {
+    // A fresh group gets room for a usual match at once, so that neither its making nor the merges that
+    // grow it reallocate (kept groups keep their room).
     group = new MatchGroup();
+    group->cells.reserve(kFreshRoom);
+    group->gemstoneIds.reserve(kFreshRoom);
+    group->fixedPosition.reserve(kFreshRoom);
   } else {
     group = kept.back();
     kept.pop_back();
@@ -105,7 +111,7 @@ void MatchGroup::InitFromCells(int32_t index, Const::PatternType patternType, Co
       continue;
     }
     gemstoneIds.push_back(gem->InstanceId());
-    fixedPosition.emplace_back(ref, CellOf(gem));
+    fixedPosition.emplace_back(gem->GetInstanceID(), CellOf(gem));
   }
 }
 
@@ -123,7 +129,7 @@ void MatchGroup::AddCell(Gemstone* gem) {
   if (gem == nullptr || ContainsCell(gem)) return;
   cells.emplace_back(gem);
   gemstoneIds.push_back(gem->InstanceId());
-  fixedPosition.emplace_back(GemstoneRef(gem), CellOf(gem));
+  fixedPosition.emplace_back(gem->GetInstanceID(), CellOf(gem));
   ++CellCount;
 }
 
@@ -330,8 +336,9 @@ bool MatchGroup::isInvalid() const {
     if (gem == nullptr) return true;
     if (gem->DataModel().GetLock()) return true;
     if (PatternType == Const::PatternType::Simple && IsSwapLightBall(gem)) return true;
+    const int32_t life = gem->GetInstanceID();
     const auto fixed = std::find_if(fixedPosition.begin(), fixedPosition.end(),
-                                    [gem](const auto& entry) { return entry.first.get() == gem; });
+                                    [life](const auto& entry) { return entry.first == life; });
     if (fixed != fixedPosition.end()) {
       if (!gem->isFallIn() && CellOf(gem) != fixed->second) return true;
       if (gem->isFallIn() && gem->FallInTargetPos() != fixed->second) return true;

@@ -25,7 +25,9 @@ class MatchGroup {
  public:
   // ---- fields, in declaration order ----
   /// Where each gem stood when it entered the group (in entry order); never replaced, only cleared by Reset.
-  std::vector<std::pair<GemstoneRef, platform::Vector2Int>> fixedPosition;
+  /// A gem is named by its object's instance id, which no other life of any object takes again: the entry
+  /// names the gem as long as it lives, as a handle to it would, and holds nothing.
+  std::vector<std::pair<int32_t, platform::Vector2Int>> fixedPosition;
   std::vector<GemstoneRef> cells;
   std::vector<int32_t> gemstoneIds;
   /// Groups of the same search sharing this group's Direction (set by the finder's sort).
