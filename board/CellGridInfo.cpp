@@ -43,6 +43,7 @@ void CellGridInfo::init(int32_t colIndex, int32_t row) {
   TouchMainGround();
   columnIndex = colIndex;
   rowIndex = row;
+  ++inits_;
   BoardVersion::TouchCell(columnIndex, rowIndex);
   SetFreeze(0.0f);
 }
@@ -51,12 +52,12 @@ void CellGridInfo::SetGem(Gemstone* piece) {
   if (piece == nullptr) return;
   RemoveGem(false);
   SetMain(piece);
-  OnGemstoneEnter.Invoke(GemstoneRef(piece));
+  if (!OnGemstoneEnter.empty()) OnGemstoneEnter.Invoke(GemstoneRef(piece));
 }
 
 void CellGridInfo::RemoveGem(bool isDispose) {
   if (Gemstone* piece = gem_.get()) {
-    OnGemstoneExit.Invoke(GemstoneRef(piece), isDispose);
+    if (!OnGemstoneExit.empty()) OnGemstoneExit.Invoke(GemstoneRef(piece), isDispose);
     ClearMain();
   }
 }
@@ -79,7 +80,7 @@ bool CellGridInfo::RemoveGemFromGrid(Gemstone* piece, bool isDispose) {
   if (piece == nullptr) return false;
   Rouse();
   if (gem_.get() == piece) {
-    if (!isDispose) OnGemstoneExit.Invoke(GemstoneRef(piece), false);
+    if (!isDispose && !OnGemstoneExit.empty()) OnGemstoneExit.Invoke(GemstoneRef(piece), false);
     ClearMain();
     return true;
   }

@@ -287,12 +287,15 @@ bool CellGridManager::CanFallFromTop(int32_t column, int32_t row) {
 int32_t CellGridManager::getNextDropIndex(int32_t column, int32_t row) {
   for (int32_t r = row - 1; r >= 0; --r) {
     CellGridInfo* cell = GetCellGrid(column, r);
-    // (A cell without the layer mark holds no paint.)
-    if (cell == nullptr || (cell->HasLayers() && cell->windupPaint) || isFillIndex(column, r)) break;
+    if (cell == nullptr) break;
+    // A piece of a type other than None and Empty ends the search whatever else the cell is (the tests only
+    // read): the usual answer, asked first.
     Gemstone* g = cell->gem();
-    if (IsEmptyPiece(g)) return r;
-    if (g->gemstoneType() == GT::None) continue;
-    break;
+    const bool empty = IsEmptyPiece(g);
+    if (!empty && g->gemstoneType() != GT::None) break;
+    // (A cell without the layer mark holds no paint.)
+    if ((cell->HasLayers() && cell->windupPaint) || isFillIndex(column, r)) break;
+    if (empty) return r;
   }
   return std::max(row, 0);
 }
