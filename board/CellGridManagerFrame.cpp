@@ -120,7 +120,7 @@ template <typename F>
 void EachPiece(CellGridInfo& cell, F&& f) {
   if (cell.HasLayers())
     for (const GemstoneRef* slot : std::initializer_list<const GemstoneRef*>{
-           &cell.grass, &cell.icecream, &cell.windupPaint, &cell.chain, &cell.glass, &cell.jelly, &cell.mapJigsaw})
+             &cell.grass, &cell.icecream, &cell.windupPaint, &cell.chain, &cell.glass, &cell.jelly, &cell.mapJigsaw})
       if (Gemstone* p = slot->get()) f(p);
   for (size_t i = cell.others.size(); i-- > 0;)
     if (Gemstone* p = cell.others[i].get()) f(p);
@@ -415,24 +415,16 @@ void CellGridManager::WalkByRows(float deltaTime, bool& quiet) {
   const int32_t columns = columnNum;
   const uint64_t all = columns >= 64 ? ~uint64_t{0} : (uint64_t{1} << columns) - 1;
   KeepPassRows();
+  // During the walk the rows keep their bits out of line (only with the unlocated version moving on).
+  const auto keepPassRows = []() __attribute__((noinline)) { KeepPassRows(); };
   // (The rows' bits are those of the walk's columns.)
   assert(columns == walkColumns_);
-  for (int32_t r = 0; r < rowNum; ++r) {
-    // A row whose every cell is passed by is skipped with the others up to the next open row (test builds go
-    // through it, checking it).
-    if (static_cast<uint32_t>(r) < kOpenRows) {
-#ifdef NDEBUG
-      const uint64_t open = openRows_ & (~uint64_t{0} << r);
-      if (open == 0) {
-        r = static_cast<int32_t>(kOpenRows) - 1;
-        continue;
-      }
-      r = std::countr_zero(open);
-      if (r >= rowNum) break;
-#else
-      assert(((openRows_ >> r) & 1u) != 0 || (all & ~passRows_[static_cast<size_t>(r)]) == 0);
-#endif
-    }
+  // Rows are skipped only on a board where some row was passed by whole at the start (a board whose every row
+  // walks, as while everything falls, goes row by row without asking).
+  const uint64_t firstRows = rowNum >= 64 ? ~uint64_t{0} : rowNum <= 0 ? 0 : (uint64_t{1} << rowNum) - 1;
+  const bool skipping = (openRows_ & firstRows) != firstRows;
+  // One row's walk (the same code for both ways through the rows).
+  auto walkRow = [&](int32_t r) __attribute__((always_inline)) {
     // (Every change of the unlocated version during the walk is met at once, below.)
     assert(passUnlocated_ == BoardVersion::Unlocated());
     uint64_t walked = all & ~passRows_[static_cast<size_t>(r)];
@@ -484,7 +476,7 @@ void CellGridManager::WalkByRows(float deltaTime, bool& quiet) {
           walked &= walked - 1;
           continue;
         }
-        KeepPassRows();
+        keepPassRows();
         readRow();
         unlocated = BoardVersion::Unlocated();
         cleared = passCleared_;
@@ -495,6 +487,28 @@ void CellGridManager::WalkByRows(float deltaTime, bool& quiet) {
 #ifndef NDEBUG
     check(columns);
 #endif
+  };
+  if (!skipping) {
+    for (int32_t r = 0; r < rowNum; ++r) walkRow(r);
+    return;
+  }
+  for (int32_t r = 0; r < rowNum; ++r) {
+    // A row whose every cell is passed by is skipped with the others up to the next open row (test builds go
+    // through it, checking it).
+    if (static_cast<uint32_t>(r) < kOpenRows) {
+#ifdef NDEBUG
+      const uint64_t open = openRows_ & (~uint64_t{0} << r);
+      if (open == 0) {
+        r = static_cast<int32_t>(kOpenRows) - 1;
+        continue;
+      }
+      r = std::countr_zero(open);
+      if (r >= rowNum) break;
+#else
+      assert(((openRows_ >> r) & 1u) != 0 || (all & ~passRows_[static_cast<size_t>(r)]) == 0);
+#endif
+    }
+    walkRow(r);
   }
 }
 
