@@ -204,8 +204,8 @@ void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row, bool
     p->sleep.dormantIn = &cell;
     ++pieces;
   };
-  const Gemstone* main = cell.gem();
-  if (main != nullptr) mark(const_cast<Gemstone*>(main));
+  Gemstone* const main = cell.gem();
+  if (main != nullptr) mark(main);
   if (!cell.HoldsMainOnly()) EachPiece(cell, mark);
   // Whether the main piece stands still now as the stand-still scan asks (its freeze aside, which runs down
   // without waking the cell): every write to it wakes the cell, so the answer holds while the cell is dormant.
