@@ -43,6 +43,7 @@ void CellGridInfo::init(int32_t colIndex, int32_t row) {
   TouchMainGround();
   columnIndex = colIndex;
   rowIndex = row;
+  ++inits_;
   BoardVersion::TouchCell(columnIndex, rowIndex);
   SetFreeze(0.0f);
 }
@@ -51,12 +52,12 @@ void CellGridInfo::SetGem(Gemstone* piece) {
   if (piece == nullptr) return;
   RemoveGem(false);
   SetMain(piece);
-  OnGemstoneEnter.Invoke(GemstoneRef(piece));
+  if (!OnGemstoneEnter.empty()) OnGemstoneEnter.Invoke(GemstoneRef(piece));
 }
 
 void CellGridInfo::RemoveGem(bool isDispose) {
   if (Gemstone* piece = gem_.get()) {
-    OnGemstoneExit.Invoke(GemstoneRef(piece), isDispose);
+    if (!OnGemstoneExit.empty()) OnGemstoneExit.Invoke(GemstoneRef(piece), isDispose);
     ClearMain();
   }
 }
@@ -79,7 +80,7 @@ bool CellGridInfo::RemoveGemFromGrid(Gemstone* piece, bool isDispose) {
   if (piece == nullptr) return false;
   Rouse();
   if (gem_.get() == piece) {
-    if (!isDispose) OnGemstoneExit.Invoke(GemstoneRef(piece), false);
+    if (!isDispose && !OnGemstoneExit.empty()) OnGemstoneExit.Invoke(GemstoneRef(piece), false);
     ClearMain();
     return true;
   }
@@ -246,7 +247,14 @@ void CellGridInfo::TouchMainGround() {
   ++mainStamp_;
   BoardVersion::TouchGround();
   BoardVersion::TouchCell(columnIndex, rowIndex);
-  CellGridManager::RouseAbove(columnIndex, rowIndex);
+  // CellGridManager::RouseAbove: the dormant cells standing on this one wake. The three are found first (a
+  // wake leaves the cells where they are), so that the row above is asked once.
+  const int32_t above = rowIndex + 1;
+  CellGridInfo* const standing[] = {CellGridManager::GetCellGrid(columnIndex - 1, above),
+                                    CellGridManager::GetCellGrid(columnIndex, above),
+                                    CellGridManager::GetCellGrid(columnIndex + 1, above)};
+  for (CellGridInfo* cell : standing)
+    if (cell != nullptr && cell->dormant_) cell->CatchUp();
 }
 
 float CellGridInfo::AgeAfter(float age, float step, uint32_t count) {

@@ -221,6 +221,8 @@ class CellGridInfo {
     if (frozenNext_ != nullptr) frozenNext_->frozenPrev_ = frozenPrev_;
     frozenPrev_ = frozenNext_ = nullptr;
   }
+  // Moves on at every init of a cell (which may give a cell of the board another place).
+  static inline uint32_t inits_ = 0;
   static inline int32_t frozenCells_ = 0;
   static inline CellGridInfo* frozenFirst_ = nullptr;
   CellGridInfo* frozenPrev_ = nullptr;

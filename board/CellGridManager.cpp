@@ -1,6 +1,7 @@
 #include "board/CellGridManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "board/BoardTexts.h"
@@ -16,6 +17,32 @@ using platform::Format;
 using platform::Log;
 using GT = Const::GemstoneType;
 
+namespace {
+// The registry's node of a piece registered lately, by the low bits of its instance id: registering a piece
+// that is there already (each move registers it again) finds it without searching the tree. A node's hint
+// goes with the node.
+using Registry = decltype(CellGridManager::gemstoneDict);
+struct RegistryHint {
+  int32_t instanceId = 0;
+  Registry::iterator node;
+};
+constexpr size_t kRegistryHints = 256;
+std::array<RegistryHint, kRegistryHints> registryHints;
+
+RegistryHint& HintFor(int32_t instanceId) {
+  return registryHints[static_cast<uint32_t>(instanceId) & (kRegistryHints - 1)];
+}
+// Takes the piece's entry out of the registry (with its hint).
+void Unregister(int32_t instanceId) {
+  if (RegistryHint& hint = HintFor(instanceId); hint.instanceId == instanceId) hint = {};
+  CellGridManager::gemstoneDict.erase(instanceId);
+}
+void ClearRegistry() {
+  registryHints.fill({});
+  CellGridManager::gemstoneDict.clear();
+}
+}  // namespace
+
 void CellGridManager::ResetFlatCells() {
   BoardVersion::TouchUnlocated();
   cells_.clear();
@@ -23,6 +50,14 @@ void CellGridManager::ResetFlatCells() {
   cellRows_ = checkerboardData.empty() ? 0 : static_cast<int32_t>(checkerboardData.front().size());
   for (auto& column : checkerboardData)
     for (auto& cell : column) cells_.push_back(cell.get());
+  // Each cell names its own place, in a grid of full columns.
+  cellsPlaced_ = cells_.size() == static_cast<size_t>(cellColumns_) * static_cast<size_t>(cellRows_);
+  for (int32_t c = 0; cellsPlaced_ && c < cellColumns_; ++c)
+    for (int32_t r = 0; r < cellRows_; ++r)
+      if (const CellGridInfo* cell = cells_[static_cast<size_t>(c * cellRows_ + r)];
+          cell != nullptr && (cell->ColumnIndex() != c || cell->RowIndex() != r))
+        cellsPlaced_ = false;
+  placedInits_ = CellGridInfo::inits_;
   fillColumns_ = columnNum;
   fillRows_ = rowNum;
   fillFlags_.assign(static_cast<size_t>(fillColumns_) * static_cast<size_t>(fillRows_ + 2), 0);
@@ -83,7 +118,7 @@ void CellGridManager::ClearGemstone() {
     for (auto& cell : column) cell->DisposeAllGemstone();
   checkerboardData.clear();
   availBoardData.clear();
-  gemstoneDict.clear();
+  ClearRegistry();
   newFillGemstoneList.clear();
   fillIndexList.clear();
   fillIndexHash.clear();
@@ -178,7 +213,14 @@ void CellGridManager::addNewGemstone(Gemstone* piece) {
     Log::Error(Format(BoardTexts::InstanceIdNotSet, piece->tiledId()));
     return;
   }
-  gemstoneDict.try_emplace(piece->InstanceId(), piece);
+  // (An entry already there keeps its piece, as the emplace leaves it.)
+  const int32_t instanceId = piece->InstanceId();
+  RegistryHint& hint = HintFor(instanceId);
+  if (hint.instanceId == instanceId) {
+    assert(gemstoneDict.find(instanceId) == hint.node);
+    return;
+  }
+  hint = {instanceId, gemstoneDict.try_emplace(instanceId, piece).first};
 }
 
 bool CellGridManager::SwapGemstone(Gemstone* a, Gemstone* b, bool updatePosition) {
@@ -207,7 +249,7 @@ void CellGridManager::ReplaceGemstone(int32_t column, int32_t row, Gemstone* pie
       if (g == nullptr || g->InstanceId() != piece->InstanceId()) continue;
       if (g->gemstoneType() == GT::Bird) Log::Error(BoardTexts::ReplaceBird2);
       cell->RemoveGem(false);
-      gemstoneDict.erase(piece->InstanceId());
+      Unregister(piece->InstanceId());
       if (cell->IsFrozen(Const::GridFreezeType::Replace)) cell->RemoveFreeze();
       break;
     }
@@ -231,7 +273,7 @@ void CellGridManager::MoveGemstoneToEmptyGrid(int32_t column, int32_t row, int32
       if (g == nullptr || g->InstanceId() != instanceId) continue;
       if (g->gemstoneType() == GT::Bird) Log::Error(BoardTexts::ReplaceBird2);
       cell->RemoveGem(false);
-      gemstoneDict.erase(instanceId);
+      Unregister(instanceId);
       break;
     }
   }
@@ -301,7 +343,7 @@ bool CellGridManager::RemoverGemstone(int32_t column, int32_t row, bool removeFr
   if (cell == nullptr) return false;
   Gemstone* piece = cell->gem();
   if (piece == nullptr) return false;
-  if (removeFromDict) gemstoneDict.erase(piece->InstanceId());
+  if (removeFromDict) Unregister(piece->InstanceId());
   piece->set_isNewFill(false);
   BoardVersion::Touch(column, row);
   if (auto it = newFillGemstoneList.find(column); it != newFillGemstoneList.end())
@@ -338,7 +380,7 @@ bool CellGridManager::RemoverGemstone(Gemstone* piece) {
     assert(CellsHolding(piece) ==
            (one != nullptr && one->gem() == piece ? std::vector<CellGridInfo*>{one} : std::vector<CellGridInfo*>{}));
     if (one != nullptr && one->gem() == piece) {
-      gemstoneDict.erase(piece->InstanceId());
+      Unregister(piece->InstanceId());
       one->RemoveGem(false);
       removed = true;
     }
@@ -346,7 +388,7 @@ bool CellGridManager::RemoverGemstone(Gemstone* piece) {
     for (auto& cells : checkerboardData) {
       for (auto& cell : cells) {
         if (cell->gem() != piece) continue;
-        gemstoneDict.erase(piece->InstanceId());
+        Unregister(piece->InstanceId());
         cell->RemoveGem(false);
         removed = true;
         break;
@@ -363,7 +405,7 @@ bool CellGridManager::RemoverGemstoneFromBord(Gemstone* piece, bool isDispose) {
   CellGridInfo* cell = GetCellGrid(piece->ColumnIndex(), piece->RowIndex());
   if (cell == nullptr) return false;
   const bool removed = cell->RemoveGemFromGrid(piece, isDispose);
-  if (removed) gemstoneDict.erase(piece->InstanceId());
+  if (removed) Unregister(piece->InstanceId());
   piece->set_isNewFill(false);
   return removed;
 }

@@ -183,10 +183,17 @@ class CellGridManager {
   static void NoteCellRoused() { roused_ = true; }
   /// The cell the walk found at (column, row) is dormant no more.
   static void ClearDormantMark(int32_t column, int32_t row) {
-    const auto index = static_cast<size_t>(row) * static_cast<size_t>(walkColumns_) + static_cast<size_t>(column);
-    if (index < dormantMarks_.size()) dormantMarks_[index].dormant = false;
+    // (The flat marks are kept for the walk of wider boards, and in test builds.)
+#ifdef NDEBUG
+    if (!WalksByRows())
+#endif
+    {
+      const auto index = static_cast<size_t>(row) * static_cast<size_t>(walkColumns_) + static_cast<size_t>(column);
+      if (index < dormantMarks_.size()) dormantMarks_[index].dormant = false;
+    }
     if (static_cast<uint32_t>(row) < passRows_.size() && static_cast<uint32_t>(column) < kPassColumns) {
       passRows_[static_cast<size_t>(row)] &= ~(uint64_t{1} << column);
+      if (static_cast<uint32_t>(row) < kOpenRows) openRows_ |= uint64_t{1} << row;
       ++passCleared_;
     }
   }
@@ -202,6 +209,11 @@ class CellGridManager {
 
   // The cells again as one flat array, column by column, for the queries of every frame.
   static inline std::vector<CellGridInfo*> cells_;
+  // Whether every flat cell names its own place, as found when the flat cells were made, while no cell was
+  // given a place since (CellGridInfo's count of inits as it was then).
+  static inline bool cellsPlaced_ = false;
+  static inline uint32_t placedInits_ = 0;
+  static bool CellsPlaced() { return cellsPlaced_ && placedInits_ == CellGridInfo::inits_; }
   static inline int32_t cellColumns_ = 0;
   static inline int32_t cellRows_ = 0;
   // The fill points again as flags, for fill rows from -1 up to the row count: (row + 1) * columns + column.
@@ -250,11 +262,24 @@ class CellGridManager {
   static inline uint64_t passUnlocated_ = 0;
   // Moves on whenever a pass bit is cleared by a wake (the walk then reads its row's bits again).
   static inline uint32_t passCleared_ = 0;
+  // A bit for each of the first 64 rows that may hold a cell the walk does not pass by: a row whose bit is
+  // clear has the pass bit of every column of the walk set, so the walk skips it in one step. (A set bit
+  // only means maybe.)
+  static constexpr uint32_t kOpenRows = 64;
+  static inline uint64_t openRows_ = ~uint64_t{0};
+  // The pass bits of a row whose every column of the walk is passed by (set with the walk's columns).
+  static inline uint64_t walkColumnBits_ = 0;
   static void KeepPassRows() {
     if (passUnlocated_ == BoardVersion::Unlocated()) return;
     passUnlocated_ = BoardVersion::Unlocated();
-    for (size_t r = 0; r < passRows_.size(); ++r) passRows_[r] &= bareRows_[r];
+    const uint64_t full = walkColumnBits_;
+    for (size_t r = 0; r < passRows_.size(); ++r) {
+      passRows_[r] &= bareRows_[r];
+      if (r < kOpenRows && (passRows_[r] & full) != full) openRows_ |= uint64_t{1} << r;
+    }
   }
+  // Whether the walk goes by the rows' bits (else by the flat marks).
+  static bool WalksByRows() { return walkColumns_ >= 0 && static_cast<uint32_t>(walkColumns_) <= kPassColumns; }
   static void WalkCell(int32_t column, int32_t row, float deltaTime, bool& quiet);
   static void WalkCellAt(CellGridInfo& cell, int32_t column, int32_t row, float deltaTime, bool& quiet);
   static void WalkByMarks(float deltaTime, bool& quiet);

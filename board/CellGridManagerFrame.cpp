@@ -120,7 +120,7 @@ template <typename F>
 void EachPiece(CellGridInfo& cell, F&& f) {
   if (cell.HasLayers())
     for (const GemstoneRef* slot : std::initializer_list<const GemstoneRef*>{
-           &cell.grass, &cell.icecream, &cell.windupPaint, &cell.chain, &cell.glass, &cell.jelly, &cell.mapJigsaw})
+             &cell.grass, &cell.icecream, &cell.windupPaint, &cell.chain, &cell.glass, &cell.jelly, &cell.mapJigsaw})
       if (Gemstone* p = slot->get()) f(p);
   for (size_t i = cell.others.size(); i-- > 0;)
     if (Gemstone* p = cell.others[i].get()) f(p);
@@ -170,6 +170,7 @@ void CellGridInfo::CatchUp() {
     assert(piece->liveTime == piece->eagerAge);
   };
   if (Gemstone* piece = gem_.get()) catchUp(piece);
+  if (HoldsMainOnly()) return;
   // (A cell without the mark holds no layer.)
   if (HasLayers())
     for (const GemstoneRef* slot :
@@ -187,59 +188,64 @@ void CellGridManager::RouseAllCells() {
 }
 
 void CellGridManager::Doze(CellGridInfo& cell, int32_t column, int32_t row, bool listed) {
-  // The cells below wake this one when their main piece changes; they must know where they stand. The sum of
-  // their main stamps is the ground below (Gemstone::GroundBelow).
-  uint64_t ground = 0;
-  bool placed = true;
-  auto below = [&ground, &placed, row](int32_t c) {
-    if (const CellGridInfo* cell = GetCellGrid(c, row - 1)) {
-      placed &= cell->ColumnIndex() == c && cell->RowIndex() == row - 1;
-      ground += cell->MainStamp();
+  // The cells below wake this one when their main piece changes; they must know where they stand (read from
+  // the flat cells as GetCellGrid does, unless every cell is known to).
+  if (const int32_t down = row - 1; !CellsPlaced() && static_cast<uint32_t>(down) < static_cast<uint32_t>(cellRows_)) {
+    CellGridInfo* const* below = cells_.data() + down;
+    for (int32_t c = column - 1; c <= column + 1; ++c) {
+      if (static_cast<uint32_t>(c) >= static_cast<uint32_t>(cellColumns_)) continue;
+      const CellGridInfo* under = below[static_cast<size_t>(c) * static_cast<size_t>(cellRows_)];
+      assert(under == GetCellGrid(c, down));
+      if (under != nullptr && (under->columnIndex != c || under->rowIndex != down)) return;
     }
-  };
-  below(column - 1);
-  below(column);
-  below(column + 1);
-  if (!placed) return;
-  assert(ground == Gemstone::GroundBelow(column, row));
+  }
   int32_t pieces = 0;
   auto mark = [&cell, &pieces](Gemstone* p) {
     p->sleep.dormantIn = &cell;
     ++pieces;
   };
-  if (Gemstone* g = cell.gem()) mark(g);
-  EachPiece(cell, mark);
+  Gemstone* const main = cell.gem();
+  if (main != nullptr) mark(main);
+  if (!cell.HoldsMainOnly()) EachPiece(cell, mark);
   // Whether the main piece stands still now as the stand-still scan asks (its freeze aside, which runs down
   // without waking the cell): every write to it wakes the cell, so the answer holds while the cell is dormant.
   // Only a main piece that is no item and no part of another piece is known so (an item's use delay and the
   // state of a link's main piece are written without waking the cell).
-  const Gemstone* main = cell.gem();
-  cell.dozeStill_ = main != nullptr && !main->isItem() && main->DataModel().mainGemstone.get() == nullptr &&
-                    !(main->isFallIn() || main->isMoveing() || main->isDispose() || main->isLock());
+  const bool still = main != nullptr && !main->isItem() && main->DataModel().mainGemstone.get() == nullptr &&
+                     !(main->isFallIn() || main->isMoveing() || main->isDispose() || main->isLock());
+  cell.dozeStill_ = still;
   cell.dormant_ = true;
   cell.dormantFrom_ = stepCount_;
   cell.dormantGround_ = BoardVersion::Ground();
   cell.dormantUnlocated_ = BoardVersion::Unlocated();
-  cell.dormantBelow_ = ground;
   cell.dormantPieces_ = pieces;
   cell.dormantAt_ = platform::Vector2Int(column, row);
-  DormantMark& flat = dormantMarks_[static_cast<size_t>(row * walkColumns_ + column)];
-  flat.dormant = true;
-  flat.bare = pieces == 0;
-  flat.unlocated = cell.dormantUnlocated_;
-  if (static_cast<uint32_t>(column) < kPassColumns && static_cast<size_t>(row) < passRows_.size()) {
+#ifndef NDEBUG
+  // The sum of the main stamps below is the ground below (Gemstone::GroundBelow), kept to check the cell by.
+  cell.dormantBelow_ = Gemstone::GroundBelow(column, row);
+#endif
+  const auto r = static_cast<size_t>(row);
+  const uint64_t bit = uint64_t{1} << (column & 63);
+  if (static_cast<uint32_t>(column) < kPassColumns && r < passRows_.size()) {
     // (The rows hold the bits of the unlocated version now first.)
     KeepPassRows();
-    const uint64_t bit = uint64_t{1} << column;
-    passRows_[static_cast<size_t>(row)] |= bit;
+    const uint64_t pass = passRows_[r] | bit;
+    passRows_[r] = pass;
+    if (r < kOpenRows && (pass & walkColumnBits_) == walkColumnBits_) openRows_ &= ~(uint64_t{1} << r);
     // (The still bits are sized with the pass bits.)
     assert(stillRows.size() == passRows_.size());
-    uint64_t& still = stillRows[static_cast<size_t>(row)];
-    still = (still & ~bit) | (cell.dozeStill_ ? bit : 0);
-    if (pieces == 0)
-      bareRows_[static_cast<size_t>(row)] |= bit;
-    else
-      bareRows_[static_cast<size_t>(row)] &= ~bit;
+    stillRows[r] = (stillRows[r] & ~bit) | (still ? bit : 0);
+    bareRows_[r] = (bareRows_[r] & ~bit) | (pieces == 0 ? bit : 0);
+  }
+  // The flat marks serve the walk of wider boards (and test builds' checks of the bits).
+#ifdef NDEBUG
+  if (!WalksByRows())
+#endif
+  {
+    DormantMark& flat = dormantMarks_[static_cast<size_t>(row * walkColumns_ + column)];
+    flat.dormant = true;
+    flat.bare = pieces == 0;
+    flat.unlocated = cell.dormantUnlocated_;
   }
   // The walk passes these by from now on; their ages follow when the cell wakes. (A frame that left them off
   // the list is no quiet one: the list is not read then.)
@@ -409,7 +415,16 @@ void CellGridManager::WalkByRows(float deltaTime, bool& quiet) {
   const int32_t columns = columnNum;
   const uint64_t all = columns >= 64 ? ~uint64_t{0} : (uint64_t{1} << columns) - 1;
   KeepPassRows();
-  for (int32_t r = 0; r < rowNum; ++r) {
+  // During the walk the rows keep their bits out of line (only with the unlocated version moving on).
+  const auto keepPassRows = []() __attribute__((noinline)) { KeepPassRows(); };
+  // (The rows' bits are those of the walk's columns.)
+  assert(columns == walkColumns_);
+  // Rows are skipped only on a board where some row was passed by whole at the start (a board whose every row
+  // walks, as while everything falls, goes row by row without asking).
+  const uint64_t firstRows = rowNum >= 64 ? ~uint64_t{0} : rowNum <= 0 ? 0 : (uint64_t{1} << rowNum) - 1;
+  const bool skipping = (openRows_ & firstRows) != firstRows;
+  // One row's walk (the same code for both ways through the rows).
+  auto walkRow = [&](int32_t r) __attribute__((always_inline)) {
     // (Every change of the unlocated version during the walk is met at once, below.)
     assert(passUnlocated_ == BoardVersion::Unlocated());
     uint64_t walked = all & ~passRows_[static_cast<size_t>(r)];
@@ -461,7 +476,7 @@ void CellGridManager::WalkByRows(float deltaTime, bool& quiet) {
           walked &= walked - 1;
           continue;
         }
-        KeepPassRows();
+        keepPassRows();
         readRow();
         unlocated = BoardVersion::Unlocated();
         cleared = passCleared_;
@@ -472,6 +487,28 @@ void CellGridManager::WalkByRows(float deltaTime, bool& quiet) {
 #ifndef NDEBUG
     check(columns);
 #endif
+  };
+  if (!skipping) {
+    for (int32_t r = 0; r < rowNum; ++r) walkRow(r);
+    return;
+  }
+  for (int32_t r = 0; r < rowNum; ++r) {
+    // A row whose every cell is passed by is skipped with the others up to the next open row (test builds go
+    // through it, checking it).
+    if (static_cast<uint32_t>(r) < kOpenRows) {
+#ifdef NDEBUG
+      const uint64_t open = openRows_ & (~uint64_t{0} << r);
+      if (open == 0) {
+        r = static_cast<int32_t>(kOpenRows) - 1;
+        continue;
+      }
+      r = std::countr_zero(open);
+      if (r >= rowNum) break;
+#else
+      assert(((openRows_ >> r) & 1u) != 0 || (all & ~passRows_[static_cast<size_t>(r)]) == 0);
+#endif
+    }
+    walkRow(r);
   }
 }
 
@@ -488,6 +525,8 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
     passRows_.assign(static_cast<size_t>(std::max(rowNum, 0)), 0);
     bareRows_.assign(static_cast<size_t>(std::max(rowNum, 0)), 0);
     stillRows.assign(static_cast<size_t>(std::max(rowNum, 0)), 0);
+    openRows_ = ~uint64_t{0};
+    walkColumnBits_ = walkColumns_ >= 64 ? ~uint64_t{0} : walkColumns_ <= 0 ? 0 : (uint64_t{1} << walkColumns_) - 1;
     passUnlocated_ = BoardVersion::Unlocated();
   }
   if (stepCount_ == 0 || std::bit_cast<uint32_t>(frameSteps_[stepCount_ - 1]) != std::bit_cast<uint32_t>(deltaTime))
@@ -514,7 +553,7 @@ void CellGridManager::updateGemstonesByFrame(float deltaTime) {
   RunDownFreezes(deltaTime, quiet);
 
   walking_ = true;
-  if (walkColumns_ >= 0 && static_cast<uint32_t>(walkColumns_) <= kPassColumns)
+  if (WalksByRows())
     WalkByRows(deltaTime, quiet);
   else
     WalkByMarks(deltaTime, quiet);
@@ -557,6 +596,23 @@ bool CellStandsStill(CellGridInfo& cell, int32_t c, int32_t r) {
 }
 }  // namespace
 
+namespace {
+// Mostly a piece falls where the last scan found a moving cell still: a falling main piece of a plain cell that
+// neither stops falls nor is a static item moves, and its cell is not passed over (the general tests then need
+// not be asked).
+bool FallsStill(const CellGridInfo* cell) {
+  if (cell == nullptr || !cell->HoldsMainOnly()) return false;
+  const Gemstone* g = cell->gem();
+  if (g == nullptr) return false;
+  // A piece marked as falling on its own is in its fall, part of no other piece and no static item.
+  if (g->sleep.falls) {
+    assert(g->isFallIn() && !g->isStaticItem());
+    return !g->isStopFill();
+  }
+  return g->isFallIn() && !g->isStopFill() && !g->isStaticItem();
+}
+}  // namespace
+
 bool CellGridManager::isAllStandStill() {
   // The answer holds until something on the board changes: every write to what the scan reads moves the
   // board's version on. (Test builds check the kept answer.)
@@ -565,7 +621,14 @@ bool CellGridManager::isAllStandStill() {
     assert(ScanStandStill() == still_);
     return still_;
   }
-  still_ = ScanStandStill();
+  // (The scan asks that cell first, the same way.)
+  if (lastMovingCell_.x < columnNum && lastMovingCell_.y < rowNum &&
+      FallsStill(GetCellGrid(lastMovingCell_.x, lastMovingCell_.y))) {
+    assert(!ScanStandStill());
+    still_ = false;
+  } else {
+    still_ = ScanStandStill();
+  }
   stillVersion_ = BoardVersion::Board();
   stillColumns_ = columnNum;
   stillRows_ = rowNum;
@@ -587,16 +650,7 @@ bool CellGridManager::ScanStandStill() {
     return !CellStandsStill(*cell, c, r) && !SkipForStandStill(*cell);
   };
   if (lastMovingCell_.x < columnNum && lastMovingCell_.y < rowNum) {
-    // Mostly a piece falls there still: a falling main piece of a plain cell that neither stops falls nor is a
-    // static item moves, and its cell is not passed over (the general tests then need not be asked).
-    if (const CellGridInfo* cell = GetCellGrid(lastMovingCell_.x, lastMovingCell_.y);
-        cell != nullptr && cell->HoldsMainOnly()) {
-      const Gemstone* g = cell->gem();
-      if (g != nullptr && g->isFallIn() && !g->isStopFill() && !g->isStaticItem()) {
-        assert(moves(lastMovingCell_.x, lastMovingCell_.y));
-        return false;
-      }
-    }
+    // (isAllStandStill asked first whether a piece falls there still.)
     if (moves(lastMovingCell_.x, lastMovingCell_.y)) return false;
   }
   // With no freeze running, the dormant cells that stood still when they dozed (and are passed by) are left

@@ -69,7 +69,8 @@ Gemstone* CellGridManager::GetGemstoneBottom(int32_t column, int32_t row, bool i
 
 Gemstone* CellGridManager::GetCellItemIcecream(int32_t column, int32_t row) {
   CellGridInfo* cell = GetCellGrid(column, row);
-  if (cell == nullptr) return nullptr;
+  // (A cell without the layer mark holds no layer.)
+  if (cell == nullptr || !cell->HasLayers()) return nullptr;
   if (cell->icecream) return cell->icecream.get();
   if (cell->chain) return cell->chain.get();
   return cell->glass.get();
@@ -96,9 +97,16 @@ Gemstone* CellGridManager::GetFirstInDisposeGemstone(int32_t column, int32_t row
 bool CellGridManager::isBlockOperaCell(int32_t column, int32_t row) {
   const CellGridInfo* cell = GetCellGrid(column, row);
   if (cell == nullptr) return true;
-  return cell->FindPiece([](const Gemstone* piece) {
-    return piece->gemstoneType() == GT::WizardLock || (piece->gemstoneType() == GT::CameraLock && piece->damageTarget());
-  }) != nullptr;
+  auto blocks = [](const Gemstone* piece) {
+    return piece->gemstoneType() == GT::WizardLock ||
+           (piece->gemstoneType() == GT::CameraLock && piece->damageTarget());
+  };
+  // A plain cell holds its main piece alone: the one FindPiece would ask.
+  if (cell->HoldsMainOnly()) {
+    const Gemstone* main = cell->gem();
+    return main != nullptr && blocks(main);
+  }
+  return cell->FindPiece(blocks) != nullptr;
 }
 
 bool CellGridManager::isHereGemstone(int32_t column, int32_t row) {
@@ -287,12 +295,15 @@ bool CellGridManager::CanFallFromTop(int32_t column, int32_t row) {
 int32_t CellGridManager::getNextDropIndex(int32_t column, int32_t row) {
   for (int32_t r = row - 1; r >= 0; --r) {
     CellGridInfo* cell = GetCellGrid(column, r);
-    // (A cell without the layer mark holds no paint.)
-    if (cell == nullptr || (cell->HasLayers() && cell->windupPaint) || isFillIndex(column, r)) break;
+    if (cell == nullptr) break;
+    // A piece of a type other than None and Empty ends the search whatever else the cell is (the tests only
+    // read): the usual answer, asked first.
     Gemstone* g = cell->gem();
-    if (IsEmptyPiece(g)) return r;
-    if (g->gemstoneType() == GT::None) continue;
-    break;
+    const bool empty = IsEmptyPiece(g);
+    if (!empty && g->gemstoneType() != GT::None) break;
+    // (A cell without the layer mark holds no paint.)
+    if ((cell->HasLayers() && cell->windupPaint) || isFillIndex(column, r)) break;
+    if (empty) return r;
   }
   return std::max(row, 0);
 }
