@@ -115,6 +115,9 @@ struct KeptCell {
   int32_t row;
   bool item;
   bool start;
+  // Where the start went in the search's start sets (KeptStarts::layout tells whether it holds).
+  uint32_t word;
+  uint64_t bit;
 };
 
 // Per column: the cells the last search listed, and the epoch of the look answers they were worked out from.
@@ -124,6 +127,8 @@ struct KeptStarts {
   std::vector<uint8_t> tagged;
   std::vector<uint64_t> tag;
   std::vector<std::vector<KeptCell>> cells;
+  // Per column: the masks' layout its starts were placed in (0: not placed).
+  std::vector<uint64_t> layout;
 
   void Fit(int32_t columnCount, int32_t rowCount) {
     if (columnCount == columns && rowCount == rows) return;
@@ -133,6 +138,7 @@ struct KeptStarts {
     tagged.assign(size, 0);
     tag.assign(size, 0);
     cells.resize(size);
+    layout.assign(size, 0);
   }
   bool Holds(int32_t column, uint64_t epoch) const {
     const auto at = static_cast<size_t>(column);
@@ -293,15 +299,26 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
     // Each column's special items and starts, kept while the look's answers of the column hold (they are
     // worked out from those answers alone).
     KeptStarts& kept = Kept();
+    // With the masks and the start sets ready, a kept column's starts go where they went in the search that
+    // kept them (while the masks' layout holds).
+    bool quick = false;
     if (direct) {
-      masks.Build();
+      quick = search.Ready();
       kept.Fit(columns, rows);
     }
+    const uint64_t layout = quick ? masks.layout() : 0;
     for (int32_t c = 0; c < columns; ++c) {
       if (direct && kept.Holds(c, scan->AnswersEpoch(c))) {
 #ifndef NDEBUG
         CheckKeptColumn(*scan, c, kept.cells[static_cast<size_t>(c)]);
 #endif
+        if (layout != 0 && kept.layout[static_cast<size_t>(c)] == layout) {
+          for (const KeptCell& cell : kept.cells[static_cast<size_t>(c)]) {
+            if (cell.item) itemsList.emplace_back(cell.gem);
+            if (cell.start) search.AddPlaced(c, cell.row, cell.gem, ShapeSearch::Placed{cell.word, cell.bit});
+          }
+          continue;
+        }
         for (const KeptCell& cell : kept.cells[static_cast<size_t>(c)]) {
           if (cell.item) itemsList.emplace_back(cell.gem);
           if (cell.start) search.Add(c, cell.row, cell.gem);
@@ -312,6 +329,8 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
       std::vector<KeptCell>* keptCells = direct ? &kept.cells[static_cast<size_t>(c)] : nullptr;
       // The column's answers are kept only if each came from the look's kept answers.
       bool keep = direct;
+      // Its starts' places are kept only if each start took the quick way.
+      bool placedAll = quick;
       if (keptCells != nullptr) keptCells->clear();
       for (int32_t r = 0; r < rows; ++r) {
         Gemstone* gem = direct ? pieces[r] : GetGemstone(c, r, true);
@@ -328,11 +347,16 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
           eligible = MatchManager::isGemstoneCanMatch(gem, true);
         }
         assert(eligible == MatchManager::gemstoneCanMatch(gem, true));
-        if (keptCells != nullptr && (item || eligible)) keptCells->push_back(KeptCell{gem, r, item, eligible});
-        if (!eligible) continue;
-        search.Add(c, r, gem);
+        ShapeSearch::Placed placed;
+        // (A start of a type no match gem has is placed nowhere, and may be placed once the type is met.)
+        if (eligible) placedAll = search.Add(c, r, gem, &placed) && placed.bit != 0 && placedAll;
+        if (keptCells != nullptr && (item || eligible))
+          keptCells->push_back(KeptCell{gem, r, item, eligible, placed.word, placed.bit});
       }
-      if (direct) kept.Tag(c, scan->AnswersEpoch(c), keep);
+      if (direct) {
+        kept.Tag(c, scan->AnswersEpoch(c), keep);
+        kept.layout[static_cast<size_t>(c)] = placedAll ? layout : 0;
+      }
     }
     search.Collect(matchesList);
 

@@ -40,6 +40,7 @@ bool HintManager::ShapeMasks::Build() {
   if (!ready_ || columns != columns_ || rows != rows_) {
     std::fill(std::begin(table_), std::end(table_), int8_t{-1});
     types_.clear();
+    ++layout_;
     columns_ = columns;
     rows_ = rows;
     tagged_.assign(static_cast<size_t>(std::max(columns_, 0)), 0);
@@ -174,8 +175,12 @@ HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std
   struct Kept {
     std::vector<ShapeKind> kinds;
     std::vector<Probes> probes;
+    std::vector<LastGroup> groups;
   };
-  static std::deque<Kept> kept;  // a deque: the lists stay where they are as sets are added
+  // A deque: the lists stay where they are as sets are added. Never destroyed: the groups kept hold pieces'
+  // handles, which may outlive the program's statics.
+  static auto* keptSets = new std::deque<Kept>();
+  std::deque<Kept>& kept = *keptSets;
   const auto same = [&kinds](const Kept& k) {
     return std::equal(k.kinds.begin(), k.kinds.end(), kinds.begin(), kinds.end(),
                       [](const ShapeKind& a, const ShapeKind& b) {
@@ -185,9 +190,11 @@ HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std
   };
   if (const auto it = std::find_if(kept.begin(), kept.end(), same); it != kept.end()) {
     probes_ = &it->probes;
+    last_ = &it->groups;
     return;
   }
   Kept& fresh = kept.emplace_back();
+  last_ = &fresh.groups;
   fresh.kinds.assign(kinds.begin(), kinds.end());
   std::vector<Probes>& probes = fresh.probes;
   for (size_t k = 0; k < kinds_.size(); ++k) {
@@ -228,6 +235,15 @@ int64_t HintManager::ShapeSearch::Key(int32_t column, int32_t row, int32_t kind,
   // The order the tests one cell at a time make: cells by column then row, then kinds, then variants.
   const int64_t cell = static_cast<int64_t>(column) * std::max(CellGridManager::rowNum, 1) + row;
   return (cell * 16 + kind) * 64 + order;
+}
+
+bool HintManager::ShapeSearch::Ready() {
+  if (!masks_.Build()) return false;
+  if (start_.empty()) {
+    start_.assign(static_cast<size_t>(masks_.types() * masks_.words()), 0);
+    startGem_.assign(static_cast<size_t>(masks_.columns() * masks_.rows()), nullptr);
+  }
+  return !start_.empty();
 }
 
 void HintManager::ShapeSearch::AddFirst(int32_t column, int32_t row, Gemstone* gem) {
@@ -407,6 +423,31 @@ void HintManager::ShapeSearch::FindInPairs() {
   }
 }
 
+bool HintManager::ShapeSearch::Reusable(const MatchGroup& group, Const::PatternType pattern, Const::MatchType matchType,
+                                        std::span<Gemstone* const> gems, const ShapeVariant& variant,
+                                        const Gemstone* moving) {
+  // (Held by no one else, so no list or holder can tell it from a fresh one.)
+  if (group.PatternType != pattern || group.MatchType != matchType || group.Direction != variant.direction ||
+      group.SwipeType != variant.swipe || group.SwipeTarget.get() != moving || group.Index != 1 ||
+      group.AllCount != 0 || group.IsManual || group.WaitFallGemstone)
+    return false;
+  const size_t count = gems.size();
+  if (group.CellCount != static_cast<int32_t>(count) || group.cells.size() != count ||
+      group.gemstoneIds.size() != count || group.fixedPosition.size() != count)
+    return false;
+  // Init's lists: each gem, its instance id, and the cell it stands in now (a gem's handle reads null once it
+  // is destroyed, and a piece made again has a new id).
+  for (size_t i = 0; i < count; ++i) {
+    const Gemstone* gem = gems[i];
+    if (gem == nullptr) return false;
+    const auto& [ref, cell] = group.fixedPosition[i];
+    if (group.cells[i].get() != gem || ref.get() != gem || group.gemstoneIds[i] != gem->InstanceId() ||
+        cell.x != gem->ColumnIndex() || cell.y != gem->RowIndex())
+      return false;
+  }
+  return true;
+}
+
 void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
   if (any_) {
     if (masks_.words() <= 2)
@@ -429,6 +470,11 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
     assert(gem == GetMatchGemstone(column, row));
     return gem;
   };
+  // The last search's groups, walked along in key order: a find of the same key whose group reads as the one
+  // it would make is handed that group again (the board mostly stands as it was between two searches).
+  std::vector<LastGroup>& last = *last_;
+  SpareList<LastGroup> kept;
+  size_t lastAt = 0;
   for (Found& f : found_) {
     if (f.group) {
       out.push_back(std::move(f.group));
@@ -442,14 +488,26 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
     Gemstone* gems[5] = {};
     const size_t count = std::min<size_t>(v.cells.size(), 5);
     for (size_t i = 0; i < count; ++i) gems[i] = matchGem(f.column + v.cells[i].x, f.row + v.cells[i].y);
-    auto group = MatchGroup::Make();
-    group->Init(1, kinds_[static_cast<size_t>(f.kind)].pattern, f.gem->matchType(),
-                std::span<Gemstone* const>(gems, count), v.direction);
-    group->SwipeType = v.swipe;
-    group->SwipeTarget = moving;
+    const std::span<Gemstone* const> cells(gems, count);
+    const Const::PatternType pattern = kinds_[static_cast<size_t>(f.kind)].pattern;
+    const Const::MatchType matchType = f.gem->matchType();
+    while (lastAt < last.size() && last[lastAt].key < f.key) ++lastAt;
+    MatchGroupPtr group;
+    if (lastAt < last.size() && last[lastAt].key == f.key && last[lastAt].group.use_count() == 1 &&
+        Reusable(*last[lastAt].group, pattern, matchType, cells, v, moving)) {
+      group = std::move(last[lastAt].group);
+    } else {
+      group = MatchGroup::Make();
+      group->Init(1, pattern, matchType, cells, v.direction);
+      group->SwipeType = v.swipe;
+      group->SwipeTarget = moving;
+    }
+    kept.push_back(LastGroup{f.key, group});
     out.push_back(std::move(group));
   }
   found_.clear();
+  // The groups not handed out again are let go of now.
+  last.swap(kept);
 #ifndef NDEBUG
   // Test builds: the groups are the ones the shape tests one start at a time give, in the same order.
   {
