@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "board/BoardVersion.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "foundation/ListExtensions.h"
@@ -157,6 +158,23 @@ KeptStarts& Kept() {
 }
 
 #ifndef NDEBUG
+// Test builds: the two groups read alike in every field.
+bool SameGroup(const MatchGroup& a, const MatchGroup& b) {
+  if (a.PatternType != b.PatternType || a.MatchType != b.MatchType || a.Direction != b.Direction ||
+      a.SwipeType != b.SwipeType || a.SwipeTarget.get() != b.SwipeTarget.get() || a.Index != b.Index ||
+      a.AllCount != b.AllCount || a.IsManual != b.IsManual || a.WaitFallGemstone != b.WaitFallGemstone ||
+      a.CellCount != b.CellCount || a.gemstoneIds != b.gemstoneIds || a.cells.size() != b.cells.size() ||
+      a.fixedPosition.size() != b.fixedPosition.size())
+    return false;
+  for (size_t i = 0; i < a.cells.size(); ++i)
+    if (a.cells[i].get() != b.cells[i].get()) return false;
+  for (size_t i = 0; i < a.fixedPosition.size(); ++i)
+    if (a.fixedPosition[i].first.get() != b.fixedPosition[i].first.get() ||
+        a.fixedPosition[i].second != b.fixedPosition[i].second)
+      return false;
+  return true;
+}
+
 // Test builds: a kept column's cells are the ones its look answers give now.
 void CheckKeptColumn(BoardScan& scan, int32_t column, const std::vector<KeptCell>& cells) {
   Gemstone* const* pieces = scan.HintColumn(column);
@@ -271,7 +289,35 @@ void HintManager::ShapeTest(Gemstone* gem, const std::vector<ShapeVariant>& vari
   }
 }
 
-void HintManager::ManualUpdate(bool checkMatchSwap) {
+void HintManager::ManualUpdate(bool checkMatchSwap) { Search(checkMatchSwap, false); }
+
+void HintManager::ManualUpdateFirst(bool checkMatchSwap) { Search(checkMatchSwap, true); }
+
+void HintManager::FinishWhileBoardHolds() {
+  if (restPending_ && rest_->BoardHolds()) FinishList();
+}
+
+void HintManager::FinishList() {
+  restPending_ = false;
+  RestOfList& rest = *rest_;
+  // Every reader reads on before the board changes (the first-hint player's swap leaves the rest unread, and the
+  // next search starts a new list).
+  const bool holds = rest.BoardHolds();
+  assert(holds);
+  // (A list put in the search's place holds none of its rest.)
+  if (holds && matchesList.size() == 1 && matchesList.front().get() == rest.first) {
+    rest.Make(matchesList);
+#ifndef NDEBUG
+    assert(matchesList.size() == rest.made.size() + 1);
+    for (size_t i = 0; i < rest.made.size(); ++i) assert(SameGroup(*matchesList[i + 1], *rest.made[i]));
+#endif
+  }
+  rest.Clear();
+}
+
+void HintManager::Search(bool checkMatchSwap, bool firstOnly) {
+  restPending_ = false;
+  if (rest_) rest_->Clear();
   matchesList.clear();
   itemsList.clear();
   comboItemGroup.clear();
@@ -387,12 +433,24 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
           if (gem != nullptr) tripleSearch.Add(c, r, gem);
         }
       }
-      tripleSearch.Collect(matchesList);
+      // The first-hint reader's search makes the first move alone (the rest waits for a read past it).
+      RestOfList* rest = nullptr;
+      if (firstOnly) {
+        if (!rest_) rest_ = std::make_unique<RestOfList>();
+        rest = rest_.get();
+      }
+      tripleSearch.Collect(matchesList, rest);
     }
     if (!matchesList.empty() || !comboItemGroup.empty()) hintIndex = 0;
   }
   MatchManager::ClearCache();
   MatchManager::SetMatchStateCacheEnable(false);
+  if (rest_ && !rest_->finds.empty()) {
+    rest_->first = matchesList.front().get();
+    rest_->board = BoardVersion::Board();
+    rest_->fill = BoardVersion::Fill();
+    restPending_ = true;
+  }
 }
 
 void HintManager::getTriple(Gemstone* gem, std::vector<MatchGroupPtr>& list) {
@@ -433,6 +491,7 @@ std::vector<Gemstone*> HintManager::getAdjacentGemStome() {
 }
 
 std::vector<MatchGroupPtr> HintManager::GetComposeItemMatches() const {
+  // (Moves not made yet are plain triples: they add nothing here.)
   std::vector<MatchGroupPtr> out;
   for (const MatchGroupPtr& g : matchesList)
     if (g->PatternType != PT::Simple) out.push_back(g);

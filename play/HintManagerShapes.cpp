@@ -5,6 +5,7 @@
 #include <cassert>
 #include <deque>
 
+#include "board/BoardVersion.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "play/BoardScan.h"
@@ -23,7 +24,52 @@ constexpr int32_t kMaxTypes = 16;
 // The widest board the masks take (wider ones go cell by cell).
 constexpr int32_t kMaxColumns = 24;
 
+// The group of a find of the variant at (column, row), from the start `gem`, or null when the player's swap would
+// refuse the move; `matchGem` answers the match gem of a cell.
+template <typename MatchGem>
+MatchGroupPtr FoundGroup(const HintManager::ShapeVariant& v, int32_t column, int32_t row, Const::PatternType pattern,
+                         const Gemstone* gem, const MatchGem& matchGem) {
+  const Vector2Int movingCell = v.cells[static_cast<size_t>(v.moving)];
+  Gemstone* moving = matchGem(column + movingCell.x, row + movingCell.y);
+  if (SwapRules::Refusal(moving, column + v.swapTarget.x, row + v.swapTarget.y) != SwapRefusal::None) return nullptr;
+  Gemstone* gems[5] = {};
+  const size_t count = std::min<size_t>(v.cells.size(), 5);
+  for (size_t i = 0; i < count; ++i) gems[i] = matchGem(column + v.cells[i].x, row + v.cells[i].y);
+  MatchGroupPtr group = MatchGroup::Make();
+  group->Init(1, pattern, gem->matchType(), std::span<Gemstone* const>(gems, count), v.direction);
+  group->SwipeType = v.swipe;
+  group->SwipeTarget = moving;
+  return group;
+}
+
 }  // namespace
+
+// ---- the rest of a list ----
+
+bool HintManager::RestOfList::BoardHolds() const {
+  return board == BoardVersion::Board() && fill == BoardVersion::Fill();
+}
+
+void HintManager::RestOfList::Make(std::vector<MatchGroupPtr>& out) {
+  const auto matchGem = [](int32_t column, int32_t row) { return GetMatchGemstone(column, row); };
+  for (Find& f : finds) {
+    if (f.group) {
+      out.push_back(std::move(f.group));
+      continue;
+    }
+    if (MatchGroupPtr group = FoundGroup(*f.variant, f.column, f.row, pattern, f.gem, matchGem))
+      out.push_back(std::move(group));
+  }
+  finds.clear();
+}
+
+void HintManager::RestOfList::Clear() {
+  finds.clear();
+  first = nullptr;
+#ifndef NDEBUG
+  made.clear();
+#endif
+}
 
 // ---- masks ----
 
@@ -448,7 +494,7 @@ bool HintManager::ShapeSearch::Reusable(const MatchGroup& group, Const::PatternT
   return true;
 }
 
-void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
+void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out, RestOfList* rest) {
   if (any_) {
     if (masks_.words() <= 2)
       FindInPairs();
@@ -475,35 +521,56 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
   std::vector<LastGroup>& last = *last_;
   SpareList<LastGroup> kept;
   size_t lastAt = 0;
-  for (Found& f : found_) {
+  assert(rest == nullptr || kinds_.size() == 1);
+  for (size_t at = 0; at < found_.size(); ++at) {
+    Found& f = found_[at];
     if (f.group) {
       out.push_back(std::move(f.group));
-      continue;
-    }
-    const ShapeVariant& v = *f.variant;
-    const Vector2Int movingCell = v.cells[static_cast<size_t>(v.moving)];
-    Gemstone* moving = matchGem(f.column + movingCell.x, f.row + movingCell.y);
-    // A hint is a swap the player's swap takes.
-    if (SwapRules::Refusal(moving, f.column + v.swapTarget.x, f.row + v.swapTarget.y) != SwapRefusal::None) continue;
-    Gemstone* gems[5] = {};
-    const size_t count = std::min<size_t>(v.cells.size(), 5);
-    for (size_t i = 0; i < count; ++i) gems[i] = matchGem(f.column + v.cells[i].x, f.row + v.cells[i].y);
-    const std::span<Gemstone* const> cells(gems, count);
-    const Const::PatternType pattern = kinds_[static_cast<size_t>(f.kind)].pattern;
-    const Const::MatchType matchType = f.gem->matchType();
-    while (lastAt < last.size() && last[lastAt].key < f.key) ++lastAt;
-    MatchGroupPtr group;
-    if (lastAt < last.size() && last[lastAt].key == f.key && last[lastAt].group.use_count() == 1 &&
-        Reusable(*last[lastAt].group, pattern, matchType, cells, v, moving)) {
-      group = std::move(last[lastAt].group);
     } else {
-      group = MatchGroup::Make();
-      group->Init(1, pattern, matchType, cells, v.direction);
-      group->SwipeType = v.swipe;
-      group->SwipeTarget = moving;
+      const ShapeVariant& v = *f.variant;
+      const Vector2Int movingCell = v.cells[static_cast<size_t>(v.moving)];
+      Gemstone* moving = matchGem(f.column + movingCell.x, f.row + movingCell.y);
+      // A hint is a swap the player's swap takes.
+      if (SwapRules::Refusal(moving, f.column + v.swapTarget.x, f.row + v.swapTarget.y) != SwapRefusal::None)
+        continue;
+      Gemstone* gems[5] = {};
+      const size_t count = std::min<size_t>(v.cells.size(), 5);
+      for (size_t i = 0; i < count; ++i) gems[i] = matchGem(f.column + v.cells[i].x, f.row + v.cells[i].y);
+      const std::span<Gemstone* const> cells(gems, count);
+      const Const::PatternType pattern = kinds_[static_cast<size_t>(f.kind)].pattern;
+      const Const::MatchType matchType = f.gem->matchType();
+      while (lastAt < last.size() && last[lastAt].key < f.key) ++lastAt;
+      MatchGroupPtr group;
+      if (lastAt < last.size() && last[lastAt].key == f.key && last[lastAt].group.use_count() == 1 &&
+          Reusable(*last[lastAt].group, pattern, matchType, cells, v, moving)) {
+        group = std::move(last[lastAt].group);
+      } else {
+        group = MatchGroup::Make();
+        group->Init(1, pattern, matchType, cells, v.direction);
+        group->SwipeType = v.swipe;
+        group->SwipeTarget = moving;
+      }
+      kept.push_back(LastGroup{f.key, group});
+      out.push_back(std::move(group));
     }
-    kept.push_back(LastGroup{f.key, group});
-    out.push_back(std::move(group));
+    if (rest == nullptr) continue;
+    // The first group is handed out: the finds after it wait, unmade, in their order.
+    rest->pattern = kinds_.front().pattern;
+    for (size_t next = at + 1; next < found_.size(); ++next) {
+      Found& n = found_[next];
+      rest->finds.push_back(RestOfList::Find{n.column, n.row, n.variant, n.gem, std::move(n.group)});
+    }
+#ifndef NDEBUG
+    // Test builds: the rest as this search would make it, for the check when it is made.
+    for (const RestOfList::Find& n : rest->finds) {
+      if (n.group) {
+        rest->made.push_back(n.group);
+      } else if (MatchGroupPtr group = FoundGroup(*n.variant, n.column, n.row, rest->pattern, n.gem, matchGem)) {
+        rest->made.push_back(std::move(group));
+      }
+    }
+#endif
+    break;
   }
   found_.clear();
   // The groups not handed out again are let go of now.
@@ -514,10 +581,12 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
     std::vector<MatchGroupPtr> rule;
     for (Gemstone* gem : added_)
       for (const ShapeKind& kind : kinds_) hints_.ShapeTest(gem, *kind.variants, kind.pattern, kind.checkItem, kind.rocket, rule);
-    assert(rule.size() == out.size() - outFrom);
+    std::vector<MatchGroupPtr> handed(out.begin() + static_cast<std::ptrdiff_t>(outFrom), out.end());
+    if (rest != nullptr) handed.insert(handed.end(), rest->made.begin(), rest->made.end());
+    assert(rule.size() == handed.size());
     for (size_t i = 0; i < rule.size(); ++i) {
       const MatchGroup& a = *rule[i];
-      const MatchGroup& b = *out[outFrom + i];
+      const MatchGroup& b = *handed[i];
       assert(a.PatternType == b.PatternType && a.MatchType == b.MatchType && a.Direction == b.Direction &&
              a.SwipeType == b.SwipeType && a.SwipeTarget.get() == b.SwipeTarget.get() && a.Index == b.Index);
       assert(a.cells.size() == b.cells.size());

@@ -132,6 +132,35 @@ class HintManager::ShapeMasks {
   SpareList<uint8_t> open_;
 };
 
+/// The finds of a plain-triple search past its first hint, made into groups in order on the first read past the
+/// first (ManualUpdateFirst). They are made as the search would have made them while the board stands as the
+/// search found it: its stamp and the fill points' stamp hold (every write the search reads moves the first).
+struct HintManager::RestOfList {
+  struct Find {
+    int32_t column;
+    int32_t row;
+    /// Null for a find the search made as the rule is written (its group is then made already).
+    const ShapeVariant* variant;
+    Gemstone* gem;
+    MatchGroupPtr group;
+  };
+  std::vector<Find> finds;
+  Const::PatternType pattern = Const::PatternType::Simple;
+  /// The first hint, which the rest follows in matchesList.
+  const MatchGroup* first = nullptr;
+  uint64_t board = 0;
+  uint64_t fill = 0;
+#ifndef NDEBUG
+  // Test builds: the rest as the search made it, for the check when it is made.
+  std::vector<MatchGroupPtr> made;
+#endif
+
+  bool BoardHolds() const;
+  /// Appends the finds' groups to `out` (each find the player's swap takes), made from the board now.
+  void Make(std::vector<MatchGroupPtr>& out);
+  void Clear();
+};
+
 /// One pass of shape tests over the cells a search starts from (Add, in the search's cell order), with the
 /// groups handed out in exactly the order the tests one cell at a time would make them (Collect).
 class HintManager::ShapeSearch {
@@ -188,7 +217,8 @@ class HintManager::ShapeSearch {
     startGem_[static_cast<size_t>(column * masks_.rows() + row)] = gem;
     any_ = true;
   }
-  void Collect(std::vector<MatchGroupPtr>& out);
+  /// With `rest`, the finds past the first group handed out go to `rest` instead, unmade.
+  void Collect(std::vector<MatchGroupPtr>& out, RestOfList* rest = nullptr);
 
  private:
   /// Add for the first start (the masks are built then) and for starts the masks do not serve.
