@@ -17,14 +17,21 @@ platform::Vector2Int CellOf(const Gemstone& piece) { return {piece.ColumnIndex()
 bool PlayFirstHint(GemManager& manager, const HintMoveWatcher& watch) {
   HintManager* hints = HintManager::Instance;
   if (hints == nullptr) return false;
-  hints->ManualUpdate(true);
-  if (!hints->getMatches().empty()) {
-    const MatchGroupPtr hint = hints->getMatches().front();
+  // Only the first move is played: the rest of the list is made when someone reads past it.
+  hints->ManualUpdateFirst(true);
+  if (const MatchGroupPtr hint = hints->FirstHint()) {
     Gemstone* piece = hint->SwipeTarget.get();
-    if (piece == nullptr) return false;
+    if (piece == nullptr) {
+      hints->FinishWhileBoardHolds();
+      return false;
+    }
     const platform::Vector2Int to = piece->SwipeTarget(hint->SwipeType);
     if (watch) watch(CellOf(*piece), to);
+    // Hints on show may be shown again after a swap that does not take: their list is made whole first.
+    if (hints->IsHintEnabled()) hints->getMatches();
     manager.DoSwap(piece, to.x, to.y);
+    // A swap that did not take leaves the board as the search found it, and the lists may be read on.
+    hints->FinishWhileBoardHolds();
     return true;
   }
   for (const ComboItemGroupPtr& pair : hints->GetComboItemGroups()) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "board/BoardVersion.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "foundation/ListExtensions.h"
@@ -115,6 +116,9 @@ struct KeptCell {
   int32_t row;
   bool item;
   bool start;
+  // Where the start went in the search's start sets (KeptStarts::layout tells whether it holds).
+  uint32_t word;
+  uint64_t bit;
 };
 
 // Per column: the cells the last search listed, and the epoch of the look answers they were worked out from.
@@ -124,6 +128,8 @@ struct KeptStarts {
   std::vector<uint8_t> tagged;
   std::vector<uint64_t> tag;
   std::vector<std::vector<KeptCell>> cells;
+  // Per column: the masks' layout its starts were placed in (0: not placed).
+  std::vector<uint64_t> layout;
 
   void Fit(int32_t columnCount, int32_t rowCount) {
     if (columnCount == columns && rowCount == rows) return;
@@ -133,6 +139,7 @@ struct KeptStarts {
     tagged.assign(size, 0);
     tag.assign(size, 0);
     cells.resize(size);
+    layout.assign(size, 0);
   }
   bool Holds(int32_t column, uint64_t epoch) const {
     const auto at = static_cast<size_t>(column);
@@ -151,6 +158,23 @@ KeptStarts& Kept() {
 }
 
 #ifndef NDEBUG
+// Test builds: the two groups read alike in every field.
+bool SameGroup(const MatchGroup& a, const MatchGroup& b) {
+  if (a.PatternType != b.PatternType || a.MatchType != b.MatchType || a.Direction != b.Direction ||
+      a.SwipeType != b.SwipeType || a.SwipeTarget.get() != b.SwipeTarget.get() || a.Index != b.Index ||
+      a.AllCount != b.AllCount || a.IsManual != b.IsManual || a.WaitFallGemstone != b.WaitFallGemstone ||
+      a.CellCount != b.CellCount || a.gemstoneIds != b.gemstoneIds || a.cells.size() != b.cells.size() ||
+      a.fixedPosition.size() != b.fixedPosition.size())
+    return false;
+  for (size_t i = 0; i < a.cells.size(); ++i)
+    if (a.cells[i].get() != b.cells[i].get()) return false;
+  for (size_t i = 0; i < a.fixedPosition.size(); ++i)
+    if (a.fixedPosition[i].first != b.fixedPosition[i].first ||
+        a.fixedPosition[i].second != b.fixedPosition[i].second)
+      return false;
+  return true;
+}
+
 // Test builds: a kept column's cells are the ones its look answers give now.
 void CheckKeptColumn(BoardScan& scan, int32_t column, const std::vector<KeptCell>& cells) {
   Gemstone* const* pieces = scan.HintColumn(column);
@@ -265,7 +289,35 @@ void HintManager::ShapeTest(Gemstone* gem, const std::vector<ShapeVariant>& vari
   }
 }
 
-void HintManager::ManualUpdate(bool checkMatchSwap) {
+void HintManager::ManualUpdate(bool checkMatchSwap) { Search(checkMatchSwap, false); }
+
+void HintManager::ManualUpdateFirst(bool checkMatchSwap) { Search(checkMatchSwap, true); }
+
+void HintManager::FinishWhileBoardHolds() {
+  if (restPending_ && rest_->BoardHolds()) FinishList();
+}
+
+void HintManager::FinishList() {
+  restPending_ = false;
+  RestOfList& rest = *rest_;
+  // Every reader reads on before the board changes (the first-hint player's swap leaves the rest unread, and the
+  // next search starts a new list).
+  const bool holds = rest.BoardHolds();
+  assert(holds);
+  // (A list put in the search's place holds none of its rest.)
+  if (holds && matchesList.size() == 1 && matchesList.front().get() == rest.first) {
+    rest.Make(matchesList);
+#ifndef NDEBUG
+    assert(matchesList.size() == rest.made.size() + 1);
+    for (size_t i = 0; i < rest.made.size(); ++i) assert(SameGroup(*matchesList[i + 1], *rest.made[i]));
+#endif
+  }
+  rest.Clear();
+}
+
+void HintManager::Search(bool checkMatchSwap, bool firstOnly) {
+  restPending_ = false;
+  if (rest_) rest_->Clear();
   matchesList.clear();
   itemsList.clear();
   comboItemGroup.clear();
@@ -293,15 +345,26 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
     // Each column's special items and starts, kept while the look's answers of the column hold (they are
     // worked out from those answers alone).
     KeptStarts& kept = Kept();
+    // With the masks and the start sets ready, a kept column's starts go where they went in the search that
+    // kept them (while the masks' layout holds).
+    bool quick = false;
     if (direct) {
-      masks.Build();
+      quick = search.Ready();
       kept.Fit(columns, rows);
     }
+    const uint64_t layout = quick ? masks.layout() : 0;
     for (int32_t c = 0; c < columns; ++c) {
       if (direct && kept.Holds(c, scan->AnswersEpoch(c))) {
 #ifndef NDEBUG
         CheckKeptColumn(*scan, c, kept.cells[static_cast<size_t>(c)]);
 #endif
+        if (layout != 0 && kept.layout[static_cast<size_t>(c)] == layout) {
+          for (const KeptCell& cell : kept.cells[static_cast<size_t>(c)]) {
+            if (cell.item) itemsList.emplace_back(cell.gem);
+            if (cell.start) search.AddPlaced(c, cell.row, cell.gem, ShapeSearch::Placed{cell.word, cell.bit});
+          }
+          continue;
+        }
         for (const KeptCell& cell : kept.cells[static_cast<size_t>(c)]) {
           if (cell.item) itemsList.emplace_back(cell.gem);
           if (cell.start) search.Add(c, cell.row, cell.gem);
@@ -312,6 +375,8 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
       std::vector<KeptCell>* keptCells = direct ? &kept.cells[static_cast<size_t>(c)] : nullptr;
       // The column's answers are kept only if each came from the look's kept answers.
       bool keep = direct;
+      // Its starts' places are kept only if each start took the quick way.
+      bool placedAll = quick;
       if (keptCells != nullptr) keptCells->clear();
       for (int32_t r = 0; r < rows; ++r) {
         Gemstone* gem = direct ? pieces[r] : GetGemstone(c, r, true);
@@ -328,11 +393,16 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
           eligible = MatchManager::isGemstoneCanMatch(gem, true);
         }
         assert(eligible == MatchManager::gemstoneCanMatch(gem, true));
-        if (keptCells != nullptr && (item || eligible)) keptCells->push_back(KeptCell{gem, r, item, eligible});
-        if (!eligible) continue;
-        search.Add(c, r, gem);
+        ShapeSearch::Placed placed;
+        // (A start of a type no match gem has is placed nowhere, and may be placed once the type is met.)
+        if (eligible) placedAll = search.Add(c, r, gem, &placed) && placed.bit != 0 && placedAll;
+        if (keptCells != nullptr && (item || eligible))
+          keptCells->push_back(KeptCell{gem, r, item, eligible, placed.word, placed.bit});
       }
-      if (direct) kept.Tag(c, scan->AnswersEpoch(c), keep);
+      if (direct) {
+        kept.Tag(c, scan->AnswersEpoch(c), keep);
+        kept.layout[static_cast<size_t>(c)] = placedAll ? layout : 0;
+      }
     }
     search.Collect(matchesList);
 
@@ -363,12 +433,24 @@ void HintManager::ManualUpdate(bool checkMatchSwap) {
           if (gem != nullptr) tripleSearch.Add(c, r, gem);
         }
       }
-      tripleSearch.Collect(matchesList);
+      // The first-hint reader's search makes the first move alone (the rest waits for a read past it).
+      RestOfList* rest = nullptr;
+      if (firstOnly) {
+        if (!rest_) rest_ = std::make_unique<RestOfList>();
+        rest = rest_.get();
+      }
+      tripleSearch.Collect(matchesList, rest);
     }
     if (!matchesList.empty() || !comboItemGroup.empty()) hintIndex = 0;
   }
   MatchManager::ClearCache();
   MatchManager::SetMatchStateCacheEnable(false);
+  if (rest_ && !rest_->finds.empty()) {
+    rest_->first = matchesList.front().get();
+    rest_->board = BoardVersion::Board();
+    rest_->fill = BoardVersion::Fill();
+    restPending_ = true;
+  }
 }
 
 void HintManager::getTriple(Gemstone* gem, std::vector<MatchGroupPtr>& list) {
@@ -409,6 +491,7 @@ std::vector<Gemstone*> HintManager::getAdjacentGemStome() {
 }
 
 std::vector<MatchGroupPtr> HintManager::GetComposeItemMatches() const {
+  // (Moves not made yet are plain triples: they add nothing here.)
   std::vector<MatchGroupPtr> out;
   for (const MatchGroupPtr& g : matchesList)
     if (g->PatternType != PT::Simple) out.push_back(g);

@@ -75,6 +75,14 @@ class HintManager : public IHintSearch {
   // ---- search ----
   /// Fills the three lists afresh; `checkMatchSwap` false lets a light-sphere move swap a special item.
   void ManualUpdate(bool checkMatchSwap);
+  /// The same search for a reader of the first hint (the first-hint player): of the plain-triple moves only the
+  /// first is made, the rest when the lists are first read past it (GetHintcount, getMatches, the shown hints).
+  /// Read while the board stands as the search found it, the lists read exactly as ManualUpdate leaves them.
+  void ManualUpdateFirst(bool checkMatchSwap);
+  /// The first hint group (null when there is none), the rest of the list left as it is.
+  MatchGroupPtr FirstHint() const { return matchesList.empty() ? nullptr : matchesList.front(); }
+  /// Makes the rest of the list now if the board still stands as the search found it.
+  void FinishWhileBoardHolds();
   /// The plain-triple moves of one scanned gem, appended to `list`.
   void getTriple(Gemstone* gem, std::vector<MatchGroupPtr>& list);
   /// The board shuffle's question: whether the piece completes a plain triple with one allowed swipe.
@@ -84,13 +92,19 @@ class HintManager : public IHintSearch {
   /// Gems with a gem of their type directly above or to the right, with that neighbour, without repeats.
   std::vector<Gemstone*> getAdjacentGemStome();
 
-  int32_t GetHintcount() const { return static_cast<int32_t>(matchesList.size()); }
+  int32_t GetHintcount() {
+    if (restPending_) FinishList();
+    return static_cast<int32_t>(matchesList.size());
+  }
   int32_t GetItemCount() const { return static_cast<int32_t>(itemsList.size()); }
   const std::vector<GemstoneRef>& getItems() const { return itemsList; }
-  std::vector<MatchGroupPtr>& getMatches() { return matchesList; }
+  std::vector<MatchGroupPtr>& getMatches() {
+    if (restPending_) FinishList();
+    return matchesList;
+  }
   const std::vector<ComboItemGroupPtr>& GetComboItemGroups() const { return comboItemGroup; }
   bool IsHintEnabled() const { return isHint; }
-  /// The hint groups that leave a special item.
+  /// The hint groups that leave a special item (the moves not made yet are plain triples, which leave none).
   std::vector<MatchGroupPtr> GetComposeItemMatches() const;
 
   // ---- showing ----
@@ -123,12 +137,20 @@ class HintManager : public IHintSearch {
   struct ShapeKind;
   class ShapeMasks;
   class ShapeSearch;
+  struct RestOfList;
+
+  void Search(bool checkMatchSwap, bool firstOnly);
+  /// Makes the moves past the first that ManualUpdateFirst left (matchesList is then as ManualUpdate leaves it).
+  void FinishList();
 
   /// One kind's variants at the scanned gem; appends a group per complete variant.
   void ShapeTest(Gemstone* gem, const std::vector<ShapeVariant>& variants, Const::PatternType pattern, bool checkItem,
                  bool isRocket, std::vector<MatchGroupPtr>& out);
   void StopShownAnimation();
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // The plain-triple moves past the first that ManualUpdateFirst found and has not made yet.
+  std::unique_ptr<RestOfList> rest_;
+  bool restPending_ = false;
 };
 
 }  // namespace Vantor

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <deque>
 
+#include "board/BoardVersion.h"
 #include "board/CellGridManager.h"
 #include "board/Gemstone.h"
 #include "play/BoardScan.h"
@@ -23,7 +24,52 @@ constexpr int32_t kMaxTypes = 16;
 // The widest board the masks take (wider ones go cell by cell).
 constexpr int32_t kMaxColumns = 24;
 
+// The group of a find of the variant at (column, row), from the start `gem`, or null when the player's swap would
+// refuse the move; `matchGem` answers the match gem of a cell.
+template <typename MatchGem>
+MatchGroupPtr FoundGroup(const HintManager::ShapeVariant& v, int32_t column, int32_t row, Const::PatternType pattern,
+                         const Gemstone* gem, const MatchGem& matchGem) {
+  const Vector2Int movingCell = v.cells[static_cast<size_t>(v.moving)];
+  Gemstone* moving = matchGem(column + movingCell.x, row + movingCell.y);
+  if (SwapRules::Refusal(moving, column + v.swapTarget.x, row + v.swapTarget.y) != SwapRefusal::None) return nullptr;
+  Gemstone* gems[5] = {};
+  const size_t count = std::min<size_t>(v.cells.size(), 5);
+  for (size_t i = 0; i < count; ++i) gems[i] = matchGem(column + v.cells[i].x, row + v.cells[i].y);
+  MatchGroupPtr group = MatchGroup::Make();
+  group->Init(1, pattern, gem->matchType(), std::span<Gemstone* const>(gems, count), v.direction);
+  group->SwipeType = v.swipe;
+  group->SwipeTarget = moving;
+  return group;
+}
+
 }  // namespace
+
+// ---- the rest of a list ----
+
+bool HintManager::RestOfList::BoardHolds() const {
+  return board == BoardVersion::Board() && fill == BoardVersion::Fill();
+}
+
+void HintManager::RestOfList::Make(std::vector<MatchGroupPtr>& out) {
+  const auto matchGem = [](int32_t column, int32_t row) { return GetMatchGemstone(column, row); };
+  for (Find& f : finds) {
+    if (f.group) {
+      out.push_back(std::move(f.group));
+      continue;
+    }
+    if (MatchGroupPtr group = FoundGroup(*f.variant, f.column, f.row, pattern, f.gem, matchGem))
+      out.push_back(std::move(group));
+  }
+  finds.clear();
+}
+
+void HintManager::RestOfList::Clear() {
+  finds.clear();
+  first = nullptr;
+#ifndef NDEBUG
+  made.clear();
+#endif
+}
 
 // ---- masks ----
 
@@ -40,6 +86,7 @@ bool HintManager::ShapeMasks::Build() {
   if (!ready_ || columns != columns_ || rows != rows_) {
     std::fill(std::begin(table_), std::end(table_), int8_t{-1});
     types_.clear();
+    ++layout_;
     columns_ = columns;
     rows_ = rows;
     tagged_.assign(static_cast<size_t>(std::max(columns_, 0)), 0);
@@ -174,8 +221,12 @@ HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std
   struct Kept {
     std::vector<ShapeKind> kinds;
     std::vector<Probes> probes;
+    std::vector<LastGroup> groups;
   };
-  static std::deque<Kept> kept;  // a deque: the lists stay where they are as sets are added
+  // A deque: the lists stay where they are as sets are added. Never destroyed: the groups kept hold pieces'
+  // handles, which may outlive the program's statics.
+  static auto* keptSets = new std::deque<Kept>();
+  std::deque<Kept>& kept = *keptSets;
   const auto same = [&kinds](const Kept& k) {
     return std::equal(k.kinds.begin(), k.kinds.end(), kinds.begin(), kinds.end(),
                       [](const ShapeKind& a, const ShapeKind& b) {
@@ -185,9 +236,11 @@ HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std
   };
   if (const auto it = std::find_if(kept.begin(), kept.end(), same); it != kept.end()) {
     probes_ = &it->probes;
+    last_ = &it->groups;
     return;
   }
   Kept& fresh = kept.emplace_back();
+  last_ = &fresh.groups;
   fresh.kinds.assign(kinds.begin(), kinds.end());
   std::vector<Probes>& probes = fresh.probes;
   for (size_t k = 0; k < kinds_.size(); ++k) {
@@ -228,6 +281,15 @@ int64_t HintManager::ShapeSearch::Key(int32_t column, int32_t row, int32_t kind,
   // The order the tests one cell at a time make: cells by column then row, then kinds, then variants.
   const int64_t cell = static_cast<int64_t>(column) * std::max(CellGridManager::rowNum, 1) + row;
   return (cell * 16 + kind) * 64 + order;
+}
+
+bool HintManager::ShapeSearch::Ready() {
+  if (!masks_.Build()) return false;
+  if (start_.empty()) {
+    start_.assign(static_cast<size_t>(masks_.types() * masks_.words()), 0);
+    startGem_.assign(static_cast<size_t>(masks_.columns() * masks_.rows()), nullptr);
+  }
+  return !start_.empty();
 }
 
 void HintManager::ShapeSearch::AddFirst(int32_t column, int32_t row, Gemstone* gem) {
@@ -407,7 +469,32 @@ void HintManager::ShapeSearch::FindInPairs() {
   }
 }
 
-void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
+bool HintManager::ShapeSearch::Reusable(const MatchGroup& group, Const::PatternType pattern, Const::MatchType matchType,
+                                        std::span<Gemstone* const> gems, const ShapeVariant& variant,
+                                        const Gemstone* moving) {
+  // (Held by no one else, so no list or holder can tell it from a fresh one.)
+  if (group.PatternType != pattern || group.MatchType != matchType || group.Direction != variant.direction ||
+      group.SwipeType != variant.swipe || group.SwipeTarget.get() != moving || group.Index != 1 ||
+      group.AllCount != 0 || group.IsManual || group.WaitFallGemstone)
+    return false;
+  const size_t count = gems.size();
+  if (group.CellCount != static_cast<int32_t>(count) || group.cells.size() != count ||
+      group.gemstoneIds.size() != count || group.fixedPosition.size() != count)
+    return false;
+  // Init's lists: each gem, its instance id, and the cell it stands in now (a gem's handle reads null once it
+  // is destroyed, and a piece made again has a new id).
+  for (size_t i = 0; i < count; ++i) {
+    const Gemstone* gem = gems[i];
+    if (gem == nullptr) return false;
+    const auto& [life, cell] = group.fixedPosition[i];
+    if (group.cells[i].get() != gem || life != gem->GetInstanceID() || group.gemstoneIds[i] != gem->InstanceId() ||
+        cell.x != gem->ColumnIndex() || cell.y != gem->RowIndex())
+      return false;
+  }
+  return true;
+}
+
+void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out, RestOfList* rest) {
   if (any_) {
     if (masks_.words() <= 2)
       FindInPairs();
@@ -429,37 +516,77 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out) {
     assert(gem == GetMatchGemstone(column, row));
     return gem;
   };
-  for (Found& f : found_) {
+  // The last search's groups, walked along in key order: a find of the same key whose group reads as the one
+  // it would make is handed that group again (the board mostly stands as it was between two searches).
+  std::vector<LastGroup>& last = *last_;
+  SpareList<LastGroup> kept;
+  size_t lastAt = 0;
+  assert(rest == nullptr || kinds_.size() == 1);
+  for (size_t at = 0; at < found_.size(); ++at) {
+    Found& f = found_[at];
     if (f.group) {
       out.push_back(std::move(f.group));
-      continue;
+    } else {
+      const ShapeVariant& v = *f.variant;
+      const Vector2Int movingCell = v.cells[static_cast<size_t>(v.moving)];
+      Gemstone* moving = matchGem(f.column + movingCell.x, f.row + movingCell.y);
+      // A hint is a swap the player's swap takes.
+      if (SwapRules::Refusal(moving, f.column + v.swapTarget.x, f.row + v.swapTarget.y) != SwapRefusal::None)
+        continue;
+      Gemstone* gems[5] = {};
+      const size_t count = std::min<size_t>(v.cells.size(), 5);
+      for (size_t i = 0; i < count; ++i) gems[i] = matchGem(f.column + v.cells[i].x, f.row + v.cells[i].y);
+      const std::span<Gemstone* const> cells(gems, count);
+      const Const::PatternType pattern = kinds_[static_cast<size_t>(f.kind)].pattern;
+      const Const::MatchType matchType = f.gem->matchType();
+      while (lastAt < last.size() && last[lastAt].key < f.key) ++lastAt;
+      MatchGroupPtr group;
+      if (lastAt < last.size() && last[lastAt].key == f.key && last[lastAt].group.use_count() == 1 &&
+          Reusable(*last[lastAt].group, pattern, matchType, cells, v, moving)) {
+        group = std::move(last[lastAt].group);
+      } else {
+        group = MatchGroup::Make();
+        group->Init(1, pattern, matchType, cells, v.direction);
+        group->SwipeType = v.swipe;
+        group->SwipeTarget = moving;
+      }
+      kept.push_back(LastGroup{f.key, group});
+      out.push_back(std::move(group));
     }
-    const ShapeVariant& v = *f.variant;
-    const Vector2Int movingCell = v.cells[static_cast<size_t>(v.moving)];
-    Gemstone* moving = matchGem(f.column + movingCell.x, f.row + movingCell.y);
-    // A hint is a swap the player's swap takes.
-    if (SwapRules::Refusal(moving, f.column + v.swapTarget.x, f.row + v.swapTarget.y) != SwapRefusal::None) continue;
-    Gemstone* gems[5] = {};
-    const size_t count = std::min<size_t>(v.cells.size(), 5);
-    for (size_t i = 0; i < count; ++i) gems[i] = matchGem(f.column + v.cells[i].x, f.row + v.cells[i].y);
-    auto group = MatchGroup::Make();
-    group->Init(1, kinds_[static_cast<size_t>(f.kind)].pattern, f.gem->matchType(),
-                std::span<Gemstone* const>(gems, count), v.direction);
-    group->SwipeType = v.swipe;
-    group->SwipeTarget = moving;
-    out.push_back(std::move(group));
+    if (rest == nullptr) continue;
+    // The first group is handed out: the finds after it wait, unmade, in their order.
+    rest->pattern = kinds_.front().pattern;
+    for (size_t next = at + 1; next < found_.size(); ++next) {
+      Found& n = found_[next];
+      rest->finds.push_back(RestOfList::Find{n.column, n.row, n.variant, n.gem, std::move(n.group)});
+    }
+#ifndef NDEBUG
+    // Test builds: the rest as this search would make it, for the check when it is made.
+    for (const RestOfList::Find& n : rest->finds) {
+      if (n.group) {
+        rest->made.push_back(n.group);
+      } else if (MatchGroupPtr group = FoundGroup(*n.variant, n.column, n.row, rest->pattern, n.gem, matchGem)) {
+        rest->made.push_back(std::move(group));
+      }
+    }
+#endif
+    break;
   }
   found_.clear();
+  // The groups not handed out again are let go of now.
+  last.swap(kept);
 #ifndef NDEBUG
   // Test builds: the groups are the ones the shape tests one start at a time give, in the same order.
   {
     std::vector<MatchGroupPtr> rule;
     for (Gemstone* gem : added_)
       for (const ShapeKind& kind : kinds_) hints_.ShapeTest(gem, *kind.variants, kind.pattern, kind.checkItem, kind.rocket, rule);
-    assert(rule.size() == out.size() - outFrom);
+    std::vector<MatchGroupPtr> handed(out.begin() + static_cast<std::ptrdiff_t>(outFrom), out.end());
+    if (rest != nullptr) handed.insert(handed.end(), rest->made.begin(), rest->made.end());
+    assert(rule.size() == handed.size());
     for (size_t i = 0; i < rule.size(); ++i) {
       const MatchGroup& a = *rule[i];
-      const MatchGroup& b = *out[outFrom + i];
+      const MatchGroup& b = *handed[i];
       assert(a.PatternType == b.PatternType && a.MatchType == b.MatchType && a.Direction == b.Direction &&
              a.SwipeType == b.SwipeType && a.SwipeTarget.get() == b.SwipeTarget.get() && a.Index == b.Index);
       assert(a.cells.size() == b.cells.size());

@@ -68,6 +68,9 @@ class HintManager::ShapeMasks {
   bool ready() const { return ready_; }
   /// A new search: the next Build brings the masks up to the board.
   void Begin() { built_ = false; }
+  /// Moves on whenever the type table or the sets' layout start afresh: a type's index and a cell's bit hold
+  /// while it stands.
+  uint64_t layout() const { return layout_; }
   int32_t TypeIndex(Const::GemstoneType type) const {
     const auto value = static_cast<uint32_t>(type);
     return value < kTable ? table_[value] : FindType(type);
@@ -111,6 +114,7 @@ class HintManager::ShapeMasks {
 
   bool built_ = false;
   bool ready_ = false;
+  uint64_t layout_ = 0;
   // Per column: its bits were written from a look's answers of this epoch (BoardScan::AnswersEpoch).
   std::vector<uint8_t> tagged_;
   std::vector<uint64_t> tag_;
@@ -128,13 +132,49 @@ class HintManager::ShapeMasks {
   SpareList<uint8_t> open_;
 };
 
+/// The finds of a plain-triple search past its first hint, made into groups in order on the first read past the
+/// first (ManualUpdateFirst). They are made as the search would have made them while the board stands as the
+/// search found it: its stamp and the fill points' stamp hold (every write the search reads moves the first).
+struct HintManager::RestOfList {
+  struct Find {
+    int32_t column;
+    int32_t row;
+    /// Null for a find the search made as the rule is written (its group is then made already).
+    const ShapeVariant* variant;
+    Gemstone* gem;
+    MatchGroupPtr group;
+  };
+  std::vector<Find> finds;
+  Const::PatternType pattern = Const::PatternType::Simple;
+  /// The first hint, which the rest follows in matchesList.
+  const MatchGroup* first = nullptr;
+  uint64_t board = 0;
+  uint64_t fill = 0;
+#ifndef NDEBUG
+  // Test builds: the rest as the search made it, for the check when it is made.
+  std::vector<MatchGroupPtr> made;
+#endif
+
+  bool BoardHolds() const;
+  /// Appends the finds' groups to `out` (each find the player's swap takes), made from the board now.
+  void Make(std::vector<MatchGroupPtr>& out);
+  void Clear();
+};
+
 /// One pass of shape tests over the cells a search starts from (Add, in the search's cell order), with the
 /// groups handed out in exactly the order the tests one cell at a time would make them (Collect).
 class HintManager::ShapeSearch {
  public:
   ShapeSearch(HintManager& hints, ShapeMasks& masks, std::span<const ShapeKind> kinds);
 
-  void Add(int32_t column, int32_t row, Gemstone* gem) {
+  /// Where a start went in the start sets: its word and bit there (no bit: no match gem has its type).
+  struct Placed {
+    uint32_t word = 0;
+    uint64_t bit = 0;
+  };
+  /// True when the start took the quick way (the masks ready and the piece in the cell it was found in),
+  /// with where it went.
+  bool Add(int32_t column, int32_t row, Gemstone* gem, Placed* placed = nullptr) {
 #ifndef NDEBUG
     added_.push_back(gem);
 #endif
@@ -142,16 +182,43 @@ class HintManager::ShapeSearch {
     if (!start_.empty() && masks_.ready() && gem->ColumnIndex() == column && gem->RowIndex() == row) {
       const int32_t t = masks_.TypeIndex(gem->gemstoneType());
       // No match gem has the piece's type, so not even the piece's own cell can be part of its shape.
-      if (t < 0) return;
+      if (t < 0) {
+        if (placed != nullptr) *placed = Placed{};
+        return true;
+      }
       const int32_t bit = masks_.Bit(column, row);
-      start_[static_cast<size_t>(t * masks_.words() + (bit >> 6))] |= uint64_t{1} << (bit & 63);
+      const auto word = static_cast<uint32_t>(t * masks_.words() + (bit >> 6));
+      const uint64_t mask = uint64_t{1} << (bit & 63);
+      start_[word] |= mask;
       startGem_[static_cast<size_t>(column * masks_.rows() + row)] = gem;
       any_ = true;
-      return;
+      if (placed != nullptr) *placed = Placed{word, mask};
+      return true;
     }
     AddFirst(column, row, gem);
+    return false;
   }
-  void Collect(std::vector<MatchGroupPtr>& out);
+  /// Builds the masks and readies the start sets for Add's quick way; false when the masks cannot serve.
+  bool Ready();
+  /// Add of a start that an earlier search of the same masks' layout placed (as it went then: the piece stands
+  /// in the same cell with the same type).
+  void AddPlaced(int32_t column, int32_t row, Gemstone* gem, Placed placed) {
+#ifndef NDEBUG
+    {
+      assert(!start_.empty() && masks_.ready() && gem->ColumnIndex() == column && gem->RowIndex() == row);
+      const int32_t t = masks_.TypeIndex(gem->gemstoneType());
+      const int32_t bit = masks_.Bit(column, row);
+      assert(t >= 0 && placed.word == static_cast<uint32_t>(t * masks_.words() + (bit >> 6)) &&
+             placed.bit == uint64_t{1} << (bit & 63));
+    }
+    added_.push_back(gem);
+#endif
+    start_[placed.word] |= placed.bit;
+    startGem_[static_cast<size_t>(column * masks_.rows() + row)] = gem;
+    any_ = true;
+  }
+  /// With `rest`, the finds past the first group handed out go to `rest` instead, unmade.
+  void Collect(std::vector<MatchGroupPtr>& out, RestOfList* rest = nullptr);
 
  private:
   /// Add for the first start (the masks are built then) and for starts the masks do not serve.
@@ -189,9 +256,21 @@ class HintManager::ShapeSearch {
     Probe ends[2];
   };
 
+  /// A group the last search of the same kinds handed out, by its find's key.
+  struct LastGroup {
+    int64_t key;
+    MatchGroupPtr group;
+  };
+  /// Whether the last search's group reads exactly as the group the find makes afresh (and nothing else holds
+  /// it): it is then handed out again instead.
+  static bool Reusable(const MatchGroup& group, Const::PatternType pattern, Const::MatchType matchType,
+                       std::span<Gemstone* const> gems, const ShapeVariant& variant, const Gemstone* moving);
+
   HintManager& hints_;
   ShapeMasks& masks_;
   std::span<const ShapeKind> kinds_;
+  // The groups the last search of these kinds handed out, in key order (kept with the kinds' probes).
+  std::vector<LastGroup>* last_ = nullptr;
   // The starts to test with the masks, one set per type; the piece each starts from.
   SpareList<uint64_t> start_;
   SpareList<Gemstone*> startGem_;

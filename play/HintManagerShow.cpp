@@ -66,6 +66,8 @@ void HintManager::StopShownAnimation() {
 }
 
 void HintManager::PlayNextHint() {
+  // The shown hints go through the whole list.
+  if (restPending_) FinishList();
   // A group found invalid on its turn is dropped and the next entry tried, until one shows or none is left.
   while (true) {
     if (GameSetting::hint == 0) return;
