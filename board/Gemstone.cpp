@@ -493,7 +493,9 @@ void Gemstone::DoDestory() {
   }
   BoardServices::GemManager().RemoveDelayDisposeStone(self);
   hitGemstone.clear();
-  set_swapGemstone(nullptr);
+  // Both links dropped at once: the data model's write makes the one touch the two writes would each make.
+  _swapGemstone = nullptr;
+  dataModel->set_swapGemstone(nullptr);
   targetGemstone.clear();
 }
 

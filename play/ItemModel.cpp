@@ -114,12 +114,11 @@ void ItemModel::InitData(int32_t tileId) {
     model.matchType = _matchType[static_cast<size_t>(index)];
     if (tileId > 0) model.isNormal = true;
   }
-  // The plain fields together, with the one touch their setters would each have made.
+  // The plain fields together; the hit strategy's setter makes the one touch their setters would each have made.
   model.tiledId = index;
   model.isItem = false;
   model.isUseing = false;
   model.isFillInSide = true;
-  model.Touch();
   hitTargetStrategy = std::make_unique<HitSelfStrategy>();
   DataModel().set_HitStrategy(std::make_unique<DecLifeStrategy>());
   if (tileId <= 0 || tileId >= kTableSize) {

@@ -196,6 +196,9 @@ struct Template::Prepared {
   const std::string* cloneName = nullptr;
   // The shelf of the freed copies when the copies are plain trees (0: none).
   uint32_t shelf = 0;
+  // The plain tree gives its objects nothing of their own (no placement, tag, layer or active state): a spare
+  // comes to life as the copy at once (World::ReviveSpareCopy).
+  bool bare = false;
   ~Prepared() { World::CloseShelf(shelf); }
   /// Builds the node's object (the spare's next object when one is given) and its children.
   static SceneObject* Build(const PreparedNode& node, World::SceneData* scene, Transform* parent,
@@ -280,6 +283,16 @@ bool PlainTree(const PreparedNode& node, const std::string* name, World::ShelfSh
   return true;
 }
 
+// Whether the node and every node below it leave their objects as made (a plain tree's copy is then its
+// spare come to life).
+bool Bare(const PreparedNode& node) {
+  if (node.tag != nullptr || node.layer || node.position || node.rotation || node.scale || node.active >= 0)
+    return false;
+  for (const PreparedNode& child : node.children)
+    if (!Bare(child)) return false;
+  return true;
+}
+
 }  // namespace
 
 Template::~Template() = default;
@@ -325,7 +338,10 @@ const Template::Prepared* Template::prepared() const {
   if (PrepareNode(document_, "Template '" + name() + "'", made->root, 1)) {
     made->cloneName = &Object::LastingName(made->root.name + "(Clone)");
     World::ShelfShape shape;
-    if (PlainTree(made->root, made->cloneName, shape)) made->shelf = World::OpenShelf(std::move(shape));
+    if (PlainTree(made->root, made->cloneName, shape)) {
+      made->shelf = World::OpenShelf(std::move(shape));
+      made->bare = Bare(made->root);
+    }
     prepared_ = std::move(made);
   }
   return prepared_.get();
@@ -372,6 +388,15 @@ SceneObject* Template::Instantiate(Transform* parent, bool worldPositionStays) c
   std::vector<PendingFields> pending;
   SceneObject* root = nullptr;
   const Prepared* form = prepared();
+  if (form != nullptr && form->bare) {
+    // A bare tree with a spare: the spare is the copy (no fields, nothing to refresh).
+    if (SceneObject* copy = world.ReviveSpareCopy(form->shelf, SceneFor(parent))) {
+      World::MarkForShelf(copy, form->shelf);
+      if (parent != nullptr) copy->transform().SetParent(parent, worldPositionStays);
+      world.EndBuildOfPlainTree(copy);
+      return copy;
+    }
+  }
   if (form != nullptr) {
     // A plain tree is made in the memory of a freed copy when its shelf has one, with new ids all the same.
     World::SpareTree spare;

@@ -78,6 +78,13 @@ SceneObject* World::MakeObject(SceneData* scene, bool rect, std::unique_ptr<Scen
 }
 
 void World::Revive(SceneObject* o) {
+  ReviveKeepingLinks(o);
+  Transform& t = *o->transform_;
+  t.parent_ = nullptr;
+  t.children_.clear();
+}
+
+void World::ReviveKeepingLinks(SceneObject* o) {
   o->Revive();
   if (o->tag_ != "Untagged") o->tag_ = "Untagged";
   o->layer_ = 0;
@@ -108,8 +115,6 @@ void World::Revive(SceneObject* o) {
   t.localPosition_ = Vector3();
   t.localRotation_ = Quaternion();
   t.localScale_ = Vector3::one();
-  t.parent_ = nullptr;
-  t.children_.clear();
 }
 
 std::unique_ptr<SceneObject> World::Disown(SceneObject* object) {
@@ -275,6 +280,38 @@ void World::TakeSpare(uint32_t shelf, SpareTree& out) {
   for (size_t k = 0; k < nodes; ++k) out.objects[k] = std::move(s->spares[first + k]);
   s->spares.resize(first);
   out.count = nodes;
+}
+
+SceneObject* World::ReviveSpareCopy(uint32_t shelf, SceneData* scene) {
+  Shelf* s = OpenShelfAt(shelf);
+  const size_t nodes = s != nullptr ? s->shape.names.size() : 0;
+  if (nodes == 0 || s->spares.size() < nodes) return nullptr;
+  // The spare's objects lie in pre-order, linked as its shape says (HasShelfShape checked every link): each
+  // comes to life where it stands, in the order the build makes them. The build makes the root in the scene
+  // and hangs each other object under its parent at once, stamping its transform.
+  const size_t first = s->spares.size() - nodes;
+  SceneData* const home = scene != nullptr ? scene : ActiveScene();
+  SceneObject* root = nullptr;
+  for (size_t k = 0; k < nodes; ++k) {
+    std::unique_ptr<SceneObject>& slot = s->spares[first + k];
+    SceneObject* raw = slot.get();
+    ReviveKeepingLinks(raw);
+    raw->ownedIndex_ = owned_.size();
+    owned_.push_back(std::move(slot));
+    raw->Object::set_lastingName(*s->shape.names[k]);
+    if (k == 0) {
+      root = raw;
+      // Freed with a parent of its own (a board freed with its pieces), the root still names it.
+      raw->transform_->parent_ = nullptr;
+      AttachToScene(raw, home);
+    } else {
+      raw->sceneHandle_ = home->handle;
+      raw->transform_->Touch();
+      assert(raw->transform_->parent_ != nullptr && raw->transform_->parent_->sceneObject().IsAlive());
+    }
+  }
+  s->spares.resize(first);
+  return root;
 }
 
 void World::MarkForShelf(SceneObject* root, uint32_t shelf) {

@@ -98,6 +98,11 @@ class World {
     std::unique_ptr<SceneObject> Next();
   };
   static void TakeSpare(uint32_t shelf, SpareTree& out);
+  /// A copy of a bare tree (the template gives its objects no placement, tag, layer or active state of their
+  /// own) made from a spare of the shelf: the spare comes to life again in place, its links kept, exactly as
+  /// the template's build would have made it (the ids in the build's order, the same names, links, change
+  /// stamps and states), a root of `scene`. Null, with nothing done, when the shelf has no spare.
+  SceneObject* ReviveSpareCopy(uint32_t shelf, SceneData* scene);
   /// The tree under `root` (a copy of the shelf's shape) goes to the shelf when it is freed.
   static void MarkForShelf(SceneObject* root, uint32_t shelf);
   SceneData* FindScene(int32_t handle);
@@ -172,6 +177,8 @@ class World {
   /// A freed object of a shelf as a new one reads (its name set apart): no parent, no children, placement at
   /// rest, fresh ids.
   static void Revive(SceneObject* object);
+  /// Revive without the links: the object keeps its parent and children.
+  static void ReviveKeepingLinks(SceneObject* object);
   /// Frees the dead objects, in order, but the trees that go to their shelves.
   void FreeOrShelveDead();
   /// Whether the freed tree under `root` has the shelf's shape, every object of it among the dead (destroyed
