@@ -1,5 +1,6 @@
 #include "board/GuideListeners.h"
 
+#include <cassert>
 #include <exception>
 #include <string>
 
@@ -15,18 +16,22 @@ using platform::Log;
 using platform::Vector4;
 
 void GuideListeners::Add(Gemstone* piece) {
-  if (piece == nullptr || Listens(piece) || !GemstoneRef(piece)) return;
-  Subscribe();
-  piece->guideSlot_ = static_cast<int32_t>(pieces_.size());
-  pieces_.emplace_back(piece);
+  if (piece == nullptr || Listens(piece) || !piece->IsAlive()) return;
+  if (!subscribed_) Subscribe();
+  piece->guideSlot_ = static_cast<int32_t>(raw_.size());
   raw_.push_back(piece);
+#ifndef NDEBUG
+  refs_.emplace_back(piece);
+#endif
 }
 
 void GuideListeners::Remove(Gemstone* piece) {
   if (!Listens(piece)) return;
   const auto slot = static_cast<size_t>(piece->guideSlot_);
-  pieces_[slot].reset();
   raw_[slot] = nullptr;
+#ifndef NDEBUG
+  refs_[slot].reset();
+#endif
   piece->guideSlot_ = -1;
   ++holes_;
   if (delivering_ == 0 && holes_ * 2 > static_cast<int32_t>(raw_.size())) Compact();
@@ -40,21 +45,26 @@ bool GuideListeners::Listens(const Gemstone* piece) {
 
 int32_t GuideListeners::Count() {
   int32_t count = 0;
-  for (const GemstoneRef& piece : pieces_) count += piece ? 1 : 0;
+  for (const Gemstone* piece : raw_) count += piece != nullptr && piece->IsAlive() ? 1 : 0;
   return count;
 }
 
 void GuideListeners::Compact() {
   size_t kept = 0;
   for (size_t i = 0; i < raw_.size(); ++i) {
-    if (raw_[i] == nullptr) continue;
-    raw_[kept] = raw_[i];
-    pieces_[kept] = pieces_[i];
-    raw_[kept]->guideSlot_ = static_cast<int32_t>(kept);
+    Gemstone* piece = raw_[i];
+    if (piece == nullptr) continue;
+    raw_[kept] = piece;
+#ifndef NDEBUG
+    refs_[kept] = refs_[i];
+#endif
+    piece->guideSlot_ = static_cast<int32_t>(kept);
     ++kept;
   }
   raw_.resize(kept);
-  pieces_.resize(kept);
+#ifndef NDEBUG
+  refs_.resize(kept);
+#endif
   holes_ = 0;
 }
 
@@ -62,10 +72,14 @@ template <typename F>
 void GuideListeners::Deliver(const char* channel, F&& call) {
   ++delivering_;
   // Pieces that join meanwhile stand beyond the count taken now.
-  const size_t count = pieces_.size();
+  const size_t count = raw_.size();
   for (size_t i = 0; i < count; ++i) {
-    Gemstone* piece = pieces_[i].get();
-    if (piece == nullptr) continue;
+    Gemstone* piece = raw_[i];
+#ifndef NDEBUG
+    assert((piece != nullptr && piece->IsAlive()) == (refs_[i].get() != nullptr));
+    assert(piece == nullptr || !piece->IsAlive() || refs_[i].get() == piece);
+#endif
+    if (piece == nullptr || !piece->IsAlive()) continue;
     try {
       call(piece);
     } catch (const std::exception& error) {

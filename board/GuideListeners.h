@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#ifndef NDEBUG
 #include "board/GemstoneRef.h"
+#endif
 
 namespace Vantor {
 
@@ -33,10 +35,15 @@ class GuideListeners {
   static void Deliver(const char* channel, F&& call);
   static void Compact();
 
-  // The listed pieces in joining order; a piece that left reads as empty until the list is compacted (never
-  // during a delivery). Each piece keeps its index (Gemstone::guideSlot_).
-  static inline std::vector<GemstoneRef> pieces_;
+  // The listed pieces in joining order; a piece that left reads as null until the list is compacted (never
+  // during a delivery). Each piece keeps its index (Gemstone::guideSlot_). A piece takes itself off before
+  // its memory goes, so every pointer here is a piece that still exists; one destroyed meanwhile reads as
+  // not alive (a piece keeps one handle for its whole life).
   static inline std::vector<Gemstone*> raw_;
+#ifndef NDEBUG
+  // Test builds keep a handle beside each pointer, to check that "alive" reads as the handle would.
+  static inline std::vector<GemstoneRef> refs_;
+#endif
   static inline int32_t holes_ = 0;
   static inline int32_t delivering_ = 0;
   static inline bool subscribed_ = false;
