@@ -90,8 +90,27 @@ void MatchGroup::Init(int32_t index, Const::PatternType patternType, Const::Matc
 
 void MatchGroup::Init(int32_t index, Const::PatternType patternType, Const::MatchType matchType,
                       std::span<Gemstone* const> gems, Const::DirectionType direction) {
-  cells.assign(gems.begin(), gems.end());
-  InitFromCells(index, patternType, matchType, direction);
+  // InitFromCells in the same pass that copies the gems in.
+  PatternType = patternType;
+  MatchType = matchType;
+  Direction = direction;
+  Index = index;
+  const size_t count = gems.size();
+  CellCount = static_cast<int32_t>(count);
+  cells.clear();
+  cells.reserve(count);
+  gemstoneIds.resize(count);
+  int32_t* ids = gemstoneIds.data();
+  fixedPosition.reserve(fixedPosition.size() + count);
+  for (Gemstone* gem : gems) {
+    const GemstoneRef& ref = cells.emplace_back(gem);
+    if (ref.get() == nullptr) {
+      *ids++ = 0;  // never a registered id, so the group reads as invalid
+      continue;
+    }
+    *ids++ = gem->InstanceId();
+    fixedPosition.emplace_back(gem->GetInstanceID(), CellOf(gem));
+  }
 }
 
 void MatchGroup::InitFromCells(int32_t index, Const::PatternType patternType, Const::MatchType matchType,
