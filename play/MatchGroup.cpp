@@ -99,16 +99,19 @@ void MatchGroup::Init(int32_t index, Const::PatternType patternType, Const::Matc
   CellCount = static_cast<int32_t>(count);
   cells.clear();
   cells.reserve(count);
-  gemstoneIds.resize(count);
-  int32_t* ids = gemstoneIds.data();
+  gemstoneIds.clear();
+  gemstoneIds.reserve(count);
   fixedPosition.reserve(fixedPosition.size() + count);
   for (Gemstone* gem : gems) {
-    const GemstoneRef& ref = cells.emplace_back(gem);
-    if (ref.get() == nullptr) {
-      *ids++ = 0;  // never a registered id, so the group reads as invalid
+    cells.emplace_back(gem);
+    // As the cell's handle reads: a destroyed gem whose memory is kept reads as null.
+    if (gem == nullptr || !gem->IsAlive()) {
+      assert(cells.back().get() == nullptr);
+      gemstoneIds.push_back(0);  // never a registered id, so the group reads as invalid
       continue;
     }
-    *ids++ = gem->InstanceId();
+    assert(cells.back().get() == gem);
+    gemstoneIds.push_back(gem->InstanceId());
     fixedPosition.emplace_back(gem->GetInstanceID(), CellOf(gem));
   }
 }
