@@ -90,8 +90,30 @@ void MatchGroup::Init(int32_t index, Const::PatternType patternType, Const::Matc
 
 void MatchGroup::Init(int32_t index, Const::PatternType patternType, Const::MatchType matchType,
                       std::span<Gemstone* const> gems, Const::DirectionType direction) {
-  cells.assign(gems.begin(), gems.end());
-  InitFromCells(index, patternType, matchType, direction);
+  // InitFromCells in the same pass that copies the gems in.
+  PatternType = patternType;
+  MatchType = matchType;
+  Direction = direction;
+  Index = index;
+  const size_t count = gems.size();
+  CellCount = static_cast<int32_t>(count);
+  cells.clear();
+  cells.reserve(count);
+  gemstoneIds.clear();
+  gemstoneIds.reserve(count);
+  fixedPosition.reserve(fixedPosition.size() + count);
+  for (Gemstone* gem : gems) {
+    cells.emplace_back(gem);
+    // As the cell's handle reads: a destroyed gem whose memory is kept reads as null.
+    if (gem == nullptr || !gem->IsAlive()) {
+      assert(cells.back().get() == nullptr);
+      gemstoneIds.push_back(0);  // never a registered id, so the group reads as invalid
+      continue;
+    }
+    assert(cells.back().get() == gem);
+    gemstoneIds.push_back(gem->InstanceId());
+    fixedPosition.emplace_back(gem->GetInstanceID(), CellOf(gem));
+  }
 }
 
 void MatchGroup::InitFromCells(int32_t index, Const::PatternType patternType, Const::MatchType matchType,

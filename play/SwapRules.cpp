@@ -15,6 +15,24 @@ namespace {
 
 bool HasCover(int32_t column, int32_t row) { return CellGridManager::GetCellItemIcecream(column, row) != nullptr; }
 
+// PieceRefusal within the look `scan` (or none): a look answers each tile once. Inlined into Refusal, which
+// asks it for both pieces of one swap.
+[[gnu::always_inline]] inline SwapRefusal PieceRefusalIn(BoardScan* scan, Gemstone* piece) {
+  if (piece == nullptr) return R::None;
+  const auto spans = [scan](int32_t tiledId) {
+    return scan != nullptr ? scan->SpansCells(tiledId) : SwapRules::SpansSeveralCells(tiledId);
+  };
+  if (spans(piece->tiledId())) return R::SpansCells;
+  if (Gemstone* main = piece->GetMainGemstone(); main != nullptr && main != piece && spans(main->tiledId()))
+    return R::SpansCells;
+  if (piece->isDispose()) return R::Disposed;
+  if (piece->isMoveing()) return R::Moving;
+  if (piece->isFallIn()) return R::Falling;
+  if (piece->isLock()) return R::Locked;
+  const OperationType op = piece->OpType();
+  return op == OperationType::AllOp || op == OperationType::Swape ? R::None : R::NoSwipe;
+}
+
 }  // namespace
 
 std::string_view SwapRefusalName(SwapRefusal refusal) {
@@ -58,30 +76,15 @@ bool SwapRules::SpansSeveralCells(int32_t tiledId) {
   return data != nullptr && (data->size > 1 || data->size_h > 1);
 }
 
-SwapRefusal SwapRules::PieceRefusal(Gemstone* piece) {
-  if (piece == nullptr) return R::None;
-  // A look at the board answers each tile once.
-  BoardScan* scan = BoardScan::Current();
-  const auto spans = [scan](int32_t tiledId) {
-    return scan != nullptr ? scan->SpansCells(tiledId) : SpansSeveralCells(tiledId);
-  };
-  if (spans(piece->tiledId())) return R::SpansCells;
-  if (Gemstone* main = piece->GetMainGemstone(); main != nullptr && main != piece && spans(main->tiledId()))
-    return R::SpansCells;
-  if (piece->isDispose()) return R::Disposed;
-  if (piece->isMoveing()) return R::Moving;
-  if (piece->isFallIn()) return R::Falling;
-  if (piece->isLock()) return R::Locked;
-  const OperationType op = piece->OpType();
-  return op == OperationType::AllOp || op == OperationType::Swape ? R::None : R::NoSwipe;
-}
+SwapRefusal SwapRules::PieceRefusal(Gemstone* piece) { return PieceRefusalIn(BoardScan::Current(), piece); }
 
 SwapRefusal SwapRules::Refusal(Gemstone* moved, int32_t column, int32_t row) {
   if (CellGridManager::isFreezeCell(column, row)) return R::FrozenTarget;
   if (moved == nullptr) return R::NoPiece;
   Gemstone* target = CellGridManager::GetGemstone(column, row, true, false);
-  if (const R why = PieceRefusal(moved); why != R::None) return why;
-  if (const R why = PieceRefusal(target); why != R::None) return why;
+  BoardScan* scan = BoardScan::Current();
+  if (const R why = PieceRefusalIn(scan, moved); why != R::None) return why;
+  if (const R why = PieceRefusalIn(scan, target); why != R::None) return why;
   if (CellGridManager::isFillIndex(column, row)) return R::SpawnCell;
   if (moved->isStaticItem() || (target != nullptr && target->isStaticItem())) return R::StaticItem;
   if (HasCover(moved->ColumnIndex(), moved->RowIndex()) || HasCover(column, row)) return R::Covered;
