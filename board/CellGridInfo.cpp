@@ -23,11 +23,22 @@ CellGridInfo::~CellGridInfo() {
   if (Gemstone* piece = gem_.get()) piece->LeaveMainSlot(this);
 }
 
+namespace {
+// The highest instance id a main slot has taken (0 before any): a piece with a higher id is held in no main
+// slot. Ids are given out once, counting up, before the piece is placed.
+int32_t mainSlotIdBound = 0;
+}  // namespace
+
+int32_t MainSlotIdBound() { return mainSlotIdBound; }
+
 void CellGridInfo::SetMain(Gemstone* piece) {
   Rouse();
   if (Gemstone* old = gem_.get()) old->LeaveMainSlot(this);
   gem_ = piece;
-  if (piece != nullptr) piece->EnterMainSlot(this);
+  if (piece != nullptr) {
+    piece->EnterMainSlot(this);
+    mainSlotIdBound = std::max(mainSlotIdBound, piece->InstanceId());
+  }
   TouchMainGround();
 }
 

@@ -241,8 +241,30 @@ bool CellGridManager::SwapGemstone(Gemstone* a, Gemstone* b, bool updatePosition
   return true;
 }
 
+#ifndef NDEBUG
+namespace {
+// Whether some cell holds a piece of this instance id in its main slot.
+bool HeldById(int32_t instanceId) {
+  for (auto& cells : CellGridManager::checkerboardData)
+    for (auto& cell : cells)
+      if (const Gemstone* g = cell->gem(); g != nullptr && g->InstanceId() == instanceId) return true;
+  return false;
+}
+}  // namespace
+#endif
+
+// (Defined with the cells: the highest instance id a main slot has taken.)
+int32_t MainSlotIdBound();
+
 void CellGridManager::ReplaceGemstone(int32_t column, int32_t row, Gemstone* piece) {
   if (piece == nullptr) return;
+  // A new piece has an id above every id a main slot has held, so no cell holds it: the walk would find
+  // nothing. (Test builds check it.)
+  if (piece->InstanceId() > MainSlotIdBound()) {
+    assert(!HeldById(piece->InstanceId()));
+    SetGemstone(column, row, piece);
+    return;
+  }
   for (auto& cells : checkerboardData) {
     for (auto& cell : cells) {
       Gemstone* g = cell->gem();
