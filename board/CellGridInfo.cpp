@@ -258,14 +258,7 @@ void CellGridInfo::TouchMainGround() {
   ++mainStamp_;
   BoardVersion::TouchGround();
   BoardVersion::TouchCell(columnIndex, rowIndex);
-  // CellGridManager::RouseAbove: the dormant cells standing on this one wake. The three are found first (a
-  // wake leaves the cells where they are), so that the row above is asked once.
-  const int32_t above = rowIndex + 1;
-  CellGridInfo* const standing[] = {CellGridManager::GetCellGrid(columnIndex - 1, above),
-                                    CellGridManager::GetCellGrid(columnIndex, above),
-                                    CellGridManager::GetCellGrid(columnIndex + 1, above)};
-  for (CellGridInfo* cell : standing)
-    if (cell != nullptr && cell->dormant_) cell->CatchUp();
+  CellGridManager::RouseAbove(columnIndex, rowIndex);
 }
 
 float CellGridInfo::AgeAfter(float age, float step, uint32_t count) {

@@ -197,10 +197,14 @@ class CellGridManager {
       ++passCleared_;
     }
   }
-  /// The main piece of the cell (column, row) may have changed: the dormant cells standing on it wake.
+  /// The main piece of the cell (column, row) may have changed: the dormant cells standing on it wake. The
+  /// three are found first (a wake leaves the cells where they are), so that the row above is asked once.
   static void RouseAbove(int32_t column, int32_t row) {
-    for (int32_t c = column - 1; c <= column + 1; ++c)
-      if (CellGridInfo* cell = GetCellGrid(c, row + 1); cell != nullptr && cell->Dormant()) cell->Rouse();
+    const int32_t above = row + 1;
+    CellGridInfo* const standing[] = {GetCellGrid(column - 1, above), GetCellGrid(column, above),
+                                      GetCellGrid(column + 1, above)};
+    for (CellGridInfo* cell : standing)
+      if (cell != nullptr) cell->Rouse();
   }
 
  private:

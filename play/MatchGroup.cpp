@@ -19,6 +19,29 @@ namespace {
 
 Vector2Int CellOf(const Gemstone* gem) { return {gem->ColumnIndex(), gem->RowIndex()}; }
 
+// Init's kind of the group, with room for `count` gems' ids and fixed places.
+void BeginInit(MatchGroup& group, int32_t index, Const::PatternType patternType, Const::MatchType matchType,
+               Const::DirectionType direction, size_t count) {
+  group.PatternType = patternType;
+  group.MatchType = matchType;
+  group.Direction = direction;
+  group.Index = index;
+  group.CellCount = static_cast<int32_t>(count);
+  group.gemstoneIds.clear();
+  group.gemstoneIds.reserve(count);
+  group.fixedPosition.reserve(group.fixedPosition.size() + count);
+}
+
+// Init's entry for one of the group's gems (null: one that is gone).
+void NoteGem(MatchGroup& group, const Gemstone* gem) {
+  if (gem == nullptr) {
+    group.gemstoneIds.push_back(0);  // never a registered id, so the group reads as invalid
+    return;
+  }
+  group.gemstoneIds.push_back(gem->InstanceId());
+  group.fixedPosition.emplace_back(gem->GetInstanceID(), CellOf(gem));
+}
+
 // Groups let go of, for reuse (their shared pointers' counting blocks come from a block free list). Never
 // destroyed: a group may be let go of during the program's exit, after every static object is gone.
 constexpr size_t kKeptGroups = 256;
@@ -91,50 +114,22 @@ void MatchGroup::Init(int32_t index, Const::PatternType patternType, Const::Matc
 void MatchGroup::Init(int32_t index, Const::PatternType patternType, Const::MatchType matchType,
                       std::span<Gemstone* const> gems, Const::DirectionType direction) {
   // InitFromCells in the same pass that copies the gems in.
-  PatternType = patternType;
-  MatchType = matchType;
-  Direction = direction;
-  Index = index;
-  const size_t count = gems.size();
-  CellCount = static_cast<int32_t>(count);
+  BeginInit(*this, index, patternType, matchType, direction, gems.size());
   cells.clear();
-  cells.reserve(count);
-  gemstoneIds.clear();
-  gemstoneIds.reserve(count);
-  fixedPosition.reserve(fixedPosition.size() + count);
+  cells.reserve(gems.size());
   for (Gemstone* gem : gems) {
     cells.emplace_back(gem);
     // As the cell's handle reads: a destroyed gem whose memory is kept reads as null.
-    if (gem == nullptr || !gem->IsAlive()) {
-      assert(cells.back().get() == nullptr);
-      gemstoneIds.push_back(0);  // never a registered id, so the group reads as invalid
-      continue;
-    }
-    assert(cells.back().get() == gem);
-    gemstoneIds.push_back(gem->InstanceId());
-    fixedPosition.emplace_back(gem->GetInstanceID(), CellOf(gem));
+    const bool alive = gem != nullptr && gem->IsAlive();
+    assert(cells.back().get() == (alive ? gem : nullptr));
+    NoteGem(*this, alive ? gem : nullptr);
   }
 }
 
 void MatchGroup::InitFromCells(int32_t index, Const::PatternType patternType, Const::MatchType matchType,
                                Const::DirectionType direction) {
-  PatternType = patternType;
-  MatchType = matchType;
-  Direction = direction;
-  Index = index;
-  CellCount = static_cast<int32_t>(cells.size());
-  gemstoneIds.clear();
-  gemstoneIds.reserve(cells.size());
-  fixedPosition.reserve(fixedPosition.size() + cells.size());
-  for (const GemstoneRef& ref : cells) {
-    Gemstone* gem = ref.get();
-    if (gem == nullptr) {
-      gemstoneIds.push_back(0);  // never a registered id, so the group reads as invalid
-      continue;
-    }
-    gemstoneIds.push_back(gem->InstanceId());
-    fixedPosition.emplace_back(gem->GetInstanceID(), CellOf(gem));
-  }
+  BeginInit(*this, index, patternType, matchType, direction, cells.size());
+  for (const GemstoneRef& ref : cells) NoteGem(*this, ref.get());
 }
 
 void MatchGroup::Reset() {
