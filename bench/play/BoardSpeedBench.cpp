@@ -60,6 +60,9 @@ void BM_SilentPlayLevel1(benchmark::State& state) {
   timer.Finish(state);
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
   state.counters["plays_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  // The time a frame takes, for comparing plays whose length differs (a level played under other rules).
+  state.counters["s_per_frame"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SilentPlayLevel1)->Unit(benchmark::kMicrosecond);
 
