@@ -2,6 +2,7 @@
 
 // The hint search's shape tests over the whole board at once, for HintManager.cpp only.
 
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -217,6 +218,22 @@ class HintManager::ShapeSearch {
     startGem_[static_cast<size_t>(column * masks_.rows() + row)] = gem;
     any_ = true;
   }
+  /// Takes the starts `other` was given (as Add placed them all the quick way), for a search whose starts are the
+  /// same; `other` is done with them (its Collect ran).
+  void TakeStarts(ShapeSearch& other) {
+    assert(start_.empty() && !any_ && found_.empty() && other.found_.empty());
+    start_.swap(other.start_);
+    startGem_.swap(other.startGem_);
+    any_ = other.any_;
+  }
+#ifndef NDEBUG
+  /// Test builds: a start the search stands for without adding it (for the check against the rule as written),
+  /// which must be one Add would place the quick way.
+  void NoteStart(int32_t column, int32_t row, Gemstone* gem) {
+    assert(masks_.ready() && gem->ColumnIndex() == column && gem->RowIndex() == row);
+    added_.push_back(gem);
+  }
+#endif
   /// With `rest`, the finds past the first group handed out go to `rest` instead, unmade.
   void Collect(std::vector<MatchGroupPtr>& out, RestOfList* rest = nullptr);
 
