@@ -138,6 +138,8 @@ class HintManager::ShapeMasks {
 /// search found it: its stamp and the fill points' stamp hold (every write the search reads moves the first).
 struct HintManager::RestOfList {
   struct Find {
+    /// The find's place in the search's order.
+    int64_t key;
     int32_t column;
     int32_t row;
     /// Null for a find the search made as the rule is written (its group is then made already).
@@ -145,6 +147,8 @@ struct HintManager::RestOfList {
     Gemstone* gem;
     MatchGroupPtr group;
   };
+  /// In no particular order (Make puts them in the search's order: most searches are followed by the next one,
+  /// which drops them unmade).
   std::vector<Find> finds;
   Const::PatternType pattern = Const::PatternType::Simple;
   /// The first hint, which the rest follows in matchesList.
@@ -157,7 +161,8 @@ struct HintManager::RestOfList {
 #endif
 
   bool BoardHolds() const;
-  /// Appends the finds' groups to `out` (each find the player's swap takes), made from the board now.
+  /// Appends the finds' groups to `out` in the search's order (each find the player's swap takes), made from the
+  /// board now.
   void Make(std::vector<MatchGroupPtr>& out);
   void Clear();
 };
@@ -258,7 +263,13 @@ class HintManager::ShapeSearch {
   struct Probe {
     int32_t row;
     int32_t column;
+    /// The probe's slot among the offsets a shape reaches (worked out once, with the probes).
+    int32_t slot;
   };
+  static constexpr int32_t kSpan = 2 * ShapeMasks::kGap + 1;
+  static constexpr Probe At(int32_t row, int32_t column) {
+    return Probe{row, column, (row + ShapeMasks::kGap) * kSpan + (column + ShapeMasks::kGap)};
+  }
   struct Probes {
     const ShapeVariant* variant;
     int32_t kind;
