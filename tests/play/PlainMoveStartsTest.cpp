@@ -95,5 +95,31 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string("Case") + std::to_string(info.index);
     });
 
+// The first-hint reader's search makes its first move at once and the rest when read on, in the search's order
+// whatever order the shape tests met them in:
+//   row 1  G B B P Y P Y R R G R P
+//   row 0  B G Y G B Y G P G P B G
+// Three plain moves, by the cell they start from: the blues at (2, 1) and (1, 1) with the blue at (0, 0) swapping up;
+// the yellows at (4, 1) and (6, 1) with the yellow at (5, 0) swapping up; the reds at (7, 1) and (8, 1) with the red
+// at (10, 1) swapping left.
+class FirstHintRestOrderTest : public MatchBoardTest {};
+
+TEST_F(FirstHintRestOrderTest, TheRestIsMadeInTheSearchOrder) {
+  Board({"GBBPYPYRRGRP", "BGYGBYGPGPBG"});
+  HintManager search(nullptr);
+  const std::vector<Move> moves = {{{0, 0}, ST::BottomToTop}, {{5, 0}, ST::BottomToTop}, {{10, 1}, ST::RightToLeft}};
+  for (const bool firstOnly : {false, true}) {
+    SCOPED_TRACE(firstOnly ? "first-hint search" : "full search");
+    if (firstOnly)
+      search.ManualUpdateFirst(true);
+    else
+      search.ManualUpdate(true);
+    std::vector<Move> read;
+    for (const MatchGroupPtr& g : search.getMatches())
+      read.push_back({{g->SwipeTarget->ColumnIndex(), g->SwipeTarget->RowIndex()}, g->SwipeType});
+    EXPECT_EQ(read, moves);
+  }
+}
+
 }  // namespace
 }  // namespace Vantor::testing
