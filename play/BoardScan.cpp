@@ -566,15 +566,23 @@ bool BoardScan::TargetCanSwap(int32_t column, int32_t row, bool checkItem) {
 
 Gemstone* const* BoardScan::HintColumn(int32_t column) {
   const uint32_t gen = ColumnGen(column);
-  if (Known(hintSwept_[static_cast<size_t>(column)], gen) == 0) SweepHintColumn(column);
+  uint32_t& swept = hintSwept_[static_cast<size_t>(column)];
+  if (Known(swept, gen) == 0) SweepHintColumn(column);
   const size_t base = Index(column, 0);
-  // A row the sweep left unknown is asked as the rule is written (and kept).
+  // (2 beside the sweep's mark: every row's answer is known.)
+  if ((Known(swept, gen) & 2u) == 0) {
+    // A row the sweep left unknown is asked as the rule is written (and kept).
+    for (int32_t row = 0; row < rows_; ++row)
+      if (Known(hintState_[base + static_cast<size_t>(row)], gen) == kUnknown) HintGem(column, row, true);
+    Keep(swept, gen, Known(swept, gen) | 2u);
+  }
+#ifndef NDEBUG
   for (int32_t row = 0; row < rows_; ++row) {
     const size_t at = base + static_cast<size_t>(row);
-    if (Known(hintState_[at], gen) == kUnknown) HintGem(column, row, true);
     assert(Known(hintState_[at], ColumnGen(column)) != kUnknown);
     assert(hintPiece_[at] == HintManager::FindGemstone(column, row, true));
   }
+#endif
   return hintPiece_.data() + base;
 }
 
@@ -635,6 +643,8 @@ void BoardScan::SweepHintColumn(int32_t column) {
   const uint32_t gen = ColumnGen(column);
   Keep(hintSwept_[static_cast<size_t>(column)], gen, 1);
   WalkedTo(column, rows_ - 1);
+  // Whether every row's HintGem answer is known at the end (HintColumn then reads the column as it stands).
+  bool allKnown = true;
   for (int32_t row = 0; row < rows_; ++row) {
     const size_t at = Index(column, row);
     // A row whose answers are all kept (below a changed cell) is left as it is.
@@ -643,7 +653,10 @@ void BoardScan::SweepHintColumn(int32_t column) {
       continue;
     const CellGridInfo* cell = cellAt_[at];
     // (A cell marked as maybe holding a layer piece goes by the rules even if its layers read empty.)
-    if (cell == nullptr || !cell->HoldsMainOnly()) continue;
+    if (cell == nullptr || !cell->HoldsMainOnly()) {
+      if (Known(hintState_[at], gen) == kUnknown) allKnown = false;
+      continue;
+    }
     // A cell with its main piece only: the top piece is the main one (none on a spawn cell), nothing covers it,
     // and only the main piece itself could be a lock.
     Gemstone* gem = gemAt_[at];
@@ -675,6 +688,7 @@ void BoardScan::SweepHintColumn(int32_t column) {
     assert(((target & kTargetOpen) != 0) == HintManager::TargetRule(column, row, false));
     assert(((target & kTargetItemOpen) != 0) == HintManager::TargetRule(column, row, true));
   }
+  if (allKnown) Keep(hintSwept_[static_cast<size_t>(column)], gen, 1u | 2u);
 }
 
 }  // namespace Vantor

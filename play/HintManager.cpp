@@ -353,6 +353,9 @@ void HintManager::Search(bool checkMatchSwap, bool firstOnly) {
       kept.Fit(columns, rows);
     }
     const uint64_t layout = quick ? masks.layout() : 0;
+    // Every piece a search may start from stands in the cell it is found in (a kept column's pieces did when
+    // it was kept): each start then took the quick way.
+    bool home = quick;
     for (int32_t c = 0; c < columns; ++c) {
       if (direct && kept.Holds(c, scan->AnswersEpoch(c))) {
 #ifndef NDEBUG
@@ -367,7 +370,7 @@ void HintManager::Search(bool checkMatchSwap, bool firstOnly) {
         }
         for (const KeptCell& cell : kept.cells[static_cast<size_t>(c)]) {
           if (cell.item) itemsList.emplace_back(cell.gem);
-          if (cell.start) search.Add(c, cell.row, cell.gem);
+          if (cell.start) home = search.Add(c, cell.row, cell.gem) && home;
         }
         continue;
       }
@@ -388,14 +391,20 @@ void HintManager::Search(bool checkMatchSwap, bool firstOnly) {
         if (direct) {
           const int ruled = scan->KeptCanMatchAt(c, r, gem);
           eligible = ruled >= 0 ? ruled == 1 : scan->CachedCanMatchAt(c, r, gem);
-          keep = keep && ruled >= 0 && gem->ColumnIndex() == c && gem->RowIndex() == r;
+          const bool atHome = gem->ColumnIndex() == c && gem->RowIndex() == r;
+          home = home && atHome;
+          keep = keep && ruled >= 0 && atHome;
         } else {
           eligible = MatchManager::isGemstoneCanMatch(gem, true);
         }
         assert(eligible == MatchManager::gemstoneCanMatch(gem, true));
         ShapeSearch::Placed placed;
         // (A start of a type no match gem has is placed nowhere, and may be placed once the type is met.)
-        if (eligible) placedAll = search.Add(c, r, gem, &placed) && placed.bit != 0 && placedAll;
+        if (eligible) {
+          const bool quickAdd = search.Add(c, r, gem, &placed);
+          home = home && quickAdd;
+          placedAll = quickAdd && placed.bit != 0 && placedAll;
+        }
         if (keptCells != nullptr && (item || eligible))
           keptCells->push_back(KeptCell{gem, r, item, eligible, placed.word, placed.bit});
       }
@@ -423,14 +432,26 @@ void HintManager::Search(bool checkMatchSwap, bool firstOnly) {
     } else {
       const ShapeKind triples[] = {{&tripleList, PT::Simple, true, false}};
       ShapeSearch tripleSearch(*this, masks, triples);
-      for (int32_t c = 0; c < columns; ++c) {
-        // The look's kept answers of the column, special items left out (as GetGemstone without them).
-        Gemstone* const* pieces = direct ? scan->HintColumn(c) : nullptr;
-        for (int32_t r = 0; r < rows; ++r) {
-          Gemstone* gem = direct ? pieces[r] : GetGemstone(c, r, false);
-          if (direct && gem != nullptr && gem->isItem()) gem = nullptr;
-          assert(gem == GetGemstone(c, r, false));
-          if (gem != nullptr) tripleSearch.Add(c, r, gem);
+      if (direct && home) {
+        // The plain-triple search starts from every piece GetGemstone gives without special items. Standing in
+        // its own cell, such a piece is part of a move only if the cell's match gem is of its type, which makes
+        // it that match gem and so one of the starts above (a special item never is): the starts are the same.
+        tripleSearch.TakeStarts(search);
+#ifndef NDEBUG
+        for (int32_t c = 0; c < columns; ++c)
+          for (int32_t r = 0; r < rows; ++r)
+            if (Gemstone* gem = GetGemstone(c, r, false)) tripleSearch.NoteStart(c, r, gem);
+#endif
+      } else {
+        for (int32_t c = 0; c < columns; ++c) {
+          // The look's kept answers of the column, special items left out (as GetGemstone without them).
+          Gemstone* const* pieces = direct ? scan->HintColumn(c) : nullptr;
+          for (int32_t r = 0; r < rows; ++r) {
+            Gemstone* gem = direct ? pieces[r] : GetGemstone(c, r, false);
+            if (direct && gem != nullptr && gem->isItem()) gem = nullptr;
+            assert(gem == GetGemstone(c, r, false));
+            if (gem != nullptr) tripleSearch.Add(c, r, gem);
+          }
         }
       }
       // The first-hint reader's search makes the first move alone (the rest waits for a read past it).

@@ -52,6 +52,7 @@ bool HintManager::RestOfList::BoardHolds() const {
 
 void HintManager::RestOfList::Make(std::vector<MatchGroupPtr>& out) {
   const auto matchGem = [](int32_t column, int32_t row) { return GetMatchGemstone(column, row); };
+  std::sort(finds.begin(), finds.end(), [](const Find& a, const Find& b) { return a.key < b.key; });
   for (Find& f : finds) {
     if (f.group) {
       out.push_back(std::move(f.group));
@@ -253,7 +254,7 @@ HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std
       p.kind = static_cast<int32_t>(k);
       p.order = static_cast<int32_t>(vi);
       p.checkItem = kind.checkItem;
-      p.target = {v.swapTarget.y, v.swapTarget.x};
+      p.target = At(v.swapTarget.y, v.swapTarget.x);
       // The start's own cell is tested for all probes of a type at once; the other cells one by one.
       p.ownCell = false;
       p.cellCount = 0;
@@ -262,14 +263,14 @@ HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std
           p.ownCell = true;
           continue;
         }
-        p.cells[p.cellCount++] = {v.cells[i].y, v.cells[i].x};
+        p.cells[p.cellCount++] = At(v.cells[i].y, v.cells[i].x);
       }
       if (kind.rocket) {
         // A gem of the type at either end would make the line longer than a rocket.
         const bool horizontal = v.direction == DT::Horizontal;
         p.endCount = 2;
-        p.ends[0] = horizontal ? Probe{0, -1} : Probe{-1, 0};
-        p.ends[1] = horizontal ? Probe{0, 4} : Probe{4, 0};
+        p.ends[0] = horizontal ? At(0, -1) : At(-1, 0);
+        p.ends[1] = horizontal ? At(0, 4) : At(4, 0);
       }
       probes.push_back(p);
     }
@@ -341,11 +342,11 @@ void HintManager::ShapeSearch::FindInWords() {
   while (last > first && startAll_[static_cast<size_t>(last - 1)] == 0) --last;
   // Per cell offset, asked once: the starts whose cell at that offset holds a match gem of the start's own
   // type. A probe is then the same test for starts of every type.
-  constexpr int32_t kSpan = 2 * ShapeMasks::kGap + 1;
   same_.resize(static_cast<size_t>(kSpan * kSpan * words));
   sameKnown_.assign(static_cast<size_t>(kSpan * kSpan), 0);
   const auto same = [&](Probe at) -> const uint64_t* {
-    const size_t slot = static_cast<size_t>((at.row + ShapeMasks::kGap) * kSpan + (at.column + ShapeMasks::kGap));
+    const auto slot = static_cast<size_t>(at.slot);
+    assert(at.slot == At(at.row, at.column).slot);
     uint64_t* set = &same_[slot * static_cast<size_t>(words)];
     if (sameKnown_[slot] == 0) {
       sameKnown_[slot] = 1;
@@ -360,7 +361,7 @@ void HintManager::ShapeSearch::FindInWords() {
     }
     return set;
   };
-  const uint64_t* own = same(Probe{0, 0});
+  const uint64_t* own = same(At(0, 0));
   for (const Probes& p : *probes_) {
     const uint64_t* target = masks_.Target(p.checkItem);
     const int32_t targetOffset = masks_.Offset(p.target.column, p.target.row);
@@ -428,7 +429,6 @@ void HintManager::ShapeSearch::FindInPairs() {
   for (int32_t k = 0; k < planes; ++k) plane[k] = whole(masks_.Plane(k));
   const Pair target[2] = {whole(masks_.Target(false)), whole(masks_.Target(true))};
   // Per cell offset, asked once.
-  constexpr int32_t kSpan = 2 * ShapeMasks::kGap + 1;
   Pair sameSet[kSpan * kSpan];
   uint8_t sameKnown[kSpan * kSpan] = {};
   // A plane empty on both sides adds nothing to the compare: the planes compared end at the last one that holds
@@ -436,7 +436,8 @@ void HintManager::ShapeSearch::FindInPairs() {
   int32_t used = planes;
   while (used > 0 && (plane[used - 1] | startCode[used - 1]) == 0) --used;
   const auto same = [&](Probe at) -> Pair {
-    const int32_t slot = (at.row + ShapeMasks::kGap) * kSpan + (at.column + ShapeMasks::kGap);
+    const int32_t slot = at.slot;
+    assert(slot == At(at.row, at.column).slot);
     if (sameKnown[slot] == 0) {
       sameKnown[slot] = 1;
       const int32_t offset = masks_.Offset(at.column, at.row);
@@ -451,7 +452,7 @@ void HintManager::ShapeSearch::FindInPairs() {
     }
     return sameSet[slot];
   };
-  const Pair own = same(Probe{0, 0});
+  const Pair own = same(At(0, 0));
   for (const Probes& p : *probes_) {
     Pair m = (p.ownCell ? own : startAll) & Shifted(target[p.checkItem ? 1 : 0], masks_.Offset(p.target.column, p.target.row));
     for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= same(p.cells[i]);
@@ -504,7 +505,12 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out, RestOfLi
 #ifndef NDEBUG
   const size_t outFrom = out.size();
 #endif
-  std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
+  const auto byKey = [](const Found& a, const Found& b) { return a.key < b.key; };
+  // The first-hint reader's search takes its finds one at a time, the least key first, and leaves the rest
+  // unsorted (a few refused swaps at most; past that the rest is sorted once).
+  constexpr size_t kPicks = 8;
+  bool sorted = rest == nullptr;
+  if (sorted) std::sort(found_.begin(), found_.end(), byKey);
   // A found shape's cells hold match gems, so within a look whose masks came from the kept columns the look
   // answers for them directly.
   BoardScan* scan = BoardScan::Current();
@@ -523,6 +529,16 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out, RestOfLi
   size_t lastAt = 0;
   assert(rest == nullptr || kinds_.size() == 1);
   for (size_t at = 0; at < found_.size(); ++at) {
+    if (!sorted && at == kPicks) {
+      std::sort(found_.begin() + static_cast<std::ptrdiff_t>(at), found_.end(), byKey);
+      sorted = true;
+    }
+    if (!sorted) {
+      size_t least = at;
+      for (size_t i = at + 1; i < found_.size(); ++i)
+        if (found_[i].key < found_[least].key) least = i;
+      if (least != at) std::swap(found_[at], found_[least]);
+    }
     Found& f = found_[at];
     if (f.group) {
       out.push_back(std::move(f.group));
@@ -554,15 +570,18 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out, RestOfLi
       out.push_back(std::move(group));
     }
     if (rest == nullptr) continue;
-    // The first group is handed out: the finds after it wait, unmade, in their order.
+    // The first group is handed out: the finds after it (every one left has a greater key) wait, unmade.
     rest->pattern = kinds_.front().pattern;
     for (size_t next = at + 1; next < found_.size(); ++next) {
       Found& n = found_[next];
-      rest->finds.push_back(RestOfList::Find{n.column, n.row, n.variant, n.gem, std::move(n.group)});
+      rest->finds.push_back(RestOfList::Find{n.key, n.column, n.row, n.variant, n.gem, std::move(n.group)});
     }
 #ifndef NDEBUG
-    // Test builds: the rest as this search would make it, for the check when it is made.
-    for (const RestOfList::Find& n : rest->finds) {
+    // Test builds: the rest as this search would make it, in its order, for the check when it is made.
+    std::vector<RestOfList::Find> ordered = rest->finds;
+    std::sort(ordered.begin(), ordered.end(),
+              [](const RestOfList::Find& a, const RestOfList::Find& b) { return a.key < b.key; });
+    for (const RestOfList::Find& n : ordered) {
       if (n.group) {
         rest->made.push_back(n.group);
       } else if (MatchGroupPtr group = FoundGroup(*n.variant, n.column, n.row, rest->pattern, n.gem, matchGem)) {

@@ -2,6 +2,7 @@
 
 // The hint search's shape tests over the whole board at once, for HintManager.cpp only.
 
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -137,6 +138,8 @@ class HintManager::ShapeMasks {
 /// search found it: its stamp and the fill points' stamp hold (every write the search reads moves the first).
 struct HintManager::RestOfList {
   struct Find {
+    /// The find's place in the search's order.
+    int64_t key;
     int32_t column;
     int32_t row;
     /// Null for a find the search made as the rule is written (its group is then made already).
@@ -144,6 +147,8 @@ struct HintManager::RestOfList {
     Gemstone* gem;
     MatchGroupPtr group;
   };
+  /// In no particular order (Make puts them in the search's order: most searches are followed by the next one,
+  /// which drops them unmade).
   std::vector<Find> finds;
   Const::PatternType pattern = Const::PatternType::Simple;
   /// The first hint, which the rest follows in matchesList.
@@ -156,7 +161,8 @@ struct HintManager::RestOfList {
 #endif
 
   bool BoardHolds() const;
-  /// Appends the finds' groups to `out` (each find the player's swap takes), made from the board now.
+  /// Appends the finds' groups to `out` in the search's order (each find the player's swap takes), made from the
+  /// board now.
   void Make(std::vector<MatchGroupPtr>& out);
   void Clear();
 };
@@ -217,6 +223,22 @@ class HintManager::ShapeSearch {
     startGem_[static_cast<size_t>(column * masks_.rows() + row)] = gem;
     any_ = true;
   }
+  /// Takes the starts `other` was given (as Add placed them all the quick way), for a search whose starts are the
+  /// same; `other` is done with them (its Collect ran).
+  void TakeStarts(ShapeSearch& other) {
+    assert(start_.empty() && !any_ && found_.empty() && other.found_.empty());
+    start_.swap(other.start_);
+    startGem_.swap(other.startGem_);
+    any_ = other.any_;
+  }
+#ifndef NDEBUG
+  /// Test builds: a start the search stands for without adding it (for the check against the rule as written),
+  /// which must be one Add would place the quick way.
+  void NoteStart(int32_t column, int32_t row, Gemstone* gem) {
+    assert(masks_.ready() && gem->ColumnIndex() == column && gem->RowIndex() == row);
+    added_.push_back(gem);
+  }
+#endif
   /// With `rest`, the finds past the first group handed out go to `rest` instead, unmade.
   void Collect(std::vector<MatchGroupPtr>& out, RestOfList* rest = nullptr);
 
@@ -241,7 +263,13 @@ class HintManager::ShapeSearch {
   struct Probe {
     int32_t row;
     int32_t column;
+    /// The probe's slot among the offsets a shape reaches (worked out once, with the probes).
+    int32_t slot;
   };
+  static constexpr int32_t kSpan = 2 * ShapeMasks::kGap + 1;
+  static constexpr Probe At(int32_t row, int32_t column) {
+    return Probe{row, column, (row + ShapeMasks::kGap) * kSpan + (column + ShapeMasks::kGap)};
+  }
   struct Probes {
     const ShapeVariant* variant;
     int32_t kind;
