@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <iterator>
 
 #include "board/BoardTexts.h"
 #include "board/Gemstone.h"
@@ -228,10 +229,15 @@ void CellGridManager::addNewGemstone(Gemstone* piece) {
     assert(gemstoneDict.find(instanceId) == hint.node);
     return;
   }
-  // Ids count up, so a new piece mostly goes last: the end as the hint places it there without a search (any
-  // other id is searched for as before).
-  hint = {instanceId, gemstoneDict.try_emplace(gemstoneDict.end(), instanceId, piece)};
-  assert(hint.node->first == instanceId);
+  // Ids count up, so a new piece mostly goes last: there it is placed without a search (any other id is
+  // searched for as before).
+  Registry::iterator node;
+  if (gemstoneDict.empty() || gemstoneDict.rbegin()->first < instanceId)
+    node = gemstoneDict.emplace_hint(gemstoneDict.end(), instanceId, piece);
+  else
+    node = gemstoneDict.try_emplace(instanceId, piece).first;
+  assert(node->first == instanceId && std::next(node) == gemstoneDict.upper_bound(instanceId));
+  hint = {instanceId, node};
 }
 
 bool CellGridManager::SwapGemstone(Gemstone* a, Gemstone* b, bool updatePosition) {
