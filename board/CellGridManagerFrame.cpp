@@ -582,12 +582,13 @@ namespace {
 // Cells that a stand-still test passes over: a stop-fill piece, or a static item other than the cookie jar and
 // the mail box (those two still count).
 bool SkipForStandStill(CellGridInfo& cell) {
-  if (cell.GetTopHasStopFallItem()) return true;
   const Gemstone* g = cell.gem();
+  // A plain cell holds its main piece alone: the one the stop-fill search would ask.
+  if (cell.HoldsMainOnly() ? g != nullptr && g->isStopFill() : cell.GetTopHasStopFallItem()) return true;
   return g != nullptr && g->isStaticItem() && g->gemstoneType() != GT::Cookie && g->gemstoneType() != GT::Mail;
 }
 
-bool CellStandsStill(CellGridInfo& cell, int32_t c, int32_t r) {
+[[gnu::always_inline]] inline bool CellStandsStill(CellGridInfo& cell, int32_t c, int32_t r) {
   Gemstone* g = cell.gem();
   const bool emptyFillPoint =
       g == nullptr && CellGridManager::isFillIndex(c, r + 1) && !CellGridManager::isFillIndex(c, r);
