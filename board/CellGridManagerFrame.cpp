@@ -654,15 +654,32 @@ bool CellGridManager::ScanStandStill() {
     // (isAllStandStill asked first whether a piece falls there still.)
     if (moves(lastMovingCell_.x, lastMovingCell_.y)) return false;
   }
-  // With no freeze running, the dormant cells that stood still when they dozed (and are passed by) are left
-  // out by their bits, and the others asked row by row from the top, where the refills fall (the order of the
-  // asking decides nothing but where the next scan starts).
-  if (CellGridInfo::FrozenCells() == 0 && walkColumns_ == columnNum && walkRows_ == rowNum && columnNum >= 0 &&
+  // The dormant cells that stood still when they dozed (and are passed by) are left out by their bits, unless
+  // a freeze runs there, and the others asked row by row from the top, where the refills fall (the order of
+  // the asking decides nothing but where the next scan starts). The few cells with a freeze running are named
+  // by their places (when each is the board's cell of its place; else all cells are asked below).
+  constexpr int32_t kFewFrozen = 16;
+  platform::Vector2Int frozen[kFewFrozen];
+  int32_t frozenCount = 0;
+  bool frozenKnown = CellGridInfo::FrozenCells() <= kFewFrozen;
+  for (const CellGridInfo* cell = CellGridInfo::FirstFrozen(); frozenKnown && cell != nullptr;
+       cell = cell->NextFrozen()) {
+    if (frozenCount == kFewFrozen || GetCellGrid(cell->ColumnIndex(), cell->RowIndex()) != cell)
+      frozenKnown = false;
+    else
+      frozen[frozenCount++] = platform::Vector2Int(cell->ColumnIndex(), cell->RowIndex());
+  }
+  if (frozenKnown && walkColumns_ == columnNum && walkRows_ == rowNum && columnNum >= 0 &&
       static_cast<uint32_t>(columnNum) <= kPassColumns && passRows_.size() == static_cast<size_t>(rowNum) &&
       stillRows.size() == passRows_.size()) {
+    // (Every cell with a freeze running is among those named.)
+    assert(frozenCount == CellGridInfo::FrozenCells());
     const uint64_t all = columnNum >= 64 ? ~uint64_t{0} : (uint64_t{1} << columnNum) - 1;
     for (int32_t r = rowNum; r-- > 0;) {
-      const uint64_t still = passRows_[static_cast<size_t>(r)] & stillRows[static_cast<size_t>(r)] & all;
+      uint64_t still = passRows_[static_cast<size_t>(r)] & stillRows[static_cast<size_t>(r)] & all;
+      for (int32_t k = 0; k < frozenCount; ++k)
+        if (frozen[k].y == r && static_cast<uint32_t>(frozen[k].x) < kPassColumns)
+          still &= ~(uint64_t{1} << frozen[k].x);
 #ifndef NDEBUG
       // (Test builds check each cell left out: dormant, standing still since it dozed, no freeze.)
       for (uint64_t left = still; left != 0; left &= left - 1) {
