@@ -639,7 +639,7 @@ bool CellGridManager::isAllStandStill() {
 bool CellGridManager::ScanStandStill() {
   // The answer is whether any cell moves, so the cells may be asked in any order: the one that moved last time
   // first (it usually still does), then all. A cell that stands still needs no skip test.
-  auto moves = [](int32_t c, int32_t r) {
+  auto moves = [](int32_t c, int32_t r) __attribute__((always_inline)) {
     CellGridInfo* cell = GetCellGrid(c, r);
     if (cell == nullptr) return false;
     // A dormant cell whose main piece stood still when it dozed (the same piece is there: a new one would
