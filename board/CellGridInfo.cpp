@@ -61,7 +61,8 @@ void CellGridInfo::init(int32_t colIndex, int32_t row) {
 
 void CellGridInfo::SetGem(Gemstone* piece) {
   if (piece == nullptr) return;
-  RemoveGem(false);
+  // (An empty main slot has nothing to let go: RemoveGem would only find that out.)
+  if (gem_.get() != nullptr) RemoveGem(false);
   SetMain(piece);
   if (!OnGemstoneEnter.empty()) OnGemstoneEnter.Invoke(GemstoneRef(piece));
 }

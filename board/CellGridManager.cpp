@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <iterator>
 
 #include "board/BoardTexts.h"
 #include "board/Gemstone.h"
@@ -34,7 +35,15 @@ RegistryHint& HintFor(int32_t instanceId) {
 }
 // Takes the piece's entry out of the registry (with its hint).
 void Unregister(int32_t instanceId) {
-  if (RegistryHint& hint = HintFor(instanceId); hint.instanceId == instanceId) hint = {};
+  // A piece with a hint is erased by its node, without searching the tree for it. (No piece of id 0 is
+  // registered: an empty hint reads as one.)
+  if (RegistryHint& hint = HintFor(instanceId); instanceId != 0 && hint.instanceId == instanceId) {
+    assert(CellGridManager::gemstoneDict.find(instanceId) == hint.node);
+    const Registry::iterator node = hint.node;
+    hint = {};
+    CellGridManager::gemstoneDict.erase(node);
+    return;
+  }
   CellGridManager::gemstoneDict.erase(instanceId);
 }
 void ClearRegistry() {
@@ -220,7 +229,15 @@ void CellGridManager::addNewGemstone(Gemstone* piece) {
     assert(gemstoneDict.find(instanceId) == hint.node);
     return;
   }
-  hint = {instanceId, gemstoneDict.try_emplace(instanceId, piece).first};
+  // Ids count up, so a new piece mostly goes last: there it is placed without a search (any other id is
+  // searched for as before).
+  Registry::iterator node;
+  if (gemstoneDict.empty() || gemstoneDict.rbegin()->first < instanceId)
+    node = gemstoneDict.emplace_hint(gemstoneDict.end(), instanceId, piece);
+  else
+    node = gemstoneDict.try_emplace(instanceId, piece).first;
+  assert(node->first == instanceId && std::next(node) == gemstoneDict.upper_bound(instanceId));
+  hint = {instanceId, node};
 }
 
 bool CellGridManager::SwapGemstone(Gemstone* a, Gemstone* b, bool updatePosition) {

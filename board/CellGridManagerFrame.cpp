@@ -582,12 +582,13 @@ namespace {
 // Cells that a stand-still test passes over: a stop-fill piece, or a static item other than the cookie jar and
 // the mail box (those two still count).
 bool SkipForStandStill(CellGridInfo& cell) {
-  if (cell.GetTopHasStopFallItem()) return true;
   const Gemstone* g = cell.gem();
+  // A plain cell holds its main piece alone: the one the stop-fill search would ask.
+  if (cell.HoldsMainOnly() ? g != nullptr && g->isStopFill() : cell.GetTopHasStopFallItem()) return true;
   return g != nullptr && g->isStaticItem() && g->gemstoneType() != GT::Cookie && g->gemstoneType() != GT::Mail;
 }
 
-bool CellStandsStill(CellGridInfo& cell, int32_t c, int32_t r) {
+[[gnu::always_inline]] inline bool CellStandsStill(CellGridInfo& cell, int32_t c, int32_t r) {
   Gemstone* g = cell.gem();
   const bool emptyFillPoint =
       g == nullptr && CellGridManager::isFillIndex(c, r + 1) && !CellGridManager::isFillIndex(c, r);
@@ -638,7 +639,7 @@ bool CellGridManager::isAllStandStill() {
 bool CellGridManager::ScanStandStill() {
   // The answer is whether any cell moves, so the cells may be asked in any order: the one that moved last time
   // first (it usually still does), then all. A cell that stands still needs no skip test.
-  auto moves = [](int32_t c, int32_t r) {
+  auto moves = [](int32_t c, int32_t r) __attribute__((always_inline)) {
     CellGridInfo* cell = GetCellGrid(c, r);
     if (cell == nullptr) return false;
     // A dormant cell whose main piece stood still when it dozed (the same piece is there: a new one would
@@ -653,15 +654,32 @@ bool CellGridManager::ScanStandStill() {
     // (isAllStandStill asked first whether a piece falls there still.)
     if (moves(lastMovingCell_.x, lastMovingCell_.y)) return false;
   }
-  // With no freeze running, the dormant cells that stood still when they dozed (and are passed by) are left
-  // out by their bits, and the others asked row by row from the top, where the refills fall (the order of the
-  // asking decides nothing but where the next scan starts).
-  if (CellGridInfo::FrozenCells() == 0 && walkColumns_ == columnNum && walkRows_ == rowNum && columnNum >= 0 &&
+  // The dormant cells that stood still when they dozed (and are passed by) are left out by their bits, unless
+  // a freeze runs there, and the others asked row by row from the top, where the refills fall (the order of
+  // the asking decides nothing but where the next scan starts). The few cells with a freeze running are named
+  // by their places (when each is the board's cell of its place; else all cells are asked below).
+  constexpr int32_t kFewFrozen = 16;
+  platform::Vector2Int frozen[kFewFrozen];
+  int32_t frozenCount = 0;
+  bool frozenKnown = CellGridInfo::FrozenCells() <= kFewFrozen;
+  for (const CellGridInfo* cell = CellGridInfo::FirstFrozen(); frozenKnown && cell != nullptr;
+       cell = cell->NextFrozen()) {
+    if (frozenCount == kFewFrozen || GetCellGrid(cell->ColumnIndex(), cell->RowIndex()) != cell)
+      frozenKnown = false;
+    else
+      frozen[frozenCount++] = platform::Vector2Int(cell->ColumnIndex(), cell->RowIndex());
+  }
+  if (frozenKnown && walkColumns_ == columnNum && walkRows_ == rowNum && columnNum >= 0 &&
       static_cast<uint32_t>(columnNum) <= kPassColumns && passRows_.size() == static_cast<size_t>(rowNum) &&
       stillRows.size() == passRows_.size()) {
+    // (Every cell with a freeze running is among those named.)
+    assert(frozenCount == CellGridInfo::FrozenCells());
     const uint64_t all = columnNum >= 64 ? ~uint64_t{0} : (uint64_t{1} << columnNum) - 1;
     for (int32_t r = rowNum; r-- > 0;) {
-      const uint64_t still = passRows_[static_cast<size_t>(r)] & stillRows[static_cast<size_t>(r)] & all;
+      uint64_t still = passRows_[static_cast<size_t>(r)] & stillRows[static_cast<size_t>(r)] & all;
+      for (int32_t k = 0; k < frozenCount; ++k)
+        if (frozen[k].y == r && static_cast<uint32_t>(frozen[k].x) < kPassColumns)
+          still &= ~(uint64_t{1} << frozen[k].x);
 #ifndef NDEBUG
       // (Test builds check each cell left out: dormant, standing still since it dozed, no freeze.)
       for (uint64_t left = still; left != 0; left &= left - 1) {
