@@ -759,8 +759,14 @@ void World::ReleaseDestroyed() {
     return;
   [this]() __attribute__((noinline)) {
     if (liveSlots_ != components_.size()) {
+      // The slots before the first freed one stay where they are, with the places they hold.
       size_t out = 0;
-      for (Component* c : components_) {
+      while (out < components_.size() && components_[out] != nullptr) {
+        assert(components_[out]->worldIndex_ == static_cast<int32_t>(out));
+        ++out;
+      }
+      for (size_t i = out; i < components_.size(); ++i) {
+        Component* c = components_[i];
         if (c == nullptr) continue;
         c->worldIndex_ = static_cast<int32_t>(out);
         components_[out++] = c;
