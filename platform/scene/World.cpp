@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstring>
 #include <span>
 #include <typeinfo>
 
@@ -86,7 +87,8 @@ void World::Revive(SceneObject* o) {
 
 void World::ReviveKeepingLinks(SceneObject* o) {
   o->Revive();
-  if (o->tag_ != "Untagged") o->tag_ = "Untagged";
+  // The plain tag's eight bytes compared in place (most spares come back untagged).
+  if (o->tag_.size() != 8 || std::memcmp(o->tag_.data(), "Untagged", 8) != 0) o->tag_ = "Untagged";
   o->layer_ = 0;
   o->sceneHandle_ = 0;
   o->activeSelf_ = true;
