@@ -556,8 +556,9 @@ bool Gemstone::RemoveSelectGemstone(Gemstone* gem, bool isKillNeighbors) {
 }
 
 void Gemstone::CountGemStone() {
-  if (tiledId() < 6)
-    platform::Messenger::Default().Publish(std::string(EventMsg::DealSpecialItem), Ref<Gemstone>(this));
+  // Published for most broken gems: the channel's name is made once.
+  static const std::string kChannel(EventMsg::DealSpecialItem);
+  if (tiledId() < 6) platform::Messenger::Default().Publish(kChannel, Ref<Gemstone>(this));
 }
 
 void Gemstone::UpdateRowAndColByPosition() {

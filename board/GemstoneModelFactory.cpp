@@ -179,6 +179,14 @@ const Template& NoTouchTemplate() {
   return *Templates().gemstoneNoTouch;
 }
 
+// The piece template of a new piece. Both templates are there once a load made them (and the load registered
+// the types first), which is every piece's case after the first: then nothing is loaded.
+const Template& PieceTemplate(bool touch) {
+  const TemplateCache& cache = Templates();
+  if (cache.gemstone && cache.gemstoneNoTouch) return touch ? *cache.gemstone : *cache.gemstoneNoTouch;
+  return touch ? TouchTemplate() : NoTouchTemplate();
+}
+
 // The piece template carries a collider and its clip animations, view templates an animator: their types
 // must be known first.
 void RegisterTemplateTypes() {
@@ -455,7 +463,7 @@ bool GemstoneModelFactory::isMainGemstone(int32_t tiledId) {
 Gemstone* GemstoneModelFactory::createModel(int32_t column, int32_t row, int32_t tiledId, platform::Transform* parent,
                                             bool createDisplay) {
   createDisplay = createDisplay && Global::ShowGemDisplay;
-  LoadGemstoneTemplates();
+  if (const TemplateCache& cache = Templates(); !cache.gemstone || !cache.gemstoneNoTouch) LoadGemstoneTemplates();
   Gemstone* piece = isEntityGemstone(tiledId)
                         ? CreateGemstoneEntity(column, row, tiledId, isMainGemstone(tiledId), createDisplay)
                         : CreateGemstone(column, row, tiledId, createDisplay);
@@ -522,7 +530,7 @@ Gemstone* GemstoneModelFactory::CreateGemstone(int32_t column, int32_t row, int3
   if (piece == nullptr) {
     const bool noTouch = !Global::ShowGemDisplay || tiledId == 31 || tiledId == 32 || tiledId == 156 ||
                          tiledId == 1031 || tiledId == 1032;
-    SceneObject* object = (noTouch ? NoTouchTemplate() : TouchTemplate()).Instantiate(nullptr);
+    SceneObject* object = PieceTemplate(!noTouch).Instantiate(nullptr);
     piece = CreateGemstoneComponent(*object, tiledId, column, row);
     if (piece == nullptr) {
       // A tile the class table does not serve may name the tile it stands for.

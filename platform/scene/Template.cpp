@@ -1,5 +1,6 @@
 #include "platform/scene/Template.h"
 
+#include <cassert>
 #include <optional>
 #include <unordered_map>
 
@@ -199,6 +200,9 @@ struct Template::Prepared {
   // The plain tree gives its objects nothing of their own (no placement, tag, layer or active state): a spare
   // comes to life as the copy at once (World::ReviveSpareCopy).
   bool bare = false;
+  // The lasting text the template was named with when this form was found to be its own (null: none). A
+  // lasting text is one copy for the whole run, so the same one means the same name without reading it.
+  mutable const std::string* lastingFor = nullptr;
   ~Prepared() { World::CloseShelf(shelf); }
   /// Builds the node's object (the spare's next object when one is given) and its children.
   static SceneObject* Build(const PreparedNode& node, World::SceneData* scene, Transform* parent,
@@ -330,7 +334,17 @@ SceneObject* Template::Prepared::Build(const PreparedNode& node, World::SceneDat
 }
 
 const Template::Prepared* Template::prepared() const {
-  if (preparedTried_ && preparedFor_ == name()) return prepared_.get();
+  if (preparedTried_) {
+    const std::string* lasting = lastingName();
+    if (lasting != nullptr && prepared_ && prepared_->lastingFor == lasting) {
+      assert(preparedFor_ == name());
+      return prepared_.get();
+    }
+    if (preparedFor_ == name()) {
+      if (prepared_) prepared_->lastingFor = lasting;
+      return prepared_.get();
+    }
+  }
   preparedTried_ = true;
   preparedFor_ = name();
   auto made = std::make_unique<Prepared>();
@@ -365,7 +379,8 @@ std::unique_ptr<Template> Template::FromJson(json document, std::string name) {
   std::unique_ptr<Template> t(new Template());
   if (name.empty() && document.contains("name") && document["name"].is_string())
     name = document["name"].get<std::string>();
-  t->set_name(std::move(name));
+  // Named with a lasting text: a copy made later finds its prepared form by the text's address.
+  t->set_lastingName(Object::LastingName(name));
   t->document_ = std::move(document);
   return t;
 }
@@ -388,9 +403,10 @@ SceneObject* Template::Instantiate(Transform* parent, bool worldPositionStays) c
   std::vector<PendingFields> pending;
   SceneObject* root = nullptr;
   const Prepared* form = prepared();
+  World::SceneData* const scene = SceneFor(parent);
   if (form != nullptr && form->bare) {
     // A bare tree with a spare: the spare is the copy (no fields, nothing to refresh).
-    if (SceneObject* copy = world.ReviveSpareCopy(form->shelf, SceneFor(parent))) {
+    if (SceneObject* copy = world.ReviveSpareCopy(form->shelf, scene)) {
       World::MarkForShelf(copy, form->shelf);
       if (parent != nullptr) copy->transform().SetParent(parent, worldPositionStays);
       world.EndBuildOfPlainTree(copy);
@@ -401,11 +417,11 @@ SceneObject* Template::Instantiate(Transform* parent, bool worldPositionStays) c
     // A plain tree is made in the memory of a freed copy when its shelf has one, with new ids all the same.
     World::SpareTree spare;
     if (form->shelf != 0) World::TakeSpare(form->shelf, spare);
-    root = Prepared::Build(form->root, SceneFor(parent), nullptr, pending, form->cloneName,
+    root = Prepared::Build(form->root, scene, nullptr, pending, form->cloneName,
                            spare.count != 0 ? &spare : nullptr);
     if (form->shelf != 0) World::MarkForShelf(root, form->shelf);
   } else
-    root = BuildNode(document_, SceneFor(parent), nullptr, "Template '" + name() + "'", pending);
+    root = BuildNode(document_, scene, nullptr, "Template '" + name() + "'", pending);
   if (root != nullptr) {
     // A prepared copy is named so from the start; nothing reads the name while the copy is built.
     if (form == nullptr) root->set_name(root->name() + "(Clone)");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstring>
 #include <span>
 #include <typeinfo>
 
@@ -86,7 +87,8 @@ void World::Revive(SceneObject* o) {
 
 void World::ReviveKeepingLinks(SceneObject* o) {
   o->Revive();
-  if (o->tag_ != "Untagged") o->tag_ = "Untagged";
+  // The plain tag's eight bytes compared in place (most spares come back untagged).
+  if (o->tag_.size() != 8 || std::memcmp(o->tag_.data(), "Untagged", 8) != 0) o->tag_ = "Untagged";
   o->layer_ = 0;
   o->sceneHandle_ = 0;
   o->activeSelf_ = true;
@@ -759,8 +761,14 @@ void World::ReleaseDestroyed() {
     return;
   [this]() __attribute__((noinline)) {
     if (liveSlots_ != components_.size()) {
+      // The slots before the first freed one stay where they are, with the places they hold.
       size_t out = 0;
-      for (Component* c : components_) {
+      while (out < components_.size() && components_[out] != nullptr) {
+        assert(components_[out]->worldIndex_ == static_cast<int32_t>(out));
+        ++out;
+      }
+      for (size_t i = out; i < components_.size(); ++i) {
+        Component* c = components_[i];
         if (c == nullptr) continue;
         c->worldIndex_ = static_cast<int32_t>(out);
         components_[out++] = c;
