@@ -162,7 +162,11 @@ Vector3 GemstoneDataModel::GetCellLocalPosition(int32_t column, int32_t row) con
 void GemstoneDataModel::SetPosition(int32_t x, int32_t y, bool refreshPos) {
   cellPosition = Vector2Int(x, y);
   Touch();
-  if (refreshPos) set_LocalPosition(GetCellLocalPosition(x, y));
+  if (!refreshPos) return;
+  // set_LocalPosition without its own touch: the one just made moved every stamp of the same cell that a
+  // place write moves (or one that contains it) and woke the piece, and nothing read them in between.
+  _localPosition = GetCellLocalPosition(x, y);
+  if (!childGemstones.empty()) MoveChildren(_localPosition);
 }
 
 bool GemstoneDataModel::ChangeState(GemstoneState state, const std::any& userData) {
