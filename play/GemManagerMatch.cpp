@@ -75,9 +75,13 @@ bool GemManager::CheckMatches(platform::Vector2Int center, int32_t radius, bool 
   MatchManager finder;
   std::vector<MatchGroupPtr> groups = finder.FindMatches(center, radius, excludeFallingItem, gemstoneType);
   std::erase_if(groups, [](const MatchGroupPtr& g) { return g == nullptr || g->CellCount == 0; });
-  const bool found = !groups.empty();
+  if (groups.empty()) {
+    // Most scans find nothing: merging an empty list only counts the pending groups again.
+    SyncPendingMatchGroups();
+    return false;
+  }
   RefreshMatchGroupList(std::move(groups));
-  return found;
+  return true;
 }
 
 bool GemManager::CheckBoardMatches(Const::GemstoneType type) {
