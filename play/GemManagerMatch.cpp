@@ -75,9 +75,13 @@ bool GemManager::CheckMatches(platform::Vector2Int center, int32_t radius, bool 
   MatchManager finder;
   std::vector<MatchGroupPtr> groups = finder.FindMatches(center, radius, excludeFallingItem, gemstoneType);
   std::erase_if(groups, [](const MatchGroupPtr& g) { return g == nullptr || g->CellCount == 0; });
-  const bool found = !groups.empty();
+  if (groups.empty()) {
+    // Most scans find nothing: merging an empty list only counts the pending groups again.
+    SyncPendingMatchGroups();
+    return false;
+  }
   RefreshMatchGroupList(std::move(groups));
-  return found;
+  return true;
 }
 
 bool GemManager::CheckBoardMatches(Const::GemstoneType type) {
@@ -222,7 +226,18 @@ void GemManager::RemoveMatchGroup(const MatchGroupPtr& matchGroup) {
   matchDamageProcesser->Reset();
   matchDamageProcesser->SetDamageSource(matchGroup->GetCell(0));
 
-  std::vector<GemstoneRef> gems = matchGroup->cells;
+  // The gems in their removal order, held weakly; a group holds a handful, so they mostly stay off the heap.
+  constexpr size_t kFewGems = 8;
+  GemstoneRef fewGems[kFewGems];
+  std::vector<GemstoneRef> manyGems;
+  std::span<GemstoneRef> gems;
+  if (matchGroup->cells.size() <= kFewGems) {
+    std::copy(matchGroup->cells.begin(), matchGroup->cells.end(), fewGems);
+    gems = std::span<GemstoneRef>(fewGems, matchGroup->cells.size());
+  } else {
+    manyGems = matchGroup->cells;
+    gems = manyGems;
+  }
   auto distance = [&cross](const GemstoneRef& g) {
     const float dc = static_cast<float>(g->ColumnIndex() - cross.x);
     const float dr = static_cast<float>(g->RowIndex() - cross.y);
@@ -280,6 +295,8 @@ void GemManager::RemoveMatchGroup(const MatchGroupPtr& matchGroup) {
     }
   }
   lastSwapMark = 0;
+  // The holds are let go first to last.
+  for (GemstoneRef& g : gems) g.reset();
 }
 
 std::vector<MatchGroupPtr> GemManager::GetWaitMatchGroup() const {
