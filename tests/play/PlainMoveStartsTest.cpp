@@ -31,6 +31,18 @@ const Move kRedLeft{{3, 1}, ST::RightToLeft};
 const Move kYellowUp{{5, 0}, ST::BottomToTop};
 const Move kBlueUp{{9, 0}, ST::BottomToTop};
 
+// The moves a search lists, as read: the full search or the first-hint reader's (read to its end).
+std::vector<Move> SearchedMoves(HintManager& search, bool firstOnly) {
+  if (firstOnly)
+    search.ManualUpdateFirst(true);
+  else
+    search.ManualUpdate(true);
+  std::vector<Move> moves;
+  for (const MatchGroupPtr& g : search.getMatches())
+    moves.push_back({{g->SwipeTarget->ColumnIndex(), g->SwipeTarget->RowIndex()}, g->SwipeType});
+  return moves;
+}
+
 class PlainMoveStartsTest;
 
 struct Case {
@@ -60,14 +72,7 @@ TEST_P(PlainMoveStartsTest, EachPieceLeavesOutTheMovesItBreaks) {
   c.write(*this);
   for (const bool firstOnly : {false, true}) {
     SCOPED_TRACE(firstOnly ? "first-hint search" : "full search");
-    if (firstOnly)
-      search.ManualUpdateFirst(true);
-    else
-      search.ManualUpdate(true);
-    std::vector<Move> moves;
-    for (const MatchGroupPtr& g : search.getMatches())
-      moves.push_back({{g->SwipeTarget->ColumnIndex(), g->SwipeTarget->RowIndex()}, g->SwipeType});
-    EXPECT_EQ(moves, c.moves);
+    EXPECT_EQ(SearchedMoves(search, firstOnly), c.moves);
   }
 }
 
@@ -110,14 +115,7 @@ TEST_F(FirstHintRestOrderTest, TheRestIsMadeInTheSearchOrder) {
   const std::vector<Move> moves = {{{0, 0}, ST::BottomToTop}, {{5, 0}, ST::BottomToTop}, {{10, 1}, ST::RightToLeft}};
   for (const bool firstOnly : {false, true}) {
     SCOPED_TRACE(firstOnly ? "first-hint search" : "full search");
-    if (firstOnly)
-      search.ManualUpdateFirst(true);
-    else
-      search.ManualUpdate(true);
-    std::vector<Move> read;
-    for (const MatchGroupPtr& g : search.getMatches())
-      read.push_back({{g->SwipeTarget->ColumnIndex(), g->SwipeTarget->RowIndex()}, g->SwipeType});
-    EXPECT_EQ(read, moves);
+    EXPECT_EQ(SearchedMoves(search, firstOnly), moves);
   }
 }
 
