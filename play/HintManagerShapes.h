@@ -184,28 +184,39 @@ class HintManager::ShapeSearch {
   /// True when the start took the quick way (the masks ready and the piece in the cell it was found in),
   /// with where it went.
   bool Add(int32_t column, int32_t row, Gemstone* gem, Placed* placed = nullptr) {
+    // The common case: the masks are ready and the piece stands in the cell it was found in.
+    if (!start_.empty() && masks_.ready() && gem->ColumnIndex() == column && gem->RowIndex() == row) {
+      Placed at;
+      AddHome(column, row, gem, at);
+      if (placed != nullptr) *placed = at;
+      return true;
+    }
 #ifndef NDEBUG
     added_.push_back(gem);
 #endif
-    // The common case: the masks are ready and the piece stands in the cell it was found in.
-    if (!start_.empty() && masks_.ready() && gem->ColumnIndex() == column && gem->RowIndex() == row) {
-      const int32_t t = masks_.TypeIndex(gem->gemstoneType());
-      // No match gem has the piece's type, so not even the piece's own cell can be part of its shape.
-      if (t < 0) {
-        if (placed != nullptr) *placed = Placed{};
-        return true;
-      }
-      const int32_t bit = masks_.Bit(column, row);
-      const auto word = static_cast<uint32_t>(t * masks_.words() + (bit >> 6));
-      const uint64_t mask = uint64_t{1} << (bit & 63);
-      start_[word] |= mask;
-      startGem_[static_cast<size_t>(column * masks_.rows() + row)] = gem;
-      any_ = true;
-      if (placed != nullptr) *placed = Placed{word, mask};
-      return true;
-    }
     AddFirst(column, row, gem);
     return false;
+  }
+  /// Add's quick way, for a start that stands in the cell it was found in while the start sets are ready
+  /// (Ready said so), with where it went.
+  void AddHome(int32_t column, int32_t row, Gemstone* gem, Placed& placed) {
+    assert(!start_.empty() && masks_.ready() && gem->ColumnIndex() == column && gem->RowIndex() == row);
+#ifndef NDEBUG
+    added_.push_back(gem);
+#endif
+    const int32_t t = masks_.TypeIndex(gem->gemstoneType());
+    // No match gem has the piece's type, so not even the piece's own cell can be part of its shape.
+    if (t < 0) {
+      placed = Placed{};
+      return;
+    }
+    const int32_t bit = masks_.Bit(column, row);
+    const auto word = static_cast<uint32_t>(t * masks_.words() + (bit >> 6));
+    const uint64_t mask = uint64_t{1} << (bit & 63);
+    start_[word] |= mask;
+    startGem_[static_cast<size_t>(column * masks_.rows() + row)] = gem;
+    any_ = true;
+    placed = Placed{word, mask};
   }
   /// Builds the masks and readies the start sets for Add's quick way; false when the masks cannot serve.
   bool Ready();
