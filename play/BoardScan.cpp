@@ -181,14 +181,16 @@ void BoardScan::CheckCarried() const {
 #endif
 
 void BoardScan::CarryColumns() {
-  const void* matchBoard = &IMatchBoard::Get();
+  IMatchBoard& board = IMatchBoard::Get();
+  const void* matchBoard = &board;
   const void* services = &BoardServices::GemManager();
   bool hold = anyStamp_ == BoardVersion::AnyColumn() && matchBoard_ == matchBoard && services_ == services;
-  // The light targets the carried answers were worked out with must answer as they did.
+  // The light targets the carried answers were worked out with must answer as they did (asked of the board
+  // installed now, which is the one they were asked of).
   for (uint64_t asked = hold ? lightAsked_ : 0; asked != 0; asked &= asked - 1) {
     const auto number = static_cast<uint32_t>(__builtin_ctzll(asked));
     const bool cleared = (lightCleared_ >> number & 1u) != 0;
-    if (IMatchBoard::Get().IsLightTarget(static_cast<Const::GemstoneType>(number)) != cleared) {
+    if (board.IsLightTarget(static_cast<Const::GemstoneType>(number)) != cleared) {
       hold = false;
       break;
     }

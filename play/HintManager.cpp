@@ -388,10 +388,11 @@ void HintManager::Search(bool checkMatchSwap, bool firstOnly) {
         const bool item = gem->isItem() && !gem->isDispose();
         if (item) itemsList.emplace_back(gem);
         bool eligible = false;
+        bool atHome = false;
         if (direct) {
           const int ruled = scan->KeptCanMatchAt(c, r, gem);
           eligible = ruled >= 0 ? ruled == 1 : scan->CachedCanMatchAt(c, r, gem);
-          const bool atHome = gem->ColumnIndex() == c && gem->RowIndex() == r;
+          atHome = gem->ColumnIndex() == c && gem->RowIndex() == r;
           home = home && atHome;
           keep = keep && ruled >= 0 && atHome;
         } else {
@@ -401,7 +402,12 @@ void HintManager::Search(bool checkMatchSwap, bool firstOnly) {
         ShapeSearch::Placed placed;
         // (A start of a type no match gem has is placed nowhere, and may be placed once the type is met.)
         if (eligible) {
-          const bool quickAdd = search.Add(c, r, gem, &placed);
+          // With the start sets ready, a piece standing in its own cell takes the quick way.
+          bool quickAdd = true;
+          if (quick && atHome)
+            search.AddHome(c, r, gem, placed);
+          else
+            quickAdd = search.Add(c, r, gem, &placed);
           home = home && quickAdd;
           placedAll = quickAdd && placed.bit != 0 && placedAll;
         }

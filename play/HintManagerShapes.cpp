@@ -215,16 +215,26 @@ int32_t HintManager::ShapeMasks::FindType(GT type) const {
 
 // ---- one pass ----
 
-HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std::span<const ShapeKind> kinds)
-    : hints_(hints), masks_(masks), kinds_(kinds) {
+struct HintManager::ShapeSearch::Kept {
+  std::vector<ShapeKind> kinds;
+  std::vector<Probes> probes;
+  std::vector<LastGroup> groups;
+  std::vector<LastGroup> handed;
+  std::vector<uint64_t> start;
+  std::vector<Gemstone*> startGem;
+  std::vector<Found> found;
+  std::vector<uint64_t> startAll;
+  std::vector<uint64_t> startCode;
+  std::vector<uint64_t> same;
+  std::vector<uint8_t> sameKnown;
+  // A search of these kinds is under way with this set (another one at the same time gets a set of its own).
+  bool inUse = false;
+};
+
+HintManager::ShapeSearch::Kept& HintManager::ShapeSearch::KeptFor(std::span<const ShapeKind> kinds) {
   // The probes depend on the kinds alone, and a search asks for one of a few sets of kinds: each set's probes
-  // are worked out once and kept.
-  struct Kept {
-    std::vector<ShapeKind> kinds;
-    std::vector<Probes> probes;
-    std::vector<LastGroup> groups;
-  };
-  // A deque: the lists stay where they are as sets are added. Never destroyed: the groups kept hold pieces'
+  // are worked out once and kept, with the room of the search's lists.
+  // A deque: the sets stay where they are as sets are added. Never destroyed: the groups kept hold pieces'
   // handles, which may outlive the program's statics.
   static auto* keptSets = new std::deque<Kept>();
   std::deque<Kept>& kept = *keptSets;
@@ -235,17 +245,17 @@ HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std
                                a.rocket == b.rocket;
                       });
   };
-  if (const auto it = std::find_if(kept.begin(), kept.end(), same); it != kept.end()) {
-    probes_ = &it->probes;
-    last_ = &it->groups;
-    return;
+  for (Kept& k : kept) {
+    if (k.inUse || !same(k)) continue;
+    k.inUse = true;
+    return k;
   }
   Kept& fresh = kept.emplace_back();
-  last_ = &fresh.groups;
+  fresh.inUse = true;
   fresh.kinds.assign(kinds.begin(), kinds.end());
   std::vector<Probes>& probes = fresh.probes;
-  for (size_t k = 0; k < kinds_.size(); ++k) {
-    const ShapeKind& kind = kinds_[k];
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    const ShapeKind& kind = kinds[k];
     const std::vector<ShapeVariant>& variants = *kind.variants;
     for (size_t vi = 0; vi < variants.size(); ++vi) {
       const ShapeVariant& v = variants[vi];
@@ -275,7 +285,34 @@ HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std
       probes.push_back(p);
     }
   }
-  probes_ = &probes;
+  return fresh;
+}
+
+HintManager::ShapeSearch::ShapeSearch(HintManager& hints, ShapeMasks& masks, std::span<const ShapeKind> kinds)
+    : hints_(hints),
+      masks_(masks),
+      kinds_(kinds),
+      set_(KeptFor(kinds)),
+      last_(set_.groups),
+      handed_(set_.handed),
+      start_(set_.start),
+      startGem_(set_.startGem),
+      found_(set_.found),
+      probes_(set_.probes),
+      startAll_(set_.startAll),
+      startCode_(set_.startCode),
+      same_(set_.same),
+      sameKnown_(set_.sameKnown) {
+  // A search starts with no starts and nothing found (the lists keep only their room from the last one).
+  start_.clear();
+  startGem_.clear();
+  found_.clear();
+}
+
+HintManager::ShapeSearch::~ShapeSearch() {
+  found_.clear();
+  handed_.clear();
+  set_.inUse = false;
 }
 
 int64_t HintManager::ShapeSearch::Key(int32_t column, int32_t row, int32_t kind, int32_t order) const {
@@ -362,7 +399,7 @@ void HintManager::ShapeSearch::FindInWords() {
     return set;
   };
   const uint64_t* own = same(At(0, 0));
-  for (const Probes& p : *probes_) {
+  for (const Probes& p : probes_) {
     const uint64_t* target = masks_.Target(p.checkItem);
     const int32_t targetOffset = masks_.Offset(p.target.column, p.target.row);
     const uint64_t* from = p.ownCell ? own : startAll_.data();
@@ -453,7 +490,7 @@ void HintManager::ShapeSearch::FindInPairs() {
     return sameSet[slot];
   };
   const Pair own = same(At(0, 0));
-  for (const Probes& p : *probes_) {
+  for (const Probes& p : probes_) {
     Pair m = (p.ownCell ? own : startAll) & Shifted(target[p.checkItem ? 1 : 0], masks_.Offset(p.target.column, p.target.row));
     for (int32_t i = 0; i < p.cellCount && m != 0; ++i) m &= same(p.cells[i]);
     for (int32_t i = 0; i < p.endCount && m != 0; ++i) m &= ~same(p.ends[i]);
@@ -524,8 +561,9 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out, RestOfLi
   };
   // The last search's groups, walked along in key order: a find of the same key whose group reads as the one
   // it would make is handed that group again (the board mostly stands as it was between two searches).
-  std::vector<LastGroup>& last = *last_;
-  SpareList<LastGroup> kept;
+  std::vector<LastGroup>& last = last_;
+  std::vector<LastGroup>& kept = handed_;
+  kept.clear();
   size_t lastAt = 0;
   assert(rest == nullptr || kinds_.size() == 1);
   for (size_t at = 0; at < found_.size(); ++at) {
@@ -594,6 +632,7 @@ void HintManager::ShapeSearch::Collect(std::vector<MatchGroupPtr>& out, RestOfLi
   found_.clear();
   // The groups not handed out again are let go of now.
   last.swap(kept);
+  kept.clear();
 #ifndef NDEBUG
   // Test builds: the groups are the ones the shape tests one start at a time give, in the same order.
   {

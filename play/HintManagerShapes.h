@@ -172,6 +172,9 @@ struct HintManager::RestOfList {
 class HintManager::ShapeSearch {
  public:
   ShapeSearch(HintManager& hints, ShapeMasks& masks, std::span<const ShapeKind> kinds);
+  ~ShapeSearch();
+  ShapeSearch(const ShapeSearch&) = delete;
+  ShapeSearch& operator=(const ShapeSearch&) = delete;
 
   /// Where a start went in the start sets: its word and bit there (no bit: no match gem has its type).
   struct Placed {
@@ -181,28 +184,39 @@ class HintManager::ShapeSearch {
   /// True when the start took the quick way (the masks ready and the piece in the cell it was found in),
   /// with where it went.
   bool Add(int32_t column, int32_t row, Gemstone* gem, Placed* placed = nullptr) {
+    // The common case: the masks are ready and the piece stands in the cell it was found in.
+    if (!start_.empty() && masks_.ready() && gem->ColumnIndex() == column && gem->RowIndex() == row) {
+      Placed at;
+      AddHome(column, row, gem, at);
+      if (placed != nullptr) *placed = at;
+      return true;
+    }
 #ifndef NDEBUG
     added_.push_back(gem);
 #endif
-    // The common case: the masks are ready and the piece stands in the cell it was found in.
-    if (!start_.empty() && masks_.ready() && gem->ColumnIndex() == column && gem->RowIndex() == row) {
-      const int32_t t = masks_.TypeIndex(gem->gemstoneType());
-      // No match gem has the piece's type, so not even the piece's own cell can be part of its shape.
-      if (t < 0) {
-        if (placed != nullptr) *placed = Placed{};
-        return true;
-      }
-      const int32_t bit = masks_.Bit(column, row);
-      const auto word = static_cast<uint32_t>(t * masks_.words() + (bit >> 6));
-      const uint64_t mask = uint64_t{1} << (bit & 63);
-      start_[word] |= mask;
-      startGem_[static_cast<size_t>(column * masks_.rows() + row)] = gem;
-      any_ = true;
-      if (placed != nullptr) *placed = Placed{word, mask};
-      return true;
-    }
     AddFirst(column, row, gem);
     return false;
+  }
+  /// Add's quick way, for a start that stands in the cell it was found in while the start sets are ready
+  /// (Ready said so), with where it went.
+  void AddHome(int32_t column, int32_t row, Gemstone* gem, Placed& placed) {
+    assert(!start_.empty() && masks_.ready() && gem->ColumnIndex() == column && gem->RowIndex() == row);
+#ifndef NDEBUG
+    added_.push_back(gem);
+#endif
+    const int32_t t = masks_.TypeIndex(gem->gemstoneType());
+    // No match gem has the piece's type, so not even the piece's own cell can be part of its shape.
+    if (t < 0) {
+      placed = Placed{};
+      return;
+    }
+    const int32_t bit = masks_.Bit(column, row);
+    const auto word = static_cast<uint32_t>(t * masks_.words() + (bit >> 6));
+    const uint64_t mask = uint64_t{1} << (bit & 63);
+    start_[word] |= mask;
+    startGem_[static_cast<size_t>(column * masks_.rows() + row)] = gem;
+    any_ = true;
+    placed = Placed{word, mask};
   }
   /// Builds the masks and readies the start sets for Add's quick way; false when the masks cannot serve.
   bool Ready();
@@ -294,22 +308,30 @@ class HintManager::ShapeSearch {
   static bool Reusable(const MatchGroup& group, Const::PatternType pattern, Const::MatchType matchType,
                        std::span<Gemstone* const> gems, const ShapeVariant& variant, const Gemstone* moving);
 
+  /// What a search of one set of kinds keeps for the next search of the same kinds: the kinds' probes, the
+  /// groups it handed out, and its lists' room (a set serves one search at a time).
+  struct Kept;
+  static Kept& KeptFor(std::span<const ShapeKind> kinds);
+
   HintManager& hints_;
   ShapeMasks& masks_;
   std::span<const ShapeKind> kinds_;
+  Kept& set_;
   // The groups the last search of these kinds handed out, in key order (kept with the kinds' probes).
-  std::vector<LastGroup>* last_ = nullptr;
+  std::vector<LastGroup>& last_;
+  // Collect's groups handed out, which become last_.
+  std::vector<LastGroup>& handed_;
   // The starts to test with the masks, one set per type; the piece each starts from.
-  SpareList<uint64_t> start_;
-  SpareList<Gemstone*> startGem_;
-  SpareList<Found> found_;
-  const std::vector<Probes>* probes_ = nullptr;
-  // Every start; their types' codes as planes; per cell offset the starts whose cell there holds a match gem of the start's type (known once
-  // asked).
-  SpareList<uint64_t> startAll_;
-  SpareList<uint64_t> startCode_;
-  SpareList<uint64_t> same_;
-  SpareList<uint8_t> sameKnown_;
+  std::vector<uint64_t>& start_;
+  std::vector<Gemstone*>& startGem_;
+  std::vector<Found>& found_;
+  const std::vector<Probes>& probes_;
+  // Every start; their types' codes as planes; per cell offset the starts whose cell there holds a match gem of
+  // the start's type (known once asked).
+  std::vector<uint64_t>& startAll_;
+  std::vector<uint64_t>& startCode_;
+  std::vector<uint64_t>& same_;
+  std::vector<uint8_t>& sameKnown_;
 #ifndef NDEBUG
   // The starts in the order they were added, for the test builds' check against the rule as written.
   std::vector<Gemstone*> added_;
