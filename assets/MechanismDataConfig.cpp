@@ -97,7 +97,7 @@ const MechanismData* MechanismDataConfig::GetDataByGemstoneType(int32_t type) co
   return it == gemstoneTypeDict_.end() ? nullptr : &it->second;
 }
 
-int32_t MechanismDataConfig::GetGemstoneTypeByTiledId(int32_t tiledId) const {
+int32_t MechanismDataConfig::TypeInMapping(int32_t tiledId) const {
   const auto it = tiledIdMapping_.find(tiledId);
   return it == tiledIdMapping_.end() ? 0 : it->second;
 }
@@ -134,7 +134,10 @@ const std::vector<int32_t>* MechanismDataConfig::GetConnectIds(int32_t tiledId) 
 }
 
 void MechanismDataConfig::AddTiledIdMapping(int32_t tiledId, int32_t type) {
-  tiledIdMapping_.try_emplace(tiledId, type);
+  if (!tiledIdMapping_.try_emplace(tiledId, type).second) return;
+  if (tiledId < 0 || tiledId >= kFlatMainTiles) return;
+  if (static_cast<size_t>(tiledId) >= flatType_.size()) flatType_.resize(static_cast<size_t>(tiledId) + 1, 0);
+  flatType_[static_cast<size_t>(tiledId)] = type;
 }
 
 }  // namespace Vantor

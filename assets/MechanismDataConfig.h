@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -23,7 +24,14 @@ class MechanismDataConfig {
   const MechanismData* GetData(int32_t tiledId) const;
   const MechanismData* GetDataByGemstoneType(int32_t type) const;
   /// The piece type of a tile id, or 0.
-  int32_t GetGemstoneTypeByTiledId(int32_t tiledId) const;
+  int32_t GetGemstoneTypeByTiledId(int32_t tiledId) const {
+    if (static_cast<uint32_t>(tiledId) < flatType_.size()) {
+      const int32_t type = flatType_[static_cast<size_t>(tiledId)];
+      assert(type == TypeInMapping(tiledId));
+      return type;
+    }
+    return TypeInMapping(tiledId);
+  }
   bool HasConnectTiledData(int32_t id) const;
   /// The tile's offset from its shape's main cell; (0, 0) when it has none.
   GridPoint GetConnectTiledOffset(int32_t id) const;
@@ -48,6 +56,10 @@ class MechanismDataConfig {
   static constexpr int32_t kFlatMainTiles = 1 << 15;
   std::vector<uint64_t> flatMain_;  // one bit a tile id
   bool MainInDict(int32_t id) const;
+  // The mapping's types for the tile ids from 0 up to the highest mapped id below kFlatMainTiles, 0 for an id
+  // not mapped; kept along with every mapping added (the piece factory and the refill ask for every piece).
+  std::vector<int32_t> flatType_;
+  int32_t TypeInMapping(int32_t tiledId) const;
 };
 
 }  // namespace Vantor

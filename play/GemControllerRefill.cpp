@@ -626,8 +626,10 @@ int32_t GemController::randomGemstoneTileid(int32_t column, int32_t row) {
   std::vector<const LevelSetRecord::Entry*>& sets = dropSets_;
   CollectDropSets(column, sets);
   if (sets.empty()) return PlainDropFor(column, kNoSet);
-  // The set, by the sets' weights: each set's first "CreateRatio".
-  const std::vector<DropSetView>& table = DropTable();
+  // The set, by the sets' weights: each set's first "CreateRatio". The collect above read the table last and
+  // left it marked valid unless it changed a set's fields after that read.
+  assert(!dropTableValid_ || DropTableHolds());
+  const std::vector<DropSetView>& table = dropTableValid_ ? dropTable_ : DropTable();
   std::vector<int32_t>& weights = dropWeights_;
   weights.clear();
   int32_t total = 0;
