@@ -177,7 +177,16 @@ bool GemstoneDataModel::ChangeState(GemstoneState state, const std::any& userDat
     return false;
   }
   Touch();
-  OnStateChangeEvent.Invoke(state, previous);
+  if (owner_ == nullptr) {
+    OnStateChangeEvent.Invoke(state, previous);
+    return true;
+  }
+  // The owning piece listens first, from its making to its end, and is called here without a listener; a
+  // destroyed piece no longer hears. Whether anyone else listens is read before its call, as the list a call
+  // starts with would be; the piece's handler never changes this list.
+  const bool othersListen = !OnStateChangeEvent.empty();
+  if (owner_->IsAlive()) owner_->OnStateChange(state, previous);
+  if (othersListen) OnStateChangeEvent.Invoke(state, previous);
   return true;
 }
 
