@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -66,13 +67,12 @@ void GemstoneDataModel::MoveChildren(Vector3 position) {
 
 const std::string& GemstoneDataModel::TimeTaskKey() {
   if (!timeTaskKey) {
-    // The prefix and the id's decimal digits, written once into the kept string.
-    char digits[16];
-    const auto written = std::to_chars(digits, digits + sizeof digits, InstanceId);
-    std::string& key = timeTaskKey.emplace();
-    const std::string_view prefix = BoardTexts::GemstoneTaskKeyPrefix;
-    key.reserve(prefix.size() + static_cast<size_t>(written.ptr - digits));
-    key.append(prefix).append(digits, written.ptr);
+    // The prefix and the id's decimal digits, written side by side and made into the kept string at once.
+    constexpr std::string_view prefix = BoardTexts::GemstoneTaskKeyPrefix;
+    char text[prefix.size() + 12];  // an int32_t has at most 11 characters
+    std::memcpy(text, prefix.data(), prefix.size());
+    const char* end = std::to_chars(text + prefix.size(), text + sizeof text, InstanceId).ptr;
+    timeTaskKey.emplace(text, static_cast<size_t>(end - text));
   }
   return *timeTaskKey;
 }
