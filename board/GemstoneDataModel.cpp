@@ -98,7 +98,8 @@ void GemstoneDataModel::Init() {
   fallinState_ = &states->fallin;
   stateMachine->AddState(std::shared_ptr<StateType>(states, &states->fallin));
   stateMachine->SetDefaultState(GemstoneState::Idle);
-  gemstoneEvent = std::make_unique<GemstoneEvent>();
+  // A bus nobody asked for yet hears nothing, as a fresh one would.
+  gemstoneEvent.reset();
   triggerInfo = TriggerInfo{};
 }
 
@@ -268,7 +269,7 @@ bool GemstoneDataModel::DecLife() {
   _life -= 1;
   if (DecLifeCD > 0.0f) decLifeTime = DecLifeCD;
   Touch();
-  gemstoneEvent->Invoke(GemstoneEventType::LifeChange, _life);
+  if (gemstoneEvent) gemstoneEvent->Invoke(GemstoneEventType::LifeChange, _life);
   if (_life == 0) ChangeState(GemstoneState::Disposed);
   return true;
 }
