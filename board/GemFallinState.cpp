@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <string>
 
 #include "assets/EventMsg.h"
 #include "assets/GlobalDefine.h"
@@ -56,7 +57,9 @@ void GemFallinState::OnEnter(GemstoneDataModel* model, const std::any&) {
     if (leader != nullptr && leader->fallInTime() > 0.0f)
       model->fallInTime = leader->fallInTime() - GlobalDefine::PreviouGemFrezzeTime;
   }
-  platform::Messenger::Default().Publish(std::string(EventMsg::StartDrop), model);
+  // The channel's name is made once: a fall starts hundreds of times a level.
+  static const std::string startDrop(EventMsg::StartDrop);
+  platform::Messenger::Default().Publish(startDrop, model);
   model->isNewFill = false;
   OnUpdate(model, 0.0f);
 }

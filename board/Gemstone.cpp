@@ -35,11 +35,10 @@ using platform::Vector2Int;
 using platform::Vector3;
 
 Gemstone::Gemstone() : dataModel(std::make_unique<GemstoneDataModel>(this)) {
-  // The data model is ours for the piece's whole life, so the subscription needs no key to be removed.
+  // The data model is ours for the piece's whole life: each of its state changes reaches OnStateChange
+  // (called by the model itself, before the model's other listeners).
   dataModel->BindSleep(&sleep);
   dataModel->Init();
-  dataModel->OnStateChangeEvent.Add(
-      platform::Listener<void(GemstoneState, GemstoneState)>(this, &Gemstone::OnStateChange));
   gemstoneEvent = std::make_unique<GemstoneEvent>();
   InitGemEventListener();
 }

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -66,13 +67,12 @@ void GemstoneDataModel::MoveChildren(Vector3 position) {
 
 const std::string& GemstoneDataModel::TimeTaskKey() {
   if (!timeTaskKey) {
-    // The prefix and the id's decimal digits, written once into the kept string.
-    char digits[16];
-    const auto written = std::to_chars(digits, digits + sizeof digits, InstanceId);
-    std::string& key = timeTaskKey.emplace();
-    const std::string_view prefix = BoardTexts::GemstoneTaskKeyPrefix;
-    key.reserve(prefix.size() + static_cast<size_t>(written.ptr - digits));
-    key.append(prefix).append(digits, written.ptr);
+    // The prefix and the id's decimal digits, written side by side and made into the kept string at once.
+    constexpr std::string_view prefix = BoardTexts::GemstoneTaskKeyPrefix;
+    char text[prefix.size() + 12];  // an int32_t has at most 11 characters
+    std::memcpy(text, prefix.data(), prefix.size());
+    const char* end = std::to_chars(text + prefix.size(), text + sizeof text, InstanceId).ptr;
+    timeTaskKey.emplace(text, static_cast<size_t>(end - text));
   }
   return *timeTaskKey;
 }
@@ -98,7 +98,8 @@ void GemstoneDataModel::Init() {
   fallinState_ = &states->fallin;
   stateMachine->AddState(std::shared_ptr<StateType>(states, &states->fallin));
   stateMachine->SetDefaultState(GemstoneState::Idle);
-  gemstoneEvent = std::make_unique<GemstoneEvent>();
+  // A bus nobody asked for yet hears nothing, as a fresh one would.
+  gemstoneEvent.reset();
   triggerInfo = TriggerInfo{};
 }
 
@@ -177,7 +178,16 @@ bool GemstoneDataModel::ChangeState(GemstoneState state, const std::any& userDat
     return false;
   }
   Touch();
-  OnStateChangeEvent.Invoke(state, previous);
+  if (owner_ == nullptr) {
+    OnStateChangeEvent.Invoke(state, previous);
+    return true;
+  }
+  // The owning piece listens first, from its making to its end, and is called here without a listener; a
+  // destroyed piece no longer hears. Whether anyone else listens is read before its call, as the list a call
+  // starts with would be; the piece's handler never changes this list.
+  const bool othersListen = !OnStateChangeEvent.empty();
+  if (owner_->IsAlive()) owner_->OnStateChange(state, previous);
+  if (othersListen) OnStateChangeEvent.Invoke(state, previous);
   return true;
 }
 
@@ -259,7 +269,7 @@ bool GemstoneDataModel::DecLife() {
   _life -= 1;
   if (DecLifeCD > 0.0f) decLifeTime = DecLifeCD;
   Touch();
-  gemstoneEvent->Invoke(GemstoneEventType::LifeChange, _life);
+  if (gemstoneEvent) gemstoneEvent->Invoke(GemstoneEventType::LifeChange, _life);
   if (_life == 0) ChangeState(GemstoneState::Disposed);
   return true;
 }

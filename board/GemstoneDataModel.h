@@ -140,8 +140,10 @@ class alignas(64) GemstoneDataModel : public platform::SmallBlockAllocated {
   bool isItem = false;
 
   // ---- the other fields, in declaration order ----
-  /// Raised after each successful state change with (current, previous).
+  /// Raised after each successful state change with (current, previous), after the owning piece's own
+  /// reaction (Gemstone::OnStateChange, which the model calls itself).
   platform::Delegate<void(GemstoneState, GemstoneState)> OnStateChangeEvent;
+  /// The model's event bus; made by the first Event() (most pieces never listen to their model).
   std::unique_ptr<GemstoneEvent> gemstoneEvent;
   std::unique_ptr<IHitStrategy> hitStrategy;
   TriggerInfo triggerInfo;
@@ -179,7 +181,10 @@ class alignas(64) GemstoneDataModel : public platform::SmallBlockAllocated {
   StateMachineType& StateMachine() { return *stateMachine; }
   /// The idle state Init registered (a GemIdleState), for a check without a cast.
   const StateType* RegisteredIdleState() const { return idleState_; }
-  GemstoneEvent& Event() { return *gemstoneEvent; }
+  GemstoneEvent& Event() {
+    if (!gemstoneEvent) gemstoneEvent = std::make_unique<GemstoneEvent>();
+    return *gemstoneEvent;
+  }
   IHitStrategy* HitStrategy() const { return hitStrategy.get(); }
   void set_HitStrategy(std::unique_ptr<IHitStrategy> strategy) {
     hitStrategy = std::move(strategy);
@@ -237,7 +242,8 @@ class alignas(64) GemstoneDataModel : public platform::SmallBlockAllocated {
   const std::string& TimeTaskKey();
 
   // ---- life cycle ----
-  /// Makes the state machine (Disposed, Idle, Fallin; Idle by default), the event bus and the trigger record.
+  /// Makes the state machine (Disposed, Idle, Fallin; Idle by default), a fresh event bus (made when first
+  /// asked for) and the trigger record.
   void Init();
   /// Copies a tile kind's flags and life, and makes its hit strategy (other selectors keep the current one).
   void SetGemstoneConfig(const GemstoneConfig& config);

@@ -58,12 +58,17 @@ class GemstoneEvent : public platform::SmallBlockAllocated {
     CheckShape<Args...>();
     EventBase* event = FindBase(name);
     if (event == nullptr) {
-      Entry entry{std::string(name), std::make_unique<TypedEvent<Args...>>()};
-      event = entry.event.get();
-      if (headCount_ < kHead)
-        head_[headCount_++] = std::move(entry);
-      else
-        eventDict.push_back(std::move(entry));
+      auto made = std::make_unique<TypedEvent<Args...>>();
+      event = made.get();
+      if (headCount_ < kHead) {
+        // Written in its place; a slot past the count is still empty, and stays so if the name's copy fails.
+        Entry& entry = head_[headCount_];
+        entry.name.assign(name);
+        entry.event = std::move(made);
+        ++headCount_;
+      } else {
+        eventDict.push_back(Entry{std::string(name), std::move(made)});
+      }
     }
     if (auto* typed = AsTyped<Args...>(event)) typed->handlers.Add(listener);
   }
