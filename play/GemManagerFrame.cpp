@@ -1,6 +1,7 @@
 // The level step, the idle predicates, the stand-still detection with hints and the dead-board shuffle, and
 // the level-start placements once a new board has come to rest.
 
+#include <cassert>
 #include <cstdint>
 #include <string>
 
@@ -97,14 +98,24 @@ void GemManager::DoUpdate(float dt) {
   }
   // The level's delays.
   timeTaskManager->UpdateTimeTask(dt);
-  // The move-idle timer counts only idle steps.
-  if (moveStepFlag && moveStepFlag->Flag() && isAllGemIdle()) moveStepFlag->Update(dt);
+  // The move-idle timer counts only idle steps. Unless the timer was stepped (its end runs a match check), the
+  // board is as it was when asked here, and the detection below takes the answer found (test builds check).
+  bool stillKnown = false;
+  bool still = false;
+  if (moveStepFlag && moveStepFlag->Flag()) {
+    still = CellGridManager::isAllStandStill();
+    if (still && isAllItemUseFinish() && waitAniTime <= 0.0f)
+      moveStepFlag->Update(dt);
+    else
+      stillKnown = true;
+  }
   // A target piece flying to its counter keeps the board busy for a while.
   if (waitAniTime > 0.0f) waitAniTime -= dt;
   const bool playing = gameState == GS::IsGameing || gameState == GS::IsAutoRun;
   // Stand-still detection (hints, dead-board shuffle) once a second, then the refill.
   if (playing) {
-    if (CellGridManager::isAllStandStill()) {
+    assert(!stillKnown || still == CellGridManager::isAllStandStill());
+    if (stillKnown ? still : CellGridManager::isAllStandStill()) {
       detectionTime += dt;
       if (detectionTime > kDetectionInterval) {
         detection();
