@@ -137,7 +137,17 @@ class CellGridManager {
   static bool hasDisposeGemstoneBelow(int32_t column, int32_t row);
   static bool checkBelowFallIn(int32_t column, int32_t row, Gemstone* piece);
   static bool checkBelowFallIn(platform::Vector2Int position);
-  static bool isAllStandStill();
+  static bool isAllStandStill() {
+    // The answer holds until something on the board changes: every write to what the scan reads moves the
+    // board's version on. (The version starts at 1 and only counts up, so a version of 0 kept is none kept.
+    // Test builds check the kept answer.)
+    assert(BoardVersion::Board() != 0);
+    if (stillVersion_ == BoardVersion::Board() && stillColumns_ == columnNum && stillRows_ == rowNum) {
+      assert(ScanStandStill() == still_);
+      return still_;
+    }
+    return AskStandStill();
+  }
   static bool isRowStandStill(int32_t column);
 
   // ---- fill queries ----
@@ -201,8 +211,13 @@ class CellGridManager {
   /// three are found first (a wake leaves the cells where they are), so that the row above is asked once.
   static void RouseAbove(int32_t column, int32_t row) {
     const int32_t above = row + 1;
-    CellGridInfo* const standing[] = {GetCellGrid(column - 1, above), GetCellGrid(column, above),
-                                      GetCellGrid(column + 1, above)};
+    if (static_cast<uint32_t>(above) >= static_cast<uint32_t>(cellRows_)) return;
+    CellGridInfo* standing[3] = {};
+    for (int32_t k = 0; k < 3; ++k)
+      if (const int32_t c = column - 1 + k; static_cast<uint32_t>(c) < static_cast<uint32_t>(cellColumns_))
+        standing[k] = cells_[static_cast<size_t>(c * cellRows_ + above)];
+    assert(standing[0] == GetCellGrid(column - 1, above) && standing[1] == GetCellGrid(column, above) &&
+           standing[2] == GetCellGrid(column + 1, above));
     for (CellGridInfo* cell : standing)
       if (cell != nullptr) cell->Rouse();
   }
@@ -306,6 +321,8 @@ class CellGridManager {
   static inline int32_t stillRows_ = 0;
   static inline bool still_ = false;
   static bool ScanStandStill();
+  // isAllStandStill without a kept answer: finds it and keeps it.
+  static bool AskStandStill();
   static void SetPieceDepth(Gemstone* piece, float depth);
 };
 

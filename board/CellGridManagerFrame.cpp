@@ -614,14 +614,7 @@ bool FallsStill(const CellGridInfo* cell) {
 }
 }  // namespace
 
-bool CellGridManager::isAllStandStill() {
-  // The answer holds until something on the board changes: every write to what the scan reads moves the
-  // board's version on. (Test builds check the kept answer.)
-  if (stillVersion_ != 0 && stillVersion_ == BoardVersion::Board() && stillColumns_ == columnNum &&
-      stillRows_ == rowNum) {
-    assert(ScanStandStill() == still_);
-    return still_;
-  }
+bool CellGridManager::AskStandStill() {
   // (The scan asks that cell first, the same way.)
   if (lastMovingCell_.x < columnNum && lastMovingCell_.y < rowNum &&
       FallsStill(GetCellGrid(lastMovingCell_.x, lastMovingCell_.y))) {
