@@ -211,13 +211,8 @@ class CellGridManager {
   /// three are found first (a wake leaves the cells where they are), so that the row above is asked once.
   static void RouseAbove(int32_t column, int32_t row) {
     const int32_t above = row + 1;
-    if (static_cast<uint32_t>(above) >= static_cast<uint32_t>(cellRows_)) return;
-    CellGridInfo* standing[3] = {};
-    for (int32_t k = 0; k < 3; ++k)
-      if (const int32_t c = column - 1 + k; static_cast<uint32_t>(c) < static_cast<uint32_t>(cellColumns_))
-        standing[k] = cells_[static_cast<size_t>(c * cellRows_ + above)];
-    assert(standing[0] == GetCellGrid(column - 1, above) && standing[1] == GetCellGrid(column, above) &&
-           standing[2] == GetCellGrid(column + 1, above));
+    CellGridInfo* const standing[] = {GetCellGrid(column - 1, above), GetCellGrid(column, above),
+                                      GetCellGrid(column + 1, above)};
     for (CellGridInfo* cell : standing)
       if (cell != nullptr) cell->Rouse();
   }

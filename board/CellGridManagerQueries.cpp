@@ -367,27 +367,11 @@ bool CellGridManager::checkBelowFallIn(int32_t column, int32_t row, Gemstone* pi
       left = std::min(left, main->ColumnIndex());
     if (g->FallInWidth() > 1) right = std::max(right, g->ColumnIndex() + g->FallInWidth() - 1);
   };
-  // Whether (c, r) is a spawn cell, with the question which copy of the fill points to read asked once: no
-  // fill point is set or cleared while the search runs. (Test builds check each answer.)
-  const bool flatFill = fillFlagsValid_ && columnNum == fillColumns_;
-  const int32_t fillColumns = fillColumns_;
-  const int32_t fillLines = fillRows_ + 1;
-  const uint8_t* const fillFlags = fillFlags_.data();
-  auto spawn = [=](int32_t c, int32_t r) __attribute__((always_inline)) {
-    bool answer;
-    if (!flatFill)
-      answer = isFillIndex(c, r);
-    else
-      answer = static_cast<uint32_t>(c) < static_cast<uint32_t>(fillColumns) && r >= 0 && r <= fillLines &&
-               fillFlags[static_cast<size_t>(r * fillColumns + c)] != 0;
-    assert(answer == isFillIndex(c, r));
-    return answer;
-  };
   // A cell's part in the row, from the cell and its main piece `g` (read by the caller): -1 ends the search
   // (false), 1 is open, 0 is neither. A cell without the layer mark holds no chain and no paint.
-  auto part = [swapping, &spawn](const CellGridInfo* cell, const Gemstone* g, int32_t c, int32_t r) -> int32_t {
+  auto part = [swapping](const CellGridInfo* cell, const Gemstone* g, int32_t c, int32_t r) -> int32_t {
     assert(cell == nullptr || g == cell->gem());
-    if (cell == nullptr || (cell->HasLayers() && (cell->chain || cell->windupPaint)) || spawn(c, r) ||
+    if (cell == nullptr || (cell->HasLayers() && (cell->chain || cell->windupPaint)) || isFillIndex(c, r) ||
         (g != nullptr && g->isStaticItem()))
       return -1;
     if (g != nullptr) return g->isFallIn() ? 1 : 0;
